@@ -1,0 +1,28 @@
+# Two entry points, both usable on a fresh Debian machine as root:
+#   make example  - install what is missing, build, run the bundled sample
+#   make test     - install what is missing, build with sanitizers, run every test
+JOBS ?= $(shell nproc)
+BUILD_DIR ?= build
+TEST_BUILD_DIR ?= build-test
+
+.PHONY: all deps build example test clean
+
+all: build
+
+deps:
+	@./tools/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+
+example: build
+	./examples/run-example.sh $(BUILD_DIR)/bin
+
+test: deps
+	cmake -S . -B $(TEST_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DTOOLCHAIN_SANITIZE=ON
+	cmake --build $(TEST_BUILD_DIR) -j$(JOBS)
+	cd $(TEST_BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
+
+clean:
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR)

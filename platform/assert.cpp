@@ -1,0 +1,24 @@
+#include "platform/assert.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace platform {
+
+void assertionFailedIn(const char* expression, const char* module, int line) {
+  std::fprintf(stderr, "Assertion failed: %s, file %s, line %d\n", expression, module, line);
+  std::fflush(stderr);
+  std::abort();
+}
+
+void assertionFailed(const char* expression, const char* sourceFile, int line) {
+  // The build maps the source root away, so __FILE__ is already relative.
+  std::string module = sourceFile;
+  auto slash = module.rfind('/');
+  auto dot = module.rfind('.');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) module.erase(dot);
+  assertionFailedIn(expression, module.c_str(), line);
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#include "platform/path.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/cli.h"
+
+namespace {
+
+TEST(FullPath, FoldsLexically) {
+  struct Case {
+    const char* path;
+    const char* cwd;
+    const char* expected;
+  } cases[] = {
+      {"a/./b/../c", "/home/u", "/home/u/a/c"},
+      {"a/b/", "/home/u", "/home/u/a/b"},
+      {"/x//y///z", "/home/u", "/x/y/z"},
+      {"/abs/path", "/ignored", "/abs/path"},
+      {"../..", "/one/two/three", "/one"},
+      {"../../../../..", "/one", "/"},
+      {".", "/home/u", "/home/u"},
+      {"my file.c", "/dir with blanks", "/dir with blanks/my file.c"},
+      {"a\\b\\c.c", "/w", "/w/a\\b\\c.c"},
+      {"missing/../still.o", "/w", "/w/still.o"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::fullPath(c.path, c.cwd), c.expected) << c.path;
+}
+
+TEST(FullPath, RelativeToCurrentDirectory) {
+  EXPECT_EQ(platform::fullPath("x.c"), platform::fullPath(platform::currentDirectory() + "/x.c"));
+}
+
+TEST(SplitPath, ThreeParts) {
+  struct Case {
+    const char* path;
+    const char* dir;
+    const char* base;
+    const char* ext;
+  } cases[] = {
+      {"src/main.c", "src/", "main", ".c"},
+      {"/a/b.c/d", "/a/b.c/", "d", ""},
+      {"noext", "", "noext", ""},
+      {"archive.tar.gz", "", "archive.tar", ".gz"},
+      {"dir/", "dir/", "", ""},
+      {"back\\slash.asm", "", "back\\slash", ".asm"},
+      {"with blank/x y.o", "with blank/", "x y", ".o"},
+  };
+  for (const auto& c : cases) {
+    auto parts = platform::splitPath(c.path);
+    EXPECT_EQ(parts.dir, c.dir) << c.path;
+    EXPECT_EQ(parts.base, c.base) << c.path;
+    EXPECT_EQ(parts.ext, c.ext) << c.path;
+    EXPECT_EQ(platform::makePath(parts.dir, parts.base, parts.ext), c.path) << c.path;
+  }
+}
+
+TEST(MakePath, AddsSeparatorAndDot) {
+  EXPECT_EQ(platform::makePath("dir", "file", "o"), "dir/file.o");
+  EXPECT_EQ(platform::makePath("", "file", ""), "file");
+  EXPECT_EQ(platform::makePath("/", "file", ".lst"), "/file.lst");
+}
+
+TEST(Existence, FilesAndDirectories) {
+  testsupport::TempDir dir;
+  dir.write("f.txt", "x");
+  EXPECT_TRUE(platform::fileExists(dir.file("f.txt")));
+  EXPECT_FALSE(platform::directoryExists(dir.file("f.txt")));
+  EXPECT_TRUE(platform::directoryExists(dir.path()));
+  EXPECT_FALSE(platform::fileExists(dir.path()));
+  EXPECT_FALSE(platform::pathExists(dir.file("nope")));
+  EXPECT_TRUE(platform::removeFile(dir.file("f.txt")));
+  EXPECT_FALSE(platform::pathExists(dir.file("f.txt")));
+  EXPECT_TRUE(platform::removeFile(dir.file("f.txt")));
+}
+
+}  // namespace
