@@ -1,6 +1,7 @@
 #pragma once
 // Shared fixtures of the object-file tests: building records and models by
 // hand, capturing what Error prints, and matching fatal stops.
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <sstream>
@@ -10,6 +11,12 @@
 #include "objfile/error.h"
 
 namespace objtest {
+
+// Time stamps taken from a fixed clock, shown in UTC, whatever the runner sets.
+inline void fixedClock() {
+  setenv("SOURCE_DATE_EPOCH", "0", 1);
+  setenv("TZ", "UTC", 1);
+}
 
 // Collects standard output while it lives.
 class CaptureStdout {

@@ -32,6 +32,7 @@ Coff model(const std::string& name) {
 }
 
 std::string written(Coff& c, const testsupport::TempDir& dir) {
+  fixedClock();
   c.cFileName = dir.file("out.o");
   c.preWrite();
   EXPECT_TRUE(c.write());
