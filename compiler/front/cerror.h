@@ -1,0 +1,31 @@
+#pragma once
+// Numbered diagnostics: levels, counting, suppression, the console and
+// error-file formats, the error limit, and the message listings.
+#include <string>
+
+// Thrown when a fatal diagnostic is posted or the error limit is reached;
+// the driver catches it at its abort point and skips the remaining passes.
+struct compilation_abort {};
+
+extern int error_level;  // -w: 1 errors, 2 adds warnings, 3 adds messages
+
+bool error_init(const std::string& file_name);  // true on failure
+void error_uninit();
+
+unsigned get_error_count();
+unsigned get_warning_count();
+unsigned get_message_count();
+
+void suppress_message(unsigned number);
+
+void post_error(unsigned number, ...);
+
+void yyerror(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void yywarning(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void yymessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+void show_message_list();
+void show_message_help(unsigned number);
+
+// Back to the state at program start: counters, level, suppressions, file.
+void error_reset();

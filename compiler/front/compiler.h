@@ -1,0 +1,23 @@
+#pragma once
+// The frame of one compilation: the entry of tolvec, the processor and the
+// file names that the other passes ask for, and the files the unit read.
+#include <string>
+
+#include "LanguageToolShared/mgproc.h"
+#include "compiler/front/list.h"
+
+// The whole run of tolvec; returns the exit status.
+int compiler_main(int argc, const char** argv);
+
+void SetProcessor(ProcessorId id);
+ProcessorId GetProcessor();
+
+const std::string& getObjectFileName();
+const std::string& getSourceFilePath();
+
+// The full path of every source and header file that a line marker named,
+// each once; elements are char* owned by the list's clean-up.
+extern list_t* dependent_file_list;
+
+// The sign-on line's version.
+extern const char* const compiler_version;

@@ -1,0 +1,223 @@
+#include "compiler/front/compiler.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "compiler/front/cerror.h"
+#include "compiler/front/cmdline.h"
+#include "compiler/front/parse.h"
+#include "compiler/front/position.h"
+#include "compiler/front/settings.h"
+#include "platform/assert.h"
+#include "platform/path.h"
+#include "platform/process.h"
+
+const char* const compiler_version = "v2.20";
+
+list_t* dependent_file_list = nullptr;
+
+namespace {
+
+ProcessorId sProc = 0;
+std::string sfile;  // the source's full path
+std::string pfile;  // the preprocessed text, in the current directory
+std::string efile;  // the error file
+std::string ofile;  // the object file
+
+// The devices whose file select registers must not be loaded with LFSR.
+bool s_lfsr_broken(ProcessorId id) { return id >= 152 && id <= 155; }
+
+void signon() {
+  std::printf("QUENBY TOLVEC %s (c) the toolchain authors\n", compiler_version);
+}
+
+void signoff() {
+  if (error_level > 0) std::printf("Errors:    %u\n", get_error_count());
+  if (error_level > 1) std::printf("Warnings:  %u\n", get_warning_count());
+  if (error_level > 2) std::printf("Messages:  %u\n", get_message_count());
+}
+
+void s_free_object(void* element) {
+  if (element) std::free(*static_cast<char**>(element));
+}
+
+// A file the compilation writes must not be one it reads or another one it
+// writes: the preprocessor would write its text over the source, or the
+// object file over the error file.
+bool s_names_collide() {
+  struct named_t {
+    const char* what;
+    std::string path;
+  } files[] = {{"source", sfile},
+               {"preprocessed", platform::fullPath(pfile)},
+               {"error", platform::fullPath(efile)},
+               {"object", platform::fullPath(ofile)}};
+  const size_t count = sizeof(files) / sizeof(files[0]);
+  for (size_t i = 0; i < count; ++i)
+    for (size_t j = i + 1; j < count; ++j)
+      if (files[i].path == files[j].path) {
+        std::fprintf(stderr, "Error: the %s file and the %s file are both '%s'\n", files[i].what,
+                     files[j].what, files[i].path.c_str());
+        return true;
+      }
+  return false;
+}
+
+// Derives the file names and finds the source. Returns the exit status when
+// the compilation cannot go on, -2 when it can.
+const int GO_ON = -2;
+
+int _initialize_compiler(const std::string& source, const std::string& error_name,
+                         const std::string& object_name, ProcessorId id) {
+  SetProcessor(id);
+  if (getInstSet(id) != _DURNX) {
+    std::printf("Error: unsupported processor %s\n", getDvsProcName(id));
+    return -1;
+  }
+  std::string cwd = platform::currentDirectory();
+  platform::PathParts parts = platform::splitPath(source);
+  efile = !error_name.empty() ? error_name : platform::makePath(cwd, parts.base, ".err");
+  ofile = !object_name.empty() ? object_name : platform::makePath(cwd, parts.base, ".o");
+  bool has_extension = !parts.ext.empty();
+  yyfilename = has_extension ? source : source + ".c";
+  sfile = platform::fullPath(yyfilename);
+  pfile = parts.base + ".i";
+  // Without an extension the compilation reads the ".c" file, so that is
+  // the file that must exist.
+  if (!platform::fileExists(yyfilename)) {
+    std::fprintf(stderr, "Error: unable to locate '%s'\n", source.c_str());
+    return 1;
+  }
+  if (s_names_collide()) return 1;
+  dependent_file_list = list_create(sizeof(char*));
+  TC_ASSERT(dependent_file_list);
+  return GO_ON;
+}
+
+void _uninitialize_compiler() {
+  yyuninitparse();
+  error_uninit();
+  list_free(dependent_file_list, s_free_object);
+  dependent_file_list = nullptr;
+}
+
+std::vector<std::string> s_preprocessor_arguments(const std::string& path) {
+  std::vector<std::string> argv{path};
+  for (const std::string& directory : includes) {
+    argv.push_back("--include");
+    argv.push_back(directory);
+  }
+  for (const std::string& define : command_line_defines) {
+    argv.push_back("--define");
+    argv.push_back(define);
+  }
+  argv.insert(argv.end(), {"-o", pfile, "-e", efile, yyfilename, "-d__DURNX"});
+  if (!specified_DURNX) argv.push_back(std::string("-d__") + getDvsProcName(GetProcessor()));
+  TC_ASSERT(memory_model == 0 || memory_model == 3);
+  argv.push_back(memory_model == 0 ? "-d__SMALL__" : "-d__LARGE__");
+  // The list goes on as one text; the preprocessor splits it.
+  if (const char* default_include_path = std::getenv("TVK_INCLUDE")) {
+    argv.push_back("-i");
+    argv.push_back(default_include_path);
+  }
+  return argv;
+}
+
+void s_print_preprocessor_command(const std::string& path, const std::vector<std::string>& argv) {
+  std::printf("\n\tPreprocessor command line\n\n");
+  std::printf("\tExecutable:   %s\n\n", path.c_str());
+  std::printf("\tParameters:\n");
+  for (const std::string& argument : argv) std::printf("\t\t%s\n", argument.c_str());
+  std::printf("\n\n");
+  std::fflush(stdout);
+}
+
+// The passes after parsing; each runs only while no error was counted.
+void s_run_passes(FILE* yyin) {
+  if (get_error_count() == 0) yyparse(yyin);
+  if (get_error_count() == 0) post_error(100, "code generation is not built");
+}
+
+// Steps 7 to 16 of a run with a source: returns the exit status.
+int s_compile() {
+  int status = _initialize_compiler(_source_file_name, _error_file_name, _object_file_name,
+                                    processor);
+  if (status != GO_ON) return status;
+
+  std::string path = platform::ownDirectory() + "prennik";
+  std::vector<std::string> argv = s_preprocessor_arguments(path);
+  if (dump_preprocessor_cmd_line) s_print_preprocessor_command(path, argv);
+  std::fflush(stdout);
+  int result = platform::spawnAndWait(path, argv);
+  if (result != 0) {
+    std::printf("error %d spawning %s\n", result, path.c_str());
+    return -1;
+  }
+  if (preprocess_only) return 0;
+
+  platform::removeFile(efile);
+  if (error_init(efile)) {
+    std::printf("unable to open file %s", efile.c_str());
+    return 1;
+  }
+  FILE* yyin = std::fopen(pfile.c_str(), "r");
+  if (!yyin) {
+    post_error(1500, sfile.c_str());
+    error_uninit();
+    return 1;
+  }
+  yyinitparse();
+  platform::removeFile(ofile);
+  try {
+    s_run_passes(yyin);
+  } catch (const compilation_abort&) {
+    // The remaining passes are skipped; the error count tells the outcome.
+  }
+  _uninitialize_compiler();
+  std::fclose(yyin);
+  platform::removeFile(pfile);
+  return GO_ON;
+}
+
+// cmd_free at every way out, as an exit handler would.
+struct option_context_guard {
+  ~option_context_guard() { cmd_free(); }
+};
+
+}  // namespace
+
+void SetProcessor(ProcessorId id) { sProc = id; }
+ProcessorId GetProcessor() { return sProc; }
+const std::string& getObjectFileName() { return ofile; }
+const std::string& getSourceFilePath() { return sfile; }
+
+int compiler_main(int argc, const char** argv) {
+  cmd_init(argc, argv);
+  option_context_guard guard;
+  if (argc < 2) {
+    cmd_show_help();
+    return 0;
+  }
+  if (!cmd_parse_args()) return 1;
+  if (verbose || dump_version_only) signon();
+  if (dump_version_only) return 0;
+  if (stack_multi_bank_flag && getInstSet(processor) != _DURNX) {
+    std::printf("multi-bank stack supported only on DURNX core");
+    return 1;
+  }
+  lfsr_valid = s_lfsr_broken(processor) ? 0 : 1;
+
+  int status;
+  if (_source_file_name.empty()) {
+    std::printf("no file specified.\n");
+    status = 1;
+  } else {
+    status = s_compile();
+    if (status != GO_ON) return status;
+    status = static_cast<int>(get_error_count());
+  }
+  if (verbose) signoff();
+  return status;
+}

@@ -1,0 +1,4 @@
+#include "compiler/front/position.h"
+
+int yylineno = 0;
+std::string yyfilename;
