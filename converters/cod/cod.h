@@ -1,0 +1,127 @@
+#pragma once
+// The in-memory form of one COD debug file: directories, record tables and
+// the program memory image, per 64 KB window of program memory.
+//
+// Writing: fill the model, call preWrite() (numbers every block and fills
+// the directories' table pointers, date and time), then write().
+// Reading: Cod::make(path) gives a new model (the caller deletes it) or null
+// after one reported error. print() dumps a model as text.
+#include <cstdio>
+#include <list>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "converters/cod/codrecords.h"
+
+namespace cod {
+
+// The number of blocks each table takes in the file, in file order.
+struct BlockCounts {
+  int numDirectoryBlock = 0;
+  int numRawDataBlock = 0;
+  int numSymbolBlock = 0;
+  int numSourceNameBlock = 0;
+  int numLineInfoBlock = 0;
+  int numLocalGroupBlock = 0;
+  int numMemMapBlock = 0;
+  int numLongBlock = 0;
+  int numDebugBlock = 0;
+
+  long total() const;
+};
+
+// Block numbers are 16-bit fields that readers take as signed, so a file
+// holds at most this many blocks (numbered 0 to 32767).
+constexpr long MAX_BLOCKS = 32768;
+
+class Cod {
+ public:
+  Cod() = default;
+  Cod(const Cod&) = delete;
+  Cod& operator=(const Cod&) = delete;
+
+  // The name under which write() creates the file. Directory 0's Source
+  // field holds it cut to its 63 characters; the file itself always gets the
+  // whole name. Without a call, write() takes the name from Source.
+  void setFileName(const std::string& name);
+  std::string fileName() const;
+
+  BlockCounts countBlocks() const;
+  // Lays the model out. False, after one reported error, when the model
+  // does not fit the format (too many blocks, a long-symbol name or debug
+  // message whose length byte cannot hold it); nothing is changed then.
+  bool preWrite();
+  // Writes the file front to back. False after one reported error; the
+  // partly written file is removed.
+  bool write();
+  static bool writeBlockList(FILE* file, const std::string& name, const std::list<Block>& blocks,
+                             const std::string& kind);
+
+  static Cod* make(const char* path);
+  void print(std::ostream& out);
+
+  template <class Record>
+  static void makeBlockList(const std::list<Record>& records, std::list<Block>& blocks);
+  static void makeLocalGroupBlockList(const std::list<LocalGroup>& groups, std::list<Block>& blocks);
+  static void makeLongSymbolBlockList(const std::list<LongSymbol>& symbols,
+                                      std::list<Block>& blocks);
+  static void makeDebugMsgBlockList(const std::list<DebugMsg>& msgs, std::list<Block>& blocks);
+  static void makeRawDataBlockList(const std::map<int, Block>& image, std::list<Block>& blocks);
+
+  static void makeSymbolHook(void* cod, Symbol& record);
+  static void makeSourceNameHook(void* cod, SourceName& record);
+  static void makeLineInfoHook(void* list, LineInfo& record);
+  static void makeMemoryMapHook(void* list, MemoryMap& record);
+  static void makeLongSymbolHook(void* cod, LongSymbol& record);
+  static void makeLocalGroupHook(void* cod, LocalGroup& record);
+  static void makeDebugMsgHook(void* cod, DebugMsg& record);
+
+  std::vector<Directory> cDirectories;
+  std::list<Symbol> cShortSymbols;
+  std::list<SourceName> cSourceNames;
+  std::vector<std::list<LineInfo>> cLineInfoTable;
+  std::vector<std::list<MemoryMap>> cMemoryMapList;
+  std::list<LongSymbol> cLongSymbols;
+  std::list<LocalGroup> cLocalGroups;
+  std::list<DebugMsg> cDebugMsgs;
+  std::vector<std::map<int, Block>> cRawDataMap;
+
+ private:
+  bool checkFits(const BlockCounts& counts) const;
+
+  std::string cFileName;
+};
+
+// Packs records one after the other into blocks that start as 512 zero
+// bytes; a record that would leave fewer than `reserve` bytes free in the
+// current block opens the next one. The fixed-size tables reserve nothing;
+// the local-variable, long-symbol and debug-message tables keep one byte
+// free. Counting and packing both go through here, so the block numbers
+// laid out by preWrite always match the blocks written.
+class BlockPacker {
+ public:
+  BlockPacker(std::list<Block>* blocks, size_t reserve) : blocks_(blocks), reserve_(reserve) {}
+  // Space for the next record of `size` bytes, or null when only counting.
+  uint8_t* add(size_t size);
+  // Appends the last block when any record was added; gives the block count.
+  int finish();
+
+ private:
+  std::list<Block>* blocks_;
+  size_t reserve_;
+  Block current_;
+  size_t used_ = 0;
+  int count_ = 0;
+};
+
+template <class Record>
+void Cod::makeBlockList(const std::list<Record>& records, std::list<Block>& blocks) {
+  blocks.clear();
+  BlockPacker packer(&blocks, 0);
+  for (const Record& record : records) record.encode(packer.add(Record::SIZE));
+  packer.finish();
+}
+
+}  // namespace cod
