@@ -1,5 +1,6 @@
 #include "LanguageToolShared/mgproc.h"
 
+#include "LanguageToolShared/asciicase.h"
 #include "platform/assert.h"
 
 namespace {
@@ -54,15 +55,6 @@ const Family& family(ProcessorId id) { return kFamilies[device(id).instSet - 1];
 
 uint32_t wholeUnits(uint32_t locations, uint32_t unit) { return (locations + unit - 1) / unit; }
 
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-bool equalIgnoringCase(const std::string& text, const char* name) {
-  size_t i = 0;
-  for (; i < text.size() && name[i] != '\0'; ++i)
-    if (lowerAscii(text[i]) != lowerAscii(name[i])) return false;
-  return i == text.size() && name[i] == '\0';
-}
-
 const Device* findByType(uint16_t typeCode) {
   for (const Device& d : kDevices)
     if (d.typeCode == typeCode) return &d;
@@ -85,7 +77,7 @@ int isDvsProcTypeSupported(uint16_t typeCode) { return findByType(typeCode) != n
 
 int convertDvsProcName(const std::string& name, ProcessorId* id) {
   for (const Device& d : kDevices) {
-    if (equalIgnoringCase(name, d.name)) {
+    if (equalIgnoringAsciiCase(name, d.name)) {
       *id = d.id;
       return 1;
     }

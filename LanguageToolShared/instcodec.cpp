@@ -1,0 +1,137 @@
+#include "LanguageToolShared/instcodec.h"
+
+#include <cstdio>
+
+#include "LanguageToolShared/asciicase.h"
+#include "platform/assert.h"
+
+namespace instcodec {
+
+void fail() { TC_ASSERT_IN("LanguageToolShared/mginst", 0); }
+
+namespace {
+
+const Row* rowOfWord(const Family& family, uint16_t word) {
+  for (size_t i = 0; i < family.rowCount; ++i)
+    if ((word & family.rows[i].mask) == family.rows[i].value) return &family.rows[i];
+  return nullptr;
+}
+
+const Row& rowOfType(const Family& family, InstType type) {
+  for (size_t i = 0; i < family.rowCount; ++i)
+    if (family.rows[i].type == type) return family.rows[i];
+  fail();
+}
+
+const Row& decode(const Family& family, uint16_t word) {
+  const Row* row = rowOfWord(family, word);
+  if (row == nullptr) fail();
+  return *row;
+}
+
+const Operand& operandOf(const Shape& shape, unsigned index) {
+  if (index > 2) fail();
+  return shape.operands[index];
+}
+
+uint16_t field(const Operand& operand, uint16_t word) { return uint16_t((word >> operand.shift) & operand.width); }
+
+void appendHex(std::string& text, bool first, uint32_t value) {
+  char number[16];
+  std::snprintf(number, sizeof number, first ? "0x%lx" : ",0x%lx", static_cast<unsigned long>(value));
+  text += number;
+}
+
+uint32_t signExtend(uint32_t value, uint16_t width) {
+  uint32_t signBit = (uint32_t(width) + 1) >> 1;
+  return (value & signBit) ? value | ~uint32_t(width) : value;
+}
+
+bool isSecondWord(const Family& family, uint16_t word) {
+  const Row* row = rowOfWord(family, word);
+  return family.secondWordType != kNoInstType && row != nullptr && row->type == family.secondWordType;
+}
+
+}  // namespace
+
+InstType getInstType(const Family& family, uint16_t word) { return decode(family, word).type; }
+
+int isOpcodeValid(const Family& family, uint16_t word) { return rowOfWord(family, word) != nullptr; }
+
+uint16_t getOperand(const Family& family, uint16_t word, unsigned index) {
+  return field(operandOf(*decode(family, word).shape, index), word);
+}
+
+void setInstType(const Family& family, uint16_t* word, InstType type) {
+  const Row& row = rowOfType(family, type);
+  *word = uint16_t((*word & ~row.mask) | row.value);
+}
+
+void setOperand(const Family& family, uint16_t* word, uint16_t value, unsigned index) {
+  const Operand& operand = operandOf(*decode(family, *word).shape, index);
+  uint16_t bits = uint16_t(operand.width << operand.shift);
+  *word = uint16_t((*word & ~bits) | ((value & operand.width) << operand.shift));
+}
+
+int hasOperand(const Family& family, InstType type, unsigned index) {
+  return operandOf(*rowOfType(family, type).shape, index).present;
+}
+
+int hasWord2(const Family& family, InstType type) { return rowOfType(family, type).shape->second.operand != 0; }
+
+int getWord2Arg(const Family& family, InstType type) {
+  const SecondWord& second = rowOfType(family, type).shape->second;
+  return second.operand != 0 ? second.operand : family.word2ArgOfOneWordType;
+}
+
+int getOperandReloct(const Family& family, InstType type, unsigned index) {
+  return operandOf(*rowOfType(family, type).shape, index).reloc;
+}
+
+int getWord2Reloct(const Family& family, InstType type) {
+  const SecondWord& second = rowOfType(family, type).shape->second;
+  return second.operand != 0 ? second.reloc : -1;
+}
+
+int mnemonic2type(const Family& family, const std::string& mnemonic, InstType* type) {
+  for (size_t i = 0; i < family.rowCount; ++i) {
+    if (equalIgnoringAsciiCase(mnemonic, getInstName(family.rows[i].type))) {
+      *type = family.rows[i].type;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+const char* disasm(const Family& family, uint32_t address, uint16_t word, uint16_t word2, uint8_t* wordCount) {
+  std::string& buffer = *family.disasmText;
+  const Row& row = decode(family, word);
+  const Shape& shape = *row.shape;
+  char mnemonic[32];
+  std::snprintf(mnemonic, sizeof mnemonic, "%-10s", getInstName(row.type));
+  buffer = mnemonic;
+  *wordCount = 1;
+  bool first = true;
+  for (unsigned i = 0; i < 3; ++i) {
+    const Operand& operand = shape.operands[i];
+    if (!operand.present) continue;
+    uint32_t value = field(operand, word);
+    if (shape.second.operand == i + 1) {
+      if (!isSecondWord(family, word2)) {
+        buffer += first ? "???" : ",???";
+        first = false;
+        continue;
+      }
+      *wordCount = 2;
+      value = (value << shape.second.firstShift) | (uint32_t(word2 & shape.second.mask) << shape.second.shift);
+      value *= shape.second.scale;
+    } else if (i == 0 && shape.display == Display::RelativeTarget) {
+      value = address + 2 + 2 * signExtend(value, operand.width);
+    }
+    appendHex(buffer, first, value);
+    first = false;
+  }
+  return buffer.c_str();
+}
+
+}  // namespace instcodec

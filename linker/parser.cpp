@@ -1,0 +1,172 @@
+// The linker's command line: switches, input files, command files, the help
+// screen and the common error exit.
+#include "linker/parser.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "objfile/error.h"
+#include "objfile/utmisc.h"
+#include "platform/path.h"
+
+namespace {
+
+const char* const helpLines[] = {
+    "Syntax:   bandor { cmdfile | [objfile] | [libfile] | [option] } ...  ",
+    "  'cmdfile' is the name of a linker command file.              ",
+    "       All linker command files must have the extension '.lkr' ",
+    "  'objfile' is the name of an assembler or compiler generated object file. ",
+    "       All object files must have the extension '.o'.          ",
+    "  'libfile' is the name of a librarian created library file.   ",
+    "       All library files must have the extension '.lib'.       ",
+    "  'option'  is a linker command line option described below.   ",
+    "",
+    "Linker command line options:                                   ",
+    "   /o <filename>   : specify output file 'filename', default is 'a.out'  ",
+    "   /m <filename>   : create map file 'filename'                          ",
+    "   /l <pathlist>   : list of directories to search for library/object files",
+    "   /k <pathlist>   : list of directories to search for linker command files",
+    "   /n <length>     : number of lines per listing page (0 = no pagination)",
+    "   /h, /?          : show this help screen                   ",
+    "   /a <hexformat>  : specify format of hex programming file  ",
+    "                     valid formats are INHX8M, INHX8S, INHX32",
+    "   /d              : don't create listing file               ",
+    "   /q              : quiet mode operation (display no warnings or errors)",
+    "   /v              : verbose mode operation (display all warnings and errors)",
+};
+
+std::string fileNamePart(const std::string& text) {
+  platform::PathParts parts = platform::splitPath(text);
+  return parts.base + parts.ext;
+}
+
+std::string lowerExtension(const std::string& text) {
+  std::string ext = platform::splitPath(text).ext;
+  for (auto& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return ext;
+}
+
+bool hasExtension(const std::string& text, std::size_t longerThan, const char* ext) {
+  return fileNamePart(text).size() > longerThan && lowerExtension(text) == ext;
+}
+
+}  // namespace
+
+bool Parser::isDir(const std::string& text) { return !text.empty(); }
+bool Parser::isFile(const std::string& text) { return !fileNamePart(text).empty(); }
+
+bool Parser::isNum(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+bool Parser::isObjectFile(const std::string& text) { return hasExtension(text, 2, ".o"); }
+bool Parser::isLibraryFile(const std::string& text) { return hasExtension(text, 4, ".lib"); }
+bool Parser::isCmdFile(const std::string& text) { return hasExtension(text, 4, ".lkr"); }
+
+void Parser::usage(const std::string& message) {
+  Error::report(Error::error, "Parser::usage()", message, false);
+  Error::terminate(1);
+}
+
+void Parser::showHelp() {
+  for (const char* line : helpLines) std::cout << line << '\n';
+  std::cout.flush();
+  std::exit(-1);
+}
+
+void Parser::parse(int argc, char** argv, ParserClient& client) {
+  std::string error;
+  bool sawArgument = false;
+  bool readCmdFile = false;
+  for (int i = 1; i < argc; ++i) {
+    sawArgument = true;
+    std::string arg = argv[i];
+    // A path that begins with '/' and names something that exists is a path.
+    bool isSwitch = !arg.empty() && (arg[0] == '-' || arg[0] == '/') &&
+                    !(arg[0] == '/' && platform::pathExists(arg));
+    if (!isSwitch) {
+      if (isObjectFile(arg)) {
+        if (!client.AddObjectFile(arg, error)) usage(error);
+      } else if (isLibraryFile(arg)) {
+        if (!client.AddLibraryFile(arg, error)) usage(error);
+      } else if (isCmdFile(arg)) {
+        parseCmdFile(arg, client);
+        readCmdFile = true;
+      } else {
+        usage("unrecognized input: " + arg);
+      }
+      continue;
+    }
+    if (arg.size() < 2) usage("unknown switch: " + arg);
+    arg[1] = char(std::tolower(static_cast<unsigned char>(arg[1])));
+    char which = arg[1];
+    auto value = [&]() -> std::string {
+      if (arg.size() > 2) return arg.substr(2);
+      if (i + 1 < argc) return argv[++i];
+      return "";
+    };
+    auto pathList = [&](const char* message, auto&& take) {
+      std::list<std::string> pieces = split(value(), ';');
+      if (pieces.empty()) usage(message);
+      for (const auto& piece : pieces) {
+        if (!isDir(piece)) usage(message);
+        take(piece);
+      }
+    };
+    switch (which) {
+      case 'o': {
+        std::string file = value();
+        if (file.empty() || !isFile(file)) usage("-o switch requires <filename>");
+        if (!client.AddOutputFile(file, error)) usage(error);
+        break;
+      }
+      case 'm': {
+        std::string file = value();
+        if (file.empty() || !isFile(file)) usage("-m switch requires <filename>");
+        if (!client.AddMapFile(file, error)) usage(error);
+        break;
+      }
+      case 'n':
+        if (!isNum(value())) usage("-n switch requires <length>");
+        break;
+      case 'a': {
+        std::string format = value();
+        if (format != "INHX8M" && format != "INHX8S" && format != "INHX32")
+          usage("-a switch requires <hexformat>");
+        break;
+      }
+      case 'l':
+        pathList("-l switch requires <pathlist>", [&](const std::string& dir) {
+          if (!client.AddLibPath(dir, error)) usage(error);
+        });
+        break;
+      case 'k':
+        pathList("-k switch requires <pathlist>",
+                 [&](const std::string& dir) { cLkrPaths.push_back(dir); });
+        break;
+      case 'q':
+        Error::quiet(true);
+        break;
+      case 'v':
+        Error::verbose(true);
+        break;
+      case 'd':
+        break;
+      case 's':
+        if (!client.AddStrip(true, error)) usage(error);
+        break;
+      case 'h':
+      case '?':
+        showHelp();
+      default:
+        usage("unknown switch: " + arg);
+    }
+  }
+  if (!sawArgument) showHelp();
+  if (!readCmdFile) usage("linker command file required.");
+}
