@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 #include "LanguageToolShared/mginst.h"
@@ -147,24 +146,9 @@ TEST(DurnxDisassembler, Examples) {
 }
 
 TEST(DurnxCodecDeathTest, UndefinedWordsAndForeignTypesEndInTheAssertion) {
-  const std::vector<std::function<void()>> calls = {
-      [] { getInstType(0x0002, _DURNX); },
-      [] { getOperandOne(0xE800, _DURNX); },
-      [] { getOperandThree(0xEE40, _DURNX); },
-      [] { uint16_t w = 0x00DF; setOperandOne(&w, 1, _DURNX); },
-      [] { uint8_t c; disasm(0, 0x0014, 0, &c, _DURNX); },
-      [] { uint16_t w = 0; setInstType(&w, CLRW, _DURNX); },
-      [] { uint16_t w = 0; setInstType(&w, BANKSEL, _DURNX); },
-      [] { hasOperandOne(TRIS, _DURNX); },
-      [] { hasWord2(OPTION, _DURNX); },
-      [] { getWord2Arg(MOVLR, _DURNX); },
-      [] { getOperandOneReloct(0, _DURNX); },
-      [] { getWord2Reloct(99, _DURNX); },
-  };
-  for (size_t i = 0; i < calls.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_DEATH(calls[i](), kMginstAssertion);
-  }
+  const std::pair<uint16_t, InstType> cases[] = {
+      {0x0002, CLRW}, {0x00DF, TRIS}, {0xE800, BANKSEL}, {0xEBFF, 0}, {0xEE40, 99}};
+  for (auto [word, type] : cases) checkCallerErrors(_DURNX, word, type);
 }
 
 }  // namespace

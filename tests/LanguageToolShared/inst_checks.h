@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -146,6 +147,47 @@ inline void checkDecode(InstSet set, const std::vector<DecodeCase>& cases) {
     EXPECT_EQ(getOperandOne(c.word, set), c.operands[0]);
     EXPECT_EQ(getOperandTwo(c.word, set), c.operands[1]);
     EXPECT_EQ(getOperandThree(c.word, set), c.operands[2]);
+  }
+}
+
+// Words that differ only above the family's word width decode alike.
+inline void checkIgnoresHighBits(InstSet set, uint16_t widthMask) {
+  for (uint32_t w = 0; w <= 0xFFFF; ++w) {
+    uint16_t low = uint16_t(w & widthMask);
+    int valid = isOpcodeValid(uint16_t(w), set);
+    ASSERT_EQ(valid, isOpcodeValid(low, set)) << std::hex << w;
+    if (valid) {
+      ASSERT_EQ(getInstType(uint16_t(w), set), getInstType(low, set)) << std::hex << w;
+    }
+  }
+}
+
+// Every operation that decodes a word refuses one that is no instruction, and
+// every operation that takes a type refuses one the family lacks.
+inline void checkCallerErrors(InstSet set, uint16_t invalidWord, InstType foreignType) {
+  const std::vector<std::function<void()>> calls = {
+      [&] { getInstType(invalidWord, set); },
+      [&] { getOperandOne(invalidWord, set); },
+      [&] { getOperandTwo(invalidWord, set); },
+      [&] { getOperandThree(invalidWord, set); },
+      [&] { uint16_t w = invalidWord; setOperandOne(&w, 1, set); },
+      [&] { uint16_t w = invalidWord; setOperandTwo(&w, 1, set); },
+      [&] { uint16_t w = invalidWord; setOperandThree(&w, 1, set); },
+      [&] { uint8_t c; disasm(0, invalidWord, 0, &c, set); },
+      [&] { uint16_t w = 0; setInstType(&w, foreignType, set); },
+      [&] { hasOperandOne(foreignType, set); },
+      [&] { hasOperandTwo(foreignType, set); },
+      [&] { hasOperandThree(foreignType, set); },
+      [&] { hasWord2(foreignType, set); },
+      [&] { getWord2Arg(foreignType, set); },
+      [&] { getOperandOneReloct(foreignType, set); },
+      [&] { getOperandTwoReloct(foreignType, set); },
+      [&] { getOperandThreeReloct(foreignType, set); },
+      [&] { getWord2Reloct(foreignType, set); },
+  };
+  for (size_t i = 0; i < calls.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_DEATH(calls[i](), kMginstAssertion);
   }
 }
 
