@@ -139,6 +139,9 @@ void Coff::preWrite() {
   }
   fixupAuxFcns();
   cFileHdr.f_magic = COFF_MAGIC;
+  // The writer always writes the 16-byte optional header; a model read from
+  // an old-format file would otherwise point its readers at the wrong place.
+  cFileHdr.f_opthdr = OPTHDR_SIZE;
 }
 
 void Coff::fixupAuxFcns() {

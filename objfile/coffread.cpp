@@ -1,0 +1,330 @@
+// Reading one object from a file, current or old format. Every count, size
+// and position read from the file is checked against the file's length
+// before anything is read or allocated for it, so a damaged file is refused
+// with one of the read errors and nothing outside its bytes is touched.
+#include <sys/stat.h>
+
+#include <cstring>
+#include <memory>
+#include <sstream>
+
+#include "objfile/cofffile.h"
+#include "objfile/error.h"
+
+namespace {
+
+// A section without bytes in the file is given zeros. Nothing this toolchain
+// targets has more than 16 MiB of any memory, so a larger one can only come
+// from a damaged header and is refused rather than allocated.
+constexpr uint32_t kMaxZeroFilledSection = 0x1000000;
+
+class ObjectReader {
+ public:
+  ObjectReader(FILE* file, int32_t base, const std::string& name)
+      : file_(file), base_(base), name_(name), length_(fileLength(file)) {}
+
+  Coff* read();
+
+ private:
+  static int64_t fileLength(FILE* file);
+  // Reads `size` bytes at `position` (from the object's first byte). A
+  // piece of zero bytes, or one that does not lie inside the file, is not
+  // delivered.
+  bool readAt(uint64_t position, void* bytes, uint64_t size);
+  bool fits(uint64_t position, uint64_t size) const;
+  void fail(const char* ending) const;
+
+  bool readStrings(uint64_t position, Coff& coff);
+  bool readSymbols(Coff& coff);
+  uint64_t endOfSections(const std::vector<scnhdr>& headers) const;
+  uint64_t headerStart(uint32_t index) const { return FILHSZ + uint64_t(opthdrSize_) + uint64_t(SCNHSZ) * index; }
+  bool readHeader(uint32_t index, scnhdr& header);
+  bool readSection(int32_t number, const scnhdr& header, Coff& coff);
+  bool readLineNumbers(const scnhdr& h, const std::string& name, Coff& coff);
+  bool readRelocations(const scnhdr& h, const std::string& name, Coff& coff);
+
+  FILE* file_;
+  int32_t base_;
+  const std::string& name_;
+  int64_t length_;
+  bool oldFormat_ = false;
+  uint16_t opthdrSize_ = 0;
+  uint32_t stringOffset_ = 4;  // old format: where the next file name goes
+};
+
+int64_t ObjectReader::fileLength(FILE* file) {
+  struct stat st;
+  int descriptor = fileno(file);
+  if (descriptor >= 0 && fstat(descriptor, &st) == 0 && S_ISREG(st.st_mode)) return st.st_size;
+  // A stream without a descriptor of a regular file (a memory stream) is
+  // measured by seeking; one that cannot seek (a pipe) offers nothing.
+  if (fseeko(file, 0, SEEK_END) != 0) return 0;
+  off_t end = ftello(file);
+  return end < 0 ? 0 : end;
+}
+
+bool ObjectReader::fits(uint64_t position, uint64_t size) const {
+  if (base_ < 0) return false;
+  uint64_t start = static_cast<uint64_t>(base_) + position;
+  return size != 0 && start <= static_cast<uint64_t>(length_) &&
+         size <= static_cast<uint64_t>(length_) - start;
+}
+
+bool ObjectReader::readAt(uint64_t position, void* bytes, uint64_t size) {
+  if (!fits(position, size)) return false;
+  if (fseeko(file_, static_cast<off_t>(base_ + position), SEEK_SET) != 0) return false;
+  return std::fread(bytes, 1, size, file_) == size;
+}
+
+void ObjectReader::fail(const char* ending) const {
+  std::ostringstream text;
+  text << "Coff file '" << name_ << ending;
+  Error::report(Error::error, "Coff::make()", text, false);
+}
+
+// Strings run from offset 4 up to the first empty one. A last string
+// without its NUL is not taken.
+bool ObjectReader::readStrings(uint64_t position, Coff& coff) {
+  uint32_t length = 0;
+  if (!readAt(position, &length, 4)) {
+    fail("' could not read string table length.");
+    return false;
+  }
+  if (length < 4) {
+    fail("' could not read string table.");
+    return false;
+  }
+  if (length == 4) return true;  // a table without strings is well formed
+  uint64_t textSize = length - 4;
+  if (!fits(position + 4, textSize)) {
+    fail("' could not read string table.");
+    return false;
+  }
+  std::string text(textSize, '\0');
+  if (!readAt(position + 4, &text[0], textSize)) {
+    fail("' could not read string table.");
+    return false;
+  }
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\0', at);
+    if (end == at || end == std::string::npos) break;
+    coff.cStrings[static_cast<int32_t>(at + 4)] = text.substr(at, end - at);
+    stringOffset_ = static_cast<uint32_t>(end + 1 + 4);
+    at = end + 1;
+  }
+  return true;
+}
+
+bool ObjectReader::readSymbols(Coff& coff) {
+  const uint32_t count = coff.cFileHdr.f_nsyms;
+  if (count == 0) return true;
+  uint64_t size = uint64_t(SYMESZ) * count;
+  if (!fits(coff.cFileHdr.f_symptr, size)) {
+    fail("' could not read symbol table.");
+    return false;
+  }
+  std::vector<syment> table(count);
+  if (!readAt(coff.cFileHdr.f_symptr, table.data(), size)) {
+    fail("' could not read symbol table.");
+    return false;
+  }
+  coff.cSymbols.reserve(count);
+  coff.cAuxKinds.reserve(count);
+  for (uint64_t i = 0; i < count; ++i) {
+    coff.cSymbols.push_back(table[i]);
+    coff.cAuxKinds.push_back(AUX_NONE);
+    // A negative count cannot be skipped: the entries after it are read
+    // as symbols of their own.
+    int n = table[i].n_numaux;
+    int kind = n > 0 ? hasAux(table[i]) : AUX_NONE;
+    if (kind == AUX_NONE) continue;
+    if (oldFormat_ && kind == AUX_FILE && i + 1 < count) {
+      // The old format holds the file name in the aux entries themselves;
+      // it moves to the string table, where every later reader looks.
+      const char* start = reinterpret_cast<const char*>(&table[i + 1]);
+      size_t room = (count - i - 1) * SYMESZ;
+      std::string fileName(start, strnlen(start, room));
+      coff.cStrings[static_cast<int32_t>(stringOffset_)] = fileName;
+      table[i + 1].aux.x_file.x_offset = stringOffset_;
+      table[i + 1].aux.x_file.x_incline = 0;
+      stringOffset_ += static_cast<uint32_t>(fileName.size()) + 1;
+    }
+    if (i + n < count) {
+      for (int k = 1; k <= n; ++k) {
+        coff.cSymbols.push_back(table[i + k]);
+        coff.cAuxKinds.push_back(k == 1 ? kind : AUX_FCN_CALLS);
+      }
+    }
+    i += n;
+  }
+  return true;
+}
+
+// Where the regions that the section headers point at end: in a file
+// without symbols, the string table follows them.
+uint64_t ObjectReader::endOfSections(const std::vector<scnhdr>& headers) const {
+  const uint64_t relSize = oldFormat_ ? GNU_RELSZ : RELSZ;
+  const uint64_t lineSize = oldFormat_ ? GNU_LINESZ : LINESZ;
+  uint64_t end = 0;
+  for (const scnhdr& h : headers) {
+    if (h.s_scnptr && hasFileData(h)) end = std::max(end, uint64_t(h.s_scnptr) + h.s_size);
+    if (h.s_nreloc) end = std::max(end, h.s_relptr + relSize * h.s_nreloc);
+    if (h.s_nlnno) end = std::max(end, h.s_lnnoptr + lineSize * h.s_nlnno);
+  }
+  return end;
+}
+
+bool ObjectReader::readLineNumbers(const scnhdr& h, const std::string& name, Coff& coff) {
+  const uint64_t size = oldFormat_ ? GNU_LINESZ : LINESZ;
+  if (!fits(h.s_lnnoptr, size * h.s_nlnno)) {
+    fail("' could not read line numbers.");
+    return false;
+  }
+  uint32_t function = 0;
+  for (uint32_t j = 0; j < h.s_nlnno; ++j) {
+    uint64_t at = h.s_lnnoptr + size * j;
+    if (!oldFormat_) {
+      coff_lineno line;
+      if (!readAt(at, &line, size)) {
+        fail("' could not read line numbers.");
+        return false;
+      }
+      coff.cLineNums[name].push_back(line);
+      continue;
+    }
+    gnu_lineno old;
+    if (!readAt(at, &old, size)) {
+      fail("' could not read line numbers.");
+      return false;
+    }
+    if (old.l_lnno == 0) {
+      function = old.l_symndx;  // the lines that follow belong to this function
+      continue;
+    }
+    coff.cLineNums[name].push_back(coff_lineno{0, old.l_lnno, old.l_paddr, LINENO_HASFCN, function});
+  }
+  return true;
+}
+
+bool ObjectReader::readRelocations(const scnhdr& h, const std::string& name, Coff& coff) {
+  const uint64_t size = oldFormat_ ? GNU_RELSZ : RELSZ;
+  if (!fits(h.s_relptr, size * h.s_nreloc)) {
+    fail("' could not read relocation info.");
+    return false;
+  }
+  for (uint32_t j = 0; j < h.s_nreloc; ++j) {
+    uint64_t at = h.s_relptr + size * j;
+    reloc r{};
+    gnu_reloc old;
+    bool read = oldFormat_ ? readAt(at, &old, size) : readAt(at, &r, size);
+    if (!read) {
+      fail("' could not read relocation info.");
+      return false;
+    }
+    // The old format's own relocation types are not used.
+    if (oldFormat_) r = reloc{old.r_vaddr, old.r_symndx, 0, RELOCT_LOW};
+    coff.cRelocs[name].push_back(r);
+  }
+  return true;
+}
+
+bool ObjectReader::readHeader(uint32_t index, scnhdr& header) {
+  if (readAt(headerStart(index), &header, SCNHSZ)) return true;
+  fail("' could not read section header.");
+  return false;
+}
+
+bool ObjectReader::readSection(int32_t number, const scnhdr& h, Coff& coff) {
+  std::string name = Coff::getName(h, coff.cStrings);
+  coff.cScnHdr[name] = h;
+  coff.cScnNum[number] = name;
+  if (h.s_size == 0) return true;
+  if (h.s_scnptr == 0 || !hasFileData(h)) {
+    if (h.s_size > kMaxZeroFilledSection) {
+      fail("' could not read raw data.");
+      return false;
+    }
+    coff.cRawData[name] = Data(h.s_size);
+  } else {
+    if (!fits(h.s_scnptr, h.s_size)) {
+      fail("' could not read raw data.");
+      return false;
+    }
+    Data data(h.s_size);
+    if (!readAt(h.s_scnptr, data.bytes(), h.s_size)) {
+      fail("' could not read raw data.");
+      return false;
+    }
+    coff.cRawData[name] = data;
+  }
+  if (h.s_nlnno && !readLineNumbers(h, name, coff)) return false;
+  if (h.s_nreloc && !readRelocations(h, name, coff)) return false;
+  return true;
+}
+
+Coff* ObjectReader::read() {
+  auto coff = std::make_unique<Coff>();
+  coff->cFileName = name_;
+  filehdr& fh = coff->cFileHdr;
+  if (!readAt(0, &fh, FILHSZ)) {
+    fail("' could not read file header.");
+    return nullptr;
+  }
+  if (fh.f_magic != COFF_MAGIC) {
+    fail("' does not appear to be a valid COFF file.");
+    return nullptr;
+  }
+  opthdrSize_ = fh.f_opthdr;
+  if (fh.f_opthdr == OPTHDR_SIZE) {
+    if (!readAt(FILHSZ, &coff->cOptHdr, OPTHDR_SIZE)) {
+      fail("' could not read optional file header.");
+      return nullptr;
+    }
+  } else {
+    oldFormat_ = true;
+    fail("' missing optional file header.");
+  }
+
+  // A file without symbols has its string table behind the regions its
+  // section headers point at, so those headers are read first.
+  std::vector<scnhdr> headers(fh.f_nscns);
+  uint64_t stringPosition = uint64_t(fh.f_symptr) + uint64_t(SYMESZ) * fh.f_nsyms;
+  if (fh.f_nsyms == 0) {
+    for (uint32_t s = 0; s < fh.f_nscns; ++s)
+      if (!readHeader(s, headers[s])) return nullptr;
+    stringPosition = std::max(headerStart(fh.f_nscns), endOfSections(headers));
+  }
+  // A symbol table that runs past the end of the file is refused as such,
+  // before the string table that would lie behind it is looked for.
+  if (fh.f_nsyms != 0 && !fits(fh.f_symptr, uint64_t(SYMESZ) * fh.f_nsyms)) {
+    fail("' could not read symbol table.");
+    return nullptr;
+  }
+  if (!readStrings(stringPosition, *coff)) return nullptr;
+  if (!readSymbols(*coff)) return nullptr;
+  for (uint32_t s = 0; s < fh.f_nscns; ++s) {
+    if (fh.f_nsyms != 0 && !readHeader(s, headers[s])) return nullptr;
+    if (!readSection(static_cast<int32_t>(s + 1), headers[s], *coff)) return nullptr;
+  }
+  return coff.release();
+}
+
+}  // namespace
+
+Coff* Coff::make(FILE* file, int32_t base, const std::string& name) {
+  return ObjectReader(file, base, name).read();
+}
+
+Coff* Coff::make(const std::string& fileName) {
+  FILE* file = std::fopen(fileName.c_str(), "rb");
+  if (!file) {
+    std::ostringstream text;
+    text << "Could not open Coff file '" << fileName << "' for reading.";
+    Error::report(Error::error, "Coff::make()", text, false);
+    return nullptr;
+  }
+  Coff* coff = make(file, 0, fileName);
+  std::fclose(file);
+  return coff;
+}
