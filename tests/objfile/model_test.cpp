@@ -36,10 +36,10 @@ TEST(Model, CopyIsIndependent) {
   copy.cSymbols[0].n_value = 99;
   copy.cStrings[4] = "changed";
   EXPECT_EQ(source->cRawData[".code"].bytes()[0], 0x01);
-  EXPECT_EQ(source->cSymbols[0].n_value, 1u);
+  EXPECT_EQ(+source->cSymbols[0].n_value, 1u);
   EXPECT_EQ(source->cStrings[4], "long_section_name");
-  EXPECT_EQ(copy.cFileHdr.f_nscns, 7);
-  EXPECT_EQ(copy.cOptHdr.proc_type, 0x4520u);
+  EXPECT_EQ(+copy.cFileHdr.f_nscns, 7);
+  EXPECT_EQ(+copy.cOptHdr.proc_type, 0x4520u);
   EXPECT_EQ(copy.cAuxKinds, (std::vector<int>{0, AUX_FCN, AUX_FCN_CALLS}));
   source.reset();
   EXPECT_EQ(copy.cRawData["long_section_name"].size(), 3u);

@@ -173,7 +173,7 @@ TEST(Reader, SectionEdges) {
   EXPECT_EQ(read->cRelocs.count(".udata"), 0u);
   EXPECT_EQ(read->cScnNum.at(4), ".code");
   EXPECT_EQ(read->cScnHdr.size(), 3u);
-  EXPECT_EQ(read->cScnHdr.at(".code").s_flags, STYP_ACTREC);  // the later header
+  EXPECT_EQ(+read->cScnHdr.at(".code").s_flags, STYP_ACTREC);  // the later header
   EXPECT_EQ(read->cRawData.at(".code").size(), 2u);
   EXPECT_EQ(read->cRelocs.at(".code").size(), 2u);
   CaptureStdout out;
@@ -220,35 +220,35 @@ TEST(Reader, OldFormatIsConverted) {
     CoffPtr read(readBytes(oldObject(size), "old.o"));
     ASSERT_TRUE(read) << size;
     EXPECT_EQ(out.text(), "Error - Coff file 'old.o' missing optional file header.\n");
-    EXPECT_EQ(read->cFileHdr.f_opthdr, size);
+    EXPECT_EQ(+read->cFileHdr.f_opthdr, size);
     const auto& lines = read->cLineNums.at(".one");
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines.front().l_srcndx, 0u);
-    EXPECT_EQ(lines.front().l_lnno, 12);
-    EXPECT_EQ(lines.front().l_paddr, 0x20u);
-    EXPECT_EQ(lines.front().l_flags, 1);
-    EXPECT_EQ(lines.front().l_fcnndx, 7u);
-    EXPECT_EQ(read->cLineNums.at(".two").front().l_fcnndx, 0u);  // starts again at 0
+    EXPECT_EQ(+lines.front().l_srcndx, 0u);
+    EXPECT_EQ(+lines.front().l_lnno, 12);
+    EXPECT_EQ(+lines.front().l_paddr, 0x20u);
+    EXPECT_EQ(+lines.front().l_flags, 1);
+    EXPECT_EQ(+lines.front().l_fcnndx, 7u);
+    EXPECT_EQ(+read->cLineNums.at(".two").front().l_fcnndx, 0u);  // starts again at 0
     const reloc& r = read->cRelocs.at(".one").front();
-    EXPECT_EQ(r.r_vaddr, 0x10u);
-    EXPECT_EQ(r.r_symndx, 4u);
-    EXPECT_EQ(r.r_offset, 0);
-    EXPECT_EQ(r.r_type, RELOCT_LOW);
+    EXPECT_EQ(+r.r_vaddr, 0x10u);
+    EXPECT_EQ(+r.r_symndx, 4u);
+    EXPECT_EQ(+r.r_offset, 0);
+    EXPECT_EQ(+r.r_type, RELOCT_LOW);
     EXPECT_EQ(read->cStrings.at(4), "abcdefghijklmno");
     EXPECT_EQ(read->cStrings.at(20), "a.c");
     EXPECT_EQ(read->cStrings.at(24), "b.c");
-    EXPECT_EQ(read->cSymbols[1].aux.x_file.x_offset, 20u);
-    EXPECT_EQ(read->cSymbols[3].aux.x_file.x_offset, 24u);
-    EXPECT_EQ(read->cSymbols[3].aux.x_file.x_incline, 0u);
+    EXPECT_EQ(+read->cSymbols[1].aux.x_file.x_offset, 20u);
+    EXPECT_EQ(+read->cSymbols[3].aux.x_file.x_offset, 24u);
+    EXPECT_EQ(+read->cSymbols[3].aux.x_file.x_incline, 0u);
     EXPECT_EQ(Coff::getName(read->cSymbols[3].aux.x_file, read->cStrings), "b.c");
 
     // Written again, it is an object of the current format.
     std::string rewritten = layOut(*read);
     CoffPtr again(readBytes(rewritten));
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->cFileHdr.f_opthdr, 16);
+    EXPECT_EQ(+again->cFileHdr.f_opthdr, 16);
     EXPECT_EQ(again->cStrings, read->cStrings);
-    EXPECT_EQ(again->cLineNums.at(".one").front().l_fcnndx, 7u);
+    EXPECT_EQ(+again->cLineNums.at(".one").front().l_fcnndx, 7u);
   }
 }
 

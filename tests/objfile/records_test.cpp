@@ -114,11 +114,11 @@ TEST(ScnType, FirstKindBitDecides) {
 TEST(ScnType, SetScnFlagsReplacesEveryBit) {
   scnhdr h = section("s", 0x4060);
   Coff::setScnFlags(h, Coff::SCN_IDATA, false, false, false);
-  EXPECT_EQ(h.s_flags, 0x40u);
+  EXPECT_EQ(+h.s_flags, 0x40u);
   Coff::setScnFlags(h, Coff::SCN_UNKNOWN, true, false, true);
-  EXPECT_EQ(h.s_flags, 0x9000u);
+  EXPECT_EQ(+h.s_flags, 0x9000u);
   Coff::setScnFlags(h, Coff::SCN_ACTREC, false, true, false);
-  EXPECT_EQ(h.s_flags, 0x12000u);
+  EXPECT_EQ(+h.s_flags, 0x12000u);
 }
 
 TEST(Operators, CompareTheNamedFieldsOnly) {

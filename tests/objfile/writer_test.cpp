@@ -147,10 +147,10 @@ TEST(Writer, FunctionLinePointerTakesTheLastMatchingEntry) {
   c.cLineNums[".code"].push_back(coff_lineno{0, 5, 0, 0, 3});
   c.preWrite();
   uint32_t lineStart = 36 + 80 + 6;
-  EXPECT_EQ(c.cScnHdr[".code"].s_lnnoptr, lineStart + 16);
-  EXPECT_EQ(c.cSymbols[2].aux.x_fcn.x_lnnoptr, lineStart + 16 + 2 * 16);
-  EXPECT_EQ(c.cSymbols[4].aux.x_fcn.x_lnnoptr, 0x77u);
-  EXPECT_EQ(c.cSymbols[6].aux.x_fcn.x_lnnoptr, 0u);
+  EXPECT_EQ(+c.cScnHdr[".code"].s_lnnoptr, lineStart + 16);
+  EXPECT_EQ(+c.cSymbols[2].aux.x_fcn.x_lnnoptr, lineStart + 16 + 2 * 16);
+  EXPECT_EQ(+c.cSymbols[4].aux.x_fcn.x_lnnoptr, 0x77u);
+  EXPECT_EQ(+c.cSymbols[6].aux.x_fcn.x_lnnoptr, 0u);
   EXPECT_EQ(c.cScnNum.size(), 2u);
 }
 
