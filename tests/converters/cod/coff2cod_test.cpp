@@ -1,0 +1,276 @@
+// The conversion of a linked object model into a COD model.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "converters/cod/coff2cod.h"
+#include "tests/converters/cod/coffbuilder.h"
+
+namespace cod {
+namespace {
+
+constexpr uint32_t kCode = 0x20;
+constexpr uint32_t kIdata = 0x40;
+constexpr uint32_t kUdata = 0x80;
+constexpr uint32_t kRomdata = 0x100;
+
+std::vector<uint8_t> counting(size_t n, uint8_t from = 1) {
+  std::vector<uint8_t> bytes(n);
+  for (size_t i = 0; i < n; ++i) bytes[i] = static_cast<uint8_t>(from + i);
+  return bytes;
+}
+
+// Runs the image step alone after directory 0, as the conversion does.
+bool image(Coff2Cod& cod, const Coff& coff, std::string* printed = nullptr) {
+  testing::internal::CaptureStdout();
+  bool ok = cod.createDirectory(coff) && cod.createRawDataAndMemoryMap(coff);
+  std::string out = testing::internal::GetCapturedStdout();
+  if (printed) *printed = out;
+  return ok;
+}
+
+std::vector<std::pair<int, int>> ranges(const std::list<MemoryMap>& map) {
+  std::vector<std::pair<int, int>> out;
+  for (const MemoryMap& m : map) out.emplace_back(static_cast<uint16_t>(m.Start),
+                                                  static_cast<uint16_t>(m.Last));
+  return out;
+}
+
+using Ranges = std::vector<std::pair<int, int>>;
+
+TEST(Coff2CodImage, WordAddressedSectionsEndOnAWordBoundary) {
+  for (size_t length : {10, 9}) {
+    CoffBuilder b(kBrinxDevice);
+    b.section(".code", kCode, 0, counting(length));
+    Coff2Cod cod;
+    ASSERT_TRUE(image(cod, b.coff));
+    ASSERT_EQ(cod.cDirectories.size(), 1u);
+    EXPECT_EQ(ranges(cod.cMemoryMapList[0]), (Ranges{{0, 9}})) << length;
+    const Block& block = cod.cRawDataMap[0].at(0);
+    for (size_t i = 0; i < 512; ++i)
+      EXPECT_EQ(block.bytes[i], i < length ? i + 1 : 0) << length << " byte " << i;
+  }
+}
+
+TEST(Coff2CodImage, ByteAddressedRomData) {
+  CoffBuilder b(kDurnxDevice);
+  b.section(".rom", kRomdata, 0x100, counting(9));
+  Coff2Cod cod;
+  ASSERT_TRUE(image(cod, b.coff));
+  EXPECT_EQ(ranges(cod.cMemoryMapList[0]), (Ranges{{0x100, 0x108}}));
+  EXPECT_EQ(cod.cRawDataMap[0].at(0).bytes[0x108], 9);
+}
+
+TEST(Coff2CodImage, WindowsGetDirectoriesUpToTheHighestOne) {
+  CoffBuilder b(kBrinxDevice);
+  b.section(".high", kCode, 0x8000, counting(4));  // byte address 0x10000
+  Coff2Cod cod;
+  ASSERT_TRUE(image(cod, b.coff));
+  ASSERT_EQ(cod.cDirectories.size(), 2u);
+  EXPECT_EQ(cod.cDirectories[1].HighAddr, 1);
+  EXPECT_TRUE(cod.cMemoryMapList[0].empty());
+  EXPECT_TRUE(cod.cRawDataMap[0].empty());
+  EXPECT_EQ(ranges(cod.cMemoryMapList[1]), (Ranges{{0, 3}}));
+  EXPECT_EQ(cod.cLineInfoTable.size(), 2u);
+
+  CoffBuilder far(kDurnxDevice);
+  far.section(".far", kCode, 0x30000, counting(2));
+  Coff2Cod four;
+  ASSERT_TRUE(image(four, far.coff));
+  ASSERT_EQ(four.cDirectories.size(), 4u);
+  EXPECT_EQ(four.cDirectories[3].HighAddr, 3);
+  EXPECT_TRUE(four.cMemoryMapList[1].empty() && four.cMemoryMapList[2].empty());
+}
+
+TEST(Coff2CodImage, SectionsCrossingBlockAndWindowBoundaries) {
+  CoffBuilder b(kDurnxDevice);
+  b.section(".cross", kCode, 0xFFF0, counting(0x20));
+  Coff2Cod cod;
+  ASSERT_TRUE(image(cod, b.coff));
+  EXPECT_EQ(ranges(cod.cMemoryMapList[0]), (Ranges{{0xFFF0, 0xFFFF}}));
+  EXPECT_EQ(ranges(cod.cMemoryMapList[1]), (Ranges{{0, 0xF}}));
+  EXPECT_EQ(cod.cRawDataMap[0].at(127).bytes[0x1F0], 1);
+  EXPECT_EQ(cod.cRawDataMap[0].at(127).bytes[0x1FF], 16);
+  EXPECT_EQ(cod.cRawDataMap[1].at(0).bytes[0], 17);
+  EXPECT_EQ(cod.cRawDataMap[1].at(0).bytes[0xF], 32);
+
+  CoffBuilder two(kDurnxDevice);
+  two.section(".a", kCode, 0x1FE, counting(4));      // blocks 0 and 1
+  two.section(".b", kCode, 0x202, counting(2, 0x50));  // meets .a inside block 1
+  Coff2Cod meet;
+  ASSERT_TRUE(image(meet, two.coff));
+  EXPECT_EQ(ranges(meet.cMemoryMapList[0]), (Ranges{{0x1FE, 0x201}, {0x202, 0x203}}));
+  EXPECT_EQ(meet.cRawDataMap[0].at(0).bytes[0x1FF], 2);
+  EXPECT_EQ(meet.cRawDataMap[0].at(1).bytes[1], 4);
+  EXPECT_EQ(meet.cRawDataMap[0].at(1).bytes[2], 0x50);
+}
+
+TEST(Coff2CodImage, OverlapsKeepTheHigherSectionsBytes) {
+  CoffBuilder b(kDurnxDevice);
+  b.section(".z_low", kCode, 0x10, counting(8, 1));
+  b.section(".a_high", kCode, 0x14, counting(8, 0x81));
+  b.section(".data", kIdata, 0x0, counting(4));
+  b.section(".bss", kUdata, 0x40, counting(4));
+  b.section(".empty", kCode, 0x80, {});
+  Coff2Cod cod;
+  ASSERT_TRUE(image(cod, b.coff));
+  EXPECT_EQ(ranges(cod.cMemoryMapList[0]), (Ranges{{0x10, 0x17}, {0x14, 0x1B}}));
+  EXPECT_EQ(cod.cRawDataMap[0].at(0).bytes[0x13], 4);
+  EXPECT_EQ(cod.cRawDataMap[0].at(0).bytes[0x14], 0x81);
+  EXPECT_EQ(cod.cRawDataMap[0].at(0).bytes[0], 0);  // data sections stay out
+}
+
+TEST(Coff2CodImage, ProgramMemoryIsRequiredAndMustFitTheFormat) {
+  CoffBuilder data(kDurnxDevice);
+  data.section(".data", kIdata, 0, counting(4));
+  data.section(".code", kCode, 0, {});
+  Coff2Cod cod;
+  std::string printed;
+  EXPECT_FALSE(image(cod, data.coff, &printed));
+  EXPECT_EQ(printed,
+            "Error - Coff file 'prog.out' must contain at least one 'code' or 'romdata' section.\n");
+
+  // A word address whose byte address needs 33 bits.
+  CoffBuilder far(kBrinxDevice);
+  far.section(".far", kCode, 0xFFFFFFF0, counting(2));
+  Coff2Cod beyond;
+  EXPECT_FALSE(image(beyond, far.coff, &printed));
+  EXPECT_EQ(printed, "Error - Section '.far' of Coff file 'prog.out' lies beyond the program "
+                     "memory a Cod file can describe.\n");
+}
+
+TEST(Coff2CodDirectory, NamesAndTexts) {
+  struct Case {
+    const char* input;
+    const char* cod;
+    const char* lst;
+  } cases[] = {
+      {"proj/out/prog.out", "proj/out/prog.cod", "proj/out/prog.lst"},
+      {"prog.out", "prog.cod", "prog.lst"},
+      {"prog", "prog.cod", "prog.lst"},
+      {"a.b.out", "a.b.cod", "a.b.lst"},
+      {"/prog.out", "/prog.cod", "/prog.lst"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Coff2Cod::codName(c.input), c.cod);
+    EXPECT_EQ(Coff2Cod::listName(c.input), c.lst);
+  }
+
+  CoffBuilder b(kDurnxDevice, "proj/out/prog.out");
+  Coff2Cod cod;
+  ASSERT_TRUE(cod.createDirectory(b.coff));
+  const Directory& d = cod.cDirectories[0];
+  EXPECT_EQ(textOf(d.SourceLen, d.Source, 63), "proj/out/prog.cod");
+  EXPECT_EQ(textOf(d.VersionLen, d.Version, 19), "SEVRAT 3.40");
+  EXPECT_EQ(d.VersionLen, 11);
+  EXPECT_EQ(textOf(d.ProcessorLen, d.Processor, 8), "DRN101");
+  EXPECT_EQ(d.CodType, 1);
+  EXPECT_EQ(d.CompilerLen, 0);
+  EXPECT_EQ(d.AddrSize, 0);
+
+  CoffBuilder unknown(0x0001);
+  Coff2Cod none;
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(none.createDirectory(unknown.coff));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Error - Coff file 'prog.out' is made for an unknown processor type 0x0001.\n");
+}
+
+TEST(Coff2CodSources, FileNumbersFollowTheListableFileEntries) {
+  CoffBuilder b(kDurnxDevice);
+  b.file("a.c");                     // index 0
+  for (int i = 0; i < 13; ++i) b.symbol("pad", 0, 1, C_STAT);
+  uint32_t hidden = b.file("hidden.c", 0, 1);
+  ASSERT_EQ(hidden, 15u);
+  for (int i = 0; i < 23; ++i) b.symbol("pad", 0, 1, C_STAT);
+  uint32_t last = b.file(std::string(62, 'c'));
+  ASSERT_EQ(last, 40u);
+  Coff2Cod cod;
+  ASSERT_TRUE(cod.createSourceFileInfo(b.coff));
+  ASSERT_EQ(cod.cSourceNames.size(), 2u);
+  EXPECT_EQ(cod.cSourceNames.back().name(), std::string(62, 'c'));
+  EXPECT_EQ(cod.cFileNumbers, (std::map<int32_t, int32_t>{{0, 0}, {40, 1}}));
+
+  CoffBuilder tooLong(kDurnxDevice);
+  tooLong.file(std::string(63, 'd'));
+  Coff2Cod refused;
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(refused.createSourceFileInfo(tooLong.coff));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Error - Source file '" + std::string(63, 'd') +
+                "' name exceeds file format maximum of 62 characters.\n");
+}
+
+TEST(Coff2CodSymbols, SelectionTypesAndValues) {
+  CoffBuilder b(kDurnxDevice);
+  int16_t code = b.section(".code", kCode, 0, counting(2));
+  int16_t bss = b.section(".bss", kUdata, 0x80, {});
+  int16_t rom = b.section(".rom", kRomdata, 0x100, counting(2));
+  b.file("a.c");
+  b.symbol("main1", 0x0124, code, C_EXT, 1);  // its function aux entry is never a symbol
+  b.symbol("counter", 0x12345, bss, C_STAT);
+  b.symbol("table", 0x100, rom, C_LABEL);
+  b.symbol("a_name_of_twenty_chs", 2, code, C_EXT);
+  b.symbol("extern", 0, N_UNDEF, C_EXT);
+  b.symbol("absolute", 5, N_ABS, C_EXT);
+  b.symbol(".code", 0, code, C_SECTION);
+  b.symbol("nowhere", 7, 99, C_EXT);  // a section the object does not define
+  Coff2Cod cod;
+  cod.createSymbolTables(b.coff);
+
+  struct Expected {
+    const char* shortName;
+    const char* longName;
+    int type;
+    int16_t shortValue;
+    int32_t value;
+  } expected[] = {
+      {"main1", "main1", 46, 0x0124, 0x124},
+      {"counter", "counter", 47, 0x2345, 0x12345},
+      {"table", "table", 46, 0x100, 0x100},
+      {"a_name_of_tw", "a_name_of_twenty_chs", 46, 2, 2},
+      {"nowhere", "nowhere", 47, 7, 7},
+  };
+  ASSERT_EQ(cod.cShortSymbols.size(), std::size(expected));
+  ASSERT_EQ(cod.cLongSymbols.size(), std::size(expected));
+  auto s = cod.cShortSymbols.begin();
+  auto l = cod.cLongSymbols.begin();
+  for (const Expected& e : expected) {
+    EXPECT_EQ(s->name(), e.shortName);
+    EXPECT_EQ(s->SymbolType, e.type);
+    EXPECT_EQ(s->SymbolValue, e.shortValue);
+    EXPECT_EQ(l->Name, e.longName);
+    EXPECT_EQ(l->NameLen, static_cast<int>(std::string(e.longName).size()));
+    EXPECT_EQ(l->Type, e.type);
+    EXPECT_EQ(l->Value, e.value);
+    ++s;
+    ++l;
+  }
+}
+
+TEST(Coff2CodLineMap, EntriesByFileAndLineInSectionNameOrder) {
+  CoffBuilder b(kDurnxDevice);
+  b.section(".z", kCode, 0x10, counting(4));
+  b.section(".a", kCode, 0x20, counting(4));
+  b.section(".rom", kRomdata, 0x30, counting(2));
+  b.line(".z", 0, 7, 0x10);
+  b.line(".a", 0, 7, 0x20);
+  b.line(".a", 0, 7, 0x20);
+  b.line(".a", 0, 65535, 0x22);
+  b.line(".rom", 0, 8, 0x30);
+  Coff2Cod cod;
+  cod.buildLineMap(b.coff);
+  const auto& lines = cod.cLine.at(0);
+  ASSERT_EQ(lines.at(7).size(), 3u);
+  auto it = lines.at(7).begin();
+  EXPECT_EQ(it->secName, ".a");
+  EXPECT_EQ((++it)->secName, ".a");
+  EXPECT_EQ((++it)->secName, ".z");
+  uint32_t paddr = lines.at(65535).front().lineno.l_paddr;  // a packed field
+  EXPECT_EQ(paddr, 0x22u);
+  EXPECT_EQ(lines.count(8), 0u);
+}
+
+}  // namespace
+}  // namespace cod
