@@ -1,11 +1,10 @@
 // Older 16-bit core: one-word instructions, every bit of the word counts.
 #include "LanguageToolShared/instcodec.h"
 #include "LanguageToolShared/mginst_families.h"
+#include "objfile/coff.h"
 
 namespace instcodec {
 namespace {
-
-constexpr int8_t kRelocF = 10;  // relocation type of a file register or literal
 
 constexpr Operand kFileField = operand(0xFF, 0);
 constexpr Operand kPeripheral = operand(0x1F, 8);
@@ -16,7 +15,7 @@ const Shape kFileDest = {{kFileField, operand(1, 8), kNoOperand}, Display::Field
 const Shape kFile = {{kFileField, kNoOperand, kNoOperand}, Display::Fields, kOneWord};
 const Shape kFileBit = {{kFileField, operand(7, 8), kNoOperand}, Display::Fields, kOneWord};
 const Shape kLiteral = {{operand(0xFF, 0), kNoOperand, kNoOperand}, Display::Fields, kOneWord};
-const Shape kRelocatableLiteral = {{operand(0xFF, 0, kRelocF), kNoOperand, kNoOperand}, Display::Fields, kOneWord};
+const Shape kRelocatableLiteral = {{operand(0xFF, 0, RELOCT_F), kNoOperand, kNoOperand}, Display::Fields, kOneWord};
 const Shape kProgramAddress = {{operand(0x1FFF, 0), kNoOperand, kNoOperand}, Display::Fields, kOneWord};
 const Shape kMovlb = {{operand(0xF, 0), kNoOperand, kNoOperand}, Display::Fields, kOneWord};
 const Shape kMovlr = {{operand(0xF, 4), kNoOperand, kNoOperand}, Display::Fields, kOneWord};

@@ -2,37 +2,34 @@
 // program memory (branch and call targets shown as byte addresses).
 #include "LanguageToolShared/instcodec.h"
 #include "LanguageToolShared/mginst_families.h"
+#include "objfile/coff.h"
 
 namespace instcodec {
 namespace {
 
-// Relocation type numbers of the fields.
-constexpr int8_t kRelocCall = 1, kRelocGoto = 2, kRelocF = 10, kRelocMovlb = 13, kRelocCall2 = 14, kRelocFf1 = 15,
-                 kRelocFf2 = 16, kRelocLfsr1 = 17, kRelocLfsr2 = 18, kRelocBra = 19, kRelocCondBra = 20;
-
-constexpr Operand kFile = operand(0xFF, 0, kRelocF);
+constexpr Operand kFile = operand(0xFF, 0, RELOCT_F);
 constexpr Operand kAccessBit = operand(1, 8);
 
 const Shape kFileDestAccess = {{kFile, operand(1, 9), kAccessBit}, Display::Fields, kOneWord};
 const Shape kFileBitAccess = {{kFile, operand(7, 9), kAccessBit}, Display::Fields, kOneWord};
 const Shape kFileAccess = {{kFile, kAccessBit, kNoOperand}, Display::Fields, kOneWord};
-const Shape kLiteral = {{operand(0xFF, 0, kRelocF), kNoOperand, kNoOperand}, Display::Fields, kOneWord};
-const Shape kBankLiteral = {{operand(0xFF, 0, kRelocMovlb), kNoOperand, kNoOperand}, Display::Fields, kOneWord};
+const Shape kLiteral = {{operand(0xFF, 0, RELOCT_F), kNoOperand, kNoOperand}, Display::Fields, kOneWord};
+const Shape kBankLiteral = {{operand(0xFF, 0, RELOCT_MOVLB), kNoOperand, kNoOperand}, Display::Fields, kOneWord};
 const Shape kConditionalBranch = {
-    {operand(0xFF, 0, kRelocCondBra), kNoOperand, kNoOperand}, Display::RelativeTarget, kOneWord};
-const Shape kRelativeBranch = {{operand(0x7FF, 0, kRelocBra), kNoOperand, kNoOperand}, Display::RelativeTarget, kOneWord};
+    {operand(0xFF, 0, RELOCT_CONDBRA), kNoOperand, kNoOperand}, Display::RelativeTarget, kOneWord};
+const Shape kRelativeBranch = {{operand(0x7FF, 0, RELOCT_BRA), kNoOperand, kNoOperand}, Display::RelativeTarget, kOneWord};
 const Shape kReturn = {{operand(1, 0), kNoOperand, kNoOperand}, Display::Fields, kOneWord};
 // The target's word address: k7:0 here, k19:8 in the second word; shown doubled.
-const Shape kCall = {{operand(0xFF, 0, kRelocCall), operand(1, 8), kNoOperand}, Display::Fields,
-                     {1, kRelocCall2, 0xFFF, 8, 0, 2}};
-const Shape kGoto = {{operand(0xFF, 0, kRelocGoto), kNoOperand, kNoOperand}, Display::Fields,
-                     {1, kRelocCall2, 0xFFF, 8, 0, 2}};
+const Shape kCall = {{operand(0xFF, 0, RELOCT_CALL), operand(1, 8), kNoOperand}, Display::Fields,
+                     {1, RELOCT_CALL2, 0xFFF, 8, 0, 2}};
+const Shape kGoto = {{operand(0xFF, 0, RELOCT_GOTO), kNoOperand, kNoOperand}, Display::Fields,
+                     {1, RELOCT_CALL2, 0xFFF, 8, 0, 2}};
 // FSR number, then k11:8 here with k7:0 in the second word.
-const Shape kLfsr = {{operand(3, 4), operand(0xF, 0, kRelocLfsr1), kNoOperand}, Display::Fields,
-                     {2, kRelocLfsr2, 0xFF, 0, 8, 1}};
+const Shape kLfsr = {{operand(3, 4), operand(0xF, 0, RELOCT_LFSR1), kNoOperand}, Display::Fields,
+                     {2, RELOCT_LFSR2, 0xFF, 0, 8, 1}};
 // Source here; the destination lies in the second word alone.
-const Shape kMovff = {{operand(0xFFF, 0, kRelocFf1), operand(0, 0), kNoOperand}, Display::Fields,
-                      {2, kRelocFf2, 0xFFF, 0, 12, 1}};
+const Shape kMovff = {{operand(0xFFF, 0, RELOCT_FF1), operand(0, 0), kNoOperand}, Display::Fields,
+                      {2, RELOCT_FF2, 0xFFF, 0, 12, 1}};
 const Shape kSecondWord = {{operand(0xFFF, 0), kNoOperand, kNoOperand}, Display::Fields, kOneWord};
 const Shape kNone = {{kNoOperand, kNoOperand, kNoOperand}, Display::Fields, kOneWord};
 
