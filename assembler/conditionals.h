@@ -1,0 +1,13 @@
+#pragma once
+// The IF stack and the block-kind stack shared with macros, loops and includes.
+#include <cstdint>
+
+namespace ostrel {
+
+// True when every open IF level selects its branch, or END has been seen.
+bool AssemblyEnabled();
+// Pops the block stack down to the innermost entry of `kind`, lowering the
+// depth counter of every entry it removes.
+void UnwindNesting(uint8_t kind);
+
+}  // namespace ostrel

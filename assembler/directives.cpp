@@ -1,0 +1,143 @@
+#include "assembler/directives.h"
+
+#include <cstring>
+
+#include "assembler/directive_handlers.h"
+#include "assembler/messages.h"
+#include "assembler/state.h"
+#include "assembler/toolbox.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr uint8_t REQ = 0, NONE = 1, OPT = 2;
+constexpr bool LABEL = true, NOLABEL = false, CODE = true, NOCODE = false;
+
+// Sorted by the bytes of the name: '#' forms, '.' forms, letters, "__" forms.
+const DirectiveEntry kDirectives[] = {
+    {"#DEFINE", REQ, NOLABEL, DoNotBuilt, NOCODE},
+    {"#ELSE", NONE, NOLABEL, DoElse, NOCODE},
+    {"#ENDIF", NONE, NOLABEL, DoEndif, NOCODE},
+    {"#IF", REQ, NOLABEL, DoIf, NOCODE},
+    {"#IFDEF", REQ, NOLABEL, DoIfdef, NOCODE},
+    {"#IFNDEF", REQ, NOLABEL, DoIfndef, NOCODE},
+    {"#INCLUDE", REQ, NOLABEL, DoNotBuilt, NOCODE},
+    {"#UNDEFINE", REQ, NOLABEL, DoNotBuilt, NOCODE},
+    {".ELSE", NONE, NOLABEL, DoElse, NOCODE},
+    {".ENDIF", NONE, NOLABEL, DoEndif, NOCODE},
+    {".ENDW", NONE, NOLABEL, DoNotBuilt, NOCODE},
+    {".FI", NONE, NOLABEL, DoEndif, NOCODE},
+    {".IF", REQ, NOLABEL, DoIf, NOCODE},
+    {".LOCAL", REQ, NOLABEL, DoNotBuilt, NOCODE},
+    {".SET", REQ, LABEL, DoSet, NOCODE},
+    {".WHILE", REQ, NOLABEL, DoNotBuilt, NOCODE},
+    {"ACCESS_OVR", OPT, LABEL, DoNotBuilt, CODE},
+    {"BANKISEL", REQ, NOLABEL, DoNotBuilt, CODE},
+    {"BANKSEL", REQ, NOLABEL, DoNotBuilt, CODE},
+    {"BCDIRECT", REQ, NOLABEL, DoNotBuilt, CODE},
+    {"CBLOCK", OPT, NOLABEL, DoNotBuilt, NOCODE},
+    {"CODE", OPT, LABEL, DoNotBuilt, CODE},
+    {"CODE_PACK", OPT, LABEL, DoNotBuilt, CODE},
+    {"CONSTANT", REQ, NOLABEL, DoConstant, NOCODE},
+    {"DA", REQ, LABEL, DoNotBuilt, CODE},
+    {"DATA", REQ, LABEL, DoNotBuilt, CODE},
+    {"DB", REQ, LABEL, DoNotBuilt, CODE},
+    {"DE", REQ, LABEL, DoNotBuilt, CODE},
+    {"DT", REQ, LABEL, DoNotBuilt, CODE},
+    {"DW", REQ, LABEL, DoNotBuilt, CODE},
+    {"ELSE", NONE, NOLABEL, DoElse, NOCODE},
+    {"END", NONE, NOLABEL, DoEnd, NOCODE},
+    {"ENDC", NONE, NOLABEL, DoNotBuilt, NOCODE},
+    {"ENDIF", NONE, NOLABEL, DoEndif, NOCODE},
+    {"ENDM", NONE, NOLABEL, DoNotBuilt, NOCODE},
+    {"ENDW", NONE, NOLABEL, DoNotBuilt, NOCODE},
+    {"EQU", REQ, LABEL, DoEqu, NOCODE},
+    {"ERROR", REQ, NOLABEL, DoNotBuilt, NOCODE},
+    {"ERRORLEVEL", REQ, NOLABEL, DoNotBuilt, NOCODE},
+    {"EXITM", NONE, NOLABEL, DoNotBuilt, NOCODE},
+    {"EXPAND", NONE, NOLABEL, DoNotBuilt, NOCODE},
+    {"EXTERN", REQ, NOLABEL, DoNotBuilt, NOCODE},
+    {"FILL", REQ, LABEL, DoNotBuilt, CODE},
+    {"GLOBAL", REQ, NOLABEL, DoNotBuilt, NOCODE},
+    {"IDATA", OPT, LABEL, DoNotBuilt, CODE},
+    {"IDATA_ACS", OPT, LABEL, DoNotBuilt, CODE},
+    {"IF", REQ, NOLABEL, DoIf, NOCODE},
+    {"IFDEF", REQ, NOLABEL, DoIfdef, NOCODE},
+    {"IFNDEF", REQ, NOLABEL, DoIfndef, NOCODE},
+    {"INCLUDE", REQ, NOLABEL, DoNotBuilt, NOCODE},
+    {"LIST", OPT, NOLABEL, DoNotBuilt, NOCODE},
+    {"LOCAL", REQ, NOLABEL, DoNotBuilt, NOCODE},
+    {"MACRO", OPT, LABEL, DoNotBuilt, NOCODE},
+    {"MESSG", REQ, NOLABEL, DoNotBuilt, NOCODE},
+    {"NOEXPAND", NONE, NOLABEL, DoNotBuilt, NOCODE},
+    {"NOLIST", NONE, NOLABEL, DoNotBuilt, NOCODE},
+    {"ORG", OPT, LABEL, DoNotBuilt, CODE},
+    {"PAGE", NONE, NOLABEL, DoNotBuilt, NOCODE},
+    {"PAGESEL", REQ, NOLABEL, DoNotBuilt, CODE},
+    {"PAGESELW", REQ, NOLABEL, DoNotBuilt, CODE},
+    {"PROCESSOR", REQ, NOLABEL, DoNotBuilt, NOCODE},
+    {"RADIX", REQ, NOLABEL, DoNotBuilt, NOCODE},
+    {"RES", REQ, LABEL, DoNotBuilt, CODE},
+    {"SET", REQ, LABEL, DoSet, NOCODE},
+    {"SPAC", OPT, NOLABEL, DoNotBuilt, NOCODE},
+    {"SPACE", OPT, NOLABEL, DoNotBuilt, NOCODE},
+    {"STITLE", REQ, NOLABEL, DoNotBuilt, NOCODE},
+    {"SUBTITL", REQ, NOLABEL, DoNotBuilt, NOCODE},
+    {"SUBTITLE", REQ, NOLABEL, DoNotBuilt, NOCODE},
+    {"TITLE", REQ, NOLABEL, DoNotBuilt, NOCODE},
+    {"UDATA", OPT, LABEL, DoNotBuilt, CODE},
+    {"UDATA_ACS", OPT, LABEL, DoNotBuilt, CODE},
+    {"UDATA_OVR", OPT, LABEL, DoNotBuilt, CODE},
+    {"UDATA_SHR", OPT, LABEL, DoNotBuilt, CODE},
+    {"VARIABLE", REQ, NOLABEL, DoVariable, NOCODE},
+    {"WHILE", REQ, NOLABEL, DoNotBuilt, NOCODE},
+    {"__BADRAM", REQ, NOLABEL, DoNotBuilt, NOCODE},
+    {"__BADROM", REQ, NOLABEL, DoNotBuilt, NOCODE},
+    {"__CONFIG", REQ, NOLABEL, DoNotBuilt, CODE},
+    {"__FUSES", REQ, NOLABEL, DoNotBuilt, CODE},
+    {"__IDLOCS", REQ, NOLABEL, DoNotBuilt, CODE},
+    {"__MAXRAM", REQ, NOLABEL, DoNotBuilt, NOCODE},
+    {"__MAXROM", REQ, NOLABEL, DoNotBuilt, NOCODE},
+};
+
+constexpr int32_t kCount = static_cast<int32_t>(sizeof kDirectives / sizeof kDirectives[0]);
+
+// The row being dispatched, for handlers shared by several names.
+int32_t currentIndex = 0;
+
+}  // namespace
+
+void DoNotBuilt(const std::string&, const std::string&) {
+  ReportError(123, std::string(DirectiveRow(currentIndex).name) + " is not available in this version");
+}
+
+int32_t DirectiveCount() { return kCount; }
+const DirectiveEntry& DirectiveRow(int32_t index) { return kDirectives[index - 1]; }
+
+DirectiveLookup FindDirective(const std::string& name) {
+  std::string key = CutTo(UpperStr(name), kNameLimit);
+  int32_t low = 1, high = kCount;
+  while (low <= high) {
+    int32_t middle = (low + high) / 2;
+    int cmp = key.compare(kDirectives[middle - 1].name);
+    if (cmp == 0) return {middle, kDirectives[middle - 1].operandRule};
+    if (cmp < 0) high = middle - 1;
+    else low = middle + 1;
+  }
+  return {};
+}
+
+bool DirectiveGeneratesCode(int32_t index) { return index >= 1 && index <= kCount && kDirectives[index - 1].generatesCode; }
+
+void DispatchDirective(const std::string& label, const std::string&, int32_t index, const std::string& operands) {
+  const DirectiveEntry& row = DirectiveRow(index);
+  currentIndex = index;
+  if (!row.labelAllowed && !label.empty()) ReportError(121, label);
+  if (row.operandRule != REQ || !operands.empty())
+    row.handler(label, row.operandRule == NONE ? std::string() : operands);
+  else
+    ReportError(128);
+}
+
+}  // namespace ostrel

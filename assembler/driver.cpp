@@ -1,0 +1,124 @@
+#include "assembler/driver.h"
+
+#include "assembler/cod_writer.h"
+#include "assembler/device_table.h"
+#include "assembler/dispatch.h"
+#include "assembler/line_fetch.h"
+#include "assembler/listing.h"
+#include "assembler/macros.h"
+#include "assembler/messages.h"
+#include "assembler/object_writer.h"
+#include "assembler/options.h"
+#include "assembler/source_files.h"
+#include "assembler/state.h"
+#include "assembler/symbols.h"
+#include "assembler/toolbox.h"
+#include "assembler/ui.h"
+
+namespace ostrel {
+
+const char* const kVersionText = "03.30 Released       ";
+
+std::string VersionWord() {
+  std::string v = kVersionText;
+  return v.substr(0, v.find(' '));
+}
+
+namespace {
+
+void passLoop() {
+  std::string sourceLine, statement;
+  FetchLine(sourceLine, statement);
+  while (!State.FatalAbort && !State.SourceEnded && !State.EndSeen) {
+    DispatchLine(sourceLine, statement);
+    Ui().ProcessMessages();
+    FetchLine(sourceLine, statement);
+  }
+}
+
+void commonEnd() {
+  if (State.ExitStatus != 0 && State.ObjectMode) RemoveObjectFile();
+}
+
+}  // namespace
+
+void RunPass1() {
+  if (State.FatalAbort) return;
+  Ui().SetOperation("Building symbol table...");
+  State.FirstPass = true;
+  ResetPassState();
+  passLoop();
+  if (SourceFileRecord* main = State.SourceStack[0]) main->LineTotal = main->LinesRead;
+}
+
+void RunPass2() {
+  if (State.FatalAbort) return;
+  Ui().SetOperation("Assembling...");
+  State.FirstPass = false;
+  ResetPassState();
+  NewPageIfNeeded(0);
+  passLoop();
+  if (!State.EndSeen) {
+    if (State.DefiningMacro) ReportError(129, "ENDM");
+    ReportError(129, "END");
+  }
+}
+
+void FinishAssembly() {
+  AssemblerState& s = State;
+  if (s.FatalAbort) {
+    s.ExitStatus = 1;
+    CloseCodFile();
+    RemoveCodFile();
+    CloseErrorFile();
+    commonEnd();
+    return;
+  }
+  if (s.FamilyCode == 0) ReportError(131);
+  Ui().SetOperation("Building files...");
+  PurgeLocalSymbols();
+  uint16_t totalLines = TotalSourceLines();
+  if (s.ListFileOn) {
+    s.ListingEnabled = true;
+    s.PageWidth = 132;
+  }
+  CloseErrorFile();
+  if (ErrorFileFailed()) {
+    ShowErrorBox("Couldn't write error file \"" + s.ErrorFileName + "\".");
+    s.ExitStatus = 1;
+  }
+  CloseCodFile();
+  FreeMacroTables();
+  FreeSymbolTable();
+  FreeSourceFiles();
+  if (s.ErrorCount != 0) {
+    s.ExitStatus = 1;
+  } else {
+    s.FirstPass = true;
+  }
+  if (s.ObjectMode) RemoveCodFile();
+  Ui().ShowCounts(s.ErrorCount, s.WarningCount, s.WarningsSuppressed, s.MessageCount, s.MessagesSuppressed, totalLines);
+  commonEnd();
+}
+
+int32_t Assemble(const std::vector<std::string>& tokens, const std::string& sourcePath) {
+  ReadOptions(tokens, sourcePath);
+  RunPass1();
+  RunPass2();
+  FinishAssembly();
+  if (State.FatalAbort) State.ErrorCount = ~State.ErrorCount;
+  return State.ErrorCount;
+}
+
+int32_t Assemble(const std::string& commandLine, const std::string& sourcePath) {
+  return Assemble(SplitCommandLine(CutTo(commandLine, 255)), sourcePath);
+}
+
+std::string OutcomeText(int32_t result) {
+  if (State.UserAbort) return "User Abort.";
+  if (result == 0) return "Assembly Successful.";
+  if (result > 0) return "Errors Found.";
+  return "Assembler Error.";
+}
+
+}  // namespace ostrel

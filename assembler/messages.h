@@ -1,0 +1,34 @@
+#pragma once
+// Numbered diagnostics: errors 101-165, warnings 201-229, messages 301-319.
+// Reports are shown (listed, counted, written to the error file) in pass 2
+// only, and only while the current line is assembled.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace ostrel {
+
+// Each takes the full number (e.g. 113); a number past its class's last row
+// is reported with the class's catch-all text.
+void ReportError(int number, const std::string& argument = "");
+void ReportWarning(int number, const std::string& argument = "");
+void ReportMessage(int number, const std::string& argument = "");
+
+// The table text of a number, for tests and the listing.
+std::string MessageText(int number);
+
+// Told of every diagnostic that is shown, with its number and full text
+// (a window backend lists them; tests collect them).
+using ReportListener = std::function<void(int number, const std::string& text)>;
+void SetReportListener(ReportListener listener);
+
+void EnableMessage(uint16_t number);
+void DisableMessage(uint16_t number);
+void EnableAllMessages();
+
+void OpenErrorFile(const std::string& path);
+void CloseErrorFile();
+// True when writing or closing the error file failed.
+bool ErrorFileFailed();
+
+}  // namespace ostrel

@@ -1,0 +1,257 @@
+#include "assembler/options.h"
+
+#include <cctype>
+#include <fstream>
+
+#include "assembler/cod_writer.h"
+#include "assembler/device_table.h"
+#include "assembler/macros.h"
+#include "assembler/messages.h"
+#include "assembler/source_files.h"
+#include "assembler/state.h"
+#include "assembler/symbol_listing.h"
+#include "assembler/toolbox.h"
+#include "platform/path.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr size_t kTokenLimit = 200;
+constexpr size_t kWindowSourceLimit = 62;
+
+void badOption(const std::string& token) {
+  ShowErrorBox("Error in parameter \"" + token + "\".");
+  State.FatalAbort = true;
+}
+
+// "/x", "/x+" on; "/x-" off; anything else is refused.
+bool switchForm(const std::string& token, bool& value) {
+  if (token.size() == 2) return value = true;
+  if (token.size() == 3 && (token[2] == '+' || token[2] == '-')) {
+    value = token[2] == '+';
+    return true;
+  }
+  return false;
+}
+
+// "/x", "/x+", "/x-", or "/x" followed by a path ("/x=path", "/x\"path\"").
+bool fileForm(const std::string& token, bool& on, std::string& path) {
+  if (token.size() <= 3) return switchForm(token, on);
+  std::string rest = token.substr(2);
+  if (!rest.empty() && rest[0] == '=') rest.erase(0, 1);
+  if (!rest.empty() && rest[0] == '"') rest.erase(0, 1);
+  if (!rest.empty() && rest.back() == '"') rest.pop_back();
+  on = true;
+  path = rest;
+  return true;
+}
+
+std::string valueAfter(const std::string& token, bool equalsAllowed) {
+  std::string rest = token.substr(2);
+  if (equalsAllowed && !rest.empty() && rest[0] == '=') rest.erase(0, 1);
+  return rest;
+}
+
+bool decimalValue(const std::string& text, int32_t& value, bool whole) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  size_t digitsStart = i;
+  int64_t v = 0;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && v < 100000000) v = v * 10 + (text[i++] - '0');
+  if (i == digitsStart || (whole && i != text.size())) return false;
+  value = static_cast<int32_t>(negative ? -v : v);
+  return true;
+}
+
+bool defineOption(std::string token) {
+  CommandLineDefines& d = State.Defines;
+  if (d.count >= kMaxCommandLineDefines) {
+    State.FatalAbort = true;
+    return true;
+  }
+  if (!State.CaseSensitiveSymbols) token = UpperOutsideQuotes(token, token.size() + 1);
+  size_t eq = token.find('=');
+  std::string name = TrimBlanks(token.substr(2, eq == std::string::npos ? std::string::npos : eq - 2));
+  if (!IsValidSymbolName(name, 0) || (eq != std::string::npos && eq + 1 == token.size())) return false;
+  std::string text = eq == std::string::npos ? "" : CutTo(token.substr(eq + 1), kLineLimit);
+  ++d.count;
+  d.names[static_cast<size_t>(d.count)] = CutTo(name, kNameLimit);
+  d.values[static_cast<size_t>(d.count)] = text;
+  AddDefine(d.names[static_cast<size_t>(d.count)], text);
+  return true;
+}
+
+bool option(const std::string& token) {
+  if (token.size() < 2) return false;
+  AssemblerState& s = State;
+  switch (std::tolower(static_cast<unsigned char>(token[1]))) {
+    case 'a': {
+      if (!SelectHexFormat(UpperStr(TrimBlanks(valueAfter(token, true))))) return false;
+      s.HexFormatFromCommandLine = true;
+      s.HexBaseName.clear();
+      return true;
+    }
+    case 'c': return switchForm(token, s.CaseSensitiveSymbols);
+    case 'd': return defineOption(token);
+    case 'e': return fileForm(token, s.ErrorFileOn, s.ErrorFileName);
+    case 'l': return fileForm(token, s.ListFileOn, s.ListFileName);
+    case 'm':
+      s.ExpandMacrosFromCommandLine = true;
+      return switchForm(token, s.ExpandMacros);
+    case 'o': return fileForm(token, s.ObjectMode, s.ObjectFileName);
+    case 'p': {
+      std::string name = valueAfter(token, true);
+      if (SelectProcessor(name) != 1) return false;
+      s.ProcessorFromCommandLine = true;
+      s.Defines.names[0] = CutTo(name, kNameLimit);
+      return true;
+    }
+    case 'q': return switchForm(token, s.QuietMode);
+    case 'r': {
+      if (!SelectRadix(valueAfter(token, false))) return false;
+      s.RadixFromCommandLine = true;
+      s.CommandLineRadix = s.Radix;
+      return true;
+    }
+    case 't': {
+      int32_t tab = 0;
+      if (!decimalValue(valueAfter(token, true), tab, false) || tab <= 0) return false;
+      s.ListTabSize = tab;
+      return true;
+    }
+    case 'w': {
+      int32_t level = -1;
+      if (!decimalValue(valueAfter(token, true), level, true) || level < 0 || level > 2) return false;
+      s.WarningLevel = s.CommandLineWarningLevel = level;
+      s.WarningLevelFromCommandLine = true;
+      return true;
+    }
+    case 'x': return fileForm(token, s.XrefFileOn, s.XrefFileName);
+    default: return false;
+  }
+}
+
+bool isReservedExtension(const std::string& upperExt) {
+  for (const char* e : {".ERR", ".XRF", ".LST", ".HEX", ".O", ".HXH", ".HXL", ".COD"})
+    if (upperExt == e) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string NextCommandToken(const std::string& line, size_t& pos) {
+  auto delimiter = [](char c) { return c == ' ' || c == '\t'; };
+  while (pos < line.size() && delimiter(line[pos])) ++pos;
+  std::string token;
+  bool quoted = false;
+  while (pos < line.size()) {
+    char c = line[pos];
+    if (quoted ? c == '"' : delimiter(c)) {
+      if (quoted) {
+        token += c;
+        ++pos;
+      }
+      break;
+    }
+    if (c == '"') quoted = true;
+    token += c;
+    ++pos;
+  }
+  return CutTo(token, kTokenLimit);
+}
+
+std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
+  std::vector<std::string> tokens;
+  size_t pos = 0;
+  for (std::string t = NextCommandToken(commandLine, pos); !t.empty(); t = NextCommandToken(commandLine, pos))
+    tokens.push_back(t);
+  return tokens;
+}
+
+void ParseCommandLine(const std::vector<std::string>& tokens, const std::string& sourcePath) {
+  AssemblerState& s = State;
+  s.SourceFileName.clear();
+  if (sourcePath.size() > kWindowSourceLimit) {
+    ShowErrorBox("Source file path may not exceed " + std::to_string(kWindowSourceLimit) + " characters");
+    s.ExitStatus = 1;
+    s.FatalAbort = true;
+    return;
+  }
+  s.SourceFileName = sourcePath;
+  for (size_t i = 1; i < tokens.size(); ++i) {
+    const std::string& token = tokens[i];
+    if (token.empty() || UpperStr(token.substr(0, 4)) == "ENV:") continue;
+    // An absolute path names a file, not an option.
+    bool isOption = token[0] == '/' && !platform::pathExists(token);
+    if (isOption) {
+      if (!option(token)) badOption(token);
+    } else if (s.SourceFileName.empty()) {
+      s.SourceFileName = token;
+    }
+  }
+  std::string& name = s.SourceFileName;
+  if (!name.empty() && name.front() == '"') name.erase(0, 1);
+  if (!name.empty() && name.back() == '"') name.pop_back();
+}
+
+void DeriveOutputNames() {
+  AssemblerState& s = State;
+  SplitFileName(s.SourceFileName, s.SourceDir, s.SourceBaseName, s.SourceExtension);
+  if (!s.SourceExtension.empty()) s.DefaultSourceExt = s.SourceExtension;
+  s.SourceExtension = UpperStr(s.SourceExtension);
+  if (isReservedExtension(s.SourceExtension)) {
+    ShowErrorBox("Illegal source file name \"" + s.SourceFileName + "\".");
+    s.FatalAbort = true;
+  }
+  std::string stem = s.SourceDir + s.SourceBaseName;
+  if (s.ErrorFileOn && s.ErrorFileName.empty()) s.ErrorFileName = stem + ".ERR";
+  if (s.XrefFileOn && s.XrefFileName.empty()) s.XrefFileName = stem + ".XRF";
+  if (s.ListFileOn && s.ListFileName.empty()) s.ListFileName = stem + ".LST";
+  if (GetHexFormat() != 0 && s.HexBaseName.empty()) s.HexBaseName = stem;
+  if (s.ObjectMode && s.ObjectFileName.empty()) s.ObjectFileName = stem + ".O";
+}
+
+void OpenFiles() {
+  AssemblerState& s = State;
+  platform::PathParts parts = platform::splitPath(s.SourceFileName);
+  s.DefaultSourceExt = parts.ext.empty() ? ".ASM" : parts.ext;
+  if (parts.dir.empty() && s.SourceBaseName.empty()) {
+    s.FatalAbort = true;
+    return;
+  }
+  std::string dir = parts.dir.empty() ? CurrentDirectory() : parts.dir;
+  // The whole file name is kept (a.b.asm opens a.b.asm, not a.asm).
+  s.SourceFileName = platform::fullPath(dir + parts.base + s.DefaultSourceExt);
+  SourceFileRecord* main = RegisterSourceFile(s.SourceStack[0], 0, s.SourceFileName);
+  main->Text = std::make_unique<std::ifstream>(s.SourceFileName, std::ios::binary);
+  if (!*main->Text || platform::directoryExists(s.SourceFileName)) {
+    main->Text.reset();
+    FatalOpenError(s.SourceFileName, "source file");
+    return;
+  }
+  OpenCodFile(platform::fullPath(dir + s.SourceBaseName + ".COD"));
+  if (!s.ErrorFileName.empty()) OpenErrorFile(s.ErrorFileName);
+  if (!s.XrefFileName.empty()) SetXrefFileName(s.XrefFileName);
+  if (s.ListFileName.empty()) s.ListingEnabled = false;
+}
+
+void ReadOptions(const std::vector<std::string>& tokens, const std::string& sourcePath) {
+  ParseCommandLine(tokens, sourcePath);
+  if (State.FatalAbort && State.ExitStatus != 0) return;
+  if (State.SourceFileName.empty()) {
+    ShowErrorBox("Parameter Error.  No source file specified.");
+  } else {
+    DeriveOutputNames();
+  }
+  // The object writer is not built yet; refuse rather than write nothing.
+  if (State.ObjectMode) {
+    ShowErrorBox("Object file output is not available in this version.");
+    State.FatalAbort = true;
+  }
+  if (State.FatalAbort) return;
+  OpenFiles();
+}
+
+}  // namespace ostrel

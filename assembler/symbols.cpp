@@ -1,0 +1,195 @@
+#include "assembler/symbols.h"
+
+#include "assembler/expression.h"
+#include "assembler/messages.h"
+#include "assembler/object_writer.h"
+#include "assembler/state.h"
+#include "assembler/symbol_listing.h"
+#include "assembler/toolbox.h"
+
+namespace ostrel {
+
+SymbolTable& Symbols() {
+  static SymbolTable table;
+  return table;
+}
+
+std::string LocalName(int32_t callNumber, const std::string& name) {
+  return CutTo("_" + std::to_string(callNumber) + name, kNameLimit);
+}
+
+SymbolRecord* FindSymbol(const std::string& name) {
+  auto it = Symbols().find(CutTo(name, kNameLimit));
+  return it == Symbols().end() ? nullptr : &it->second;
+}
+
+SymbolRecord* LookupSymbol(std::string& name) {
+  name = CutTo(name, kNameLimit);
+  if (State.MacroDepth > 0) {
+    std::string local = LocalName(State.MacroCallNumbers[static_cast<size_t>(State.MacroDepth)], name);
+    if (SymbolRecord* r = FindSymbol(local)) {
+      name = local;
+      return r;
+    }
+  }
+  std::string outside = LocalName(0, name);
+  if (SymbolRecord* r = FindSymbol(outside)) {
+    name = outside;
+    return r;
+  }
+  return FindSymbol(name);
+}
+
+void DefineSymbol(const std::string& givenName, uint8_t kind, int32_t value) {
+  int mode = (kind == kDefineWithParams || kind == kDefine) ? 0 : 1;
+  if (!IsValidSymbolName(givenName, mode)) {
+    ReportError(121, givenName);
+    return;
+  }
+  std::string name = givenName;
+  SymbolRecord* existing = LookupSymbol(name);
+  bool relocatable = kind == kAddress || kind == kExternal || kind == kSection;
+  int32_t objectIndex = 0;
+  if (State.ObjectMode && State.FirstPass) {
+    if (relocatable && !(existing && SectionNameMode)) objectIndex = AddSymbol(name, kind, value);
+  } else if (State.ObjectMode && kind == kAddress && !State.CurrentSection) {
+    ReportError(150);
+  }
+  if (!existing) {
+    if (kind == kGlobal) {
+      ReportError(113, name);
+      return;
+    }
+    SymbolRecord record;
+    record.kind = kind;
+    record.value = value;
+    if (relocatable && State.ObjectMode && State.FirstPass) {
+      record.sectionNumber = CurrentSectionNumber();
+      record.objectSymbolIndex = objectIndex;
+    }
+    Symbols()[name] = record;
+  } else {
+    uint8_t c = existing->kind;
+    if ((c == kExternal && kind != kExternal) || (c == kConstant && existing->value != value)) {
+      ReportError(115, "\"" + name + "\" or redefining symbol that cannot be redefined");
+    } else if (kind == kGlobal) {
+      if (c == kAddress)
+        MakeSymbolExternal(existing->objectSymbolIndex);
+      else
+        ReportError(156, name);
+    } else if (c == kAddress) {
+      if (existing->value != value && !(kind == kMacroLocal && value == 0)) ReportError(116, name);
+    } else {
+      if (c == kMacroLocal && kind == kAddress) existing->objectSymbolIndex = objectIndex;
+      existing->kind = kind;
+      existing->value = value;
+    }
+  }
+  if (FindSymbol(name)) RecordXref(name, true);
+}
+
+void DefineLabelHere(const std::string& name) {
+  DefineSymbol(name, kAddress, State.AddressUnit == 1 ? State.LocationCounter / 2 : State.LocationCounter);
+}
+
+int32_t SymbolValue(const std::string& givenName) {
+  std::string name = givenName;
+  SymbolRecord* r = LookupSymbol(name);
+  if (!r) {
+    ReportError(113, CutTo(givenName, kNameLimit));
+    return 0;
+  }
+  RecordXref(name, false);
+  return r->value;
+}
+
+uint8_t SymbolKindOf(const std::string& givenName) {
+  std::string name = givenName;
+  SymbolRecord* r = LookupSymbol(name);
+  return r ? r->kind : static_cast<uint8_t>(kUndefined);
+}
+
+void SymbolObjectInfo(const std::string& givenName, int32_t& sectionNumber, int32_t& objectSymbolIndex) {
+  std::string name = givenName;
+  SymbolRecord* r = LookupSymbol(name);
+  sectionNumber = r ? r->sectionNumber : -1;
+  objectSymbolIndex = r ? r->objectSymbolIndex : -1;
+}
+
+bool IsNotLabelKind(uint8_t kind) { return !(kind == kAddress || kind == kConstant || (kind >= 137 && kind <= 142)); }
+
+bool IsSymbolDefined(const std::string& name) {
+  if (!FindSymbol(name)) return false;
+  RecordXref(CutTo(name, kNameLimit), false);
+  return true;
+}
+
+void DeleteSymbol(const std::string& givenName) {
+  std::string name = givenName;
+  if (LookupSymbol(name)) {
+    Symbols().erase(name);
+    ForgetXref(name);
+  }
+}
+
+void PurgeTransientSymbols() {
+  for (auto it = Symbols().begin(); it != Symbols().end();) {
+    uint8_t k = it->second.kind;
+    if (k == kAddress || k == kConstant || k == kExternal || k == kSection) {
+      ++it;
+    } else {
+      ForgetXref(it->first);
+      it = Symbols().erase(it);
+    }
+  }
+}
+
+// Removes "_<n>..." for every call number of the pass, 0 included; a source
+// name that itself starts with '_' and a digit goes with them.
+void PurgeLocalSymbols() {
+  for (int32_t n = State.MacroCallCount; n >= 0; --n) {
+    std::string prefix = "_" + std::to_string(n);
+    auto it = Symbols().lower_bound(prefix);
+    while (it != Symbols().end() && it->first.compare(0, prefix.size(), prefix) == 0) it = Symbols().erase(it);
+  }
+}
+
+void MapLocalNames(std::string& text) {
+  int32_t level = State.MacroDepth > 0 ? State.MacroDepth - 1 : 0;
+  int32_t callNumber = State.MacroCallNumbers[static_cast<size_t>(level)];
+  size_t p = 1;
+  while (p <= text.size()) {
+    unsigned char c = static_cast<unsigned char>(text[p - 1]);
+    if (c == '"' || c == '\'') {
+      p = SkipQuoted(text, p) + 1;
+      continue;
+    }
+    if (!IsIdentStart(c)) {
+      ++p;
+      continue;
+    }
+    size_t end = p;
+    while (end <= text.size() && IsIdentChar(static_cast<unsigned char>(text[end - 1]))) ++end;
+    std::string name = text.substr(p - 1, end - p);
+    std::string local = LocalName(callNumber, name);
+    if (FindSymbol(local)) {
+      RecordXref(local, false);
+      if (text.size() - name.size() + local.size() > static_cast<size_t>(kLineLimit)) {
+        ReportError(148);
+        return;
+      }
+      text.replace(p - 1, name.size(), local);
+      p += local.size();
+    } else {
+      if (FindSymbol(name)) RecordXref(CutTo(name, kNameLimit), false);
+      p = end;
+    }
+  }
+}
+
+void FreeSymbolTable() {
+  Symbols().clear();
+  ForgetAllXrefs();
+}
+
+}  // namespace ostrel

@@ -1,0 +1,56 @@
+#pragma once
+// The symbol table: every name a source defines, ordered by the bytes of
+// its name (upper case before lower case, a prefix before its extensions).
+// It lives from pass 1 into pass 2, which is how forward references resolve.
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace ostrel {
+
+enum SymbolKind : uint8_t {
+  kAddress = 46,
+  kConstant = 47,
+  kDefineWithParams = 62,
+  kMacroName = 63,
+  kDefine = 64,
+  kMacroLocal = 137,
+  kUndefined = 138,
+  kVariable = 139,
+  kExternal = 140,
+  kGlobal = 141,
+  kSection = 142,
+};
+
+struct SymbolRecord {
+  uint8_t kind = 0;
+  int32_t value = 0;
+  int32_t sectionNumber = 0;
+  int32_t objectSymbolIndex = 0;
+};
+
+using SymbolTable = std::map<std::string, SymbolRecord>;
+SymbolTable& Symbols();
+
+void DefineSymbol(const std::string& name, uint8_t kind, int32_t value);
+void DefineLabelHere(const std::string& name);
+SymbolRecord* FindSymbol(const std::string& name);
+// Scoped lookup: a macro-local name of the innermost expansion, then one
+// declared outside any expansion, then the plain name. `name` becomes the
+// stored (mangled) name when a local one is found.
+SymbolRecord* LookupSymbol(std::string& name);
+int32_t SymbolValue(const std::string& name);
+uint8_t SymbolKindOf(const std::string& name);
+void SymbolObjectInfo(const std::string& name, int32_t& sectionNumber, int32_t& objectSymbolIndex);
+bool IsNotLabelKind(uint8_t kind);
+bool IsSymbolDefined(const std::string& name);
+void DeleteSymbol(const std::string& name);
+void PurgeTransientSymbols();
+void PurgeLocalSymbols();
+// Rewrites the calling level's macro-local names inside a macro argument.
+void MapLocalNames(std::string& text);
+void FreeSymbolTable();
+
+std::string LocalName(int32_t callNumber, const std::string& name);
+
+}  // namespace ostrel

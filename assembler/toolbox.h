@@ -1,0 +1,63 @@
+#pragma once
+// Small text, name, number and file-name helpers shared by every unit.
+// Positions are 1-based like source columns; one past the end means the end.
+#include <cstdint>
+#include <string>
+
+namespace ostrel {
+
+// Texts.
+std::string UpperStr(const std::string& text);
+// Upper-cases characters 1..n-1 except inside '"' or '\'' strings.
+std::string UpperOutsideQuotes(const std::string& text, size_t n);
+std::string TrimBlanks(const std::string& text);
+std::string TrimRightBlanks(const std::string& text);
+std::string RepeatChar(char c, int n);
+std::string CutTo(const std::string& text, size_t limit);
+void SkipSpaces(const std::string& text, size_t& pos);
+size_t SkipQuoted(const std::string& text, size_t quotePos);
+size_t SkipParens(const std::string& text, size_t openPos);
+void NextField(const std::string& text, size_t& pos, std::string& result, const std::string& delimiters);
+void NextFieldParens(const std::string& text, size_t& pos, std::string& result, const std::string& delimiters);
+void NextFieldQuoted(const std::string& text, size_t& pos, std::string& result, const std::string& delimiters);
+void SplitOperand(const std::string& text, std::string& first, std::string& rest);
+bool IsAssignOperator(const std::string& text);
+
+// Names.
+bool IsIdentStart(unsigned char c);
+bool IsIdentChar(unsigned char c);
+// Mode 1: symbols (no operator words, mnemonics or directives); mode 0: #define names.
+bool IsValidSymbolName(const std::string& name, int mode);
+bool IsReservedOperatorWord(const std::string& upperName, int mode);
+int OperatorPrecedence(const std::string& op);
+
+// Numbers.
+int32_t ParseBinary(const std::string& digits);
+int32_t ParseDecimal(const std::string& digits);
+int32_t ParseHex(const std::string& digits);
+int32_t ParseOctal(const std::string& digits);
+int32_t EscapeValue(char c);
+std::string HexByte(int32_t v);
+std::string HexWord(int32_t v);
+std::string HexLong(int32_t v);
+std::string DecStr(int32_t v);
+std::string OctStr(int32_t v);
+std::string RadixStr(int32_t v);
+int32_t CoverMask(int32_t n);
+bool InRangeOrMask(int32_t& v, int32_t lo, int32_t hi);
+bool CheckRangeError(int32_t& v, int32_t lo, int32_t hi);
+bool CheckRangeBank(int32_t& v, int32_t lo, int32_t hi);
+bool CheckRangeWarn(int32_t& v, int32_t lo, int32_t hi);
+std::string NewOrgLabel();
+int ParseOnOff(const std::string& text);
+
+// Files and the user.
+void SplitFileName(const std::string& path, std::string& dir, std::string& base, std::string& ext);
+bool HasNoExtension(const std::string& path);
+std::string CurrentDirectory();
+void FatalOpenError(const std::string& name, const std::string& what);
+void ShowErrorBox(const std::string& text);
+std::string DateStamp();
+int32_t TimeStamp();
+
+}  // namespace ostrel

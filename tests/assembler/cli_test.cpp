@@ -1,0 +1,110 @@
+// The assembler run as a program: statuses, refused command lines and the error file.
+#include <gtest/gtest.h>
+
+#include "tests/support/cli.h"
+
+namespace {
+
+using testsupport::runTool;
+using testsupport::TempDir;
+
+testsupport::CliResult assemble(const TempDir& dir, std::vector<std::string> args) {
+  testsupport::CliOptions options;
+  options.workingDirectory = dir.path();
+  return runTool("ostrelwin", args, options);
+}
+
+TEST(AssemblerCli, RefusedOptionsEndWithStatusOneAndWriteNothing) {
+  for (const char* bad : {"/z", "/w3", "/t0", "/r=hex", "/pNOSUCH"}) {
+    TempDir dir;
+    dir.write("prog.asm", " end\n");
+    auto r = assemble(dir, {"prog.asm", bad, "/q"});
+    EXPECT_EQ(r.status, 1) << bad;
+    EXPECT_NE(r.err.find(std::string("Error in parameter \"") + bad + "\"."), std::string::npos) << r.err;
+    EXPECT_FALSE(dir.exists("prog.ERR")) << bad;
+  }
+}
+
+TEST(AssemblerCli, CleanSourceSucceeds) {
+  TempDir dir;
+  dir.write("prog.asm", "; nothing but a processor\nk equ 5\n\tif k == 5\nok set 1\n\tendif\n\tend\nignored after end\n");
+  auto r = assemble(dir, {"prog.asm", "/pbrinx", "/q"});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(dir.read("prog.ERR"), "");
+}
+
+TEST(AssemblerCli, MissingSourceIsAFailure) {
+  TempDir dir;
+  auto r = assemble(dir, {"absent.asm", "/q"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Couldn't open source file \"" + dir.file("absent.asm") + "\"."), std::string::npos) << r.err;
+  auto none = assemble(dir, {"/q"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_NE(none.err.find("Parameter Error.  No source file specified."), std::string::npos);
+}
+
+TEST(AssemblerCli, SourceNamesAndExtensions) {
+  TempDir dir;
+  dir.write("prog.ASM", " end\n");
+  dir.write("prog.src", " end\n");
+  dir.write("prog.lst", " end\n");
+  EXPECT_EQ(assemble(dir, {"prog", "/pbrinx", "/q"}).status, 0);
+  EXPECT_TRUE(dir.exists("prog.ERR"));
+  EXPECT_EQ(assemble(dir, {"prog.src", "/pbrinx", "/q", "/e=other.err"}).status, 0);
+  EXPECT_TRUE(dir.exists("other.err"));
+  auto refused = assemble(dir, {"prog.lst", "/q"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("Illegal source file name \"prog.lst\"."), std::string::npos);
+  // An absolute source path is a path, not an option.
+  EXPECT_EQ(assemble(dir, {dir.file("prog.src"), "/pbrinx", "/q", "/e-"}).status, 0);
+}
+
+TEST(AssemblerCli, ErrorFileLines) {
+  TempDir dir;
+  dir.write("demo.asm",
+            "count equ 1\n"
+            "\tcount equ 2\n"
+            "  late equ qq\n"
+            "\tfrob 1\n"
+            "\tend\n");
+  auto r = assemble(dir, {"demo.asm", "/q"});
+  EXPECT_EQ(r.status, 1);
+  std::string src = dir.file("demo.asm");
+  EXPECT_EQ(dir.read("demo.ERR"),
+            "Warning[207] " + src + " 2 : Found label after column 1. (count)\n"
+            "Error[115]   " + src + " 2 : Duplicate label (\"count\" or redefining symbol that cannot be redefined)\n"
+            "Warning[207] " + src + " 3 : Found label after column 1. (late)\n"
+            "Error[113]   " + src + " 3 : Symbol not previously defined (qq)\n"
+            "Warning[207] " + src + " 4 : Found label after column 1. (frob)\n"
+            "Error[108]   " + src + " 4 : Illegal character (1)\n"
+            "Error[131]   " + src + " 6 : Processor type is undefined\n");
+}
+
+TEST(AssemblerCli, EmptySourceReportsEndAndProcessor) {
+  TempDir dir;
+  dir.write("empty.asm", "");
+  auto r = assemble(dir, {"empty.asm", "/q"});
+  EXPECT_EQ(r.status, 1);
+  std::string src = dir.file("empty.asm");
+  EXPECT_EQ(dir.read("empty.ERR"), "Error[129]   " + src + " 1 : Expected (END)\n"
+                                   "Error[131]   " + src + " 1 : Processor type is undefined\n");
+}
+
+TEST(AssemblerCli, OverlongLinesAreReported) {
+  TempDir dir;
+  dir.write("long.asm", "k equ 1 ; " + std::string(250, 'c') + "\r\n end\r\n");
+  auto r = assemble(dir, {"long.asm", "/pbrinx", "/q"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(dir.read("long.ERR"),
+            "Error[148]   " + dir.file("long.asm") + " 1 : Expanded source line exceeded 200 characters.\n");
+}
+
+TEST(AssemblerCli, CaseSwitchUpperCasesTheSource) {
+  TempDir dir;
+  dir.write("case.asm", "lab equ 1\nLAB2 equ LAB + 'a'\n end\n");
+  EXPECT_EQ(assemble(dir, {"case.asm", "/pbrinx", "/q"}).status, 1);  // LAB is not lab
+  EXPECT_EQ(assemble(dir, {"case.asm", "/pbrinx", "/q", "/c-"}).status, 0);
+}
+
+}  // namespace
