@@ -1,0 +1,73 @@
+// sevrat: turns a linked object file into a COD debug file and a listing.
+#include <cctype>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "converters/cod/coff2cod.h"
+#include "objfile/error.h"
+#include "objfile/version.h"
+
+namespace {
+
+const char kUsage[] = "Usage: sevrat [-n, /n <listingPageLength>] [-d, /d] [-q, /q] <coffFile>";
+
+int usage(bool quiet) {
+  if (!quiet) std::cout << kUsage << std::endl;
+  return 1;
+}
+
+bool isOption(const std::string& arg, char letter) {
+  return arg.size() == 2 && (arg[0] == '-' || arg[0] == '/') && arg[1] == letter;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool quiet = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "-q" || arg == "/q" || arg == "-Q" || arg == "/Q") {
+      quiet = true;
+      Error::quiet(true);
+    }
+  }
+  if (!quiet) std::cout << Version::coff2cod() << "\n" << Version::notice() << std::endl;
+
+  int32_t pageLength = 0;
+  bool pageLengthGiven = false;
+  bool noListing = false;
+  std::string input;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg.size() >= 2 && (arg[0] == '-' || arg[0] == '/'))
+      arg[1] = static_cast<char>(std::tolower(static_cast<unsigned char>(arg[1])));
+    if (isOption(arg, 'n')) {
+      if (++i >= argc) return usage(quiet);
+      pageLength = std::atoi(argv[i]);
+      pageLengthGiven = true;
+    } else if (isOption(arg, 'q')) {
+      // taken by the first pass
+    } else if (isOption(arg, 'v')) {
+      Error::verbose(true);
+    } else if (isOption(arg, 'd')) {
+      noListing = true;
+    } else if (input.empty()) {
+      input = argv[i];
+    } else {
+      return usage(quiet);
+    }
+  }
+  if (input.empty()) return usage(quiet);
+  if (noListing && pageLengthGiven)
+    Error::report(Error::warning, "main()", "no listing file generated: /n switch ignored", false);
+
+  std::unique_ptr<Coff> coff(Coff::make(input));
+  if (!coff) Error::terminate(1);
+  cod::Coff2Cod converter;
+  cod::Cod* model = converter.transform(*coff, pageLength, noListing);
+  if (!model || !model->preWrite() || !model->write()) Error::terminate(1);
+  coff.reset();
+  Error::terminate(0);
+}

@@ -1,0 +1,305 @@
+// The program sevrat: command line, exit statuses, the COD file and the
+// listing it writes for a linked object.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "converters/cod/cod.h"
+#include "objfile/version.h"
+#include "tests/converters/cod/coffbuilder.h"
+#include "tests/support/cli.h"
+
+namespace cod {
+namespace {
+
+using testsupport::CliResult;
+using testsupport::TempDir;
+
+constexpr uint32_t kCode = 0x20;
+
+std::string banner() {
+  return std::string("SEVRAT 3.40, COFF to COD File Converter\n") + Version::notice() + "\n";
+}
+const char kUsage[] = "Usage: sevrat [-n, /n <listingPageLength>] [-d, /d] [-q, /q] <coffFile>\n";
+const char kTotals[] = "Errors    : 0\n\n";
+
+CliResult sevrat(const TempDir& dir, const std::vector<std::string>& args) {
+  return testsupport::runTool("sevrat", args, {dir.path(), {}, {}, ""});
+}
+
+void writeObject(const TempDir& dir, CoffBuilder& b, const std::string& name = "prog.out") {
+  b.coff.cFileName = dir.file(name);
+  b.coff.preWrite();
+  ASSERT_TRUE(b.coff.write());
+}
+
+// main.c of four lines: MOVLW 5 for line 2, a two-word GOTO for line 3,
+// an undefined word and a NOP for line 4.
+CoffBuilder sampleObject() {
+  CoffBuilder b(kDurnxDevice);
+  b.section(".code", kCode, 0, {0x05, 0x0E, 0x00, 0xEF, 0x00, 0xF0, 0x02, 0x00, 0x00, 0x00});
+  uint32_t file = b.file("main.c");
+  b.symbol("main", 0, 1, C_EXT);
+  b.eof();
+  b.line(".code", file, 2, 0);
+  b.line(".code", file, 3, 2);
+  b.line(".code", file, 3, 4);
+  b.line(".code", file, 4, 6);
+  b.line(".code", file, 4, 8);
+  return b;
+}
+const char kSampleSource[] = "int x;\nvoid main(void) {\n  x = 5;\n}\n";
+
+std::string pad(const std::string& text, size_t width) {
+  return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+// The listing's columns: address at 1, value at 10, disassembly at 19,
+// source at 44 and file name at 125.
+std::string row(const std::string& address, const std::string& value, const std::string& disasm,
+                const std::string& source, const std::string& file) {
+  return pad(address, 6) + "   " + pad(value, 6) + "   " + pad(disasm, 24) + " " + pad(source, 80) +
+         " " + file + "\n";
+}
+
+std::string listingBanner(bool first) {
+  return std::string(first ? "" : "\f\n") + banner() +
+         "Listing File Generated: Thu Jan  1 00:00:00 1970\n\n\n"
+         "Address  Value    Disassembly              Source" + std::string(75, ' ') + "File\n"
+         "-------  -------  -----------------------  " + std::string(79, '-') + "  -----\n";
+}
+
+TEST(SevratListing, RowsWithCodeTwoWordInstructionsAndIllegalWords) {
+  TempDir dir;
+  CoffBuilder b = sampleObject();
+  writeObject(dir, b);
+  dir.write("main.c", kSampleSource);
+
+  CliResult r = sevrat(dir, {"prog.out"});
+  EXPECT_EQ(r.out, banner() + kTotals);
+  ASSERT_EQ(r.status, 0);
+
+  // One row written out in full, to pin the columns.
+  EXPECT_EQ(row("000000", "0e05", "MOVLW     0x5", "void main(void) {", "main.c"),
+            "000000   0e05     MOVLW     0x5            void main(void) {" +
+                std::string(63, ' ') + " main.c\n");
+  EXPECT_EQ(dir.read("prog.lst"),
+            listingBanner(true) + row("", "", "", "int x;", "main.c") +
+                row("000000", "0e05", "MOVLW     0x5", "void main(void) {", "main.c") +
+                row("000002", "ef00", "GOTO      0x0", "  x = 5;", "main.c") +
+                row("000004", "f000", "", "", "") +
+                row("000006", "0002", "??? Illegal Opcode", "}", "main.c") +
+                row("000008", "0000", "NOP       ", "", ""));
+
+  std::unique_ptr<Cod> cod(Cod::make(dir.file("prog.cod").c_str()));
+  ASSERT_TRUE(cod);
+  EXPECT_EQ(dir.read("prog.cod").size(), 7u * 512u);
+  const Directory& d = cod->cDirectories.at(0);
+  EXPECT_EQ(textOf(d.SourceLen, d.Source, 63), "prog.cod");
+  EXPECT_EQ(textOf(d.ProcessorLen, d.Processor, 8), "DRN101");
+  EXPECT_EQ(textOf(d.DateLen, d.Date, 7), "01Jan70");
+  EXPECT_EQ(d.Time, 0);
+  ASSERT_EQ(cod->cSourceNames.size(), 1u);
+  EXPECT_EQ(cod->cSourceNames.front().name(), "main.c");
+  ASSERT_EQ(cod->cShortSymbols.size(), 1u);
+  EXPECT_EQ(cod->cShortSymbols.front().SymbolType, 46);
+  EXPECT_EQ(cod->cMemoryMapList.at(0).front().Last, 9);
+
+  std::vector<LineInfo> expected(8, LineInfo(0, 0x02, 1, 0));
+  for (const LineInfo& l : {LineInfo(0, 0x90, 1, 0), LineInfo(0, 0x80, 2, 0),
+                            LineInfo(0, 0x80, 3, 2), LineInfo(0, 0x00, 3, 4),
+                            LineInfo(0, 0x80, 4, 6), LineInfo(0, 0x00, 4, 8)})
+    expected.push_back(l);
+  const auto& lines = cod->cLineInfoTable.at(0);
+  ASSERT_EQ(lines.size(), expected.size());
+  size_t i = 0;
+  for (const LineInfo& l : lines) {
+    EXPECT_EQ(l.Flags, expected[i].Flags) << i;
+    EXPECT_EQ(l.Line, expected[i].Line) << i;
+    EXPECT_EQ(l.CodeAddress, expected[i].CodeAddress) << i;
+    ++i;
+  }
+}
+
+TEST(SevratListing, PagesBreakAfterEveryNListingLines) {
+  TempDir dir;
+  CoffBuilder b = sampleObject();
+  writeObject(dir, b);
+  dir.write("main.c", kSampleSource);
+  CliResult r = sevrat(dir, {"-N", "2", "prog.out"});
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(dir.read("prog.lst"),
+            listingBanner(true) + row("", "", "", "int x;", "main.c") +
+                row("000000", "0e05", "MOVLW     0x5", "void main(void) {", "main.c") +
+                listingBanner(false) + row("000002", "ef00", "GOTO      0x0", "  x = 5;", "main.c") +
+                row("000004", "f000", "", "", "") + listingBanner(false) +
+                row("000006", "0002", "??? Illegal Opcode", "}", "main.c") +
+                row("000008", "0000", "NOP       ", "", "") + listingBanner(false));
+  std::unique_ptr<Cod> cod(Cod::make(dir.file("prog.cod").c_str()));
+  ASSERT_TRUE(cod);
+  EXPECT_EQ(cod->cLineInfoTable.at(0).size(), 8u * 4u + 6u);
+}
+
+TEST(SevratListing, IncludesListSwitchesAndLongLines) {
+  TempDir dir;
+  CoffBuilder b(kDurnxDevice);
+  b.section(".code", kCode, 0, {0x05, 0x0E});
+  uint32_t main = b.file("main.c");
+  b.file("inc.h", 2);
+  b.eof();
+  b.symbol(".nolist", 3, N_DEBUG, C_LIST);
+  b.symbol(".list", 5, N_DEBUG, C_LIST);
+  b.eof();
+  b.symbol("main", 0, 1, C_EXT);
+  b.line(".code", main, 7, 0);
+  writeObject(dir, b);
+  std::string longLine(2000, 'a');
+  dir.write("main.c", "// main\n#include \"inc.h\"\nhidden 3\nhidden 4\nshown 5\n" + longLine +
+                          "\r\nafter long");
+  dir.write("inc.h", "#define A 1\n");
+
+  CliResult r = sevrat(dir, {"prog.out"});
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(dir.read("prog.lst"),
+            listingBanner(true) + row("", "", "", "// main", "main.c") +
+                row("", "", "", "#include \"inc.h\"", "main.c") +
+                row("", "", "", "#define A 1", "inc.h") + row("", "", "", "shown 5", "main.c") +
+                row("", "", "", longLine, "main.c") +
+                row("000000", "0e05", "MOVLW     0x5", "after long", "main.c"));
+
+  std::unique_ptr<Cod> cod(Cod::make(dir.file("prog.cod").c_str()));
+  ASSERT_TRUE(cod);
+  const auto& lines = cod->cLineInfoTable.at(0);
+  ASSERT_EQ(lines.size(), 8u + 6u);
+  auto it = std::next(lines.begin(), 10);  // the included file's line
+  EXPECT_EQ(it->FileNum, 1);
+  EXPECT_EQ(it->Line, 1);
+  EXPECT_EQ(lines.back().Line, 7);
+  EXPECT_EQ(lines.back().Flags, 0x80);
+}
+
+TEST(SevratCommandLine, UsageAndStatuses) {
+  TempDir dir;
+  CoffBuilder b = sampleObject();
+  writeObject(dir, b);
+  dir.write("main.c", kSampleSource);
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+    int status;
+  } cases[] = {
+      {{}, banner() + kUsage, 1},
+      {{"-q"}, "", 1},
+      {{"prog.out", "other.out"}, banner() + kUsage, 1},
+      {{"prog.out", "-n"}, banner() + kUsage, 1},
+      {{"-n", "prog.out"}, banner() + kUsage, 1},  // the name became the page length
+      {{"-x", "prog.out"}, banner() + kUsage, 1},  // "-x" is a file name
+      {{"-n", "-q", "prog.out"}, "", 0},
+      {{"-q", "-Q", "prog.out"}, "", 0},
+      {{"", "prog.out"}, banner() + kTotals, 0},
+      {{"prog.out"}, banner() + kTotals, 0},
+      {{"/V", "prog.out"}, banner() + "Errors    : 0\nWarnings  : 0\n\n", 0},
+      {{"/D", "/N", "40", "prog.out"}, banner() + kTotals, 0},
+      {{"/D", "/N", "40", "-v", "prog.out"},
+       banner() + "Warning - no listing file generated: /n switch ignored\n"
+                  "Errors    : 0\nWarnings  : 1\n\n",
+       0},
+      {{"missing.out"},
+       banner() + "Error - Could not open Coff file 'missing.out' for reading.\n"
+                  "Errors    : 1\n\n",
+       1},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const auto& a : c.args) shown += "[" + a + "]";
+    CliResult r = sevrat(dir, c.args);
+    EXPECT_EQ(r.out, c.out) << shown;
+    EXPECT_EQ(r.status, c.status) << shown;
+  }
+}
+
+TEST(SevratCommandLine, NoListingLeavesTheLineTableEmpty) {
+  TempDir dir;
+  CoffBuilder b = sampleObject();
+  writeObject(dir, b);
+  CliResult r = sevrat(dir, {"-d", "prog.out"});
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_FALSE(dir.exists("prog.lst"));
+  std::unique_ptr<Cod> cod(Cod::make(dir.file("prog.cod").c_str()));
+  ASSERT_TRUE(cod);
+  EXPECT_TRUE(cod->cLineInfoTable.at(0).empty());
+}
+
+TEST(SevratCommandLine, AMissingSourceIsAWarningAndTheCodFileIsWritten) {
+  TempDir dir;
+  CoffBuilder b = sampleObject();
+  writeObject(dir, b);
+  CliResult r = sevrat(dir, {"-v", "prog.out"});
+  EXPECT_EQ(r.out, banner() +
+                       "Warning - Could not open source file 'main.c'.\n"
+                       "This file will not be present in the list file.\n"
+                       "Errors    : 0\nWarnings  : 1\n\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(dir.exists("prog.cod"));
+  EXPECT_EQ(dir.read("prog.lst"), listingBanner(true));
+}
+
+TEST(SevratCommandLine, FailedConversionsWriteNoCodFile) {
+  TempDir dir;
+  CoffBuilder data(kDurnxDevice);
+  data.section(".data", 0x40, 0, {1, 2});
+  writeObject(dir, data, "data.out");
+  CoffBuilder unknown(0x0001);
+  unknown.section(".code", kCode, 0, {1, 2});
+  writeObject(dir, unknown, "unknown.out");
+  CoffBuilder self = sampleObject();
+  writeObject(dir, self, "self.cod");
+  CoffBuilder longName = sampleObject();
+  longName.file(std::string(63, 'n') + ".c");
+  writeObject(dir, longName, "long.out");
+
+  struct Case {
+    const char* input;
+    std::string error;
+    const char* unwritten;
+  } cases[] = {
+      {"data.out", "Coff file 'data.out' must contain at least one 'code' or 'romdata' section.",
+       "data.cod"},
+      {"unknown.out", "Coff file 'unknown.out' is made for an unknown processor type 0x0001.",
+       "unknown.cod"},
+      {"self.cod", "Output file 'self.cod' would overwrite the input file.", nullptr},
+      {"long.out",
+       "Source file '" + std::string(63, 'n') + ".c' name exceeds file format maximum of 62 "
+       "characters.",
+       "long.cod"},
+  };
+  for (const Case& c : cases) {
+    CliResult r = sevrat(dir, {c.input});
+    EXPECT_EQ(r.out, banner() + "Error - " + c.error + "\nErrors    : 1\n\n") << c.input;
+    EXPECT_EQ(r.status, 1) << c.input;
+    if (c.unwritten) {
+      EXPECT_FALSE(dir.exists(c.unwritten)) << c.input;
+    }
+  }
+  EXPECT_TRUE(dir.exists("self.cod"));
+}
+
+TEST(SevratCommandLine, TheDumpToolShowsTheWrittenFile) {
+  TempDir dir;
+  CoffBuilder b = sampleObject();
+  writeObject(dir, b);
+  ASSERT_EQ(sevrat(dir, {"-d", "-q", "prog.out"}).status, 0);
+  CliResult dump =
+      testsupport::runProgram(testsupport::testProgramPath("coddump"), {dir.file("prog.cod")});
+  EXPECT_EQ(dump.status, 0);
+  EXPECT_NE(dump.out.find("   Processor=DRN101\n"), std::string::npos);
+  EXPECT_NE(dump.out.find("LongSymbol:    NameLen=  4,  Type= 46,  Value=0x00000000,  Name= main, "
+                          "<address>\n"),
+            std::string::npos);
+  EXPECT_NE(dump.out.find("MemoryMap:    Start=0x0000,  Last=0x0009\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace cod
