@@ -26,7 +26,9 @@ const char kUsage[] = "Usage: sevrat [-n, /n <listingPageLength>] [-d, /d] [-q, 
 const char kTotals[] = "Errors    : 0\n\n";
 
 CliResult sevrat(const TempDir& dir, const std::vector<std::string>& args) {
-  return testsupport::runTool("sevrat", args, {dir.path(), {}, {}, ""});
+  // A fixed clock, so that listings and COD files compare whole.
+  return testsupport::runTool("sevrat", args,
+                              {dir.path(), {{"SOURCE_DATE_EPOCH", "0"}, {"TZ", "UTC"}}, {}, ""});
 }
 
 void writeObject(const TempDir& dir, CoffBuilder& b, const std::string& name = "prog.out") {
