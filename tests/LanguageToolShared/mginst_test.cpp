@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LanguageToolShared/mginst.h"
+#include "LanguageToolShared/mginst_families.h"
 #include "inst_checks.h"
 
 namespace {
@@ -131,6 +132,24 @@ TEST(InstTypes, EachFamilyKeepsItsOwnDisassemblyText) {
   disasm(0, 0xFFF, 0, &count, _ARLOX);
   EXPECT_STREQ(durnx, "MOVLW     0x5");
   EXPECT_STREQ(cadex, "NOP       ");
+}
+
+TEST(InstTypes, FamilyVariantsAnswerAsTheDispatcher) {
+  uint8_t count = 0;
+  EXPECT_EQ(getInstType_BRINX(0x0066), TRIS);
+  EXPECT_EQ(isOpcodeValid_CADEX(0xB900), 0);
+  EXPECT_EQ(getOperandTwo_ARLOX(0x7FF), 7);
+  EXPECT_EQ(getWord2Arg_DURNX(LFSR), 2);
+  EXPECT_EQ(getWord2Arg_CADEX(CALL), -1);
+  EXPECT_EQ(getOperandTwoReloct_DURNX(LFSR), 17);
+  uint16_t word = 0x1234;
+  setInstType_ARLOX(&word, ADDWF);
+  EXPECT_EQ(word, 0x11F4);
+  InstType type = 0;
+  EXPECT_EQ(mnemonic2type_BRINX("option", &type), 1);
+  EXPECT_EQ(type, OPTION);
+  EXPECT_STREQ(disasm_DURNX(0, 0xEF00, 0xF000, &count), "GOTO      0x0");
+  EXPECT_EQ(count, 2);
 }
 
 TEST(InstTypesDeathTest, SetsOutsideOneToFourEndInTheAssertion) {
