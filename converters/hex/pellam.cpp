@@ -1,0 +1,132 @@
+// pellam: writes the program memory of a linked object as an Intel hex file.
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <list>
+#include <memory>
+#include <string>
+
+#include "converters/hex/coff2hex.h"
+#include "objfile/cofffile.h"
+#include "objfile/error.h"
+#include "objfile/utmisc.h"
+#include "objfile/version.h"
+#include "platform/path.h"
+
+namespace {
+
+bool quiet = false;
+
+void say(const char* text) {
+  if (!quiet) std::printf("%s", text);
+}
+
+void showUsage() {
+  say("Usage: pellam [/a <hexformat>] [/r 0xBBBB-0xEEEE]... [/q] <coffFile>\n"
+      "   where, <hexformat> is {INHX32, INHX8S, INHX8M} \n"
+      "          0xBBBB is the beginning program memory address of a range to include\n"
+      "          0xEEEE is the ending program memory address of a range to include\n"
+      "   If no /r option is present, all rom sections will be included.\n"
+      "\n");
+}
+
+struct CommandLine {
+  Hex::HexFormat format = Hex::INHX32;
+  std::list<AddrRange> ranges;
+  std::string fileName;
+};
+
+// Reads the options; false after a command-line error, which has been shown
+// (these are not counted as errors and print no summary).
+bool parseCommandLine(int argc, char** argv, CommandLine& line) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    // A '/' argument that names something on disk is a path, not a switch.
+    if (arg[0] == '/' && platform::pathExists(arg)) arg.clear();
+    if (arg.size() >= 2 && (arg[0] == '-' || arg[0] == '/'))
+      arg[1] = static_cast<char>(std::tolower(static_cast<unsigned char>(arg[1])));
+    if (arg == "-r" || arg == "/r") {
+      if (i + 1 >= argc) {
+        showUsage();
+        return false;
+      }
+      std::list<std::string> pieces = split(argv[++i], '-');
+      unsigned long start = pieces.size() == 2 ? str2ul(pieces.front()) : 0;
+      unsigned long end = pieces.size() == 2 ? str2ul(pieces.back()) : 0;
+      if (pieces.size() != 2 || end < start) {
+        say("/r requires 0xBBBB-0xEEEE where 0xEEEE >= 0xBBBB\n");
+        return false;
+      }
+      line.ranges.emplace_back(static_cast<uint32_t>(start), static_cast<uint32_t>(end));
+    } else if (arg == "-q" || arg == "/q") {
+      // handled before the banner
+    } else if (arg == "-v" || arg == "/v") {
+      Error::verbose(true);
+    } else if (arg == "-a" || arg == "/a") {
+      std::string value = i + 1 < argc ? argv[++i] : "";
+      if (value == "INHX8M") {
+        line.format = Hex::INHX8M;
+      } else if (value == "INHX8S") {
+        line.format = Hex::INHX8S;
+      } else if (value == "INHX32") {
+        line.format = Hex::INHX32;
+      } else {
+        say("-a switch requires {INHX32, INHX8S, INHX8M}\n");
+        return false;
+      }
+    } else if (line.fileName.empty()) {
+      line.fileName = argv[i];
+    } else {
+      showUsage();
+      return false;
+    }
+  }
+  if (line.fileName.empty()) {
+    showUsage();
+    return false;
+  }
+  return true;
+}
+
+// An output must never replace the object it is made from.
+bool outputsSpareInput(const Hex& hex, Hex::HexFormat format, const std::string& input) {
+  std::list<std::string> outputs;
+  if (format == Hex::INHX8S)
+    outputs = {hex.cFileBaseName + ".hxl", hex.cFileBaseName + ".hxh"};
+  else
+    outputs = {hex.cFileBaseName + ".hex"};
+  for (const auto& output : outputs) {
+    if (platform::fullPath(output) == platform::fullPath(input)) {
+      Error::report(Error::error, "main()",
+                    "Hex file '" + output + "' would overwrite the Coff file '" + input + "'.",
+                    false);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 0; i < argc; ++i)
+    for (const char* q : {"-q", "/q", "-Q", "/Q"})
+      if (std::strcmp(argv[i], q) == 0) quiet = true;
+  Error::quiet(quiet);
+  if (!quiet) std::printf("%s\n%s\n", Version::coff2hex(), Version::notice());
+
+  CommandLine line;
+  if (!parseCommandLine(argc, argv, line)) return 1;
+
+  std::unique_ptr<Coff> coff(Coff::make(line.fileName));
+  if (!coff) Error::terminate(1);
+  if (line.format == Hex::INHX8S && coff->cOptHdr.rom_width_bits == 8)
+    Error::report(Error::error, "main()", "split hex file format not supported for this family",
+                  true);
+
+  coff2hex converter;
+  Hex* hex = converter.transform(*coff, line.ranges);
+  bool ok = hex && outputsSpareInput(*hex, line.format, line.fileName) && hex->write(line.format);
+  coff.reset();
+  Error::terminate(ok ? 0 : 1);
+}
