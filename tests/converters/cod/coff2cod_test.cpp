@@ -6,6 +6,7 @@
 
 #include "converters/cod/coff2cod.h"
 #include "tests/converters/cod/coffbuilder.h"
+#include "tests/support/cli.h"
 
 namespace cod {
 namespace {
@@ -270,6 +271,74 @@ TEST(Coff2CodLineMap, EntriesByFileAndLineInSectionNameOrder) {
   uint32_t paddr = lines.at(65535).front().lineno.l_paddr;  // a packed field
   EXPECT_EQ(paddr, 0x22u);
   EXPECT_EQ(lines.count(8), 0u);
+}
+
+}  // namespace
+}  // namespace cod
+
+namespace cod {
+namespace {
+
+// Converts with a listing; the source files are named by absolute paths.
+std::string convert(Coff2Cod& cod, CoffBuilder& b, const testsupport::TempDir& dir) {
+  b.coff.cFileName = dir.file("p.out");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(cod.transform(b.coff, 0, false), &cod);
+  std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(printed, "");
+  return dir.read("p.lst");
+}
+
+TEST(Coff2CodListing, LineRecordsGoToTheDirectoryOfTheirAddress) {
+  testsupport::TempDir dir;
+  dir.write("w.c", "one\n");
+  CoffBuilder b(kBrinxDevice);
+  b.section(".code", kCode, 40000, {0x00, 0x00});  // byte address 80000: directory 1
+  uint32_t file = b.file(dir.file("w.c"));
+  b.eof();
+  b.line(".code", file, 1, 40000);
+  Coff2Cod cod;
+  convert(cod, b, dir);
+  ASSERT_EQ(cod.cLineInfoTable.size(), 2u);
+  EXPECT_EQ(cod.cLineInfoTable[0].size(), 8u);  // the banner alone
+  ASSERT_EQ(cod.cLineInfoTable[1].size(), 1u);
+  EXPECT_EQ(cod.cLineInfoTable[1].front().CodeAddress, -25536);
+  EXPECT_EQ(cod.cLineInfoTable[1].front().Flags, 0x80);
+}
+
+TEST(Coff2CodListing, AnAddressWithoutAWholeWordShowsItsByteAndNoDisassembly) {
+  testsupport::TempDir dir;
+  dir.write("w.c", "one\ntwo\n");
+  CoffBuilder b(kDurnxDevice);
+  b.section(".code", kCode, 0, {0x05, 0x0E, 0xCC});
+  uint32_t file = b.file(dir.file("w.c"));
+  b.eof();
+  b.line(".code", file, 1, 2);   // one byte left in the section
+  b.line(".code", file, 2, 0);   // decoded afresh
+  Coff2Cod cod;
+  std::string listing = convert(cod, b, dir);
+  std::string name = dir.file("w.c");
+  std::string blanks24(24, ' ');
+  EXPECT_NE(listing.find("000002   00cc     " + blanks24 + " one"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("000000   0e05     MOVLW     0x5"), std::string::npos) << listing;
+}
+
+TEST(Coff2CodListing, TooManySourceFilesForTheLineTableAreRefused) {
+  testsupport::TempDir dir;
+  CoffBuilder b(kDurnxDevice);
+  b.section(".code", kCode, 0, {0, 0});
+  for (int i = 0; i < 129; ++i) b.file("f" + std::to_string(i) + ".c");
+  b.coff.cFileName = dir.file("p.out");
+  Coff2Cod cod;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(cod.transform(b.coff, 0, false), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Error - Coff file '" + dir.file("p.out") +
+                "' names 129 source files; the line table can number at most 128.\n");
+  EXPECT_FALSE(dir.exists("p.lst"));
+
+  Coff2Cod noListing;  // without a listing there are no line records to number
+  EXPECT_EQ(noListing.transform(b.coff, 0, true), &noListing);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // listing it writes for a linked object.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -301,6 +303,32 @@ TEST(SevratCommandLine, TheDumpToolShowsTheWrittenFile) {
                           "<address>\n"),
             std::string::npos);
   EXPECT_NE(dump.out.find("MemoryMap:    Start=0x0000,  Last=0x0009\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace cod
+
+namespace cod {
+namespace {
+
+TEST(SevratCommandLine, WriteFailuresEndWithAnError) {
+  struct Case {
+    const char* fullOutput;  // the output that lands on a full device
+    std::string error;
+  } cases[] = {
+      {"prog.lst", "Could not write list file 'prog.lst'."},
+      {"prog.cod", "Could not write Cod file 'prog.cod'."},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    CoffBuilder b = sampleObject();
+    writeObject(dir, b);
+    dir.write("main.c", kSampleSource);
+    ASSERT_EQ(symlink("/dev/full", dir.file(c.fullOutput).c_str()), 0);
+    CliResult r = sevrat(dir, {"prog.out"});
+    EXPECT_EQ(r.out, banner() + "Error - " + c.error + "\nErrors    : 1\n\n") << c.fullOutput;
+    EXPECT_EQ(r.status, 1) << c.fullOutput;
+  }
 }
 
 }  // namespace
