@@ -8,7 +8,9 @@
 #include "compiler/front/cerror.h"
 #include "compiler/front/cmdline.h"
 #include "compiler/front/parse.h"
+#include "compiler/front/pcodehl.h"
 #include "compiler/front/position.h"
+#include "compiler/front/scan.h"
 #include "compiler/front/settings.h"
 #include "platform/assert.h"
 #include "platform/path.h"
@@ -135,8 +137,10 @@ void s_print_preprocessor_command(const std::string& path, const std::vector<std
 }
 
 // The passes after parsing; each runs only while no error was counted.
-void s_run_passes(FILE* yyin) {
-  if (get_error_count() == 0) yyparse(yyin);
+void s_run_passes() {
+  if (get_error_count() == 0) yyparse();
+  // The tree as the translator is given it.
+  if (get_error_count() == 0 && debug_trans_flag) hl_print_ast(hl_get_ast());
   if (get_error_count() == 0) post_error(100, "code generation is not built");
 }
 
@@ -162,21 +166,22 @@ int s_compile() {
     std::printf("unable to open file %s", efile.c_str());
     return 1;
   }
-  FILE* yyin = std::fopen(pfile.c_str(), "r");
-  if (!yyin) {
+  FILE* input = std::fopen(pfile.c_str(), "r");
+  if (!input) {
     post_error(1500, sfile.c_str());
     error_uninit();
     return 1;
   }
   yyinitparse();
+  yyin = input;
   platform::removeFile(ofile);
   try {
-    s_run_passes(yyin);
+    s_run_passes();
   } catch (const compilation_abort&) {
     // The remaining passes are skipped; the error count tells the outcome.
   }
   _uninitialize_compiler();
-  std::fclose(yyin);
+  std::fclose(input);
   platform::removeFile(pfile);
   return GO_ON;
 }

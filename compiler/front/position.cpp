@@ -1,4 +1,4 @@
 #include "compiler/front/position.h"
 
-int yylineno = 0;
+// yylineno lives with the scanner, which the generator writes.
 std::string yyfilename;
