@@ -35,5 +35,8 @@ extern hash_t* dependent_file_hash;
 int yyinitlex();
 void yyuninitlex();
 
+// Scans this input from its start, in the normal state.
+void scan_restart(FILE* input);
+
 // Back to the state before the first token: no input buffer, line 0.
 void scan_reset();

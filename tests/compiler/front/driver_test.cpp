@@ -191,4 +191,62 @@ TEST_F(Driver, PreprocessOnlyKeepsItsFiles) {
   EXPECT_EQ(work.read("p.err"), "stand-in failed\n");  // the preprocessor's messages stay
 }
 
+TEST_F(Driver, SyntaxTreeDump) {
+  work.write("p.c",
+             "typedef int T;\n"
+             "void f(void)\n"
+             "{\n"
+             "  int T;\n"
+             "  if (T) g(1, T); else T = 2;\n"
+             "}\n");
+  CliResult r = run({"-l", "p.c"});
+  EXPECT_EQ(r.status, 1);
+  const std::string dump =
+      "       p.c:   1: H_DEFLST\n"
+      "       p.c:   1:     H_DECL\n"
+      "       p.c:   1:         H_NOP\n"
+      "       p.c:   2:     H_DEFLST\n"
+      "       p.c:   2:         H_DECL\n"
+      "       p.c:   2:             H_IDENT\n"
+      "       p.c:   6:             H_NOP\n"
+      "       p.c:   2:         H_FUNCT\n"
+      "       p.c:   2:             H_NOP\n"
+      "       p.c:   3:             H_CSTMT\n"
+      "       p.c:   4:                 H_DECL\n"
+      "       p.c:   4:                     H_IDENT\n"
+      "       p.c:   4:                     H_NOP\n"
+      "       p.c:   5:                 H_IFE\n"
+      "       p.c:   5:                     H_IDENT\n"
+      "       p.c:   5:                     H_ELSE\n"
+      "       p.c:   5:                         H_CALL\n"
+      "       p.c:   5:                             H_IDENT\n"
+      "       p.c:   5:                             H_ARG\n"
+      "       p.c:   5:                                 H_CNST\n"
+      "       p.c:   5:                                 H_ARG\n"
+      "       p.c:   5:                                     H_IDENT\n"
+      "       p.c:   5:                                     H_NOP\n"
+      "       p.c:   5:                         H_ASSIGN\n"
+      "       p.c:   5:                             H_IDENT\n"
+      "       p.c:   5:                             H_CNST\n";
+  EXPECT_EQ(r.out.substr(0, dump.size()), dump);
+  EXPECT_EQ(r.out.substr(dump.size()),
+            work.file("p.c") + ":7:Fatal [100] -internal- code generation is not built\n");
+}
+
+TEST_F(Driver, SyntaxErrorStopsTheCompilation) {
+  work.write("p.c", "int x;\nint y = ;\n");
+  CliResult r = run({"-l", "p.c"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, work.file("p.c") + ":2:Error [1100] syntax error\n");  // and no tree
+  EXPECT_EQ(work.read("p.err"), "Error[1100] " + work.file("p.c") + " 2 : syntax error\n");
+  EXPECT_FALSE(work.exists("p.i"));
+}
+
+TEST_F(Driver, TooLongATokenStopsTheScanner) {
+  work.write("p.c", "int " + std::string(17000, 'a') + ";\n");
+  CliResult r = run({"p.c"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "input buffer overflow, can't enlarge buffer because scanner uses REJECT\n");
+}
+
 }  // namespace

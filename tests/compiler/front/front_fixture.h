@@ -1,0 +1,51 @@
+#pragma once
+// Runs the scanner or the parser of tolvec in this process over a text.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "compiler/front/cerror.h"
+#include "compiler/front/compiler.h"
+#include "compiler/front/parse.h"
+#include "compiler/front/position.h"
+#include "compiler/front/scan.h"
+#include "compiler/front/settings.h"
+#include "compiler/front/tagname.h"
+
+class FrontEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    settings_reset();
+    error_reset();
+    sym_reset_fake_tag_names();
+    SetProcessor(DEFAULT_PROCESSOR);
+    yyfilename = "t.c";
+    dependent_file_list = list_create(sizeof(char*));
+    yyinitparse();
+  }
+  void TearDown() override {
+    yyuninitparse();
+    list_free(dependent_file_list, [](void* e) { std::free(*static_cast<char**>(e)); });
+    dependent_file_list = nullptr;
+    if (input_) std::fclose(input_);
+    input_ = nullptr;
+    error_reset();
+  }
+  // A new translation unit: scanner, typedef scopes and counts start anew.
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
+  // Makes the text the scanner's input.
+  void input(const std::string& text) {
+    if (input_) std::fclose(input_);
+    input_ = std::tmpfile();
+    std::fputs(text.c_str(), input_);
+    std::rewind(input_);
+    scan_restart(input_);
+  }
+
+ private:
+  FILE* input_ = nullptr;
+};
