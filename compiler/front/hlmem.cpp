@@ -9,14 +9,16 @@
 
 namespace {
 
+// Never destroyed: a program that ends from inside a pass (the scanner's
+// fatal errors exit at once) still holds every block it recorded.
 std::unordered_set<void*>& s_blocks() {
-  static std::unordered_set<void*> blocks;
-  return blocks;
+  static auto* blocks = new std::unordered_set<void*>;
+  return *blocks;
 }
 
 std::set<std::string>& s_files() {
-  static std::set<std::string> files;
-  return files;
+  static auto* files = new std::set<std::string>;
+  return *files;
 }
 
 void* s_record(void* block) {
