@@ -333,3 +333,23 @@ TEST(SevratCommandLine, WriteFailuresEndWithAnError) {
 
 }  // namespace
 }  // namespace cod
+
+namespace cod {
+namespace {
+
+// The whole COD file of the sample, every table and field, against a dump
+// written by hand.
+TEST(SevratListing, TheCodFileOfTheSampleMatchesItsGoldenDump) {
+  TempDir dir;
+  CoffBuilder b = sampleObject();
+  writeObject(dir, b);
+  dir.write("main.c", kSampleSource);
+  ASSERT_EQ(sevrat(dir, {"-q", "prog.out"}).status, 0);
+  CliResult dump =
+      testsupport::runProgram(testsupport::testProgramPath("coddump"), {dir.file("prog.cod")});
+  ASSERT_EQ(dump.status, 0);
+  EXPECT_EQ(dump.out, testsupport::readFile(std::string(COD_GOLDEN_DIR) + "/sample.dump"));
+}
+
+}  // namespace
+}  // namespace cod
