@@ -249,4 +249,12 @@ TEST_F(Driver, TooLongATokenStopsTheScanner) {
   EXPECT_EQ(r.err, "input buffer overflow, can't enlarge buffer because scanner uses REJECT\n");
 }
 
+TEST_F(Driver, DeepNestingIsAnErrorNotACrash) {
+  work.write("p.c", "int x = " + std::string(5000, '(') + "1" + std::string(5000, ')') + ";\n");
+  CliResult r = run({"p.c"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, work.file("p.c") + ":1:Error: yacc stack overflow\n");
+  EXPECT_EQ(work.read("p.err"), "Error[yy] " + work.file("p.c") + " 1 : yacc stack overflow\n");
+}
+
 }  // namespace
