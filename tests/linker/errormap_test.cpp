@@ -5,6 +5,7 @@
 
 #include "linker/linker.h"
 #include "linker/secinfo.h"
+#include "tests/linker/recording_client.h"
 #include "tests/support/cli.h"
 
 namespace {
@@ -51,6 +52,7 @@ const char* const displayed =
     "\n";
 
 TEST(ErrorMapFile, MemoriesWithoutSections) {
+  linkertest::fixedClock();
   testsupport::TempDir dir;
   Linker linker;
   std::string error;

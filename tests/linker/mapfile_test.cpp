@@ -7,6 +7,7 @@
 #include "linker/linker.h"
 #include "linker/mapfile.h"
 #include "objfile/error.h"
+#include "tests/linker/recording_client.h"
 #include "tests/support/cli.h"
 
 namespace {
@@ -121,6 +122,7 @@ TEST(MapFile, GoldenFile) {
       .symbol("undef", 0, N_UNDEF, C_EXT)
       .symbol(".eof", 0, N_DEBUG, C_EOF)
       .symbol("tail", 0x28, 2, C_EXT);
+  linkertest::fixedClock();
   testsupport::TempDir dir;
   ASSERT_TRUE(MapFile::write(dir.file("a.map"), out.coff, 0x20000));
   EXPECT_EQ(dir.read("a.map"), goldenMap);

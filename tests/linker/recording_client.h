@@ -1,6 +1,7 @@
 #pragma once
 // A ParserClient that writes down every call, for the parser's tests, and
 // a way to run the parser in-process up to the error that ends it.
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -72,6 +73,12 @@ struct ParseResult {
   std::string error;
   int status = 0;
 };
+
+// Time stamps from a fixed clock, shown in UTC, whatever the runner sets.
+inline void fixedClock() {
+  setenv("SOURCE_DATE_EPOCH", "0", 1);
+  setenv("TZ", "UTC", 1);
+}
 
 // Reads one command file (by full path) with a fresh parser and client.
 ParseResult parseCommandFile(const std::string& path, const std::string& refuse = "");
