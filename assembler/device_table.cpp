@@ -11,7 +11,7 @@ namespace ostrel {
 
 namespace {
 
-int hexFormat = 0;
+int hexFormat = 1;  // INHX32 until /a or LIST F= chooses another
 ObjectProcessor objectProcessor;
 std::string codProcessorName;
 

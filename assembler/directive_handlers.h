@@ -18,6 +18,45 @@ OSTREL_HANDLER(DoEqu);
 OSTREL_HANDLER(DoSet);
 OSTREL_HANDLER(DoConstant);
 OSTREL_HANDLER(DoVariable);
+// Data and storage.
+OSTREL_HANDLER(DoDb);
+OSTREL_HANDLER(DoDw);
+OSTREL_HANDLER(DoDa);
+OSTREL_HANDLER(DoDt);
+OSTREL_HANDLER(DoDe);
+OSTREL_HANDLER(DoFill);
+OSTREL_HANDLER(DoRes);
+OSTREL_HANDLER(DoOrg);
+OSTREL_HANDLER(DoCblock);
+OSTREL_HANDLER(DoEndc);
+// Sections.
+OSTREL_HANDLER(DoCode);
+// Processor, listing, messages, include files.
+OSTREL_HANDLER(DoProcessor);
+OSTREL_HANDLER(DoRadix);
+OSTREL_HANDLER(DoList);
+OSTREL_HANDLER(DoNolist);
+OSTREL_HANDLER(DoPage);
+OSTREL_HANDLER(DoSpace);
+OSTREL_HANDLER(DoTitle);
+OSTREL_HANDLER(DoSubtitle);
+OSTREL_HANDLER(DoExpand);
+OSTREL_HANDLER(DoNoexpand);
+OSTREL_HANDLER(DoErrorlevel);
+OSTREL_HANDLER(DoMessg);
+OSTREL_HANDLER(DoError);
+OSTREL_HANDLER(DoInclude);
+OSTREL_HANDLER(DoLocal);
+// Memory limits.
+OSTREL_HANDLER(DoMaxram);
+OSTREL_HANDLER(DoMaxrom);
+OSTREL_HANDLER(DoBadram);
+OSTREL_HANDLER(DoBadrom);
+// Bank and page selection.
+OSTREL_HANDLER(DoBanksel);
+OSTREL_HANDLER(DoBankisel);
+OSTREL_HANDLER(DoPagesel);
+OSTREL_HANDLER(DoPageselw);
 // Directives whose handlers are not built yet.
 OSTREL_HANDLER(DoNotBuilt);
 

@@ -9,6 +9,7 @@ namespace ostrel {
 void ListLine(const std::string&) {}
 void ListSourceLine(const std::string&) {}
 void NewPageIfNeeded(int) {}
+void ListBlankLines(int32_t) {}
 
 void SetLocationColumn() {
   int32_t address = State.AddressUnit == 1 ? State.LocationCounter / 2 : State.LocationCounter;

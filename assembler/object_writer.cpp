@@ -1,5 +1,6 @@
 #include "assembler/object_writer.h"
 
+#include "assembler/directive_handlers.h"
 #include "assembler/state.h"
 
 namespace ostrel {
@@ -12,6 +13,10 @@ bool AddRelocation(int32_t, int16_t) { return false; }
 int32_t CurrentSectionNumber() { return 0; }
 std::string CurrentSectionName() { return ""; }
 void WriteRawByte(uint8_t) {}
+bool CurrentSectionPacked() { return false; }
+
+// Sections are not built yet; object mode is refused before the passes.
+void DoCode(const std::string&, const std::string&) {}
 
 }  // namespace ostrel
 

@@ -14,6 +14,8 @@ bool AddRelocation(int32_t objectSymbolIndex, int16_t offset);
 int32_t CurrentSectionNumber();
 std::string CurrentSectionName();
 void WriteRawByte(uint8_t b);
+// The current section was opened by CODE_PACK: data bytes are not paired.
+bool CurrentSectionPacked();
 
 }  // namespace ostrel
 

@@ -75,8 +75,3 @@ void DoConstant(const std::string&, const std::string& operands) { DeclareSymbol
 void DoVariable(const std::string&, const std::string& operands) { DeclareSymbolList(operands, kVariable); }
 
 }  // namespace ostrel
-
-namespace ostrel {
-// CBLOCK is not built yet, so no block is ever open.
-void ProcessCblockLine(const std::string&) { State.InCblock = false; }
-}  // namespace ostrel

@@ -108,3 +108,35 @@ TEST(AssemblerCli, CaseSwitchUpperCasesTheSource) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AssemblerCli, IncludeFilesAndProcessorDirective) {
+  TempDir dir;
+  dir.write("regs.inc", "STATUS equ 3\nRP0 equ 5\n");
+  dir.write("main.asm",
+            "\tprocessor brinx\n"
+            "\tinclude \"regs.inc\"\n"
+            "\tbsf STATUS, RP0\n"
+            "\tinclude <missing>\n"
+            "\tend\n");
+  auto r = assemble(dir, {"main.asm", "/q"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(dir.read("main.ERR"), "Error[105]   " + dir.file("main.asm") +
+                                      " 4 : Cannot open file (Include File \"missing.ASM\" not found)\n");
+  dir.write("main.asm", "\tprocessor brinx\n\tinclude \"regs.inc\"\n\tbsf STATUS, RP0\n\tend\n");
+  EXPECT_EQ(assemble(dir, {"main.asm", "/q"}).status, 0);
+}
+
+TEST(AssemblerCli, MessagesInIncludedFilesNameThatFile) {
+  TempDir dir;
+  dir.write("part.inc", "\n\tmovwf 0x85\n");
+  dir.write("main.asm", "\tprocessor brinx\n\tinclude part.inc\n\tgoto undefined_label\n\tend\n");
+  auto r = assemble(dir, {"main.asm", "/q"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(dir.read("main.ERR"),
+            "Message[302] " + dir.file("part.inc") + " 2 : Register in operand not in bank 0.  Ensure that bank bits are correct.\n"
+            "Error[113]   " + dir.file("main.asm") + " 3 : Symbol not previously defined (undefined_label)\n");
+}
+
+}  // namespace

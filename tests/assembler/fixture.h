@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "assembler/cod_writer.h"
 #include "assembler/device_table.h"
+#include "assembler/dispatch.h"
+#include "assembler/instructions.h"
 #include "assembler/macros.h"
 #include "assembler/messages.h"
 #include "assembler/source_files.h"
@@ -15,6 +18,13 @@
 
 namespace asmtest {
 
+// One statement with the words it places and the diagnostics it shows.
+struct WordCase {
+  const char* line;
+  std::vector<int32_t> words;
+  std::vector<int> reports;
+};
+
 class AssemblerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -22,7 +32,9 @@ class AssemblerTest : public ::testing::Test {
     ostrel::FreeSymbolTable();
     ostrel::FreeSourceFiles();
     ostrel::FreeMacroTables();
-    ostrel::SetHexFormat(0);
+    ostrel::SetHexFormat(1);
+    ostrel::ProgramImage().clear();
+    ostrel::ClearFamilyTables();
     ostrel::State.FirstPass = false;
     ostrel::EnableAllMessages();
     ostrel::SetReportListener([this](int number, const std::string& text) {
@@ -37,6 +49,33 @@ class AssemblerTest : public ::testing::Test {
   void clearReports() {
     numbers.clear();
     texts.clear();
+  }
+
+  // Runs one statement in pass 2 and gives the program words it placed.
+  std::vector<int32_t> words(const std::string& statement) {
+    clearReports();
+    int32_t start = ostrel::State.LocationCounter;
+    ostrel::DispatchLine(statement, statement);
+    std::vector<int32_t> placed;
+    for (int32_t a = start; a + 1 < ostrel::State.LocationCounter; a += 2) {
+      auto& image = ostrel::ProgramImage();
+      auto low = image.find(static_cast<uint32_t>(a));
+      auto high = image.find(static_cast<uint32_t>(a + 1));
+      if (low == image.end() || high == image.end()) continue;
+      placed.push_back(low->second | (high->second << 8));
+    }
+    return placed;
+  }
+
+  // Selects the processor (forgetting any earlier one) and runs the cases in order.
+  void checkWords(const char* processor, const std::vector<WordCase>& cases) {
+    ostrel::State.FamilyCode = 0;
+    ASSERT_EQ(ostrel::SelectProcessor(processor), 1) << processor;
+    for (const WordCase& c : cases) {
+      std::vector<int32_t> placed = words(c.line);
+      EXPECT_EQ(placed, c.words) << processor << ": " << c.line;
+      EXPECT_EQ(numbers, c.reports) << processor << ": " << c.line;
+    }
   }
 
   std::vector<int> numbers;

@@ -73,7 +73,7 @@ TEST_F(Options, OutputNamesNextToTheSource) {
   EXPECT_EQ(State.ErrorFileName, "work/src/x.ERR");
   EXPECT_EQ(State.XrefFileName, "work/src/x.XRF");
   EXPECT_EQ(State.ListFileName, "");
-  EXPECT_EQ(State.HexBaseName, "");
+  EXPECT_EQ(State.HexBaseName, "work/src/x");  // INHX32 unless another format is chosen
 
   State = AssemblerState();
   parse({"src/prog.one.src", "/e=\"out dir/my.err\"", "/aINHX32", "/o"});
