@@ -6,6 +6,7 @@
 
 #include "objfile/debug.h"
 #include "objfile/error.h"
+#include "platform/assert.h"
 #include "platform/clock.h"
 
 namespace cod {
@@ -136,6 +137,13 @@ bool Cod::checkFits(const BlockCounts& counts) const {
 }
 
 bool Cod::preWrite() {
+  // The layout has a place only for tables that belong to a directory.
+  TC_ASSERT(!cDirectories.empty());
+  TC_ASSERT(cRawDataMap.size() <= cDirectories.size());
+  TC_ASSERT(cLineInfoTable.size() <= cDirectories.size());
+  TC_ASSERT(cMemoryMapList.size() <= cDirectories.size());
+  for (const auto& image : cRawDataMap)
+    TC_ASSERT(image.empty() || (image.begin()->first >= 0 && image.rbegin()->first < 128));
   BlockCounts counts = countBlocks();
   if (!checkFits(counts)) return false;
 

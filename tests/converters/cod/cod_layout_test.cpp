@@ -216,3 +216,21 @@ TEST(CodLayout, DateAndTimeOfWriting) {
 
 }  // namespace
 }  // namespace cod
+
+namespace cod {
+namespace {
+
+TEST(CodLayoutDeathTest, ModelsWithoutPlaceForTheirTablesAreABug) {
+  EXPECT_DEATH({ Cod().preWrite(); }, "Assertion failed: !cDirectories.empty\\(\\), file converters/cod/cod");
+  EXPECT_DEATH(
+      {
+        Cod cod;
+        addDirectory(cod);
+        cod.cRawDataMap[0][128] = Block();
+        cod.preWrite();
+      },
+      "Assertion failed: .*< 128");
+}
+
+}  // namespace
+}  // namespace cod

@@ -263,6 +263,9 @@ TEST(SevratCommandLine, FailedConversionsWriteNoCodFile) {
   CoffBuilder longName = sampleObject();
   longName.file(std::string(63, 'n') + ".c");
   writeObject(dir, longName, "long.out");
+  CoffBuilder longSymbol = sampleObject();
+  longSymbol.symbol(std::string(128, 's'), 0, 1, C_EXT);
+  writeObject(dir, longSymbol, "symbol.out");
 
   struct Case {
     const char* input;
@@ -278,6 +281,9 @@ TEST(SevratCommandLine, FailedConversionsWriteNoCodFile) {
        "Source file '" + std::string(63, 'n') + ".c' name exceeds file format maximum of 62 "
        "characters.",
        "long.cod"},
+      {"symbol.out",
+       "Symbol '" + std::string(128, 's') + "' name exceeds file format maximum of 127 characters.",
+       "symbol.cod"},
   };
   for (const Case& c : cases) {
     CliResult r = sevrat(dir, {c.input});
