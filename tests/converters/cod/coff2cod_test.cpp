@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "converters/cod/coff2cod.h"
+#include "objfile/debug.h"
 #include "tests/converters/cod/coffbuilder.h"
 #include "tests/support/cli.h"
 
@@ -339,6 +340,40 @@ TEST(Coff2CodListing, TooManySourceFilesForTheLineTableAreRefused) {
 
   Coff2Cod noListing;  // without a listing there are no line records to number
   EXPECT_EQ(noListing.transform(b.coff, 0, true), &noListing);
+}
+
+}  // namespace
+}  // namespace cod
+
+namespace cod {
+namespace {
+
+TEST(Coff2CodTraces, ChannelsSwitchedOnPrintTheirDumps) {
+  Debug("Coff2Cod::buildLineMap", 1);
+  Debug("Coff2Cod::createRawDataAndMemoryMap", 1);
+  Debug("Cod::preWrite", 1);
+  CoffBuilder b(kDurnxDevice);
+  b.section(".z", kCode, 0x10, counting(4));
+  b.line(".z", 0, 7, 0x10);
+  Coff2Cod cod;
+  testing::internal::CaptureStdout();
+  cod.buildLineMap(b.coff);
+  cod.createDirectory(b.coff);
+  cod.createRawDataAndMemoryMap(b.coff);
+  cod.preWrite();
+  std::string out = testing::internal::GetCapturedStdout();
+  Debug("Coff2Cod::buildLineMap", 0);
+  Debug("Coff2Cod::createRawDataAndMemoryMap", 0);
+  Debug("Cod::preWrite", 0);
+  EXPECT_EQ(out,
+            "Coff2Cod::buildLineMap() - Dumping contents of cLine: \n"
+            "   srcndx=0,  linenum=7,  paddr=16,  secName=.z\n"
+            "Coff2Cod::createRawDataAndMemoryMap: \n"
+            "  scnName=.z, addr=0x00000010\n"
+            "Cod::preWrite()- dump of block mappings:\n"
+            "  numDirectoryBlock=1\n  numRawDataBlock=1\n  numSymbolBlock=0\n"
+            "  numSourceNameBlock=0\n  numLineInfoBlock=0\n  numLocalGroupBlock=0\n"
+            "  numMemMapBlock=1\n  numLongBlock=0\n  numDebugBlock=0\n\n");
 }
 
 }  // namespace
