@@ -3,6 +3,7 @@
 #include "assembler/cod_writer.h"
 #include "assembler/device_table.h"
 #include "assembler/dispatch.h"
+#include "assembler/hex_output.h"
 #include "assembler/line_fetch.h"
 #include "assembler/listing.h"
 #include "assembler/macros.h"
@@ -95,6 +96,7 @@ void FinishAssembly() {
     s.ExitStatus = 1;
   } else {
     s.FirstPass = true;
+    if (GetHexFormat() != 0 && !s.ObjectMode && !WriteHexFile()) s.ExitStatus = 1;
   }
   if (s.ObjectMode) RemoveCodFile();
   Ui().ShowCounts(s.ErrorCount, s.WarningCount, s.WarningsSuppressed, s.MessageCount, s.MessagesSuppressed, totalLines);

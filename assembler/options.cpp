@@ -5,6 +5,7 @@
 
 #include "assembler/cod_writer.h"
 #include "assembler/device_table.h"
+#include "assembler/hex_output.h"
 #include "assembler/macros.h"
 #include "assembler/messages.h"
 #include "assembler/source_files.h"
@@ -224,6 +225,7 @@ void OpenFiles() {
   std::string dir = parts.dir.empty() ? CurrentDirectory() : parts.dir;
   // The whole file name is kept (a.b.asm opens a.b.asm, not a.asm).
   s.SourceFileName = platform::fullPath(dir + parts.base + s.DefaultSourceExt);
+  SetHexFileName(s.HexBaseName);
   SourceFileRecord* main = RegisterSourceFile(s.SourceStack[0], 0, s.SourceFileName);
   main->Text = std::make_unique<std::ifstream>(s.SourceFileName, std::ios::binary);
   if (!*main->Text || platform::directoryExists(s.SourceFileName)) {

@@ -24,5 +24,9 @@ if have prennik; then
   step "$BIN/prennik" -o blink.i blink.c
 fi
 
+if have ostrelwin; then
+  step "$BIN/ostrelwin" blink.asm /q
+fi
+
 echo "Outputs in $OUT:"
 ls "$OUT"
