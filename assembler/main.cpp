@@ -1,14 +1,5 @@
-// ostrelwin: the assembler, run from its command line.
-#include <string>
-#include <vector>
+// ostrelwin: the assembler, run from its option window or its command line
+// (on the console when there is no display).
+#include "assembler/window/app.h"
 
-#include "assembler/driver.h"
-#include "assembler/state.h"
-#include "assembler/ui.h"
-
-int main(int argc, char** argv) {
-  std::vector<std::string> tokens(argv, argv + argc);
-  int32_t result = ostrel::Assemble(tokens, "");
-  ostrel::Ui().SetOperation(ostrel::OutcomeText(result));
-  return ostrel::State.ExitStatus;
-}
+int main(int argc, char** argv) { return ostrel::window::RunProgram(argc, argv); }
