@@ -1,17 +1,17 @@
 # toolchain_add_test(<name> SOURCES <files...> [LIBS <targets...>])
 # One GoogleTest executable per source folder. Test programs live apart from
 # the tools so that the tools' directory holds only what ships.
+# Every test program runs with TZ=UTC and SOURCE_DATE_EPOCH=0 (tests/support/test_main.cpp).
 set(TOOLCHAIN_TEST_BIN_DIR ${CMAKE_BINARY_DIR}/test-bin)
 
 function(toolchain_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport_main testsupport GTest::gmock GTest::gtest)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOOLCHAIN_TEST_BIN_DIR})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "TZ=UTC;SOURCE_DATE_EPOCH=0")
+    DISCOVERY_TIMEOUT 120)
 endfunction()
 
 # toolchain_add_test_program(<name> <files...>): a small program that tests
