@@ -13,10 +13,11 @@
 
 namespace {
 
-// A section without bytes in the file is given zeros. Nothing this toolchain
-// targets has more than 16 MiB of any memory, so a larger one can only come
-// from a damaged header and is refused rather than allocated.
-constexpr uint32_t kMaxZeroFilledSection = 0x1000000;
+// A section without bytes in the file is given zeros. Such sections hold
+// data memory, whose addresses have at most 16 bits in every family this
+// toolchain targets, so a larger one can only come from a damaged header
+// and is refused rather than allocated.
+constexpr uint32_t kMaxZeroFilledSection = 0x10000;
 
 class ObjectReader {
  public:
