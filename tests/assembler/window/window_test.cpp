@@ -34,12 +34,18 @@ using testsupport::TempDir;
 
 wintest::XServer* server = nullptr;
 
-// Lets the window system map and draw what was shown.
-void settle() {
-  for (int i = 0; i < 20; ++i) Fl::wait(0.02);
-  Fl::flush();
-  XSync(fl_display, False);
-  for (int i = 0; i < 5; ++i) Fl::wait(0.02);
+// Lets the window system map and draw what was shown (with time to spare
+// on a loaded machine).
+void settle(Fl_Window* window = nullptr) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  int quietRounds = 0;
+  while (quietRounds < 10 && std::chrono::steady_clock::now() < until) {
+    Fl::wait(0.02);
+    Fl::flush();
+    XSync(fl_display, False);
+    bool drawn = !window || (window->visible() && window->damage() == 0);
+    quietRounds = drawn ? quietRounds + 1 : 0;
+  }
 }
 
 struct Screenshot {
@@ -72,7 +78,7 @@ Screenshot screenshot(Fl_Window* window) {
 }
 
 void expectDrawnAtSize(Fl_Window* window, int width, int height, const char* what) {
-  settle();
+  settle(window);
   Screenshot shot = screenshot(window);
   EXPECT_EQ(shot.width, width) << what;
   EXPECT_EQ(shot.height, height) << what;
@@ -270,6 +276,29 @@ TEST_F(WindowTest, SavedSettingsFillTheWindow) {
   // Object File greys the hex group; nothing is disabled.
   EXPECT_EQ(form.HexOutput->labelcolor(), fl_rgb_color(128, 128, 128));
   EXPECT_TRUE(form.HexOutput->active());
+}
+
+// The page a modal help dialog was showing, which the timeout then closes.
+int helpPageSeen = -1;
+void closeHelpDialog(void* dialog) {
+  auto* help = static_cast<ostrel::window::FormHelpDlg*>(dialog);
+  helpPageSeen = help->shown() && help->modal() ? help->CurrentPage() : -2;
+  help->hide();
+}
+
+TEST_F(WindowTest, HelpOpensOnTheFaqAfterARunAndAsLeftFromTheOptionWindow) {
+  ostrel::window::FormHelpDlg& help = app->HelpDialog();
+  help.Notebook->value(help.Pages[2]);
+  Fl::add_timeout(0.05, closeHelpDialog, &help);
+  app->Progress().Help->do_callback();
+  EXPECT_EQ(helpPageSeen, 6);
+
+  help.Notebook->value(help.Pages[3]);
+  app->OpenOptionWindow();
+  Fl::add_timeout(0.05, closeHelpDialog, &help);
+  app->Main().Help->do_callback();
+  EXPECT_EQ(helpPageSeen, 3);
+  EXPECT_EQ(text(help.Pages[3]), "Extra Options");
 }
 
 // Command-line mode under a display: only the progress window, and with
