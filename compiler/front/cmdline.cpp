@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "LanguageToolShared/asciicase.h"
 #include "LanguageToolShared/mgproc.h"
 #include "compiler/front/cerror.h"
 #include "compiler/front/text.h"
@@ -220,7 +221,7 @@ bool s_select_processor(const std::string& text) {
     generic_processor_flag = 0;
     return true;
   }
-  if (equalsIgnoringCase(name, "DURNX")) {
+  if (equalIgnoringAsciiCase(name, "DURNX")) {
     specified_DURNX = 1;
     return true;
   }

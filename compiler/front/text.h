@@ -4,5 +4,3 @@
 
 // The text without leading and trailing white space.
 std::string strstrip(const std::string& text);
-
-bool equalsIgnoringCase(const std::string& a, const std::string& b);
