@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "linker/parser.h"
+#include "linker/search.h"
 #include "objfile/utmisc.h"
-#include "platform/path.h"
 
 namespace {
 
@@ -31,16 +31,10 @@ void Parser::eatComments(std::string& line) {
 // The name to open: as given when it has a directory part, else the first
 // of ".", then the command-file directories, that holds it.
 std::string Parser::resolveCmdFile(const std::string& file) const {
-  platform::PathParts parts = platform::splitPath(file);
-  bool hasName = !(parts.base + parts.ext).empty();
-  if (!parts.dir.empty()) return hasName && platform::fileExists(file) ? file : "";
+  std::string name = file;
   std::list<std::string> dirs = cLkrPaths;
   dirs.push_front(".");
-  for (const auto& dir : dirs) {
-    std::string candidate = dir.empty() || dir.back() == '/' ? dir + file : dir + "/" + file;
-    if (hasName && platform::fileExists(candidate)) return candidate;
-  }
-  return "";
+  return locateInput(name, dirs) ? name : "";
 }
 
 void Parser::parseCmdFile(const std::string& file, ParserClient& client) {

@@ -3,16 +3,22 @@
 // memories, and the state of the link pipeline.
 #include <cstdint>
 #include <list>
+#include <map>
 #include <ostream>
 #include <string>
 
+#include "LanguageToolShared/mgproc.h"
 #include "linker/memtarg.h"
 #include "linker/parserclient.h"
 #include "linker/secdesc.h"
+#include "objfile/cofffile.h"
 
 class Linker : public ParserClient {
  public:
   Linker();
+  ~Linker();
+  Linker(const Linker&) = delete;
+  Linker& operator=(const Linker&) = delete;
 
   bool AddMinHeapSize(uint32_t size, std::string& error) override;
   bool AddMapFile(const std::string& file, std::string& error) override;
@@ -42,6 +48,26 @@ class Linker : public ParserClient {
   // The number of program-memory locations of all code pages.
   uint64_t calcProgMemSize() const;
 
+  // The phases of the link, in the order run calls them. Each returns
+  // false at a failure, with `error` set or, when the reason has already
+  // been reported, left as it was.
+  bool buildCoffs(std::string& error);
+  bool buildLibs(std::string& error);
+  bool importLibraryMembers(std::string& error);
+  bool verifyProcessor(std::string& error);
+  bool buildSectionAttribs(std::string& error);
+  bool verifySectionDesc(std::string& error);
+
+  // Whether some input function owns an activation-record section, which
+  // calls for the overlay analysis.
+  bool actRecScnExists() const;
+
+  // An initialised-data section's program-memory image: its name, the
+  // section behind an image name, and its size in bytes.
+  std::string getInitImageName(const std::string& name) const;
+  std::string getInitRamName(const std::string& name) const;
+  uint32_t getInitImageSize(uint32_t size) const;
+
  private:
   bool verifyUnique(const Memory& memory, bool isShareBank, std::string& error) const;
   bool verifyCodeNonoverlap(const Memory& memory, std::string& error) const;
@@ -65,4 +91,32 @@ class Linker : public ParserClient {
   std::list<SectionDesc> cSectionDescs;
   std::list<std::string> cLibPath;
   bool cStrip = false;
+
+  std::list<Coff*> cCoff;         // owned: the objects, then the imported members
+  Coff cOutput;
+  uint16_t cRomWidthBits = 0;
+  uint16_t cRamWidthBits = 0;
+  ProcessorId cProcType = 0;
+  InstSet cInstSet = InstSet(0);
+
+  // Per section name over all inputs. Sizes are in bytes; 64 bits, so that
+  // the pieces of a section never wrap when they are added up.
+  std::map<std::string, int64_t> cScnSize;
+  std::map<std::string, Coff::ScnType> cScnType;
+  std::map<std::string, bool> cScnAbs;
+  std::map<std::string, bool> cScnShare;
+  std::map<std::string, bool> cScnOverlay;
+  std::map<std::string, bool> cScnAccess;
+  std::map<std::string, int64_t> cScnAbsStart;
+  std::map<std::string, int64_t> cScnAbsSize;
+  std::map<std::string, Memory*> cScnMem;  // where each section was placed
 };
+
+// Finds the element of `list` named `name`; `at` is left on it, or at the
+// end when there is none.
+template <typename List, typename Iterator>
+bool hasName(List& list, Iterator& at, const std::string& name) {
+  for (at = list.begin(); at != list.end(); ++at)
+    if (at->getName() == name) return true;
+  return false;
+}

@@ -7,6 +7,7 @@
 
 #include "LanguageToolShared/mgproc.h"
 #include "linker/maptext.h"
+#include "linker/symwalk.h"
 #include "objfile/debug.h"
 #include "objfile/version.h"
 #include "platform/assert.h"
@@ -123,32 +124,26 @@ void collectSymbols(const Coff& output, std::vector<SymbolInfo>& program,
                     std::vector<SymbolInfo>& data) {
   std::vector<std::string> files;
   const auto& symbols = output.cSymbols;
-  for (std::size_t i = 0; i < symbols.size();) {
-    const syment& symbol = symbols[i];
-    std::size_t aux = symbol.n_numaux > 0 ? std::size_t(symbol.n_numaux) : 0;
+  forEachSymbol(symbols, [&](std::size_t i, const syment& symbol, std::size_t aux) {
     std::string name = Coff::getName(symbol, output.cStrings);
     if (name == ".file")
-      files.push_back(aux > 0 && i + 1 < symbols.size()
-                          ? Coff::getName(symbols[i + 1].aux.x_file, output.cStrings)
-                          : "");
+      files.push_back(aux > 0 ? Coff::getName(symbols[i + 1].aux.x_file, output.cStrings) : "");
     else if (name == ".eof" && !files.empty())
       files.pop_back();
     bool listed = symbol.n_sclass == C_EXT || symbol.n_sclass == C_STAT ||
                   symbol.n_sclass == C_LABEL;
     auto number = output.cScnNum.find(symbol.n_scnum);
-    if (symbol.n_scnum > 0 && listed && number != output.cScnNum.end()) {
-      auto header = output.cScnHdr.find(number->second);
-      if (header != output.cScnHdr.end()) {
-        SectionInfo::Location location = locationOf(Coff::getScnType(header->second));
-        SymbolInfo row(name, symbol.n_value, location,
-                       symbol.n_sclass == C_EXT ? SymbolInfo::ext : SymbolInfo::stat,
-                       isFcn(symbol) ? SymbolInfo::function : SymbolInfo::variable,
-                       files.empty() ? "" : files.back());
-        (location == SectionInfo::progMem ? program : data).push_back(row);
-      }
-    }
-    i += 1 + aux;
-  }
+    if (symbol.n_scnum <= 0 || !listed || number == output.cScnNum.end()) return true;
+    auto header = output.cScnHdr.find(number->second);
+    if (header == output.cScnHdr.end()) return true;
+    SectionInfo::Location location = locationOf(Coff::getScnType(header->second));
+    SymbolInfo row(name, symbol.n_value, location,
+                   symbol.n_sclass == C_EXT ? SymbolInfo::ext : SymbolInfo::stat,
+                   isFcn(symbol) ? SymbolInfo::function : SymbolInfo::variable,
+                   files.empty() ? "" : files.back());
+    (location == SectionInfo::progMem ? program : data).push_back(row);
+    return true;
+  });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The developers' dump of the linker's state.
 #include "linker/linker.h"
+#include "objfile/debug.h"
 #include "objfile/utmisc.h"
 
 namespace {
@@ -41,5 +42,32 @@ void Linker::print(std::ostream& os) {
   });
   printList(os, "cLibPath", cLibPath, name);
   os << "  cStrip=" << (cStrip ? 1 : 0) << std::endl;
+  if (Debug("Linker::print")) {
+    for (Coff* coff : cCoff) {
+      os << "  cCoff[" << coff->cFileName << "]=" << std::endl;
+      coff->print(os);
+      os << std::endl;
+    }
+    os << std::endl;
+    os << "  cOutput=" << std::endl;
+    cOutput.print(os);
+    os << std::endl;
+  }
   os << "------- Linker Internals: " << std::endl;
+  for (const auto& entry : cScnSize) {
+    const std::string& name = entry.first;
+    os << "cScnSize[" << name << "]=" << entry.second << std::endl;
+    os << "cScnType[" << name << "]=" << int(cScnType[name]) << std::endl;
+    os << "cScnAbs[" << name << "]=" << cScnAbs[name] << std::endl;
+    os << "cScnShare[" << name << "]=" << cScnShare[name] << std::endl;
+    os << "cScnAccess[" << name << "]=" << cScnAccess[name] << std::endl;
+    if (cScnAbs[name]) {
+      os << "cScnAbsStart[" << name << "]=" << hexPrint(uint32_t(cScnAbsStart[name]), 4) << std::endl;
+      os << "cScnAbsSize[" << name << "]=" << hexPrint(uint32_t(cScnAbsSize[name]), 4) << std::endl;
+    }
+    auto memory = cScnMem.find(name);
+    if (memory != cScnMem.end())
+      os << "cScnMem[" << name << "]=" << memory->second->getName() << std::endl;
+    os << std::endl;
+  }
 }
