@@ -68,11 +68,22 @@ class Linker : public ParserClient {
   std::string getInitRamName(const std::string& name) const;
   uint32_t getInitImageSize(uint32_t size) const;
 
+  // Places a relocatable section into the memory of `memories` that a
+  // directive names, or best fit into one that is not protected.
+  bool allocateRelAssigned(std::list<Memory>& memories, const std::string& memName,
+                           const std::string& secName, uint32_t length, bool isOverlay,
+                           std::string& error);
+  bool allocateRelUnassigned(std::list<Memory>& memories, const std::string& secName,
+                             uint32_t length, bool isOverlay, std::string& error);
+
  private:
   bool verifyUnique(const Memory& memory, bool isShareBank, std::string& error) const;
   bool verifyCodeNonoverlap(const Memory& memory, std::string& error) const;
   bool verifyDataNonoverlap(const Memory& memory, std::string& error) const;
   bool hasDataMemory(const std::string& name) const;
+  uint16_t alignmentOf(const std::string& secName) const;
+
+  friend struct LinkerTestAccess;
 
   bool cHasMinHeapSize = false;
   bool cHasStackDesc = false;
