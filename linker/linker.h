@@ -76,12 +76,23 @@ class Linker : public ParserClient {
   bool allocateRelUnassigned(std::list<Memory>& memories, const std::string& secName,
                              uint32_t length, bool isOverlay, std::string& error);
 
+  // Places an absolute section at `start`: in the memory a directive
+  // names, or in the first memory of `memories` that holds it.
+  bool allocateAbsAssigned(std::list<Memory>& memories, const std::string& memName,
+                           const std::string& secName, uint32_t start, uint32_t length,
+                           bool isOverlay, std::string& error);
+  bool allocateAbsUnassigned(std::list<Memory>& memories, const std::string& secName,
+                             uint32_t start, uint32_t length, bool isOverlay, std::string& error);
+
  private:
   bool verifyUnique(const Memory& memory, bool isShareBank, std::string& error) const;
   bool verifyCodeNonoverlap(const Memory& memory, std::string& error) const;
   bool verifyDataNonoverlap(const Memory& memory, std::string& error) const;
   bool hasDataMemory(const std::string& name) const;
   uint16_t alignmentOf(const std::string& secName) const;
+  bool isWordAligned(const std::string& secName, uint32_t start, std::string& error) const;
+  void placeAbs(Memory& memory, const std::string& secName, uint32_t start, uint32_t length,
+                bool isOverlay);
 
   friend struct LinkerTestAccess;
 

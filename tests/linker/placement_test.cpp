@@ -114,4 +114,62 @@ TEST(RelocatablePlacement, CodeInByteAddressedProgramMemoryIsAligned) {
   EXPECT_EQ(Access::placedIn(linker, ".code")->getAllocatedStart(".code"), 0x202u);
 }
 
+TEST(AbsolutePlacement, CodeWordsAndFit) {
+  struct Case {
+    uint16_t romWidth;
+    Coff::ScnType type;
+    const char* memory;  // empty: no directive names one
+    uint32_t start;
+    uint32_t length;
+    const char* error;   // empty: placed
+  } cases[] = {
+      {8, Coff::SCN_CODE, "nowhere", 0x101, 2,
+       "Absolute code section '.s' must start at a word-aligned address."},
+      {8, Coff::SCN_CODE, "", 0x100, 3, ""},
+      {8, Coff::SCN_ROMDATA, "", 0x101, 2, ""},
+      {14, Coff::SCN_CODE, "page", 0x101, 2, ""},
+      {8, Coff::SCN_ROMDATA, "page", 0x7f0, 0x10, ""},  // ends on END=
+      {8, Coff::SCN_ROMDATA, "page", 0x7f0, 0x11,
+       "section '.s' has a memory 'page' which can not fit the absolute section. "
+       "Section '.s' start=0x000007f0, length=0x00000011."},
+      {14, Coff::SCN_CODE, "", 0x7fd, 5, ""},  // three two-byte locations
+      {14, Coff::SCN_CODE, "", 0x7fd, 7,
+       "section '.s' can not fit the absolute section. Section '.s' start=0x000007fd, length=0x00000007"},
+      {8, Coff::SCN_ROMDATA, "Page", 0x100, 2,
+       "section '.s' has a memory 'Page' which is not defined in the linker command file."},
+      {8, Coff::SCN_ROMDATA, "page", 0x5000, 0, ""},  // empty: placed wherever it starts
+  };
+  for (const auto& c : cases) {
+    Linker linker;
+    std::string error;
+    ASSERT_TRUE(linker.AddCodePage(Memory("page", 0x100, 0x7ff, rom, true, false, ""), error));
+    Access::setWidths(linker, c.romWidth);
+    Access::setType(linker, ".s", c.type);
+    auto& pages = Access::codePages(linker);
+    bool placed = *c.memory ? linker.allocateAbsAssigned(pages, c.memory, ".s", c.start, c.length, false, error)
+                            : linker.allocateAbsUnassigned(pages, ".s", c.start, c.length, false, error);
+    EXPECT_EQ(placed, !*c.error) << std::hex << c.start;
+    EXPECT_EQ(placed ? "" : error, c.error) << std::hex << c.start;
+    if (placed) {
+      EXPECT_EQ(Access::placedIn(linker, ".s")->getAllocatedStart(".s"), c.start);
+    }
+  }
+}
+
+TEST(AbsolutePlacement, OverlapsAndNeighbouringMemories) {
+  Linker linker;
+  addBank(linker, "low", 0x00, 0x1f);
+  addBank(linker, "high", 0x20, 0x3f);
+  Access::setWidths(linker, 8);
+  auto& banks = Access::dataBanks(linker);
+  std::string error;
+  ASSERT_TRUE(linker.allocateAbsUnassigned(banks, "abs0", 0x10, 0x08, false, error));
+  EXPECT_FALSE(linker.allocateAbsUnassigned(banks, "abs1", 0x1f - 0x08, 0x08, false, error));
+  EXPECT_FALSE(linker.allocateAbsUnassigned(banks, "abs1", 0x1f, 0x10, false, error));
+  EXPECT_EQ(error, "section 'abs1' can not fit the absolute section. "
+                   "Section 'abs1' start=0x0000001f, length=0x00000010");
+  ASSERT_TRUE(linker.allocateAbsUnassigned(banks, "abs2", 0x30, 0x10, false, error));
+  EXPECT_EQ(Access::placedIn(linker, "abs2")->getName(), "high");
+}
+
 }  // namespace
