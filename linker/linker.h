@@ -84,6 +84,11 @@ class Linker : public ParserClient {
   bool allocateAbsUnassigned(std::list<Memory>& memories, const std::string& secName,
                              uint32_t start, uint32_t length, bool isOverlay, std::string& error);
 
+  // The ".stack" section of a STACK directive: whether RAM= names its
+  // memory, and its placement (nothing to do without the directive).
+  bool isStackAssigned() const;
+  bool allocateStack(std::string& error);
+
  private:
   bool verifyUnique(const Memory& memory, bool isShareBank, std::string& error) const;
   bool verifyCodeNonoverlap(const Memory& memory, std::string& error) const;

@@ -15,7 +15,8 @@ struct LinkerTestAccess {
     l.cRomWidthBits = romWidth;
     l.cRamWidthBits = 8;
     for (auto& m : l.cCodePage) m.setRangeWidths(romWidth);
-    for (auto& m : l.cDataBanks) m.setRangeWidths(8);
+    for (auto* banks : {&l.cDataBanks, &l.cShareBanks, &l.cAccessBanks})
+      for (auto& m : *banks) m.setRangeWidths(8);
   }
   static void setType(Linker& l, const std::string& section, Coff::ScnType type) {
     l.cScnType[section] = type;
@@ -170,6 +171,43 @@ TEST(AbsolutePlacement, OverlapsAndNeighbouringMemories) {
                    "Section 'abs1' start=0x0000001f, length=0x00000010");
   ASSERT_TRUE(linker.allocateAbsUnassigned(banks, "abs2", 0x30, 0x10, false, error));
   EXPECT_EQ(Access::placedIn(linker, "abs2")->getName(), "high");
+}
+
+TEST(StackPlacement, MemoryChoice) {
+  struct Case {
+    const char* ram;
+    bool guarded;  // the one DATABANK is PROTECTED
+    const char* placedIn;
+    const char* error;
+  } cases[] = {
+      {"", false, "gpr", ""},
+      {"", true, "", "section '.stack' can not fit the section. Section '.stack' length=0x00000010"},
+      {"gpr", true, "gpr", ""},
+      {"shared", false, "shared", ""},
+      {"acc", false, "acc", ""},
+  };
+  for (const auto& c : cases) {
+    Linker linker;
+    std::string error;
+    addBank(linker, "gpr", 0x000, 0x0ff, c.guarded);
+    ASSERT_TRUE(linker.AddShareBank(Memory("shared", 0x100, 0x1ff, ram, false, false, ""), error));
+    ASSERT_TRUE(linker.AddAccessBank(Memory("acc", 0x200, 0x25f, ram, false, false, ""), error));
+    ASSERT_TRUE(linker.AddStackDesc(StackDesc(0x10, c.ram), error));
+    Access::setWidths(linker, 8);
+    EXPECT_EQ(linker.isStackAssigned(), *c.ram != 0);
+    bool placed = linker.allocateStack(error);
+    EXPECT_EQ(placed, !*c.error) << c.ram;
+    Memory* memory = Access::placedIn(linker, ".stack");
+    EXPECT_EQ(memory ? memory->getName() : "", c.placedIn) << c.ram;
+    if (!placed) {
+      EXPECT_EQ(error, c.error);
+    }
+  }
+  Linker none;
+  std::string error;
+  EXPECT_FALSE(none.isStackAssigned());
+  EXPECT_TRUE(none.allocateStack(error));
+  EXPECT_EQ(Access::placedIn(none, ".stack"), nullptr);
 }
 
 }  // namespace
