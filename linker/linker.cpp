@@ -2,6 +2,7 @@
 #include "linker/linker.h"
 
 #include "linker/symwalk.h"
+#include "objfile/archive.h"
 
 Linker::Linker() { cOutput.preWrite(); }
 
@@ -9,6 +10,10 @@ Linker::~Linker() {
   for (auto& coff : cCoff) {
     delete coff;
     coff = nullptr;
+  }
+  for (auto& archive : cArchives) {
+    delete archive;
+    archive = nullptr;
   }
 }
 

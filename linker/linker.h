@@ -13,6 +13,8 @@
 #include "linker/secdesc.h"
 #include "objfile/cofffile.h"
 
+class Archive;
+
 class Linker : public ParserClient {
  public:
   Linker();
@@ -119,6 +121,7 @@ class Linker : public ParserClient {
   std::list<std::string> cLibPath;
   bool cStrip = false;
 
+  std::list<Archive*> cArchives;  // owned
   std::list<Coff*> cCoff;         // owned: the objects, then the imported members
   Coff cOutput;
   uint16_t cRomWidthBits = 0;
