@@ -4,6 +4,8 @@
 
 #include "assembler/directive_handlers.h"
 #include "assembler/expression.h"
+#include "assembler/line_fetch.h"
+#include "assembler/listing.h"
 #include "assembler/messages.h"
 #include "assembler/state.h"
 #include "assembler/symbols.h"
@@ -46,8 +48,10 @@ bool AssemblyEnabled() {
   return true;
 }
 
+// The unwind stops at an include file's entry: a block opened in the
+// including file is not closed from inside the included one.
 void UnwindNesting(uint8_t kind) {
-  while (ReplayTop() > 0 && State.ReplayKinds.back() != kind) {
+  while (ReplayTop() > 0 && State.ReplayKinds.back() != kind && State.ReplayKinds.back() != kReplayFile) {
     uint8_t top = State.ReplayKinds.back();
     int32_t& depth = top == kReplayWhile ? State.WhileDepth : top == kReplayIf ? State.IfDepth : State.MacroDepth;
     if (depth > 0) --depth;
@@ -87,7 +91,128 @@ void DoEndif(const std::string&, const std::string&) {
     ReportError(143, "ENDIF");
     UnwindNesting(kReplayIf);
   }
-  if (ReplayTop() > 0) State.ReplayKinds.pop_back();
+  if (ReplayTop() > 0 && State.ReplayKinds.back() == kReplayIf) State.ReplayKinds.pop_back();
+}
+
+namespace {
+
+constexpr int32_t kMaxWhileLines = 100;
+constexpr int32_t kMaxWhileIterations = 256;
+
+// The first word of a line is WHILE or ENDW (either form), followed by a blank or the end.
+int whileNesting(const std::string& line) {
+  size_t b = line.find_first_not_of(' ');
+  if (b == std::string::npos) return 0;
+  size_t e = line.find(' ', b);
+  std::string word = UpperStr(line.substr(b, e == std::string::npos ? std::string::npos : e - b));
+  if (word == "WHILE" || word == ".WHILE") return 1;
+  if (word == "ENDW" || word == ".ENDW") return -1;
+  return 0;
+}
+
+}  // namespace
+
+void DoWhile(const std::string&, const std::string& operands) {
+  if (State.WhileDepth >= kMaxWhileDepth) return ReportError(141);
+  State.DefiningWhile = true;
+  uint16_t whileLine = State.RefLine;
+  size_t level = static_cast<size_t>(State.WhileDepth);
+  WhileHead& head = State.WhileHeads[level];
+  State.WhileIterations[level] = 0;
+  State.WhileLineNumbers[level] = static_cast<int16_t>(whileLine);
+  head.condition = operands;
+  head.body.clear();
+  State.WhileReplay[level] = {-1, 0, State.RefFile};
+  int nesting = 1;
+  std::string line, statement;
+  while (nesting > 0 && static_cast<int32_t>(head.body.size()) <= kMaxWhileLines && !State.SourceEnded &&
+         !State.FatalAbort) {
+    FetchLine(line, statement);
+    head.body.push_back(line);
+    nesting += whileNesting(line);
+  }
+  if (!State.FatalAbort) {
+    if (nesting > 0 && static_cast<int32_t>(head.body.size()) > kMaxWhileLines) {
+      ReportError(139);
+      head.condition = "0";
+      while (nesting > 0 && !State.SourceEnded) {
+        FetchLine(line, statement);
+        int n = whileNesting(line);
+        if (n < 0) nesting += n;
+      }
+      head.endwLine = line;
+    } else {
+      head.endwLine = head.body.back();
+      head.body.pop_back();
+    }
+    if (State.SourceEnded) {
+      ReportError(129, "ENDW");
+    } else {
+      head.bodyLines = static_cast<int32_t>(head.body.size());
+      ++State.WhileDepth;
+      State.ReplayKinds.push_back(kReplayWhile);
+    }
+  }
+  State.RefLine = whileLine;
+  State.DefiningWhile = false;
+}
+
+void DoEndw(const std::string&, const std::string&) {
+  if (State.WhileDepth == 0) return ReportError(125, "ENDW");
+  size_t level = static_cast<size_t>(State.WhileDepth - 1);
+  WhileHead& head = State.WhileHeads[level];
+  if (State.WhileIterations[level] == 0) {
+    // A loop that never ran lists its body unassembled.
+    State.CodeColumn.clear();
+    uint16_t first = static_cast<uint16_t>(State.WhileLineNumbers[level]);
+    for (size_t i = 0; i < head.body.size(); ++i) {
+      State.RefLine = static_cast<uint16_t>(first + i + 1);
+      ListSourceLine(head.body[i]);
+    }
+    State.RefLine = static_cast<uint16_t>(first + head.body.size() + 1);
+  }
+  head.body.clear();
+  --State.WhileDepth;
+  if (State.ReplayKinds.back() != kReplayWhile) {
+    ReportError(143, "ENDW");
+    UnwindNesting(kReplayWhile);
+  }
+  if (ReplayTop() > 0 && State.ReplayKinds.back() == kReplayWhile) State.ReplayKinds.pop_back();
+}
+
+bool ReplayWhileLine(std::string& line) {
+  size_t level = static_cast<size_t>(State.WhileDepth - 1);
+  WhileReplayEntry& entry = State.WhileReplay[level];
+  WhileHead& head = State.WhileHeads[level];
+  int32_t lineNumber = State.WhileLineNumbers[level];
+  bool finished = false;
+  // An empty body runs its iterations without delivering lines.
+  do {
+    if (entry.next == -1) {
+      State.RefLine = static_cast<uint16_t>(lineNumber);
+      int32_t value = EvaluateExpression(head.condition, false);
+      entry.next = 0;
+      entry.replayed = 0;
+      if (value != 0 && ++State.WhileIterations[level] > kMaxWhileIterations) ReportError(140);
+      finished = value == 0 || State.WhileIterations[level] > kMaxWhileIterations;
+      if (!finished && head.body.empty()) entry.next = -1;
+    }
+  } while (!finished && entry.next == -1);
+  if (finished) {
+    line = head.endwLine;
+    entry.replayed = head.bodyLines + 1;
+    entry.next = -1;
+  } else {
+    line = head.body[static_cast<size_t>(entry.next)];
+    ++entry.replayed;
+    ++entry.next;
+    if (entry.next >= static_cast<int32_t>(head.body.size())) entry.next = -1;
+  }
+  State.RefFlags = 0x90;
+  State.RefLine = static_cast<uint16_t>(lineNumber + entry.replayed);
+  State.RefAddress = static_cast<uint16_t>(State.FamilyCode == 7 ? State.LocationCounter : State.LocationCounter / 2);
+  State.RefFile = entry.fileNumber;
+  return true;
 }
 
 }  // namespace ostrel

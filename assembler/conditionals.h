@@ -1,6 +1,7 @@
 #pragma once
 // The IF stack and the block-kind stack shared with macros, loops and includes.
 #include <cstdint>
+#include <string>
 
 namespace ostrel {
 
@@ -9,5 +10,7 @@ bool AssemblyEnabled();
 // Pops the block stack down to the innermost entry of `kind`, lowering the
 // depth counter of every entry it removes.
 void UnwindNesting(uint8_t kind);
+// The next line of the innermost WHILE loop (its ENDW line once it ends).
+bool ReplayWhileLine(std::string& line);
 
 }  // namespace ostrel

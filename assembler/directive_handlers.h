@@ -12,6 +12,8 @@ OSTREL_HANDLER(DoIfdef);
 OSTREL_HANDLER(DoIfndef);
 OSTREL_HANDLER(DoElse);
 OSTREL_HANDLER(DoEndif);
+OSTREL_HANDLER(DoWhile);
+OSTREL_HANDLER(DoEndw);
 // Data, storage and symbol values.
 OSTREL_HANDLER(DoEnd);
 OSTREL_HANDLER(DoEqu);

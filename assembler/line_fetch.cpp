@@ -2,6 +2,7 @@
 
 #include <istream>
 
+#include "assembler/conditionals.h"
 #include "assembler/expression.h"
 #include "assembler/macros.h"
 #include "assembler/messages.h"
@@ -86,6 +87,10 @@ void ReadNextLine(std::string& sourceLine) {
     if (kind == kReplayMacro) {
       if (ReplayMacroLine(sourceLine)) return;
       continue;
+    }
+    if (kind == kReplayWhile) {
+      ReplayWhileLine(sourceLine);
+      return;
     }
     if (State.IncludeDepth > 0) {
       if (readIncludeLine(sourceLine)) break;

@@ -40,14 +40,14 @@ struct MacroReplayEntry {
 };
 
 struct WhileReplayEntry {
-  const BodyLine* next = nullptr;
+  int32_t next = -1;  // index of the next body line; -1 at the start of an iteration
   int32_t replayed = 0;
   uint8_t fileNumber = 0;
 };
 
 struct WhileHead {
   std::string condition;
-  const BodyLine* firstLine = nullptr;
+  std::vector<std::string> body;
   std::string endwLine;
   int32_t bodyLines = 0;
 };
@@ -135,10 +135,11 @@ struct AssemblerState {
   std::vector<uint8_t> ReplayKinds{kReplayFile};
   std::array<MacroReplayEntry, kMaxMacroDepth + 1> MacroReplay{};
   std::array<int32_t, kMaxMacroDepth + 1> MacroCallNumbers{};
-  std::array<WhileReplayEntry, kMaxWhileDepth + 1> WhileReplay{};
-  std::array<int32_t, kMaxWhileDepth + 1> WhileIterations{};
-  std::array<int16_t, kMaxWhileDepth + 1> WhileLineNumbers{};
-  std::array<WhileHead, kMaxWhileDepth + 1> WhileHeads{};
+  // WHILE levels, indexed 0 .. WhileDepth - 1.
+  std::array<WhileReplayEntry, kMaxWhileDepth> WhileReplay{};
+  std::array<int32_t, kMaxWhileDepth> WhileIterations{};
+  std::array<int16_t, kMaxWhileDepth> WhileLineNumbers{};
+  std::array<WhileHead, kMaxWhileDepth> WhileHeads{};
   std::array<bool, kMaxIfDepth> IfActive{};
 
   // Location and object code of the current listing line.

@@ -1,0 +1,87 @@
+// WHILE loops, run through the program and seen in the hex and error files.
+#include <gtest/gtest.h>
+
+#include "tests/support/cli.h"
+
+namespace {
+
+using testsupport::TempDir;
+
+struct Outcome {
+  int status;
+  std::string hex;
+  std::string errors;
+};
+
+Outcome assemble(const std::string& body) {
+  TempDir dir;
+  dir.write("w.asm", "\tprocessor brinx\n" + body + "\tend\n");
+  testsupport::CliOptions options;
+  options.workingDirectory = dir.path();
+  auto r = testsupport::runTool("ostrelwin", {"w.asm", "/q"}, options);
+  std::string errors = dir.read("w.ERR");
+  std::string prefix = dir.file("w.asm");
+  for (size_t p; (p = errors.find(prefix)) != std::string::npos;) errors.replace(p, prefix.size(), "w.asm");
+  return {r.status, dir.exists("w.HEX") ? dir.read("w.HEX") : "", errors};
+}
+
+TEST(WhileLoops, RepeatTheirBody) {
+  Outcome r = assemble("i set 0\n\twhile i < 3\n\tdw i\ni set i + 1\n\tendw\n");
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(r.hex, ":020000040000FA\n:06000000000001000200F7\n:00000001FF\n");
+}
+
+TEST(WhileLoops, NestedLoopsRunPerOuterIteration) {
+  Outcome r = assemble("i set 0\n\twhile i < 2\nj set 0\n\t.while j < 2\n\tdw i * 2 + j\nj set j + 1\n\t.endw\n"
+                   "i set i + 1\n\tendw\n");
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(r.hex, ":020000040000FA\n:080000000000010002000300F2\n:00000001FF\n");
+}
+
+TEST(WhileLoops, FalseAtOnceAssemblesNothing) {
+  Outcome r = assemble("\twhile 0\n\tdw 1\n\tendw\n\tdw 2\n");
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(r.hex, ":020000040000FA\n:020000000200FC\n:00000001FF\n");
+}
+
+TEST(WhileLoops, Limits) {
+  struct Case {
+    std::string body;
+    std::string errors;
+  } cases[] = {
+      {"\twhile 1\n\tnop\n\tendw\n", "Error[140]   w.asm 2 : WHILE must terminate within 256 iterations\n"},
+      // An empty body must not hang: it ends at the iteration limit too.
+      {"\twhile 1\n\tendw\n", "Error[140]   w.asm 2 : WHILE must terminate within 256 iterations\n"},
+      {"\tendw\n", "Error[125]   w.asm 2 : Illegal condition (ENDW)\n"},
+      // The capture reads END too and meets the end of the file (line 5).
+      {"\twhile 1\n\tnop\n", "Error[129]   w.asm 5 : Expected (ENDW)\nError[129]   w.asm 6 : Expected (END)\n"},
+  };
+  for (const Case& c : cases) {
+    Outcome r = assemble(c.body);
+    EXPECT_EQ(r.status, 1) << c.body;
+    EXPECT_EQ(r.errors, c.errors) << c.body;
+  }
+}
+
+TEST(WhileLoops, BodyOfMoreThanAHundredLines) {
+  std::string hundred;
+  for (int i = 0; i < 100; ++i) hundred += "\tnop\n";
+  Outcome ok = assemble("\twhile 0\n" + hundred + "\tendw\n");
+  EXPECT_EQ(ok.status, 0) << ok.errors;
+  Outcome tooLong = assemble("\twhile 1\n" + hundred + "\tnop\n\tendw\n\tdw 5\n");
+  EXPECT_EQ(tooLong.errors, "Error[139]   w.asm 103 : Maximum of 100 lines inside WHILE-ENDW\n");
+}
+
+TEST(WhileLoops, NineLevelsAreTooDeep) {
+  std::string open, close;
+  // Each level runs its body once.
+  for (int i = 0; i < 9; ++i) {
+    std::string flag = "f" + std::to_string(i);
+    open += flag + " set 1\n\twhile " + flag + "\n" + flag + " set 0\n";
+    close += "\tendw\n";
+  }
+  Outcome r = assemble(open + close);
+  EXPECT_NE(r.errors.find("Error[141]"), std::string::npos) << r.errors;
+}
+
+}  // namespace
