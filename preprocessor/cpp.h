@@ -1,0 +1,206 @@
+#pragma once
+// What the parts of the preprocessor share: the program state, the scanner's
+// token interface and start conditions, the input-source stack, the macro
+// table and the value of #if operands.
+#include <cstdint>
+#include <list>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct yy_buffer_state;
+
+namespace prep {
+
+// ---- program state -------------------------------------------------------
+
+extern std::string yyfilename;                   // file being read, as in markers and __FILE__
+extern int32_t yylineno;                         // line being read in that file
+extern std::optional<std::string> source_file_dir;  // directory of the main input; none for stdin
+extern int error_cnt;
+
+// Ends the run from anywhere below main with the given exit status.
+struct RunEnd {
+  int status;
+};
+
+// Counted error: "<full path>:<line>: <message>" on stderr and in the error file.
+void print_error(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The same, headed with another line than the current one.
+void print_error_at(int32_t line, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void print_error_header();
+
+// The preprocessed text goes through here, so a line marker always knows
+// whether it starts an output line.
+void out_write(const char* text, size_t length);
+void out_write(const std::string& text);
+
+// Runs the whole program; returns the exit status (-1 for the failures that
+// the caller sees as 255).
+int prennik_main(int argc, char** argv);
+
+// ---- scanner -------------------------------------------------------------
+
+enum StartCondition : int {
+  SC_INITIAL = 0,
+  SC_DEFINE = 1,
+  SC_MACROBODY = 2,
+  SC_IFEXPR = 3,
+  SC_IFSKIP = 4,
+  SC_IFDONE = 5,
+  SC_IFDEF = 6,
+  SC_LINE = 7,
+  SC_ERROR = 8,
+  SC_MACROARGS = 9,
+  SC_INCLUDE = 10,
+  SC_HEADERNAME = 11,
+  SC_MACROCALL = 12,
+};
+
+enum Token : int {
+  TOK_IDENT = 256,
+  TOK_ELLIPSIS = 257,
+  TOK_CONSTANT = 258,
+  TOK_LSHIFT = 259,
+  TOK_RSHIFT = 260,
+  TOK_LE = 261,
+  TOK_GE = 262,
+  TOK_EQ = 263,
+  TOK_NE = 264,
+  TOK_ANDAND = 265,
+  TOK_OROR = 266,
+  TOK_STRING = 267,
+  TOK_PASTE = 268,
+  TOK_PUNCT = 269,
+};
+
+constexpr size_t YYLMAX = 8192;
+constexpr char SEPARATOR_MARK = '\xFD';
+constexpr char NOEXPAND_MARK = '\xFE';
+
+// Text of the last token; some rules replace it.
+extern std::string token_text;
+
+int cpp_lex();
+int cpp_input();   // next raw character, 0..255, or -1 at the end of all input
+void cpp_startmacrobody();
+
+// Start conditions and buffers, for the handlers (defined with the rules).
+void scan_begin(int condition);
+void scan_push(int condition);
+void scan_pop();          // never below the bottom of the stack
+int scan_state();
+int scan_depth();
+void scan_unput(int c);
+void scan_set_bol(bool atBol);
+bool scan_macrocall_at_line_start();
+yy_buffer_state* scan_current_buffer();
+yy_buffer_state* scan_new_file_buffer();
+yy_buffer_state* scan_new_text_buffer(const std::string& text);
+void scan_switch_to(yy_buffer_state* buffer);
+void scan_delete(yy_buffer_state* buffer);
+void scan_reset();         // releases every scanner buffer and the start-condition stack
+void scan_set_header_close(char close);
+int scan_header_delimiter(char c);
+void scan_macrocall_newline();
+void scan_token_matched(const char* text, size_t length);
+// Newlines that the character layer has delivered (and counted) into a
+// buffer but that no match has taken yet.
+int scan_unmatched_newlines(yy_buffer_state* buffer);
+// The line on which the last token began; yylineno may already count the
+// newline that the scanner read ahead.
+int32_t current_line();
+void forget_token_line();
+
+// ---- input sources and character layer -----------------------------------
+
+// A file's contents, read whole, and the position of the character reader.
+struct FileReader {
+  std::string data;
+  size_t pos = 0;
+  int getc();  // next character, a carriage return skipped; -1 at the end
+};
+
+std::optional<std::string> read_whole_file(const std::string& name);
+void input_start_main(std::string contents);
+int yy_input(char* buffer, size_t room);
+int source_wrap();
+void cpp_new_include_file(std::string contents, const std::string& name);
+void push_macro_source(const std::string& macroName, std::vector<std::string> args,
+                       std::string expansion);
+bool macro_is_being_expanded(const std::string& name);
+yy_buffer_state* current_file_buffer();
+void input_reset();
+int c_style_comment();
+void s_character_constant();
+void s_integer(const std::string& text, bool decimal);
+void s_float(const std::string& text);
+extern bool s_need_lineno;
+
+// ---- #if values ------------------------------------------------------------
+
+enum ValueType : int32_t { SINT = 0, UINT = 1, FLOAT = 2 };
+
+struct value_t {
+  ValueType type = SINT;
+  uint32_t bits = 0;      // SINT and UINT
+  long double f = 0;      // FLOAT
+};
+
+extern value_t val;
+value_t s_expr(bool evaluate);
+int s_curtok();
+
+// ---- macros ----------------------------------------------------------------
+
+constexpr size_t MAX_PARAMS = 4096;
+constexpr size_t MAX_REPLACEMENTS = 4096;
+
+struct replacement_t {
+  uint32_t offset;
+  uint32_t param;
+};
+
+struct macro_t {
+  std::string name;
+  bool function_like = false;
+  std::vector<std::string> params;   // num_params is params.size()
+  bool variadic = false;
+  std::optional<std::string> body;
+  std::vector<replacement_t> replacements;
+  int32_t builtin = 0;
+  size_t num_params() const { return params.size(); }
+};
+
+macro_t* macro_find(const std::string& name);
+macro_t* macro_new(const std::string& name);
+macro_t* macro_new_simple(const std::string& name, std::optional<std::string> body, int32_t builtin);
+void macro_delete(const std::string& name);
+void macro_reset();
+void cpp_define();
+void cpp_undef();
+
+int s_identifier();
+void cpp_expand_macro(const macro_t& macro, std::vector<std::string> args);
+void s_defined();
+
+// ---- include search --------------------------------------------------------
+
+void cpp_add_sysinclude_dir_list(const std::string& list);
+void cpp_add_sysinclude_dir(const std::string& dir);
+const std::vector<std::string>& sysinclude_dirs();
+void include_reset();
+void cpp_include();
+
+// ---- conditionals and other directives -------------------------------------
+
+enum Conditional { COND_IF, COND_IFDEF, COND_IFNDEF, COND_ELIF, COND_ELSE, COND_ENDIF };
+void conditional_directive(Conditional directive);
+void conditional_reset();
+void cpp_line();
+void cpp_error();
+void cpp_nul();
+void cpp_lineno();
+void write_line_marker(int32_t line);  // for the character layer, while the scanner reads
+
+}  // namespace prep

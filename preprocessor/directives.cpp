@@ -1,0 +1,168 @@
+// Conditional groups, #line, #error and the null directive. An open
+// conditional is one entry on the scanner's start-condition stack: the state
+// to return to at its #endif.
+#include <cstdio>
+
+#include "preprocessor/cpp.h"
+
+namespace prep {
+
+namespace {
+
+int32_t level = 0;
+
+bool is_true(const value_t& v) {
+  if (v.type == FLOAT) return !(v.f == 0.0L);
+  return v.bits != 0;
+}
+
+int cpp_if() {
+  ++level;
+  value_t v = s_expr(true);
+  if (s_curtok() != '\n') print_error("malformed expression");
+  cpp_lineno();
+  return is_true(v) ? 1 : 0;
+}
+
+int cpp_elif() {
+  if (level == 0) {
+    print_error("#elif without matching #if");
+    return -1;
+  }
+  value_t v = s_expr(true);
+  if (s_curtok() != '\n') print_error("malformed expression");
+  cpp_lineno();
+  return is_true(v) ? 1 : 0;
+}
+
+int cpp_ifdef() {
+  ++level;
+  if (cpp_lex() != TOK_IDENT) {
+    print_error("identifier expected in #ifdef");
+    return 0;
+  }
+  return macro_find(token_text) ? 1 : 0;
+}
+
+int cpp_else() {
+  if (cpp_lex() != '\n') print_error("extraneous input following #endif");
+  cpp_lineno();
+  if (level > 0) return 0;
+  print_error("#else without matching #if");
+  return -1;
+}
+
+int cpp_endif() {
+  if (cpp_lex() != '\n') print_error("extraneous input following #endif");
+  cpp_lineno();
+  if (level > 0) {
+    --level;
+    return 0;
+  }
+  print_error("#endif without matching #if");
+  return -1;
+}
+
+int run_handler(Conditional directive) {
+  bool byName = directive == COND_IFDEF || directive == COND_IFNDEF;
+  scan_push(byName ? SC_IFDEF : SC_IFEXPR);
+  int result = 0;
+  switch (directive) {
+    case COND_IF: result = cpp_if(); break;
+    case COND_IFDEF:
+    case COND_IFNDEF: result = cpp_ifdef(); break;
+    case COND_ELIF: result = cpp_elif(); break;
+    case COND_ELSE: result = cpp_else(); break;
+    case COND_ENDIF: result = cpp_endif(); break;
+  }
+  scan_pop();
+  return result;
+}
+
+// "Restore": the state saved by the conditional becomes current. With no
+// conditional open there is nothing to restore and ordinary text goes on.
+int restore() {
+  if (scan_depth() == 0) {
+    scan_begin(SC_INITIAL);
+    return SC_INITIAL;
+  }
+  scan_pop();
+  return scan_state();
+}
+
+// "Save S and go to T": S is pushed as the state to return to.
+void save_current_and_go(int next) { scan_push(next); }
+
+}  // namespace
+
+void conditional_directive(Conditional directive) {
+  int state = scan_state();
+  int result = run_handler(directive);
+  bool opening = directive == COND_IF || directive == COND_IFDEF || directive == COND_IFNDEF;
+  if (state == SC_INITIAL) {
+    switch (directive) {
+      case COND_IF:
+      case COND_IFDEF: save_current_and_go(result ? SC_INITIAL : SC_IFSKIP); break;
+      case COND_IFNDEF: save_current_and_go(result ? SC_IFSKIP : SC_INITIAL); break;
+      case COND_ELIF:
+        if (result != -1) {
+          restore();
+          save_current_and_go(SC_IFDONE);
+        }
+        break;
+      case COND_ELSE:
+        if (result == 0) restore();
+        save_current_and_go(SC_IFSKIP);
+        break;
+      case COND_ENDIF:
+        if (result == 0) restore();
+        break;
+    }
+    return;
+  }
+  if (opening) {
+    save_current_and_go(state);
+    return;
+  }
+  if (directive == COND_ENDIF) {
+    restore();
+    return;
+  }
+  int restored = restore();
+  if (state == SC_IFSKIP) {
+    bool take = directive == COND_ELSE || result != 0;
+    save_current_and_go(take ? restored : SC_IFSKIP);
+  } else {
+    save_current_and_go(directive == COND_ELIF ? SC_IFDONE : SC_IFSKIP);
+  }
+}
+
+void conditional_reset() { level = 0; }
+
+void cpp_line() {
+  int token = cpp_lex();
+  if (token == TOK_CONSTANT) {
+    auto newLine = static_cast<int32_t>(val.bits);
+    token = cpp_lex();
+    if (token == TOK_STRING) {
+      yyfilename = token_text.substr(1, token_text.size() - 2);
+      token = cpp_lex();
+    }
+    if (token != '\n') print_error("extraneous input in #line");
+    yylineno = newLine;
+  } else {
+    print_error("expecting integer constant in #lineno");
+  }
+  cpp_lineno();
+}
+
+void cpp_error() {
+  print_error_header();
+  for (int token = cpp_lex(); token != '\n' && token != 0; token = cpp_lex())
+    std::fputs(token_text.c_str(), stderr);
+  std::fputc('\n', stderr);
+}
+
+void cpp_nul() {}
+
+}  // namespace prep
