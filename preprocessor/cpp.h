@@ -107,6 +107,8 @@ void scan_token_matched(const char* text, size_t length);
 // Newlines that the character layer has delivered (and counted) into a
 // buffer but that no match has taken yet.
 int scan_unmatched_newlines(yy_buffer_state* buffer);
+// Where the last match began: its buffer and the offset in it.
+void scan_last_match(yy_buffer_state** buffer, size_t* offset);
 // The line on which the last token began; yylineno may already count the
 // newline that the scanner read ahead.
 int32_t current_line();
@@ -126,9 +128,20 @@ void input_start_main(std::string contents);
 int yy_input(char* buffer, size_t room);
 int source_wrap();
 void cpp_new_include_file(std::string contents, const std::string& name);
+// The macros whose expansion a token stands in: a name in it is not
+// replaced again. Text from a body gets its macro's set; an inserted argument
+// keeps the set of the place it came from.
+using HideSet = std::vector<std::string>;
+bool hides(const HideSet& set, const std::string& name);
+struct ArgumentRegion {
+  size_t begin;
+  size_t end;
+  HideSet hide;
+};
 void push_macro_source(const std::string& macroName, std::vector<std::string> args,
-                       std::string expansion);
-bool macro_is_being_expanded(const std::string& name);
+                       std::string expansion, HideSet hide, std::vector<ArgumentRegion> regions);
+// The set of the token that the scanner matched last.
+HideSet hide_set_of_last_token();
 yy_buffer_state* current_file_buffer();
 void input_reset();
 int c_style_comment();
@@ -181,7 +194,8 @@ void cpp_define();
 void cpp_undef();
 
 int s_identifier();
-void cpp_expand_macro(const macro_t& macro, std::vector<std::string> args);
+void cpp_expand_macro(const macro_t& macro, std::vector<std::string> args, const HideSet& hide,
+                      const std::vector<HideSet>& argHides);
 void s_defined();
 
 // ---- include search --------------------------------------------------------

@@ -21,12 +21,14 @@ enum class Collected { Done, TooFew };
 
 // One named argument, read token by token up to its "," (or, for the last
 // parameter, its ")").
-Collected collect_named(const macro_t& m, size_t index, int32_t callLine, std::string& arg) {
+Collected collect_named(const macro_t& m, size_t index, int32_t callLine, std::string& arg,
+                        HideSet& argHide) {
   arg.reserve(MACRO_ALLOC_ARG_BLOCK_SZ);
   bool last = index + 1 == m.num_params();
   int depth = 0;
   int token = cpp_lex();
   while (is_white_code(token)) token = cpp_lex();
+  argHide = hide_set_of_last_token();
   for (;;) {
     if (depth == 0 && (last ? token == ')' : token == ',')) break;
     if (token == 0) {
@@ -82,12 +84,14 @@ bool collect_variadic(const macro_t& m, int32_t callLine, std::string& arg) {
 int s_identifier() {
   std::string name = token_text;
   const macro_t* found = macro_find(name);
+  if (!found) return 1;
   // Inside its own expansion a name stands for itself.
-  if (!found || macro_is_being_expanded(name)) return 1;
+  HideSet hide = hide_set_of_last_token();
+  if (hides(hide, name)) return 1;
   const macro_t& m = *found;
   int32_t callLine = current_line();
   if (!m.function_like) {
-    cpp_expand_macro(m, {});
+    cpp_expand_macro(m, {}, hide, {});
     return 0;
   }
 
@@ -109,32 +113,38 @@ int s_identifier() {
     int c;
     do c = cpp_input();
     while (c == ' ' || c == '\t');
-    if (c == ')') cpp_expand_macro(m, {});
+    if (c == ')') cpp_expand_macro(m, {}, hide, {});
     else print_error_at(callLine, "')' expected in expansion of macro '%s'", m.name.c_str());
     return 0;
   }
 
   std::vector<std::string> args(m.num_params());
+  std::vector<HideSet> argHides(m.num_params());
   size_t named = m.variadic ? m.num_params() - 1 : m.num_params();
   scan_push(SC_MACROARGS);
   for (size_t i = 0; i < named; ++i) {
-    if (collect_named(m, i, callLine, args[i]) == Collected::TooFew) {
+    if (collect_named(m, i, callLine, args[i], argHides[i]) == Collected::TooFew) {
       scan_pop();
       token_text = ")";
       return 1;
     }
   }
-  if (m.variadic && !collect_variadic(m, callLine, args.back())) {
-    scan_pop();
-    return 0;
+  if (m.variadic) {
+    argHides.back() = hide_set_of_last_token();
+    if (!collect_variadic(m, callLine, args.back())) {
+      scan_pop();
+      return 0;
+    }
   }
   scan_pop();
-  cpp_expand_macro(m, std::move(args));
+  cpp_expand_macro(m, std::move(args), hide, argHides);
   return 0;
 }
 
-void cpp_expand_macro(const macro_t& m, std::vector<std::string> args) {
+void cpp_expand_macro(const macro_t& m, std::vector<std::string> args, const HideSet& hide,
+                      const std::vector<HideSet>& argHides) {
   std::string text;
+  std::vector<ArgumentRegion> regions;
   if (m.builtin == 1) {
     text = std::to_string(current_line());
   } else if (m.builtin == 2) {
@@ -145,12 +155,16 @@ void cpp_expand_macro(const macro_t& m, std::vector<std::string> args) {
     for (const replacement_t& point : m.replacements) {
       TC_ASSERT_IN("preprocessor/scan", point.offset >= from && point.offset <= body.size());
       text.append(body, from, point.offset - from);
-      text += args.at(point.param);
+      const std::string& arg = args.at(point.param);
+      regions.push_back({text.size(), text.size() + arg.size(), argHides.at(point.param)});
+      text += arg;
       from = point.offset;
     }
     text.append(body, from, std::string::npos);
   }
-  push_macro_source(m.name, std::move(args), std::move(text));
+  HideSet inner = hide;
+  inner.push_back(m.name);
+  push_macro_source(m.name, std::move(args), std::move(text), std::move(inner), std::move(regions));
 }
 
 void s_defined() {

@@ -31,6 +31,8 @@ struct input_source_t {
   std::string macro;
   std::vector<std::string> args;
   std::string expansion;
+  HideSet hide;
+  std::vector<ArgumentRegion> regions;
   yy_buffer_state* buffer = nullptr;
 };
 
@@ -177,13 +179,15 @@ void cpp_new_include_file(std::string contents, const std::string& name) {
 }
 
 void push_macro_source(const std::string& macroName, std::vector<std::string> args,
-                       std::string expansion) {
+                       std::string expansion, HideSet hide, std::vector<ArgumentRegion> regions) {
   push_main_if_needed();
   auto source = std::make_unique<input_source_t>();
   source->kind = SOURCE_MACRO;
   source->macro = macroName;
   source->args = std::move(args);
   source->expansion = std::move(expansion);
+  source->hide = std::move(hide);
+  source->regions = std::move(regions);
   source->buffer = scan_new_text_buffer(source->expansion);
   s_input_source_stack.push_back(std::move(source));
   update_current_reader();
@@ -195,10 +199,25 @@ yy_buffer_state* current_file_buffer() {
   return s_main_buffer;
 }
 
-bool macro_is_being_expanded(const std::string& name) {
-  for (const auto& source : s_input_source_stack)
-    if (source->kind == SOURCE_MACRO && source->macro == name) return true;
+bool hides(const HideSet& set, const std::string& name) {
+  for (const std::string& hidden : set)
+    if (hidden == name) return true;
   return false;
+}
+
+HideSet hide_set_of_last_token() {
+  yy_buffer_state* buffer;
+  size_t offset;
+  scan_last_match(&buffer, &offset);
+  for (auto it = s_input_source_stack.rbegin(); it != s_input_source_stack.rend(); ++it) {
+    const input_source_t& source = **it;
+    if (source.buffer != buffer) continue;
+    if (source.kind != SOURCE_MACRO) return {};
+    for (const ArgumentRegion& region : source.regions)
+      if (offset >= region.begin && offset < region.end) return region.hide;
+    return source.hide;
+  }
+  return {};
 }
 
 int source_wrap() {
