@@ -1,6 +1,7 @@
 // The link pipeline.
 #include "linker/linker.h"
 
+#include "linker/mapfile.h"
 #include "linker/symwalk.h"
 #include "objfile/archive.h"
 
@@ -36,13 +37,50 @@ bool Linker::actRecScnExists() const {
   return false;
 }
 
+// The steps of a link in their fixed order; the first that fails ends it.
+// A failing step has either set `error` or reported its own failure.
 bool Linker::run(std::string& error) {
   if (cOutputFile.empty()) cOutputFile = "a.out";
   if (!buildCoffs(error) || !buildLibs(error) || !importLibraryMembers(error) ||
       !verifyProcessor(error) || !buildSectionAttribs(error) || !verifySectionDesc(error))
     return false;
-  // Symbol resolution is the next step to be built; until it is, no link
-  // can complete and none may claim to.
-  error = "internal error: symbol resolution is not built yet";
-  return false;
+
+  mergeStringTbls();
+  if (!buildExtSymDef(error) || !buildExtRefDef(error)) {
+    writeErrorMapFile();
+    return false;
+  }
+
+  // Activation records may share storage only when the call graph says
+  // their functions are never active together; without any, the graphs
+  // (and their demand for "main") are not needed.
+  if (actRecScnExists()) {
+    buildCallGraph();
+    buildInterferenceGraph();
+    buildScnActivationRecordMap();
+  }
+
+  // The partial map shows what placement managed, whether or not it
+  // finished; a later failure leaves it as the link's map file.
+  bool placed = mapSections(error);
+  writeErrorMapFile();
+  if (!placed || !loadSections(error) || !buildInitTable(error)) return false;
+
+  if (!relocateSymbols(error) || !relocateLineInfo(error) || !resolveExternals(error) ||
+      !verifyRelocations(error) || !patchSections(error))
+    return false;
+
+  if (!buildOutputScnNum(error) || !buildOutputSymbolTbl(error) ||
+      !buildOutputRawData(error) || !buildOutputLineInfo(error) || !addInitScnNames(error) ||
+      !buildOutputScnHdrs(error) || !buildOutputHdrs(error))
+    return false;
+  buildOutputHoles();
+
+  cOutput.preWrite();
+  if (!cOutput.verify()) {
+    error = "Internal Coff output file is corrupt.";
+    return false;
+  }
+  if (!cOutput.write()) return false;
+  return cMapFile.empty() || MapFile::write(cMapFile, cOutput, calcProgMemSize());
 }

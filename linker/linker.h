@@ -4,8 +4,12 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <ostream>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "LanguageToolShared/mgproc.h"
 #include "linker/memtarg.h"
@@ -15,8 +19,29 @@
 
 class Archive;
 
+// Pairs of (section name, size in bytes) ordered by the size alone; pairs
+// of equal size keep their insertion order.
+struct ScnSizeLess {
+  bool operator()(const std::pair<std::string, uint32_t>& a,
+                  const std::pair<std::string, uint32_t>& b) const {
+    return a.second < b.second;
+  }
+};
+using ScnSizeSet = std::multiset<std::pair<std::string, uint32_t>, ScnSizeLess>;
+
+// A function is known by its defining symbol record inside its input object.
+using FuncGraph = std::map<const syment*, std::set<const syment*>>;
+
 class Linker : public ParserClient {
  public:
+  // A node of the call graph: one function defined in the inputs.
+  struct Func {
+    const syment* sym = nullptr;
+    std::string name;
+    bool hasActRec = false;
+    uint32_t isInterrupt = 0;  // 0, or the value of the function's marker entry
+  };
+
   Linker();
   ~Linker();
   Linker(const Linker&) = delete;
@@ -60,6 +85,39 @@ class Linker : public ParserClient {
   bool buildSectionAttribs(std::string& error);
   bool verifySectionDesc(std::string& error);
 
+  // Symbols (their own files).
+  void mergeStringTbls();
+  bool buildExtSymDef(std::string& error);
+  bool buildExtRefDef(std::string& error);
+
+  // The overlay analysis of activation records, run only when some
+  // function owns one. Their errors end the program with status -1.
+  void buildCallGraph();
+  void propagateInterruptCalls(std::set<const syment*>& visited, const FuncGraph& graph,
+                               const syment* fcn, const syment* isr);
+  void buildInterferenceGraph();
+  void buildScnActivationRecordMap();
+
+  // Placement, loading and the initialised-data table.
+  bool mapSections(std::string& error);
+  bool loadSections(std::string& error);
+  bool buildInitTable(std::string& error);
+
+  // Relocation and output (their own files).
+  bool relocateSymbols(std::string& error);
+  bool relocateLineInfo(std::string& error);
+  bool resolveExternals(std::string& error);
+  bool verifyRelocations(std::string& error);
+  bool patchSections(std::string& error);
+  bool buildOutputScnNum(std::string& error);
+  bool buildOutputSymbolTbl(std::string& error);
+  bool buildOutputRawData(std::string& error);
+  bool buildOutputLineInfo(std::string& error);
+  bool addInitScnNames(std::string& error);
+  bool buildOutputScnHdrs(std::string& error);
+  bool buildOutputHdrs(std::string& error);
+  void buildOutputHoles();
+
   // Whether some input function owns an activation-record section, which
   // calls for the overlay analysis.
   bool actRecScnExists() const;
@@ -90,6 +148,20 @@ class Linker : public ParserClient {
   // memory, and its placement (nothing to do without the directive).
   bool isStackAssigned() const;
   bool allocateStack(std::string& error);
+
+  // The initialised-data table ".cinit": whether a SECTION directive names
+  // it, the room it needs in bytes, its placement, and its contents.
+  bool isInitTableAssigned() const;
+  uint32_t getInitTableSize() const;
+  bool allocateInitTable(std::string& error);
+
+  // Places the program-memory image `name` of an initialised-data section.
+  bool allocateInitSection(const std::string& name, std::string& error);
+
+  // Packs the activation records of `records` into the free space of
+  // `memories`, records of functions that never interfere sharing bytes.
+  bool allocateActUnassigned(ScnSizeSet& records, std::list<Memory>& memories,
+                             std::string& error);
 
  private:
   bool verifyUnique(const Memory& memory, bool isShareBank, std::string& error) const;
@@ -140,6 +212,27 @@ class Linker : public ParserClient {
   std::map<std::string, int64_t> cScnAbsStart;
   std::map<std::string, int64_t> cScnAbsSize;
   std::map<std::string, Memory*> cScnMem;  // where each section was placed
+
+  // Symbols: every external definition by name, and each external
+  // reference record to its definition's record.
+  std::map<std::string, syment*> cExtSymDef;
+  std::map<syment*, syment*> cExtRefDef;
+
+  // The overlay analysis. The nodes are owned and kept in creation order.
+  std::vector<std::unique_ptr<Func>> cFuncs;
+  FuncGraph cCallGraph;
+  FuncGraph cInterferenceGraph;
+  std::map<std::string, const syment*> cActRecFcn;
+
+  // Output: each input's first index in the output symbol table.
+  std::map<std::string, int> cSymBase;
+
+  std::string cInitTableName = ".cinit";
+  Data cInitTable;
+  syment cInitTableSym{};
+  syment cStackSym{};
+  syment cStackSizeSym{};
+  int cFillCount = 0;
 };
 
 // Finds the element of `list` named `name`; `at` is left on it, or at the

@@ -50,8 +50,8 @@ void linkPairs(const std::vector<PairCase>& cases) {
   }
 }
 
-// Symbol resolution is where the link stops for now.
-const char* const reachedSymbols = "internal error: symbol resolution is not built yet\n";
+// The first step after the inputs: where a link that passes them stops for now.
+const char* const reachedSymbols = "internal error: external symbol definition is not built yet\n";
 
 TEST(LinkInputs, FilesAreLocatedBeforeAnyIsRead) {
   testsupport::TempDir dir;
@@ -180,7 +180,7 @@ TEST(LinkerDump, SettingsAndMergedSections) {
   ASSERT_TRUE(linker.AddMapFile("x.map", error));
   ASSERT_TRUE(linker.AddSectionDesc(SectionDesc(".none", "", ""), error));
   EXPECT_FALSE(linker.run(error));
-  EXPECT_EQ(error, "internal error: symbol resolution is not built yet");
+  EXPECT_EQ(error, "internal error: external symbol definition is not built yet");
   std::ostringstream os;
   linker.print(os);
   EXPECT_EQ(os.str(),
