@@ -69,6 +69,7 @@ void PlaceWord(int32_t w) {
     ReportError(117);
     State.LocationCounter = 0;
   }
+  AddLineNumber();
   if (State.FamilyCode == 5) {
     placeByte(static_cast<uint8_t>(w & 0xFF));
     return;

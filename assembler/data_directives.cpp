@@ -16,7 +16,6 @@ namespace ostrel {
 namespace {
 
 int32_t cblockCounter = 0;
-int32_t dataByteAddress = 0;
 
 enum DataMode { kBytes = 0, kWords = 1, kUnits = 2 };
 
@@ -77,7 +76,7 @@ void DataList::packByte(int32_t value) {
     pending_ = false;
     emitUnit(word);
   }
-  ++dataByteAddress;
+  ++DataByteAddress;
 }
 
 // A double-quoted string item starting at pos (0-based, at the quote).
@@ -120,7 +119,7 @@ void DataList::place(const std::string& operands) {
   bool object = State.ObjectMode && State.CurrentSection;
   if (mode_ == kBytes && object && (State.CurrentSectionFlags & 0x20)) {
     State.DataInCodeSection = true;
-    dataByteAddress = State.LocationCounter;
+    DataByteAddress = State.LocationCounter;
   }
   byteWise_ = State.FamilyCode == 5 || (object && (State.CurrentSectionFlags & 0x40)) ||
               (object && (State.CurrentSectionFlags & 0x20) && CurrentSectionPacked());

@@ -31,8 +31,18 @@ OSTREL_HANDLER(DoRes);
 OSTREL_HANDLER(DoOrg);
 OSTREL_HANDLER(DoCblock);
 OSTREL_HANDLER(DoEndc);
-// Sections.
+// Sections and linkage.
 OSTREL_HANDLER(DoCode);
+OSTREL_HANDLER(DoCodePack);
+OSTREL_HANDLER(DoIdata);
+OSTREL_HANDLER(DoIdataAcs);
+OSTREL_HANDLER(DoUdata);
+OSTREL_HANDLER(DoUdataAcs);
+OSTREL_HANDLER(DoUdataOvr);
+OSTREL_HANDLER(DoUdataShr);
+OSTREL_HANDLER(DoAccessOvr);
+OSTREL_HANDLER(DoExtern);
+OSTREL_HANDLER(DoGlobal);
 // Processor, listing, messages, include files.
 OSTREL_HANDLER(DoProcessor);
 OSTREL_HANDLER(DoRadix);

@@ -10,6 +10,7 @@
 #include "assembler/messages.h"
 #include "assembler/object_writer.h"
 #include "assembler/options.h"
+#include "assembler/sections.h"
 #include "assembler/source_files.h"
 #include "assembler/state.h"
 #include "assembler/symbols.h"
@@ -59,6 +60,7 @@ void RunPass2() {
   ResetPassState();
   NewPageIfNeeded(0);
   passLoop();
+  if (State.ObjectMode && !State.FatalAbort) EndSectionPass();
   if (!State.EndSeen) {
     if (State.DefiningMacro) ReportError(129, "ENDM");
     ReportError(129, "END");

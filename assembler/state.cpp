@@ -4,6 +4,7 @@
 #include "assembler/device_table.h"
 #include "assembler/macros.h"
 #include "assembler/messages.h"
+#include "assembler/sections.h"
 #include "assembler/source_files.h"
 #include "assembler/symbols.h"
 #include "assembler/toolbox.h"
@@ -17,6 +18,7 @@ void ResetPassState() {
   s.LocationCounter = 0;
   s.CurrentSection = nullptr;
   s.CurrentSectionFlags = 0;
+  BeginSectionPass();
   s.DefiningMacro = false;
   s.MacroBeingDefined = nullptr;
   s.DefiningWhile = false;

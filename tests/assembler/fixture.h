@@ -28,6 +28,14 @@ struct WordCase {
 class AssemblerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    resetAssembler();
+    ostrel::SetReportListener([this](int number, const std::string& text) {
+      numbers.push_back(number);
+      texts.push_back(text);
+    });
+  }
+  // A fresh state in pass 2, as at the start of each test.
+  void resetAssembler() {
     ostrel::State = ostrel::AssemblerState();
     ostrel::FreeSymbolTable();
     ostrel::FreeSourceFiles();
@@ -37,10 +45,6 @@ class AssemblerTest : public ::testing::Test {
     ostrel::ClearFamilyTables();
     ostrel::State.FirstPass = false;
     ostrel::EnableAllMessages();
-    ostrel::SetReportListener([this](int number, const std::string& text) {
-      numbers.push_back(number);
-      texts.push_back(text);
-    });
   }
   void TearDown() override {
     ostrel::SetReportListener(nullptr);

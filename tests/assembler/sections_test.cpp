@@ -1,0 +1,136 @@
+// Sections of an object assembly: the directives that open them, what pass 2
+// puts into them, EXTERN and GLOBAL.
+#include "tests/assembler/source_run.h"
+
+namespace {
+
+using asmtest::SourceTest;
+using ostrel::State;
+
+using Sections = SourceTest;
+
+struct SectionCase {
+  const char* source;
+  const char* name;
+  uint32_t address;
+  uint32_t flags;
+  int32_t locationCounter;  // right after the directive
+  std::vector<int> reports;
+};
+
+TEST_F(Sections, DirectivesNameAndPlaceTheirSections) {
+  const SectionCase cases[] = {
+      {" processor brinx\n code\n", ".code", 0, 0x20, 0, {}},
+      {" processor brinx\nRESET code 0\n", "RESET", 0, 0x1020, 0, {}},
+      {" processor brinx\n code 0x100\n", ".code", 0x100, 0x1020, 0x200, {}},
+      {" processor durnx\n code 0x100\n", ".code", 0x100, 0x1020, 0x100, {}},
+      {" processor brinx\n code_pack\n", ".code", 0, 0x20, 0, {160}},
+      {" processor brinx\n idata\n", ".idata", 0, 0x40, 0, {}},
+      {" processor brinx\n idata_acs\n", ".idata_acs", 0, 0x8040, 0, {}},
+      {" processor brinx\n udata 0x20\n", ".udata", 0x20, 0x1080, 0x40, {}},
+      {" processor brinx\n udata_acs\n", ".udata_acs", 0, 0x8080, 0, {}},
+      {" processor brinx\n udata_ovr\n", ".udata_ovr", 0, 0x4080, 0, {}},
+      {" processor brinx\n udata_shr\n", ".udata_shr", 0, 0x2080, 0, {}},
+      {" processor brinx\n access_ovr\n", ".access_ovr", 0, 0xC080, 0, {}},
+  };
+  for (const SectionCase& c : cases) {
+    assemble(std::string(c.source) + " end\n", true);
+    const ostrel::SectionRecord* s = section(c.name);
+    ASSERT_NE(s, nullptr) << c.source;
+    EXPECT_EQ(s->Address, c.address) << c.source;
+    EXPECT_EQ(s->Flags, c.flags) << c.source;
+    EXPECT_EQ(State.LocationCounter, c.locationCounter) << c.source;
+    EXPECT_EQ(numbers, c.reports) << c.source;
+  }
+  assemble(" processor durnx\n code_pack\n end\n", true);
+  EXPECT_EQ(section(".code")->Packed, 1);
+  EXPECT_EQ(numbers, std::vector<int>{});
+}
+
+TEST_F(Sections, RefusedDirectives) {
+  // Sections and linkage exist only in an object.
+  for (const char* line : {" code", " udata", " extern x", " global x"}) {
+    assemble(std::string(" processor brinx\n") + line + "\n end\n", false);
+    EXPECT_EQ(numbers, std::vector<int>{149}) << line;
+  }
+  assemble(" processor arlox\n idata\n end\n", true);
+  EXPECT_EQ(numbers, std::vector<int>{123});
+  EXPECT_EQ(texts, std::vector<std::string>{"Illegal directive (IDATA)"});
+  EXPECT_TRUE(ostrel::SectionList().empty());
+}
+
+TEST_F(Sections, NamesUsedAgain) {
+  assemble(" processor brinx\n code\n nop\n code\n nop\n end\n", true);
+  EXPECT_EQ(texts, std::vector<std::string>{"Each object file section must be contiguous (section .code)"});
+  EXPECT_EQ(ostrel::SectionList().size(), 1u);
+  // Code goes on in the section that was open.
+  EXPECT_EQ(section(".code")->Data.size(), 4u);
+
+  assemble(" processor brinx\nov udata_ovr 0x20\nx res 2\n udata\ny res 1\nov udata_ovr 0x20\nz res 4\n end\n", true);
+  EXPECT_EQ(numbers, std::vector<int>{});
+  ostrel::CloseSection();
+  EXPECT_EQ(section("ov")->Size, 4u);
+  EXPECT_EQ(section(".udata")->Size, 1u);
+
+  assemble(" processor brinx\nov udata_ovr 0x20\nx res 2\nov udata_ovr 0x30\n end\n", true);
+  EXPECT_EQ(numbers, std::vector<int>{155});
+}
+
+TEST_F(Sections, Pass2FillsTheSections) {
+  assemble(" processor brinx\n extern far\n code 0x10\n nop\n goto far\n udata\nbuf res 3\nmore code\n movlw 5\n end\n", true);
+  EXPECT_EQ(numbers, std::vector<int>{});
+  ostrel::CloseSection();
+  ASSERT_EQ(ostrel::SectionList().size(), 3u);
+  const ostrel::SectionRecord& code = *ostrel::SectionList()[0];
+  EXPECT_EQ(code.Number, 1);
+  EXPECT_EQ(code.Size, 4u);  // bytes
+  EXPECT_EQ(code.Data, (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x28}));
+  ASSERT_EQ(code.Relocations.size(), 1u);
+  EXPECT_EQ(code.Relocations[0].Address, 2u);
+  EXPECT_EQ(code.Relocations[0].Type, 2);  // RELOCT_GOTO
+  ASSERT_EQ(code.Lines.size(), 2u);
+  EXPECT_EQ(code.Lines[0].Line, 4);
+  EXPECT_EQ(code.Lines[0].Address, 0x10u);
+  EXPECT_EQ(code.Lines[1].Line, 5);
+  EXPECT_EQ(code.Lines[1].Address, 0x11u);
+  EXPECT_EQ(ostrel::SectionList()[1]->Size, 3u);
+  EXPECT_TRUE(ostrel::SectionList()[1]->Data.empty());
+  EXPECT_EQ(ostrel::SectionList()[2]->Data, (std::vector<uint8_t>{0x05, 0x30}));
+  EXPECT_EQ(ostrel::SymbolKindOf("far"), ostrel::kExternal);
+}
+
+TEST_F(Sections, TwoWordCallOnDurnxRelocatesBothWords) {
+  assemble(" processor durnx\n extern far\n code\n nop\n call far\n end\n", true);
+  EXPECT_EQ(numbers, std::vector<int>{});
+  const ostrel::SectionRecord& code = *section(".code");
+  ASSERT_EQ(code.Relocations.size(), 2u);
+  EXPECT_EQ(code.Relocations[0].Address, 2u);
+  EXPECT_EQ(code.Relocations[0].Type, 1);
+  EXPECT_EQ(code.Relocations[1].Address, 4u);
+  EXPECT_EQ(code.Relocations[1].Type, 14);
+}
+
+TEST_F(Sections, CodeOutsideASection) {
+  assemble(" processor brinx\n nop\nlab\n end\n", true);
+  EXPECT_EQ(numbers, (std::vector<int>{152, 150}));
+  assemble(" processor brinx\n global nothere\n end\n", true);
+  EXPECT_EQ(numbers, std::vector<int>{113});
+}
+
+// Pass 2 must meet the sections pass 1 created, in the same order; a source
+// that takes another path in pass 2 (a name defined only further down) is
+// reported instead of filling the wrong section.
+TEST_F(Sections, Pass2TakingAnotherPathIsReported) {
+  assemble(" processor brinx\n ifdef later\n udata\n endif\n code\n nop\nlater equ 1\n end\n", true);
+  EXPECT_EQ(texts, std::vector<std::string>{"Address label duplicated or different in second pass (section .udata)"});
+  EXPECT_EQ(section(".code")->Data.size(), 2u);
+
+  assemble(" processor brinx\n ifndef later\n udata\n endif\n code\n nop\nlater equ 1\n end\n", true);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Address label duplicated or different in second pass (section .code)",
+                                              "Address label duplicated or different in second pass (section .udata)"}));
+  // The code was kept out of the section pass 1 placed elsewhere.
+  EXPECT_TRUE(section(".udata")->Data.empty());
+  EXPECT_TRUE(section(".code")->Data.empty());
+}
+
+}  // namespace
