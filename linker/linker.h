@@ -117,6 +117,35 @@ class Linker : public ParserClient {
   bool buildOutputScnHdrs(std::string& error);
   bool buildOutputHdrs(std::string& error);
   void buildOutputHoles();
+  void buildOutputHole(const std::string& memName, uint32_t first, uint32_t last,
+                       const std::string& fill);
+
+  // Refuses an input section whose name is one the linker gives a section
+  // of its own (an image, ".cinit", ".stack", a fill section).
+  bool verifyReservedNames(std::string& error) const;
+
+  // Bytes one location of program (rom) or data (ram) memory takes.
+  uint16_t bytesPerLocation(MemType type) const;
+
+  // Relocation patching, one relocation at a time. The family patchers
+  // refuse with their whole message in `error`.
+  bool doPatch(uint32_t loadedStart, Data& data, const reloc& r, const std::vector<syment>& syms,
+               const StringTable& strings, std::string& error);
+  bool doPatchDURNX(uint32_t loadedStart, Data& data, const reloc& r,
+                    const std::vector<syment>& syms, const StringTable& strings,
+                    std::string& error);
+  bool doPatchCADEX(Data& data, const reloc& r, const std::vector<syment>& syms,
+                    std::string& error);
+  bool doPatchARLOX(Data& data, const reloc& r, const std::vector<syment>& syms,
+                    std::string& error);
+  bool doPatchBRINX(Data& data, const reloc& r, const std::vector<syment>& syms,
+                    std::string& error);
+
+  // Copies bits srcBegin.. of `value` into bits dstBegin.. of the 16-bit unit
+  // at byte `rawOffset`; the caller keeps the field inside the data.
+  static void patch(Data& data, uint32_t rawOffset, uint32_t value, uint16_t srcBegin,
+                    uint16_t dstBegin, uint16_t width);
+  static void bitToggle(Data& data, uint32_t bitPos, bool flag);
 
   // Whether some input function owns an activation-record section, which
   // calls for the overlay analysis.
