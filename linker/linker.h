@@ -201,6 +201,15 @@ class Linker : public ParserClient {
   bool isWordAligned(const std::string& secName, uint32_t start, std::string& error) const;
   void placeAbs(Memory& memory, const std::string& secName, uint32_t start, uint32_t length,
                 bool isOverlay);
+  std::list<Memory>* memoriesFor(const std::string& secName);
+  uint32_t placementSize(const std::string& secName) const;
+  bool placeAbsolute(const std::string& secName, std::string& error);
+  bool placeNamed(const std::string& secName, std::string& error);
+  bool placeByName(const std::string& secName, std::string& error);
+  bool hasWideInitEntries() const;
+  uint32_t blockOffset(const std::vector<std::pair<std::string, uint32_t>>& block,
+                       const std::string& secName, uint32_t size);
+  bool interfere(const std::string& a, const std::string& b);
 
   friend struct LinkerTestAccess;
 

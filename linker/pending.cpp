@@ -29,21 +29,3 @@ bool Linker::buildOutputScnHdrs(std::string& error) { return notBuilt("the outpu
 bool Linker::buildOutputHdrs(std::string& error) { return notBuilt("the output headers", error); }
 void Linker::buildOutputHoles() {}
 
-// Placement and the overlay analysis, still to come in their own files.
-void Linker::buildCallGraph() {}
-void Linker::propagateInterruptCalls(std::set<const syment*>&, const FuncGraph&, const syment*,
-                                     const syment*) {}
-void Linker::buildInterferenceGraph() {}
-void Linker::buildScnActivationRecordMap() {}
-bool Linker::mapSections(std::string& error) { return notBuilt("section placement", error); }
-bool Linker::loadSections(std::string& error) { return notBuilt("section loading", error); }
-bool Linker::buildInitTable(std::string& error) { return notBuilt("the initialised-data table", error); }
-bool Linker::isInitTableAssigned() const { return false; }
-uint32_t Linker::getInitTableSize() const { return 0; }
-bool Linker::allocateInitTable(std::string& error) { return notBuilt("the initialised-data table", error); }
-bool Linker::allocateInitSection(const std::string&, std::string& error) {
-  return notBuilt("image placement", error);
-}
-bool Linker::allocateActUnassigned(ScnSizeSet&, std::list<Memory>&, std::string& error) {
-  return notBuilt("activation record placement", error);
-}

@@ -139,7 +139,9 @@ bool Range::load(const std::string& file, uint32_t start, uint32_t length) {
   if (!cIsOverlay) TC_ASSERT(locs (length) == cSize);
   cLoadedFiles.push_back(file);
   cLoadStart[file] = cStart;
-  cLoadSize[file] = size();
+  // The piece's own length: an overlaid piece may be shorter than the
+  // range, and the output copies this many bytes of the file's piece.
+  cLoadSize[file] = length;
   if (!cIsOverlay) {
     cLoadComplete = true;
     if (cSize > 0) cPc = getEnd() + 1;

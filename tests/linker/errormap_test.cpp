@@ -10,13 +10,8 @@
 
 namespace {
 
-const char* const goldenErrorMap =
-    "BANDOR 3.40, Linker\n"
-    "Linker Error Map File - Created Thu Jan  1 00:00:00 1970\n"
-    "\n"
-    "*Warning* - This is only a partial map file due to a link time error.\n"
-    "   Only sections which were allocated prior to the error are shown below.\n"
-    "\n"
+const std::string goldenErrorMap =
+    std::string(linkertest::errorMapHeading) +
     "CODEPAGES:\n"
     "    Memory      Start        End              Section    Address Size(Bytes)\n"
     " ---------  ---------  ---------            ---------  ---------  ---------\n"

@@ -144,7 +144,9 @@ TEST(Range, OverlayPiecesShareTheStart) {
   abs.allocate(".absovr", 0x100, 10, pieces, true);
   abs.load("a.o", 0x100, 4);
   abs.load("b.o", 0x100, 10);
-  EXPECT_EQ(abs.size("a.o"), 10u);  // the whole range for every file
+  // Each piece keeps its own length: the output copies that many bytes of
+  // the file's piece, never more than the file holds.
+  EXPECT_EQ(abs.size("a.o"), 4u);
   EXPECT_EQ(abs.size("b.o"), 10u);
   EXPECT_FALSE(abs.loadComplete());
 }

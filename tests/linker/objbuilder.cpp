@@ -5,6 +5,7 @@
 #include <sstream>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace linkertest {
 
@@ -75,7 +76,13 @@ int16_t sectionNumber(const Coff& coff, const std::string& where) {
   throw std::invalid_argument("no section " + where);
 }
 
-void addSymbol(Coff& coff, std::istringstream& words) {
+// A call entry waiting for its callee's index: the slot and the callee.
+struct PendingCall {
+  std::size_t slot;
+  std::string callee;
+};
+
+void addSymbol(Coff& coff, std::istringstream& words, std::vector<PendingCall>& calls) {
   std::string name, storage, where, option;
   words >> name >> storage >> where;
   syment s{};
@@ -94,6 +101,8 @@ void addSymbol(Coff& coff, std::istringstream& words) {
                                      : throw std::invalid_argument("class " + storage);
   syment aux{};
   int auxKind = AUX_NONE;
+  std::vector<std::string> callees;
+  uint32_t interrupt = 0;
   while (words >> option) {
     if (option.compare(0, 6, "value=") == 0) {
       s.n_value = number(option.substr(6));
@@ -102,6 +111,12 @@ void addSymbol(Coff& coff, std::istringstream& words) {
       auxKind = AUX_FCN;
     } else if (option.compare(0, 7, "actscn=") == 0) {
       aux.aux.x_fcn.x_actscnum = int16_t(number(option.substr(7)));
+    } else if (option.compare(0, 6, "calls=") == 0) {
+      std::istringstream names(option.substr(6));
+      std::string callee;
+      while (std::getline(names, callee, ',')) callees.push_back(callee);
+    } else if (option.compare(0, 10, "interrupt=") == 0) {
+      interrupt = number(option.substr(10));
     } else if (option.compare(0, 5, "file=") == 0) {
       aux.aux.x_file.x_offset = uint32_t(addString(coff, option.substr(5)));
       auxKind = AUX_FILE;
@@ -109,12 +124,40 @@ void addSymbol(Coff& coff, std::istringstream& words) {
       throw std::invalid_argument("symbol option " + option);
     }
   }
-  s.n_numaux = auxKind == AUX_NONE ? 0 : 1;
+  std::size_t extra = callees.size() + (interrupt ? 1 : 0);
+  s.n_numaux = int8_t((auxKind == AUX_NONE ? 0 : 1) + extra);
   coff.cSymbols.push_back(s);
   coff.cAuxKinds.push_back(AUX_NONE);
   if (auxKind != AUX_NONE) {
     coff.cSymbols.push_back(aux);
     coff.cAuxKinds.push_back(auxKind);
+  }
+  for (std::size_t k = 0; k < extra; ++k) {
+    syment entry{};
+    if (k < callees.size())
+      calls.push_back({coff.cSymbols.size(), callees[k]});
+    else
+      entry.aux.x_fcn_calls.x_is_interrupt = interrupt;
+    coff.cSymbols.push_back(entry);
+    coff.cAuxKinds.push_back(AUX_FCN_CALLS);
+  }
+}
+
+// "*" is a call through a pointer; any other name is the first symbol of
+// that name in the object.
+void resolveCalls(Coff& coff, const std::vector<PendingCall>& calls) {
+  for (const auto& call : calls) {
+    uint32_t index = 0xFFFFFFFF;
+    if (call.callee != "*") {
+      std::size_t i = 0;
+      while (i < coff.cSymbols.size() &&
+             !(coff.cAuxKinds[i] == AUX_NONE &&
+               Coff::getName(coff.cSymbols[i], coff.cStrings) == call.callee))
+        ++i;
+      if (i == coff.cSymbols.size()) throw std::invalid_argument("no callee " + call.callee);
+      index = uint32_t(i);
+    }
+    coff.cSymbols[call.slot].aux.x_fcn_calls.x_calleendx = index;
   }
 }
 
@@ -127,6 +170,7 @@ Coff buildObject(const std::string& description, const std::string& fileName) {
   coff.cOptHdr = opthdr{0, 0, 0x844F, 8, 8};
   std::istringstream lines(description);
   std::string line;
+  std::vector<PendingCall> calls;
   while (std::getline(lines, line)) {
     line.erase(std::min(line.find('#'), line.size()));
     std::istringstream words(line);
@@ -141,11 +185,12 @@ Coff buildObject(const std::string& description, const std::string& fileName) {
     } else if (what == "section") {
       addSection(coff, words);
     } else if (what == "symbol") {
-      addSymbol(coff, words);
+      addSymbol(coff, words, calls);
     } else {
       throw std::invalid_argument("record " + what);
     }
   }
+  resolveCalls(coff, calls);
   return coff;
 }
 

@@ -7,8 +7,12 @@
 //   section NAME KIND SIZE [abs=ADDR] [shared] [overlay] [access] [bytes=HEX]
 //       KIND is code, idata, udata, romdata, actrec or none
 //   symbol NAME CLASS WHERE [value=N] [fcn] [actscn=NUMBER] [file=NAME]
+//          [calls=NAME,...] [interrupt=N]
 //       CLASS is ext, static, label, file or eof; WHERE is a section
-//       name, undef, abs or debug; file= adds a .file aux record
+//       name, undef, abs or debug; file= adds a .file aux record; calls=
+//       adds a call entry per callee (a symbol of this object, or * for a
+//       call through a pointer) and interrupt= the marker entry, both
+//       after the fcn aux record
 #include <string>
 
 #include "objfile/cofffile.h"

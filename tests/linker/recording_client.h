@@ -80,6 +80,15 @@ inline void fixedClock() {
   setenv("TZ", "UTC", 1);
 }
 
+// The opening lines of an error map file made at the fixed clock's time.
+constexpr const char* errorMapHeading =
+    "BANDOR 3.40, Linker\n"
+    "Linker Error Map File - Created Thu Jan  1 00:00:00 1970\n"
+    "\n"
+    "*Warning* - This is only a partial map file due to a link time error.\n"
+    "   Only sections which were allocated prior to the error are shown below.\n"
+    "\n";
+
 // Reads one command file (by full path) with a fresh parser and client.
 ParseResult parseCommandFile(const std::string& path, const std::string& refuse = "");
 
