@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "linker/linker.h"
-#include "tests/linker/linker_access.h"
-#include "tests/linker/objbuilder.h"
+#include "tests/linker/linkfixture.h"
 #include "tests/linker/recording_client.h"
-#include "tests/support/cli.h"
 
 namespace {
 
@@ -21,48 +19,15 @@ constexpr const char* CADEX = "0x7750";
 constexpr const char* BRINX = "0x6C52";
 constexpr const char* ARLOX = "0x6580";
 
-class Link {
+class Link : public linkertest::LinkFixture {
  public:
-  void page(const char* name, uint32_t start, uint32_t end, bool isProtected = false) {
-    ASSERT_TRUE(linker.AddCodePage(Memory(name, start, end, rom, isProtected, false, ""), error));
-  }
-  void bank(const char* name, uint32_t start, uint32_t end) {
-    ASSERT_TRUE(linker.AddDataBank(Memory(name, start, end, ram, false, false, ""), error));
-  }
-  void section(const char* name, const char* rom, const char* ram) {
-    ASSERT_TRUE(linker.AddSectionDesc(SectionDesc(name, rom, ram), error)) << error;
-  }
-  void object(const std::string& name, const std::string& text) {
-    linkertest::writeObject(dir.file(name), text);
-    ASSERT_TRUE(linker.AddObjectFile(dir.file(name), error));
-  }
-  // The input steps, then placement.
-  bool place() {
-    return linker.buildCoffs(error) && linker.buildLibs(error) &&
-           linker.importLibraryMembers(error) && linker.verifyProcessor(error) &&
-           linker.buildSectionAttribs(error) && linker.verifySectionDesc(error) &&
-           linker.mapSections(error);
-  }
   bool placeLoadAndBuild() {
     return place() && linker.loadSections(error) && linker.buildInitTable(error);
-  }
-  // Where a section was placed; ~0 when it was not.
-  uint32_t at(const std::string& section) {
-    Memory* memory = Access::placedIn(linker, section);
-    return memory ? memory->getAllocatedStart(section) : ~0u;
-  }
-  std::string memoryOf(const std::string& section) {
-    Memory* memory = Access::placedIn(linker, section);
-    return memory ? memory->getName() : "";
   }
   std::vector<int> table() {
     const Data& data = Access::initTable(linker);
     return std::vector<int>(data.bytes(), data.bytes() + data.size());
   }
-
-  testsupport::TempDir dir;
-  Linker linker;
-  std::string error;
 };
 
 TEST(PlacementOrder, RemainingSectionsLargestFirstImagesLast) {
