@@ -13,6 +13,7 @@
 #include "assembler/sections.h"
 #include "assembler/source_files.h"
 #include "assembler/state.h"
+#include "assembler/symbol_listing.h"
 #include "assembler/symbols.h"
 #include "assembler/toolbox.h"
 #include "assembler/ui.h"
@@ -73,24 +74,42 @@ void FinishAssembly() {
     s.ExitStatus = 1;
     CloseCodFile();
     RemoveCodFile();
+    CloseListFile();
     CloseErrorFile();
     commonEnd();
     return;
   }
   if (s.FamilyCode == 0) ReportError(131);
   Ui().SetOperation("Building files...");
+  FlushImageCache();
+  WriteMemoryMap();
+  WriteDirectory();
+  if (!WriteXrefFile()) s.ExitStatus = 1;
   PurgeLocalSymbols();
   uint16_t totalLines = TotalSourceLines();
+  ChainDirectories();
   if (s.ListFileOn) {
     s.ListingEnabled = true;
     s.PageWidth = 132;
+    WriteSymbolListing();
+    if (!s.ObjectMode) ListMemoryMap();
+    ListSummary();
   }
+  if (!CloseListFile()) s.ExitStatus = 1;
+  LoadDirectory(0);
+  WriteCodShortSymbols();
+  WriteCodSymbols();
+  WriteDebugMessages();
+  WriteSourceNames();
+  WriteLineTable();
+  WriteDirectory();
   CloseErrorFile();
   if (ErrorFileFailed()) {
     ShowErrorBox("Couldn't write error file \"" + s.ErrorFileName + "\".");
     s.ExitStatus = 1;
   }
-  CloseCodFile();
+  if (!CloseCodFile()) s.ExitStatus = 1;
+  if (s.ObjectMode && !FinishObjectFile()) s.ExitStatus = 1;
   FreeMacroTables();
   FreeSymbolTable();
   FreeSourceFiles();
@@ -98,7 +117,8 @@ void FinishAssembly() {
     s.ExitStatus = 1;
   } else {
     s.FirstPass = true;
-    if (GetHexFormat() != 0 && !s.ObjectMode && !WriteHexFile()) s.ExitStatus = 1;
+    // A hex file made from a COD file that failed to write would be wrong.
+    if (GetHexFormat() != 0 && !s.ObjectMode && s.ExitStatus == 0 && !WriteHexFile()) s.ExitStatus = 1;
   }
   if (s.ObjectMode) RemoveCodFile();
   Ui().ShowCounts(s.ErrorCount, s.WarningCount, s.WarningsSuppressed, s.MessageCount, s.MessagesSuppressed, totalLines);

@@ -49,13 +49,6 @@ std::string linearAddressRecord(uint32_t window) {
   return intelRecord({static_cast<uint8_t>(window >> 8), static_cast<uint8_t>(window)}, 0, 4, 2);
 }
 
-std::string codSource() {
-  const std::string& path = State.SourceFileName;
-  if (path.size() < 64) return path;
-  platform::PathParts parts = platform::splitPath(path);
-  return CutTo(parts.base + parts.ext, 63);
-}
-
 // One record for the used bytes [first, last] (byte addresses of one window).
 std::string dataRecord(int format, uint32_t window, uint32_t first, uint32_t last,
                        const std::map<uint32_t, uint8_t>& image) {
@@ -91,7 +84,7 @@ std::vector<std::string> recordLines(int format, bool& unrepresentable) {
   std::vector<std::string> lines;
   uint32_t rowLength = (format == kInhx8sLow || format == kInhx8sHigh) ? 32 : 16;
   if (format == kS1) {
-    std::string source = codSource();
+    std::string source = CodSourceField();
     lines.push_back(sRecord("S0", std::vector<uint8_t>(source.begin(), source.end()), 0));
   }
   uint32_t window = image.empty() ? 0 : image.begin()->first >> 16;
@@ -118,14 +111,14 @@ std::vector<std::string> recordLines(int format, bool& unrepresentable) {
 }
 
 std::vector<std::string> asciiHeader(int page) {
-  std::string date = DateStamp();
-  int32_t time = TimeStamp();
+  std::string date = CodDateField();
+  int32_t time = CodTimeField();
   int32_t hour = time / 100;
   std::string minutes = (time % 100 < 10 ? "0" : "") + std::to_string(time % 100);
   std::string clock = hour < 13 ? std::to_string(hour) + ":" + minutes + " a.m."
                                 : std::to_string(hour - 12) + ":" + minutes + " p.m.";
   return {"",
-          "Source File : " + codSource(),
+          "Source File : " + CodSourceField(),
           "Date        : " + date.substr(0, 2) + "-" + date.substr(2, 3) + "-" + date.substr(5, 2),
           "Time        : " + clock,
           "Version     : " + std::string(kVersionText).substr(0, 19),

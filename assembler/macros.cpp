@@ -23,6 +23,11 @@ void AddDefine(const std::string& name, const std::string& text) {
 }
 
 void FreeMacroTables() { defines().clear(); }
+
+std::string DefineBodyText(const std::string& name) {
+  auto it = defines().find(name);
+  return it == defines().end() ? "" : it->second;
+}
 void RecordMacroLine(const std::string&) { State.DefiningMacro = false; }
 bool ReplayMacroLine(std::string&) { return false; }
 void StartMacroCall(const std::string&, const std::string&) {}

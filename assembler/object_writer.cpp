@@ -13,4 +13,5 @@ void MakeSymbolExternal(int32_t) {}
 
 namespace ostrel {
 void RemoveObjectFile() {}
+bool FinishObjectFile() { return true; }
 }  // namespace ostrel

@@ -16,4 +16,6 @@ void MakeSymbolExternal(int32_t objectSymbolIndex);
 namespace ostrel {
 // Removes the object file (a failed or aborted run leaves none).
 void RemoveObjectFile();
+// Merges the parts into the object file; false after a write error.
+bool FinishObjectFile();
 }  // namespace ostrel

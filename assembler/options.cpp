@@ -6,6 +6,7 @@
 #include "assembler/cod_writer.h"
 #include "assembler/device_table.h"
 #include "assembler/hex_output.h"
+#include "assembler/listing.h"
 #include "assembler/macros.h"
 #include "assembler/messages.h"
 #include "assembler/source_files.h"
@@ -236,7 +237,10 @@ void OpenFiles() {
   OpenCodFile(platform::fullPath(dir + s.SourceBaseName + ".COD"));
   if (!s.ErrorFileName.empty()) OpenErrorFile(s.ErrorFileName);
   if (!s.XrefFileName.empty()) SetXrefFileName(s.XrefFileName);
-  if (s.ListFileName.empty()) s.ListingEnabled = false;
+  if (s.ListFileName.empty())
+    s.ListingEnabled = false;
+  else
+    OpenListFile(s.ListFileName);
 }
 
 void ReadOptions(const std::vector<std::string>& tokens, const std::string& sourcePath) {
@@ -254,6 +258,7 @@ void ReadOptions(const std::vector<std::string>& tokens, const std::string& sour
   }
   if (State.FatalAbort) return;
   OpenFiles();
+  SetCodSource(State.SourceFileName);
 }
 
 }  // namespace ostrel

@@ -1,11 +1,230 @@
 #include "assembler/symbol_listing.h"
 
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "assembler/cod_writer.h"
+#include "assembler/listing.h"
+#include "assembler/macros.h"
+#include "assembler/messages.h"
+#include "assembler/source_files.h"
+#include "assembler/state.h"
+#include "assembler/symbols.h"
+#include "assembler/toolbox.h"
+#include "platform/path.h"
+
 namespace ostrel {
 
-// The cross-reference file is not written yet; uses are not kept.
-void RecordXref(const std::string&, bool) {}
-void ForgetXref(const std::string&) {}
-void ForgetAllXrefs() {}
-void SetXrefFileName(const std::string&) {}
+namespace {
+
+struct XrefRecord {
+  uint8_t file;
+  char mark;
+  uint32_t line;
+};
+
+std::string xrefPath;
+std::map<std::string, std::vector<XrefRecord>> xrefs;
+
+bool isDefineOrMacro(uint8_t kind) { return kind == kDefineWithParams || kind == kMacroName || kind == kDefine; }
+
+char kindLetter(uint8_t kind) {
+  switch (kind) {
+    case kAddress: return 'A';
+    case kConstant: return 'C';
+    case kDefineWithParams: case kMacroName: case kDefine: return 'M';
+    case kMacroLocal: return 'L';
+    case kUndefined: return 'U';
+    case kVariable: return 'V';
+    case kExternal: return 'E';
+    case kGlobal: return 'G';
+    case kSection: return 'S';
+    default: return 'X';
+  }
+}
+
+std::string padTo(const std::string& text, size_t width) {
+  return text.size() >= width ? text : text + RepeatChar(' ', static_cast<int>(width - text.size()));
+}
+
+std::string fileNameOnly(const std::string& path) {
+  platform::PathParts parts = platform::splitPath(path);
+  return parts.base + parts.ext;
+}
+
+// The cross-reference file: paged like the listing, one entry per symbol.
+class XrefWriter {
+ public:
+  explicit XrefWriter(std::FILE* file) : file_(file), width_(State.PageWidth < 80 ? 80 : State.PageWidth) {}
+
+  void write() {
+    pageHeader(0);
+    for (const auto& entry : Symbols()) writeEntry(entry.first, entry.second.kind);
+    pageHeader(14);
+    for (const char* line : {"", "", "LABEL TYPES", "-----------", "A  Address ", "C  Constant", "E  External",
+                             "M  Macro   ", "S  Segment ", "U  Unknown ", "V  Variable", "X  Other   "})
+      put(std::string(line) + "\n");
+  }
+  bool failed() const { return failed_; }
+
+ private:
+  void put(const std::string& text) {
+    if (std::fputs(text.c_str(), file_) < 0) failed_ = true;
+  }
+
+  void pageHeader(int lines) {
+    if (lines != 0 && (State.PageLength == 0 || lines <= State.PageLength - linesOnPage_)) return;
+    ++page_;
+    if (page_ > 1) put("\f");
+    std::string blanks27 = RepeatChar(' ', 27), blanks18 = RepeatChar(' ', 18);
+    put(PageHeaderLine(page_) + "\n\n" + RepeatChar(' ', 26) + "OSTREL Cross Reference File\n\n");
+    put("LABEL" + blanks27 + " TYPE FILE NAME" + blanks18 + "SOURCE FILE REFERENCES\n");
+    put("-----" + blanks27 + " ---- ---------" + blanks18 + "----------------------\n\n");
+    linesOnPage_ = 7;
+  }
+
+  void lineEnd() {
+    put("\n");
+    ++linesOnPage_;
+    pageHeader(1);
+  }
+
+  void writeEntry(const std::string& name, uint8_t kind) {
+    int32_t column = 39;
+    put(padTo(name + " ", 33) + " " + kindLetter(kind) + "   ");
+    auto found = xrefs.find(name);
+    for (int file = 0; found != xrefs.end() && file <= State.LastFileNumber; ++file) {
+      bool first = true;
+      for (const XrefRecord& r : found->second) {
+        if (r.file != file) continue;
+        if (first) {
+          if (column > 39) {
+            lineEnd();
+            put(RepeatChar(' ', 38));
+          }
+          put(padTo(UpperStr(fileNameOnly(SourceFileNameOf(file))) + " ", 33));
+          column = 71;
+          first = false;
+        }
+        if (column > width_ - 6) {
+          lineEnd();
+          put(RepeatChar(' ', 71));
+          column = 71;
+        }
+        std::string text = std::to_string(r.line) + r.mark;
+        put(CutTo(RepeatChar(' ', text.size() < 6 ? static_cast<int>(6 - text.size()) : 0) + text, 7));
+        column += 6;
+      }
+    }
+    lineEnd();
+  }
+
+  std::FILE* file_;
+  int32_t width_;
+  int32_t page_ = 0;
+  int32_t linesOnPage_ = 0;
+  bool failed_ = false;
+};
+
+using CodBlock = std::array<uint8_t, 512>;
+
+}  // namespace
+
+void RecordXref(const std::string& name, bool definition) {
+  if (State.FirstPass || xrefPath.empty() || !FindSymbol(name)) return;
+  std::vector<XrefRecord>& list = xrefs[name];
+  for (const XrefRecord& r : list)
+    if (r.file == State.RefFile && r.line == State.RefLine) return;
+  list.push_back({State.RefFile, definition ? '*' : '.', State.RefLine});
+}
+
+void ForgetXref(const std::string& name) { xrefs.erase(name); }
+void ForgetAllXrefs() { xrefs.clear(); }
+void SetXrefFileName(const std::string& path) { xrefPath = path; }
+
+bool WriteXrefFile() {
+  if (xrefPath.empty()) return true;
+  std::FILE* file = std::fopen(xrefPath.c_str(), "w");
+  if (!file) {
+    ReportError(105, "cross reference file \"" + xrefPath + "\"");
+    FatalOpenError(xrefPath, "cross reference file");
+    return false;
+  }
+  XrefWriter writer(file);
+  writer.write();
+  bool ok = !writer.failed();
+  if (std::fclose(file) != 0) ok = false;
+  if (!ok) {
+    platform::removeFile(xrefPath);
+    ShowErrorBox("Couldn't write cross reference file \"" + xrefPath + "\".");
+  }
+  return ok;
+}
+
+void WriteSymbolListing() {
+  if (!SymbolListingOn) return;
+  State.RefFlags = 2;
+  SetColumnHeaders("SYMBOL TABLE", "  LABEL" + RepeatChar(' ', 27) + "  VALUE ");
+  NewPageIfNeeded(0);
+  for (const auto& entry : Symbols()) {
+    uint8_t kind = entry.second.kind;
+    std::string value = isDefineOrMacro(kind) ? DefineBodyText(entry.first) : HexLong(entry.second.value);
+    ListLine(padTo(entry.first, 34) + value);
+  }
+}
+
+void WriteCodShortSymbols() {
+  BeginCodTable(CodTable::kSymbols);
+  CodBlock block{};
+  size_t count = 0;
+  for (const auto& entry : Symbols()) {
+    if (isDefineOrMacro(entry.second.kind)) continue;
+    uint8_t* e = &block[count * 16];
+    std::string name = CutTo(entry.first, 12);
+    e[0] = static_cast<uint8_t>(name.size());
+    std::memcpy(e + 1, name.data(), name.size());
+    e[13] = entry.second.kind;
+    e[14] = static_cast<uint8_t>(entry.second.value);
+    e[15] = static_cast<uint8_t>(entry.second.value >> 8);
+    if (++count == 32) {
+      WriteCodTableBlock(CodTable::kSymbols, block.data());
+      block.fill(0);
+      count = 0;
+    }
+  }
+  if (count != 0) WriteCodTableBlock(CodTable::kSymbols, block.data());
+}
+
+void WriteCodSymbols() {
+  BeginCodTable(CodTable::kLongSymbols);
+  CodBlock block{};
+  size_t used = 0;
+  for (const auto& entry : Symbols()) {
+    if (isDefineOrMacro(entry.second.kind)) continue;
+    const std::string& name = entry.first;  // at most 32 characters
+    size_t size = name.size() + 7;
+    if (used + size > block.size()) {
+      WriteCodTableBlock(CodTable::kLongSymbols, block.data());
+      block.fill(0);
+      used = 0;
+    }
+    uint8_t* e = &block[used];
+    e[0] = static_cast<uint8_t>(name.size());
+    std::memcpy(e + 1, name.data(), name.size());
+    uint32_t value = static_cast<uint32_t>(entry.second.value);
+    uint8_t* tail = e + 1 + name.size();
+    tail[0] = entry.second.kind;
+    tail[1] = 0;
+    tail[2] = static_cast<uint8_t>(value >> 24);
+    tail[3] = static_cast<uint8_t>(value >> 16);
+    tail[4] = static_cast<uint8_t>(value >> 8);
+    tail[5] = static_cast<uint8_t>(value);
+    used += size;
+  }
+  if (used != 0) WriteCodTableBlock(CodTable::kLongSymbols, block.data());
+}
 
 }  // namespace ostrel

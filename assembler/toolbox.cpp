@@ -298,10 +298,16 @@ void FatalOpenError(const std::string& name, const std::string& what) {
 
 void ShowErrorBox(const std::string& text) { Ui().ShowErrorBox(text); }
 
-std::string DateStamp() { return platform::formatLocalTime("%d%b%y", platform::now()); }
+// Every date and time a run writes is the one it started at.
+std::time_t RunStartTime() {
+  static const std::time_t start = platform::now();
+  return start;
+}
+
+std::string DateStamp() { return platform::formatLocalTime("%d%b%y", RunStartTime()); }
 
 int32_t TimeStamp() {
-  std::string hhnn = platform::formatLocalTime("%H%M", platform::now());
+  std::string hhnn = platform::formatLocalTime("%H%M", RunStartTime());
   return static_cast<int32_t>(std::stol(hhnn));
 }
 

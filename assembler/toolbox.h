@@ -2,6 +2,7 @@
 // Small text, name, number and file-name helpers shared by every unit.
 // Positions are 1-based like source columns; one past the end means the end.
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 namespace ostrel {
@@ -57,6 +58,7 @@ bool HasNoExtension(const std::string& path);
 std::string CurrentDirectory();
 void FatalOpenError(const std::string& name, const std::string& what);
 void ShowErrorBox(const std::string& text);
+std::time_t RunStartTime();
 std::string DateStamp();
 int32_t TimeStamp();
 

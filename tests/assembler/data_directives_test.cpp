@@ -71,7 +71,7 @@ TEST_F(Directives, StorageAndOrigin) {
   words("start org 0x10");
   EXPECT_EQ(State.LocationCounter, 0x20);
   EXPECT_EQ(ostrel::SymbolValue("start"), 0x10);
-  EXPECT_EQ(State.CodeColumn, "0010 ");
+  EXPECT_EQ(State.CodeColumn, "0010   ");
   // The same word placed twice: both of its bytes are reported.
   words(" org 5");
   words(" nop");

@@ -134,7 +134,7 @@ TEST_F(Encodings, ListedWords) {
   ASSERT_EQ(ostrel::SelectProcessor("BRINX"), 1);
   State.LocationCounter = 0x20;
   words(" bnz 0x30");
-  EXPECT_EQ(State.CodeColumn, "0010 1D03 2830 ");
+  EXPECT_EQ(State.CodeColumn, "0010   1D03 2830 ");
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(HexOutput, WordFormats) {
 
 TEST_F(HexOutput, SRecords) {
   twoWords();
-  State.SourceFileName = "A.ASM";
+  ostrel::SetCodSource("A.ASM");
   // The checksum is the ones' complement of the byte sum.
   EXPECT_EQ(write(6, "prog.HEX"), "S0080000412E41534DA7\nS1070000FF3F8A012F\nS9030000FC\n");
 }
