@@ -65,6 +65,14 @@ bool Linker::importLibraryMembers(std::string& error) {
       delete member;
       return false;
     }
+    // Each input's pieces are filed under its name, so a member whose name
+    // an earlier input already bears (the same member name in two
+    // libraries) is known by its library as well.
+    for (const Coff* earlier : cCoff)
+      if (earlier->cFileName == member->cFileName) {
+        member->cFileName = from->cName + "(" + member->cFileName + ")";
+        break;
+      }
     cCoff.push_back(member);
     if (Debug("Linker::importLibraryMembers"))
       std::cout << "Linker::importLibraryMembers() - imported library '" << from->cName

@@ -7,6 +7,7 @@
 #include "objfile/archive.h"
 #include "objfile/debug.h"
 #include "objfile/error.h"
+#include "tests/linker/linkfixture.h"
 #include "tests/linker/objbuilder.h"
 #include "tests/support/cli.h"
 
@@ -111,6 +112,24 @@ TEST(LibraryImport, LibrariesAreSearchedOnlyOnTheLibraryPath) {
   EXPECT_NE(r.out.find("Error - internal error: external symbol definition is not built yet\n"),
             std::string::npos)
       << r.out;
+}
+
+TEST(LibraryImport, MembersOfOneNameFromTwoLibrariesAreLoadedApart) {
+  linkertest::LinkFixture link;
+  link.page("page", 0x100, 0x1ff);
+  link.page("table", 0x000, 0x0ff, true);
+  link.section(".cinit", "table", "");
+  link.object("main.o", std::string(code) + "symbol a ext undef\nsymbol b ext undef\n");
+  writeLibrary(link.dir.file("l1.lib"), {{"m.o", std::string(code) + "symbol a ext .code\n"}});
+  writeLibrary(link.dir.file("l2.lib"), {{"m.o", std::string(code) + "symbol b ext .code\n"}});
+  ASSERT_TRUE(link.linker.AddLibraryFile(link.dir.file("l1.lib"), link.error));
+  ASSERT_TRUE(link.linker.AddLibraryFile(link.dir.file("l2.lib"), link.error));
+  ASSERT_TRUE(link.place() && link.linker.loadSections(link.error)) << link.error;
+  Memory* page = LinkerTestAccess::placedIn(link.linker, ".code");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->getLoadedStart(link.dir.file("main.o"), ".code"), 0x100u);
+  EXPECT_EQ(page->getLoadedStart("m.o", ".code"), 0x102u);
+  EXPECT_EQ(page->getLoadedStart(link.dir.file("l2.lib") + "(m.o)", ".code"), 0x104u);
 }
 
 }  // namespace
