@@ -9,6 +9,7 @@
 #include "assembler/expression.h"
 #include "assembler/listing.h"
 #include "assembler/messages.h"
+#include "assembler/object_writer.h"
 #include "assembler/source_files.h"
 #include "assembler/state.h"
 #include "assembler/symbols.h"
@@ -135,6 +136,7 @@ void DoRadix(const std::string&, const std::string& operands) {
 void DoList(const std::string&, const std::string& operands) {
   if (operands.empty()) {
     if (State.ListFileOn) State.ListingEnabled = true;
+    WriteListSymbol();
     return;
   }
   size_t pos = 1;
@@ -154,7 +156,10 @@ void DoList(const std::string&, const std::string& operands) {
   }
 }
 
-void DoNolist(const std::string&, const std::string&) { State.ListingEnabled = false; }
+void DoNolist(const std::string&, const std::string&) {
+  State.ListingEnabled = false;
+  WriteNolistSymbol();
+}
 
 void DoPage(const std::string&, const std::string&) {
   if (State.ListingEnabled) NewPageIfNeeded(0);
@@ -236,6 +241,7 @@ void DoInclude(const std::string&, const std::string& operands) {
     return ReportError(105, "Include File \"" + name + "\"");
   }
   slot->LinesRead = 0;
+  WriteFileSymbol(*slot);
   State.ReplayKinds.push_back(kReplayFile);
 }
 

@@ -6,6 +6,7 @@
 #include "assembler/expression.h"
 #include "assembler/macros.h"
 #include "assembler/messages.h"
+#include "assembler/object_writer.h"
 #include "assembler/source_files.h"
 #include "assembler/state.h"
 #include "assembler/toolbox.h"
@@ -23,6 +24,7 @@ bool readIncludeLine(std::string& line) {
   if (!file->Text || !ReadFileLine(*file->Text, line, cut)) {
     file->LineTotal = file->LinesRead;
     file->Text.reset();
+    WriteEofSymbol();
     --State.IncludeDepth;
     if (ReplayTop() > 0) State.ReplayKinds.pop_back();
     return false;

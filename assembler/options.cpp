@@ -8,6 +8,7 @@
 #include "assembler/hex_output.h"
 #include "assembler/listing.h"
 #include "assembler/macros.h"
+#include "assembler/object_writer.h"
 #include "assembler/messages.h"
 #include "assembler/source_files.h"
 #include "assembler/state.h"
@@ -241,6 +242,10 @@ void OpenFiles() {
     s.ListingEnabled = false;
   else
     OpenListFile(s.ListFileName);
+  if (!s.ObjectFileName.empty() && !s.FatalAbort) {
+    OpenObjectFile(s.ObjectFileName);
+    WriteFileSymbol(*main);
+  }
 }
 
 void ReadOptions(const std::vector<std::string>& tokens, const std::string& sourcePath) {
@@ -250,11 +255,6 @@ void ReadOptions(const std::vector<std::string>& tokens, const std::string& sour
     ShowErrorBox("Parameter Error.  No source file specified.");
   } else {
     DeriveOutputNames();
-  }
-  // The object writer is not built yet; refuse rather than write nothing.
-  if (State.ObjectMode) {
-    ShowErrorBox("Object file output is not available in this version.");
-    State.FatalAbort = true;
   }
   if (State.FatalAbort) return;
   OpenFiles();
