@@ -9,16 +9,15 @@
 #include "assembler/object_writer.h"
 #include "objfile/cofffile.h"
 #include "objfile/error.h"
+#include "tests/assembler/program_run.h"
 #include "tests/support/cli.h"
 
 namespace {
 
 using testsupport::TempDir;
 
-testsupport::CliResult assemble(const TempDir& dir, std::vector<std::string> args) {
-  testsupport::CliOptions options;
-  options.workingDirectory = dir.path();
-  return testsupport::runTool("ostrelwin", args, options);
+testsupport::CliResult assemble(const TempDir& dir, const std::vector<std::string>& args) {
+  return asmtest::runAssembler(dir, args);
 }
 
 std::unique_ptr<Coff> readObject(const std::string& path) {

@@ -8,16 +8,15 @@
 #include <thread>
 
 #include "converters/cod/cod.h"
+#include "tests/assembler/program_run.h"
 #include "tests/support/cli.h"
 
 namespace {
 
 using testsupport::TempDir;
 
-testsupport::CliResult assemble(const TempDir& dir, std::vector<std::string> args) {
-  testsupport::CliOptions options;
-  options.workingDirectory = dir.path();
-  return testsupport::runTool("ostrelwin", args, options);
+testsupport::CliResult assemble(const TempDir& dir, const std::vector<std::string>& args) {
+  return asmtest::runAssembler(dir, args);
 }
 
 std::string blanks(size_t n) { return std::string(n, ' '); }
