@@ -41,7 +41,8 @@ bool Linker::actRecScnExists() const {
 // A failing step has either set `error` or reported its own failure.
 bool Linker::run(std::string& error) {
   if (cOutputFile.empty()) cOutputFile = "a.out";
-  if (!buildCoffs(error) || !buildLibs(error) || !importLibraryMembers(error) ||
+  if (!buildCoffs(error) || !buildLibs(error) || !verifyOutputNames(error) ||
+      !importLibraryMembers(error) ||
       !verifyProcessor(error) || !buildSectionAttribs(error) || !verifySectionDesc(error))
     return false;
 

@@ -80,6 +80,7 @@ class Linker : public ParserClient {
   // been reported, left as it was.
   bool buildCoffs(std::string& error);
   bool buildLibs(std::string& error);
+  bool verifyOutputNames(std::string& error) const;
   bool importLibraryMembers(std::string& error);
   bool verifyProcessor(std::string& error);
   bool buildSectionAttribs(std::string& error);

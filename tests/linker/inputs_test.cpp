@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "linker/linker.h"
+#include "objfile/archive.h"
 #include "objfile/version.h"
 #include "tests/linker/objbuilder.h"
 #include "tests/support/cli.h"
@@ -52,6 +53,32 @@ void linkPairs(const std::vector<PairCase>& cases) {
 
 // The first step after the inputs: where a link that passes them stops for now.
 const char* const reachedSymbols = "internal error: external symbol definition is not built yet\n";
+
+TEST(LinkInputs, OutputsNeverOverwriteInputs) {
+  testsupport::TempDir dir;
+  ASSERT_EQ(::system(("mkdir -p '" + dir.file("lib") + "'").c_str()), 0);
+  writeObject(dir.file("a.o"), "section .s code 2\n");
+  Archive library;
+  library.cName = dir.file("lib/l.lib");
+  library.cObjects.push_back(new Coff(linkertest::buildObject("section .s code 2\n", "m.o")));
+  library.makeSymbols();
+  ASSERT_TRUE(library.write());
+  std::string object = dir.read("a.o"), archive = dir.read("lib/l.lib");
+  std::string cmdFile = std::string(memories) + "LIBPATH lib FILES a.o l.lib\n";
+  struct Case {
+    std::vector<std::string> args;
+    const char* errors;
+  } cases[] = {
+      {{"/o", "a.o"}, "output file 'a.o' would overwrite the input file './a.o'.\n"},
+      {{"/m", "./lib/../a.o"}, "map file './lib/../a.o' would overwrite the input file './a.o'.\n"},
+      {{"/m", "lib/l.lib"}, "map file 'lib/l.lib' would overwrite the input file 'lib/l.lib'.\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(linkErrors(dir, cmdFile, c.args), c.errors);
+    EXPECT_EQ(dir.read("a.o"), object);
+    EXPECT_EQ(dir.read("lib/l.lib"), archive);
+  }
+}
 
 TEST(LinkInputs, FilesAreLocatedBeforeAnyIsRead) {
   testsupport::TempDir dir;
