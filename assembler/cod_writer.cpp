@@ -187,9 +187,13 @@ TableFields fieldsOf(CodTable table) {
 
 }  // namespace
 
-void OpenCodFile(const std::string& path) {
+void ResetCodWriter() {
   cod = CodWriter();
   ProgramImage().clear();
+}
+
+void OpenCodFile(const std::string& path) {
+  ResetCodWriter();
   cod.path = path;
   cod.file = std::fopen(path.c_str(), "w+b");
   if (!cod.file) {

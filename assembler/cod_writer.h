@@ -23,6 +23,8 @@ void SetCodSource(const std::string& sourcePath);
 
 // The placed bytes of pass 2 in absolute mode, by byte address.
 std::map<uint32_t, uint8_t>& ProgramImage();
+// Forgets the image and its windows (a fresh run without a COD file).
+void ResetCodWriter();
 void WriteImageByte(uint8_t b);
 
 // Set while __CONFIG and __IDLOCS place their words (outside the last program address).

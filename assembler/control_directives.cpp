@@ -3,6 +3,7 @@
 #include <fstream>
 #include <memory>
 
+#include "assembler/cod_writer.h"
 #include "assembler/conditionals.h"
 #include "assembler/device_table.h"
 #include "assembler/directive_handlers.h"
@@ -170,6 +171,19 @@ void DoSpace(const std::string&, const std::string& operands) {
   if (n < 0) return ReportError(126, DecStr(n));
   State.CodeColumn.clear();
   ListBlankLines(n);
+}
+
+// A debugger command for the COD file: one character, a comma, a text.
+void DoBcdirect(const std::string&, const std::string& operands) {
+  size_t comma = operands.find(',');
+  std::string command = TrimBlanks(operands.substr(0, comma));
+  std::string text = comma == std::string::npos ? "" : operands.substr(comma + 1);
+  size_t start = text.find_first_not_of(' ');
+  text = start == std::string::npos ? "" : text.substr(start);
+  if (command.size() > 1) return ReportError(129, "single character rather than " + command);
+  if (command.empty()) return ReportError(129, "single character");
+  if (text.empty()) return ReportError(129, "string");
+  AddDebugMessage(command[0], stripQuotes(text));
 }
 
 void DoTitle(const std::string&, const std::string& operands) { State.Title = stripQuotes(operands); }

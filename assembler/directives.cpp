@@ -35,7 +35,7 @@ const DirectiveEntry kDirectives[] = {
     {"ACCESS_OVR", OPT, LABEL, DoAccessOvr, CODE},
     {"BANKISEL", REQ, NOLABEL, DoBankisel, CODE},
     {"BANKSEL", REQ, NOLABEL, DoBanksel, CODE},
-    {"BCDIRECT", REQ, NOLABEL, DoNotBuilt, CODE},
+    {"BCDIRECT", REQ, NOLABEL, DoBcdirect, CODE},
     {"CBLOCK", OPT, NOLABEL, DoCblock, NOCODE},
     {"CODE", OPT, LABEL, DoCode, CODE},
     {"CODE_PACK", OPT, LABEL, DoCodePack, CODE},

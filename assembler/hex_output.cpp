@@ -87,24 +87,23 @@ std::vector<std::string> recordLines(int format, bool& unrepresentable) {
     std::string source = CodSourceField();
     lines.push_back(sRecord("S0", std::vector<uint8_t>(source.begin(), source.end()), 0));
   }
-  uint32_t window = image.empty() ? 0 : image.begin()->first >> 16;
-  unrepresentable = format == kS1 && !image.empty() && image.rbegin()->first > 0xFFFF;
-  if (format == kInhx32) lines.push_back(linearAddressRecord(window));
-  for (auto it = image.begin(); it != image.end();) {
-    uint32_t first = it->first;
-    if ((first >> 16) != window) {
-      window = first >> 16;
-      if (format == kInhx32) lines.push_back(linearAddressRecord(window));
+  // The windows in the order of the COD directory chain; INHX32 names each.
+  for (uint16_t window : CodWindows()) {
+    if (format == kS1 && window != 0) unrepresentable = true;
+    if (format == kInhx32) lines.push_back(linearAddressRecord(window));
+    uint32_t base = static_cast<uint32_t>(window) << 16;
+    for (auto it = image.lower_bound(base); it != image.end() && it->first <= base + 0xFFFF;) {
+      uint32_t first = it->first;
+      uint32_t rowEnd = first - (first % rowLength) + rowLength - 1;
+      uint32_t last = first;
+      auto next = std::next(it);
+      while (next != image.end() && next->first == last + 1 && next->first <= rowEnd) {
+        last = next->first;
+        ++next;
+      }
+      lines.push_back(dataRecord(format, window, first, last, image));
+      it = next;
     }
-    uint32_t rowEnd = first - (first % rowLength) + rowLength - 1;
-    uint32_t last = first;
-    auto next = std::next(it);
-    while (next != image.end() && next->first == last + 1 && next->first <= rowEnd) {
-      last = next->first;
-      ++next;
-    }
-    lines.push_back(dataRecord(format, window, first, last, image));
-    it = next;
   }
   lines.push_back(format == kS1 ? "S9030000FC" : ":00000001FF");
   return lines;
@@ -151,9 +150,14 @@ std::vector<std::string> asciiLines() {
       text += c >= 32 ? static_cast<char>(c) : ' ';
     }
     lines.push_back(HexWord(static_cast<int32_t>(base >> 16)) + " " + HexWord(static_cast<int32_t>(base & 0xFFFF)) +
-                    "  " + digits + " " + text);
+                    "  " + digits + "  " + text);
     ++onPage;
     it = image.lower_bound(base + 32);
+  }
+  // The end line too waits for a new page when the page is full.
+  if (onPage == 49) {
+    lines.push_back("\f");
+    for (const std::string& h : asciiHeader(++page)) lines.push_back(h);
   }
   lines.push_back("");
   return lines;

@@ -100,7 +100,7 @@ TEST_F(Encodings, Durnx) {
   State.LocationCounter = 0x100;
   EXPECT_EQ(words(" bra $"), std::vector<int32_t>{0xD7FF});
   EXPECT_EQ(words(" bz $+4"), std::vector<int32_t>{0xE001});
-  ostrel::ProgramImage().clear();
+  ostrel::ResetCodWriter();
   State.LocationCounter = 0;
   EXPECT_EQ(words(" bra 0x800"), std::vector<int32_t>{0xD3FF});
   EXPECT_EQ(words(" bra 0x804"), std::vector<int32_t>{0xD000});  // from address 2: 2050 bytes on

@@ -41,7 +41,7 @@ class AssemblerTest : public ::testing::Test {
     ostrel::FreeSourceFiles();
     ostrel::FreeMacroTables();
     ostrel::SetHexFormat(1);
-    ostrel::ProgramImage().clear();
+    ostrel::ResetCodWriter();
     ostrel::ClearFamilyTables();
     ostrel::State.FirstPass = false;
     ostrel::EnableAllMessages();

@@ -16,7 +16,11 @@ using ostrel::State;
 class HexOutput : public AssemblerTest {
  protected:
   void place(uint32_t address, std::vector<uint8_t> bytes) {
-    for (uint8_t b : bytes) ProgramImage()[address++] = b;
+    State.LocationCounter = static_cast<int32_t>(address);
+    for (uint8_t b : bytes) {
+      ostrel::WriteImageByte(b);
+      ++State.LocationCounter;
+    }
   }
   std::string write(int format, const std::string& file) {
     ostrel::SetHexFormat(format);
@@ -61,8 +65,9 @@ TEST_F(HexOutput, SRecords) {
 }
 
 TEST_F(HexOutput, SecondWindowGetsItsLinearAddress) {
+  // Window 0 leads the directory chain even when it holds nothing.
   place(0x10000, {0x12, 0x34});
-  EXPECT_EQ(write(1, "prog.HEX"), ":020000040001F9\n:020000001234B8\n:00000001FF\n");
+  EXPECT_EQ(write(1, "prog.HEX"), ":020000040000FA\n:020000040001F9\n:020000001234B8\n:00000001FF\n");
   ostrel::SetHexFormat(6);
   EXPECT_FALSE(ostrel::WriteHexFile());  // S1 addresses stop at FFFF
 }
@@ -78,7 +83,15 @@ TEST_F(HexOutput, AsciiDumpPages) {
   EXPECT_NE(dump.find("\f\n"), std::string::npos);
   EXPECT_NE(dump.find("Page Number : 2\n"), std::string::npos);
   EXPECT_NE(dump.find("0000 0000  41 C1 07 00 "), std::string::npos) << dump.substr(0, 400);
-  EXPECT_NE(dump.find("  AA" + std::string(30, ' ') + "\n"), std::string::npos);
+  EXPECT_NE(dump.find(" 00   AA" + std::string(30, ' ') + "\n"), std::string::npos);
+}
+
+TEST_F(HexOutput, AsciiDumpEndLineAfterAFullPage) {
+  for (uint32_t row = 0; row < 49; ++row) place(row * 32, {'B'});
+  std::string dump = write(9, "prog.ASC");
+  // 49 data lines fill the page: the closing empty line starts page 2.
+  EXPECT_NE(dump.find("Page Number : 2\n\n\n"), std::string::npos) << dump.substr(dump.size() - 200);
+  EXPECT_EQ(dump.substr(dump.size() - 3), "\n\n\n");
 }
 
 TEST(HexOutputCli, AbsoluteAssemblyWritesItsHexFile) {

@@ -193,6 +193,42 @@ TEST(AssemblerOutputs, CodTablesSpanBlocks) {
   EXPECT_EQ(d.LineEnd, 0);
 }
 
+TEST(AssemblerOutputs, DebugMessagesInTheCodFile) {
+  TempDir dir;
+  std::string text(100, 't');
+  std::string source = " processor brinx\n org 4\n bcdirect a, \"hello\"\n nop\n";
+  for (int i = 0; i < 5; ++i) source += " bcdirect " + std::string(1, static_cast<char>('b' + i)) + ",  " + text + "\n";
+  dir.write("t.asm", source + " end\n");
+  auto r = assemble(dir, {"t.asm", "/q"});
+  ASSERT_EQ(r.status, 0) << dir.read("t.ERR");
+  auto model = readCod(dir, "t.COD");
+  ASSERT_TRUE(model);
+  const cod::Directory& d = model->cDirectories[0];
+  // Records of 6 + 5, then five of 6 + 100: the sixth would pass byte 511
+  // of the first block (435 + 106) and opens a second one.
+  EXPECT_EQ(d.MessEnd - d.MessTab, 1);
+  ASSERT_EQ(model->cDebugMsgs.size(), 6u);
+  const cod::DebugMsg& first = model->cDebugMsgs.front();
+  EXPECT_EQ(first.Address, 4);  // the word address
+  EXPECT_EQ(first.Type, 'a');
+  EXPECT_EQ(first.Msg, "hello");
+  EXPECT_EQ(model->cDebugMsgs.back().Address, 5);
+  EXPECT_EQ(model->cDebugMsgs.back().Type, 'f');
+  EXPECT_EQ(model->cDebugMsgs.back().Msg, text);
+
+  struct Bad {
+    const char* operands;
+    const char* report;
+  };
+  for (const Bad& bad : std::vector<Bad>{{"ab, x", "Expected (single character rather than ab)"},
+                                         {", x", "Expected (single character)"},
+                                         {"a,", "Expected (string)"}}) {
+    dir.write("bad.asm", std::string(" processor brinx\n bcdirect ") + bad.operands + "\n end\n");
+    EXPECT_EQ(assemble(dir, {"bad.asm", "/q"}).status, 1);
+    EXPECT_NE(dir.read("bad.ERR").find(bad.report), std::string::npos) << bad.operands << ": " << dir.read("bad.ERR");
+  }
+}
+
 TEST(AssemblerOutputs, CodeInTwoWindows) {
   TempDir dir;
   dir.write("t.asm", " processor durnx\n org 0x10000\n nop\n org 0\n nop\n end\n");
