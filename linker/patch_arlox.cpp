@@ -1,0 +1,62 @@
+// The ARLOX relocation patcher: 12-bit words, 512-word pages selected by
+// STATUS bits 5 and 6, 32-register banks selected by FSR bits 5 and 6.
+#include "LanguageToolShared/mgproc.h"
+#include "linker/linker.h"
+#include "linker/patchrow.h"
+
+namespace {
+
+using patching::BitSequence;
+using patching::Count;
+using patching::Field;
+
+constexpr uint8_t kStatus = 3;
+constexpr uint8_t kFsr = 4;
+
+// Bank bits 5 and 6 of a data address, whatever the number of banks.
+const BitSequence kBankSelect = {kFsr, {5, 6}, {5, 6}, Count::none, 0, 0};
+// Page bits 9 and 10 of a program address: the first from two pages on,
+// the second from three.
+const BitSequence kPageSelect = {kStatus, {5, 6}, {9, 10}, Count::pages, 2, 3};
+
+struct Row {
+  uint16_t type;
+  Field field;
+  const BitSequence* sequence;  // null: the row writes the field
+};
+
+const Row kRows[] = {
+    {RELOCT_CALL, {0, 0, 8}, nullptr},
+    {RELOCT_GOTO, {0, 0, 9}, nullptr},
+    {RELOCT_HIGH, {8, 0, 8}, nullptr},
+    {RELOCT_LOW, {0, 0, 8}, nullptr},
+    {RELOCT_BANKSEL, {}, &kBankSelect},
+    {RELOCT_PAGESEL, {}, &kPageSelect},
+    {RELOCT_ALL, {0, 0, 16}, nullptr},
+    {RELOCT_IBANKSEL, {}, &kBankSelect},
+    {RELOCT_F, {0, 0, 5}, nullptr},
+    {RELOCT_TRIS, {0, 0, 3}, nullptr},
+    {RELOCT_PAGESEL_BITS, {}, &kPageSelect},
+};
+
+}  // namespace
+
+bool Linker::doPatchARLOX(Data& data, const reloc& r, const std::vector<syment>& syms,
+                          std::string& error) {
+  const Row* row = patching::findRow(kRows, r.r_type);
+  if (!row) {
+    error = patching::kUnsupported;
+    return false;
+  }
+  uint32_t v = patching::relocValue(r, syms);
+  if (!row->sequence) {
+    if (!patching::fitsData(data, r, 1, error)) return false;
+    patch(data, r.r_vaddr, v, row->field.srcBegin, row->field.dstBegin, row->field.width);
+    return true;
+  }
+  uint32_t have = row->sequence->count == Count::pages ? getNumberOfPages(cProcType) & 0xFFFF : 0;
+  uint32_t words = patching::sequenceWords(*row->sequence, have);
+  if (!patching::fitsData(data, r, words, error)) return false;
+  patching::writeBitSequence(data, r.r_vaddr, *row->sequence, words, v, cInstSet);
+  return true;
+}

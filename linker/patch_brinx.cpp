@@ -1,0 +1,78 @@
+// The BRINX relocation patcher: 14-bit words, 2048-word pages selected
+// through PCLATH, 128-register banks selected by STATUS bits 5, 6 and 7.
+#include "LanguageToolShared/mgproc.h"
+#include "linker/linker.h"
+#include "linker/patchrow.h"
+
+namespace {
+
+using patching::BitSequence;
+using patching::Count;
+using patching::Field;
+
+constexpr uint8_t kStatus = 3;
+constexpr uint8_t kPclath = 10;
+constexpr uint32_t kNever = ~0u;
+
+// Bank bits 7 and 8 of a data address into STATUS bits 5 and 6.
+const BitSequence kBankSelect = {kStatus, {5, 6}, {7, 8}, Count::banks, 2, 3};
+// Bit 8 into STATUS bit 7 for indirect access, from three banks on.
+const BitSequence kIndirectBankSelect = {kStatus, {7, 0}, {8, 0}, Count::banks, 3, kNever};
+// Page bits 11 and 12 of a program address into PCLATH bits 3 and 4.
+const BitSequence kPageBits = {kPclath, {3, 4}, {11, 12}, Count::pages, 2, 3};
+
+enum class Action { field, sequence, pageSelectWreg };
+
+struct Row {
+  uint16_t type;
+  Action action;
+  Field field;
+  const BitSequence* sequence;
+};
+
+const Row kRows[] = {
+    {RELOCT_CALL, Action::field, {0, 0, 11}, nullptr},
+    {RELOCT_GOTO, Action::field, {0, 0, 11}, nullptr},
+    {RELOCT_HIGH, Action::field, {8, 0, 8}, nullptr},
+    {RELOCT_LOW, Action::field, {0, 0, 8}, nullptr},
+    {RELOCT_BANKSEL, Action::sequence, {}, &kBankSelect},
+    {RELOCT_PAGESEL, Action::pageSelectWreg, {}, nullptr},
+    {RELOCT_ALL, Action::field, {0, 0, 16}, nullptr},
+    {RELOCT_IBANKSEL, Action::sequence, {}, &kIndirectBankSelect},
+    {RELOCT_F, Action::field, {0, 0, 7}, nullptr},
+    {RELOCT_PAGESEL_WREG, Action::pageSelectWreg, {}, nullptr},
+    {RELOCT_PAGESEL_BITS, Action::sequence, {}, &kPageBits},
+};
+
+}  // namespace
+
+bool Linker::doPatchBRINX(Data& data, const reloc& r, const std::vector<syment>& syms,
+                          std::string& error) {
+  const Row* row = patching::findRow(kRows, r.r_type);
+  if (!row) {
+    error = patching::kUnsupported;
+    return false;
+  }
+  uint32_t v = patching::relocValue(r, syms);
+  switch (row->action) {
+    case Action::field:
+      if (!patching::fitsData(data, r, 1, error)) return false;
+      patch(data, r.r_vaddr, v, row->field.srcBegin, row->field.dstBegin, row->field.width);
+      break;
+    case Action::pageSelectWreg:
+      if (!patching::fitsData(data, r, 2, error)) return false;
+      patching::putWord(data, r.r_vaddr, patching::encode(MOVLW, (v >> 8) & 0xFF, -1, cInstSet));
+      patching::putWord(data, r.r_vaddr + 2, patching::encode(MOVWF, kPclath, -1, cInstSet));
+      break;
+    case Action::sequence: {
+      const BitSequence& seq = *row->sequence;
+      uint32_t have = (seq.count == Count::pages ? getNumberOfPages(cProcType)
+                                                 : getNumberOfBanks(cProcType)) & 0xFFFF;
+      uint32_t words = patching::sequenceWords(seq, have);
+      if (!patching::fitsData(data, r, words, error)) return false;
+      patching::writeBitSequence(data, r.r_vaddr, seq, words, v, cInstSet);
+      break;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,73 @@
+// The CADEX relocation patcher: program memory counts words, data memory
+// bytes; bank selection becomes a MOVLR or MOVLB by the kind of register,
+// page selection a MOVLW of the high byte followed by MOVWF 3.
+#include "LanguageToolShared/mgproc.h"
+#include "linker/linker.h"
+#include "linker/patchrow.h"
+
+namespace {
+
+using patching::Field;
+
+// What a row writes: a field of the value or of its bank number, or the
+// words of a selection that replace the instruction.
+enum class Action { field, bankField, bankSelect, pageSelect };
+
+struct Row {
+  uint16_t type;
+  Action action;
+  Field field;
+};
+
+const Row kRows[] = {
+    {RELOCT_CALL, Action::field, {0, 0, 13}},
+    {RELOCT_GOTO, Action::field, {0, 0, 13}},
+    {RELOCT_HIGH, Action::field, {8, 0, 8}},
+    {RELOCT_LOW, Action::field, {0, 0, 8}},
+    {RELOCT_P, Action::field, {0, 8, 5}},
+    {RELOCT_BANKSEL, Action::bankSelect, {0, 0, 16}},
+    {RELOCT_PAGESEL, Action::pageSelect, {0, 0, 16}},
+    {RELOCT_ALL, Action::field, {0, 0, 16}},
+    {RELOCT_IBANKSEL, Action::bankSelect, {0, 0, 16}},
+    {RELOCT_F, Action::field, {0, 0, 8}},
+    {RELOCT_MOVLR, Action::bankField, {0, 4, 4}},
+    {RELOCT_MOVLB, Action::bankField, {0, 0, 4}},
+    {RELOCT_PAGESEL_WREG, Action::pageSelect, {0, 0, 16}},
+};
+
+constexpr int kPclath = 3;  // the register MOVWF loads with the page byte
+
+}  // namespace
+
+bool Linker::doPatchCADEX(Data& data, const reloc& r, const std::vector<syment>& syms,
+                          std::string& error) {
+  const Row* row = patching::findRow(kRows, r.r_type);
+  if (!row) {
+    error = patching::kUnsupported;
+    return false;
+  }
+  uint32_t words = row->action == Action::pageSelect ? 2 : 1;
+  if (!patching::fitsData(data, r, words, error)) return false;
+
+  uint32_t v = patching::relocValue(r, syms);
+  const Field& f = row->field;
+  switch (row->action) {
+    case Action::field:
+      patch(data, r.r_vaddr, v, f.srcBegin, f.dstBegin, f.width);
+      break;
+    case Action::bankField:
+      patch(data, r.r_vaddr, getDataBankNumber(cProcType, v), f.srcBegin, f.dstBegin, f.width);
+      break;
+    case Action::bankSelect: {
+      uint16_t bank = getDataBankNumber(cProcType, v);
+      InstType type = isGpr(cProcType, v) ? MOVLR : MOVLB;
+      patching::putWord(data, r.r_vaddr, patching::encode(type, bank, -1, cInstSet));
+      break;
+    }
+    case Action::pageSelect:
+      patching::putWord(data, r.r_vaddr, patching::encode(MOVLW, (v >> 8) & 0xFF, -1, cInstSet));
+      patching::putWord(data, r.r_vaddr + 2, patching::encode(MOVWF, kPclath, -1, cInstSet));
+      break;
+  }
+  return true;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// What the four relocation patchers share: the relocation value, the
+// bounds of the field in the section's data, the lookup of a type's row,
+// and the instruction words of the selection sequences. Each family keeps
+// its own table of rows in its own file.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "LanguageToolShared/mginst.h"
+#include "objfile/coff.h"
+#include "objfile/data.h"
+
+namespace patching {
+
+extern const char* const kUnsupported;  // "unsupported relocation type."
+
+// A bit field of a relocation type: bits srcBegin.. of the value replace
+// bits dstBegin.. of the instruction word.
+struct Field {
+  uint16_t srcBegin;
+  uint16_t dstBegin;
+  uint16_t width;
+};
+
+// The value of a relocation: its symbol's value plus the signed addend, in
+// 32-bit arithmetic. The symbol index has been checked by the driver.
+uint32_t relocValue(const reloc& r, const std::vector<syment>& syms);
+
+// True when `words` instruction words from r_vaddr lie inside the data;
+// otherwise false with the message in `error`.
+bool fitsData(const Data& data, const reloc& r, uint32_t words, std::string& error);
+
+// An instruction word built from nothing: opcode, then the operands that
+// are given (a negative operand is left out).
+uint16_t encode(InstType type, int operandOne, int operandTwo, InstSet set);
+
+// Writes a whole instruction word at byte `offset`.
+void putWord(Data& data, uint32_t offset, uint16_t word);
+
+// A bank or page selection by bit instructions on one register: a BCF or
+// BSF of `bit[i]` for the value's bit `source[i]`. How many of the two
+// words are written depends on the device's number of banks or pages:
+// the first from `oneWordAt` on, both from `twoWordsAt` on (0: always).
+enum class Count { none, banks, pages };
+struct BitSequence {
+  uint8_t reg;
+  uint8_t bit[2];
+  uint8_t source[2];
+  Count count;
+  uint32_t oneWordAt;
+  uint32_t twoWordsAt;
+};
+
+// The number of words a sequence writes for a device that has `have`
+// banks or pages.
+uint32_t sequenceWords(const BitSequence& seq, uint32_t have);
+void writeBitSequence(Data& data, uint32_t offset, const BitSequence& seq, uint32_t words,
+                      uint32_t value, InstSet set);
+
+// The row of `type` in a family's table, or null when the family does not
+// accept the type.
+template <typename Row, std::size_t N>
+const Row* findRow(const Row (&rows)[N], uint16_t type) {
+  for (const Row& row : rows)
+    if (row.type == type) return &row;
+  return nullptr;
+}
+
+}  // namespace patching

@@ -1,0 +1,58 @@
+// Symbol values and line addresses move from their section's base in
+// their own object to where that object's piece of the section was
+// loaded; the stack symbols take the stack's place and size.
+#include "linker/linker.h"
+#include "linker/symwalk.h"
+#include "platform/assert.h"
+
+namespace {
+
+// The distance, in locations, each section of one input moves by.
+std::map<int32_t, uint32_t> pieceOffsets(const Coff& coff,
+                                         const std::map<std::string, Memory*>& scnMem) {
+  std::map<int32_t, uint32_t> offsets;
+  for (const auto& scn : coff.cScnNum) {
+    auto mem = scnMem.find(scn.second);
+    TC_ASSERT_IN("src/Linker", mem != scnMem.end());
+    uint32_t load = mem->second->getLoadedStart(coff.cFileName, scn.second);
+    auto header = coff.cScnHdr.find(scn.second);
+    uint32_t base = header == coff.cScnHdr.end() ? 0 : header->second.s_paddr;
+    offsets[scn.first] = load - base;
+  }
+  return offsets;
+}
+
+}  // namespace
+
+bool Linker::relocateSymbols(std::string&) {
+  if (cHasStackDesc) {
+    const Memory* stack = cScnMem.at(cStackName);
+    cStackSym.n_value = stack->getAllocatedStart(cStackName);
+    cStackSizeSym.n_value = uint32_t(stack->getAllocatedSize(cStackName));
+  }
+  for (Coff* coff : cCoff) {
+    std::map<int32_t, uint32_t> offsets = pieceOffsets(*coff, cScnMem);
+    std::vector<syment>& symbols = coff->cSymbols;
+    forEachSymbol(symbols, [&](std::size_t i, const syment& symbol, std::size_t) {
+      auto offset = offsets.find(symbol.n_scnum);
+      if (isRelocatable(symbol) && offset != offsets.end()) symbols[i].n_value += offset->second;
+      return true;
+    });
+  }
+  return true;
+}
+
+bool Linker::relocateLineInfo(std::string&) {
+  for (Coff* coff : cCoff) {
+    std::map<int32_t, uint32_t> offsets = pieceOffsets(*coff, cScnMem);
+    for (const auto& scn : coff->cScnNum) {
+      auto type = cScnType.find(scn.second);
+      auto lines = coff->cLineNums.find(scn.second);
+      if (type == cScnType.end() || type->second != Coff::SCN_CODE ||
+          lines == coff->cLineNums.end())
+        continue;
+      for (coff_lineno& line : lines->second) line.l_paddr += offsets[scn.first];
+    }
+  }
+  return true;
+}
