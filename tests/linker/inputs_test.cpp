@@ -51,8 +51,8 @@ void linkPairs(const std::vector<PairCase>& cases) {
   }
 }
 
-// The first step after the inputs: where a link that passes them stops for now.
-const char* const reachedSymbols = "internal error: external symbol definition is not built yet\n";
+// Where a link that passes the inputs and the symbol steps stops for now.
+const char* const reachedSymbols = "internal error: section placement is not built yet\n";
 
 TEST(LinkInputs, OutputsNeverOverwriteInputs) {
   testsupport::TempDir dir;
@@ -207,7 +207,7 @@ TEST(LinkerDump, SettingsAndMergedSections) {
   ASSERT_TRUE(linker.AddMapFile("x.map", error));
   ASSERT_TRUE(linker.AddSectionDesc(SectionDesc(".none", "", ""), error));
   EXPECT_FALSE(linker.run(error));
-  EXPECT_EQ(error, "internal error: external symbol definition is not built yet");
+  EXPECT_EQ(error, "internal error: section placement is not built yet");
   std::ostringstream os;
   linker.print(os);
   EXPECT_EQ(os.str(),

@@ -109,7 +109,7 @@ TEST(LibraryImport, LibrariesAreSearchedOnlyOnTheLibraryPath) {
   auto r = testsupport::runTool("_bandor", {"t.lkr"}, options);
   EXPECT_NE(r.out.find("Error - could not find file 'm.lib'.\n"), std::string::npos) << r.out;
   r = testsupport::runTool("_bandor", {"t.lkr", "/l."}, options);
-  EXPECT_NE(r.out.find("Error - internal error: external symbol definition is not built yet\n"),
+  EXPECT_NE(r.out.find("Error - internal error: section placement is not built yet\n"),
             std::string::npos)
       << r.out;
 }
