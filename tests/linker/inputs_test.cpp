@@ -30,7 +30,7 @@ std::string linkErrors(const testsupport::TempDir& dir, const std::string& cmdFi
   std::string line, errors;
   while (std::getline(lines, line))
     if (line.compare(0, 8, "Error - ") == 0) errors += line.substr(8) + "\n";
-  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_EQ(r.status, errors.empty() ? 0 : 1) << r.out;
   return errors;
 }
 
@@ -51,8 +51,8 @@ void linkPairs(const std::vector<PairCase>& cases) {
   }
 }
 
-// Where a link that passes the inputs and the symbol steps stops for now.
-const char* const reachedSymbols = "internal error: section placement is not built yet\n";
+// A link that passes the inputs goes on to its end and reports nothing.
+const char* const reachedSymbols = "";
 
 TEST(LinkInputs, OutputsNeverOverwriteInputs) {
   testsupport::TempDir dir;
@@ -156,15 +156,18 @@ TEST(LinkInputs, SectionDirectivesAgainstSectionKinds) {
       {"SECTION NAME=.rom RAM=gpr0",
        "section '.rom' contains initialized rom data and can not have a 'RAM' memory attribute "
        "specified in the linker command file.\n"},
-      {"SECTION NAME=.act ROM=page RAM=gpr0", reachedSymbols},
   };
   testsupport::TempDir dir;
   writeObject(dir.file("a.o"),
               "section .code code 2\nsection .idata idata 2\nsection .udata udata 2\n"
-              "section .rom romdata 2\nsection .act actrec 2\n");
+              "section .rom romdata 2\n");
   for (const auto& c : cases)
     EXPECT_EQ(linkErrors(dir, std::string(memories) + "FILES a.o\n" + c.directive + "\n"), c.errors)
         << c.directive;
+  // The directive check passes an activation record; placement refuses it.
+  writeObject(dir.file("b.o"), "section .act actrec 2\n");
+  EXPECT_EQ(linkErrors(dir, std::string(memories) + "FILES b.o\nSECTION NAME=.act ROM=page RAM=gpr0\n"),
+            "unknown section type for section '.act'.\n");
 }
 
 TEST(LinkerDump, FreshLinker) {
@@ -207,7 +210,7 @@ TEST(LinkerDump, SettingsAndMergedSections) {
   ASSERT_TRUE(linker.AddMapFile("x.map", error));
   ASSERT_TRUE(linker.AddSectionDesc(SectionDesc(".none", "", ""), error));
   EXPECT_FALSE(linker.run(error));
-  EXPECT_EQ(error, "internal error: section placement is not built yet");
+  EXPECT_EQ(error, "section '.abs' can not fit the absolute section. Section '.abs' start=0x00000100, length=0x00000008");
   std::ostringstream os;
   linker.print(os);
   EXPECT_EQ(os.str(),

@@ -109,7 +109,9 @@ TEST(LibraryImport, LibrariesAreSearchedOnlyOnTheLibraryPath) {
   auto r = testsupport::runTool("_bandor", {"t.lkr"}, options);
   EXPECT_NE(r.out.find("Error - could not find file 'm.lib'.\n"), std::string::npos) << r.out;
   r = testsupport::runTool("_bandor", {"t.lkr", "/l."}, options);
-  EXPECT_NE(r.out.find("Error - internal error: section placement is not built yet\n"),
+  // Found and imported: the link goes on to placement, which has no memory.
+  EXPECT_NE(r.out.find("Error - section '.cinit' can not fit the section. Section '.cinit' "
+                       "length=0x00000002\n"),
             std::string::npos)
       << r.out;
 }
