@@ -81,11 +81,22 @@ void DoElse(const std::string&, const std::string&) {
   State.IfActive[top] = !State.IfActive[top];
 }
 
+bool BlockReachable(uint8_t kind) {
+  for (int32_t i = ReplayTop(); i > 0; --i) {
+    uint8_t k = State.ReplayKinds[static_cast<size_t>(i)];
+    if (k == kind) return true;
+    if (k == kReplayFile) return false;
+  }
+  return false;
+}
+
 void DoEndif(const std::string&, const std::string&) {
   if (State.IfDepth == 0) {
     ReportError(125, "ENDIF");
     return;
   }
+  // An IF of the including file is not closed from inside an include file.
+  if (!BlockReachable(kReplayIf)) return ReportError(143, "ENDIF");
   --State.IfDepth;
   if (State.ReplayKinds.back() != kReplayIf) {
     ReportError(143, "ENDIF");
@@ -159,6 +170,7 @@ void DoWhile(const std::string&, const std::string& operands) {
 
 void DoEndw(const std::string&, const std::string&) {
   if (State.WhileDepth == 0) return ReportError(125, "ENDW");
+  if (!BlockReachable(kReplayWhile)) return ReportError(143, "ENDW");
   size_t level = static_cast<size_t>(State.WhileDepth - 1);
   WhileHead& head = State.WhileHeads[level];
   if (State.WhileIterations[level] == 0) {

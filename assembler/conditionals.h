@@ -10,6 +10,9 @@ bool AssemblyEnabled();
 // Pops the block stack down to the innermost entry of `kind`, lowering the
 // depth counter of every entry it removes.
 void UnwindNesting(uint8_t kind);
+// Whether the innermost block of `kind` lies inside the file being read, so
+// that UnwindNesting can reach it.
+bool BlockReachable(uint8_t kind);
 // The next line of the innermost WHILE loop (its ENDW line once it ends).
 bool ReplayWhileLine(std::string& line);
 

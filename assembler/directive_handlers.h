@@ -60,6 +60,12 @@ OSTREL_HANDLER(DoMessg);
 OSTREL_HANDLER(DoError);
 OSTREL_HANDLER(DoInclude);
 OSTREL_HANDLER(DoLocal);
+// Macros and text substitutions.
+OSTREL_HANDLER(DoMacro);
+OSTREL_HANDLER(DoEndm);
+OSTREL_HANDLER(DoExitm);
+OSTREL_HANDLER(DoDefine);
+OSTREL_HANDLER(DoUndefine);
 // Memory limits.
 OSTREL_HANDLER(DoMaxram);
 OSTREL_HANDLER(DoMaxrom);

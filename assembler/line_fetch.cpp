@@ -9,7 +9,10 @@
 #include "assembler/object_writer.h"
 #include "assembler/source_files.h"
 #include "assembler/state.h"
+#include "assembler/substitution.h"
 #include "assembler/toolbox.h"
+#include "assembler/ui.h"
+#include "platform/path.h"
 
 namespace ostrel {
 
@@ -39,6 +42,59 @@ void setFileReferences(const SourceFileRecord& file) {
   State.RefAddress = static_cast<uint16_t>(State.FamilyCode == 7 ? State.LocationCounter : State.LocationCounter / 2);
   State.RefFile = static_cast<uint8_t>(file.Number & 0xFF);
   State.RefFileSymbol = file.FileSymbolIndex;
+}
+
+// The progress display follows the file being read in pass 2.
+void showSourceProgress(const SourceFileRecord& file) {
+  Ui().SetCurrentFile(platform::splitPath(file.Name).base + platform::splitPath(file.Name).ext);
+  // The line read at the end of the file counts as one more than the total.
+  int percent = file.LineTotal == 0 ? 100 : static_cast<int>(file.LinesRead * 100 / file.LineTotal);
+  Ui().SetProgress(percent > 100 ? 100 : percent);
+}
+
+enum StatementClass { kOrdinary, kIfdefLine, kDefineLine };
+
+// The first word decides; it must be followed by a blank or end the statement.
+StatementClass classify(const std::string& statement) {
+  size_t b = statement.find_first_not_of(' ');
+  if (b == std::string::npos) return kOrdinary;
+  std::string word = UpperStr(statement.substr(b, statement.find(' ', b) - b));
+  if (!word.empty() && word[0] == '#') word.erase(0, 1);
+  if (word == "IFDEF" || word == "IFNDEF") return kIfdefLine;
+  if (word == "UNDEFINE" || word == "DEFINE") return kDefineLine;
+  return kOrdinary;
+}
+
+// The name an IFDEF line tests is a parameter of the innermost expansion.
+bool testsMacroParameter(const std::string& statement) {
+  if (TopReplayKind() != kReplayMacro) return false;
+  size_t b = statement.find_first_not_of(' ');
+  size_t keywordEnd = statement.find(' ', b);
+  if (keywordEnd == std::string::npos) return false;
+  size_t nameStart = statement.find_first_not_of(' ', keywordEnd);
+  if (nameStart == std::string::npos) return false;
+  std::string name = statement.substr(nameStart, statement.find(' ', nameStart) - nameStart);
+  const MacroRecord* m = State.MacroReplay[static_cast<size_t>(State.MacroDepth)].macro;
+  if (!m) return false;
+  for (const std::string& p : m->Params)
+    if (p == name) return true;
+  return false;
+}
+
+// The listed line shows the arguments in place of the parameters; the
+// comment keeps its column where it can.
+std::string listedLine(const std::string& sourceLine, size_t commentColumn) {
+  int32_t limit = static_cast<int32_t>(commentColumn < static_cast<size_t>(kLineLimit) ? commentColumn : kLineLimit);
+  std::string listed = Substitute(sourceLine, limit, true);
+  if (commentColumn > sourceLine.size()) return listed;
+  size_t commentLength = sourceLine.size() - (commentColumn - 1);
+  if (listed.size() < commentLength) return listed;
+  size_t start = listed.size() - commentLength + 1;  // 1-based column of the comment
+  while (start > commentColumn && start >= 3 && listed[start - 2] == ' ' && listed[start - 3] == ' ') {
+    listed.erase(start - 2, 1);
+    --start;
+  }
+  return listed;
 }
 
 }  // namespace
@@ -110,6 +166,7 @@ void ReadNextLine(std::string& sourceLine) {
   }
   SourceFileRecord* file = State.SourceStack[State.IncludeDepth];
   ++file->LinesRead;
+  if (!State.FirstPass) showSourceProgress(*file);
   sourceLine = ExpandTabs(sourceLine);
   setFileReferences(*file);
   // A cut line would be assembled as something it does not say.
@@ -122,7 +179,16 @@ void FetchLine(std::string& sourceLine, std::string& statement) {
   size_t c = CommentStart(sourceLine);
   if (!State.CaseSensitiveSymbols) sourceLine = UpperOutsideQuotes(sourceLine, c);
   statement = sourceLine.substr(0, c - 1);
+  StatementClass kind = classify(statement);
+  if (kind == kOrdinary && !State.DefiningMacro)
+    statement = Substitute(statement, kWholeLine, true);
+  else if (kind == kIfdefLine && testsMacroParameter(statement))
+    statement = Substitute(statement, kWholeLine, true);
+  else if (kind == kDefineLine)
+    statement = Substitute(statement, kLineLimit, false);
   statement = TrimRightBlanks(statement);
+  if (!State.FirstPass && kind == kOrdinary && !State.DefiningMacro && !State.DefiningWhile)
+    sourceLine = listedLine(sourceLine, c);
 }
 
 }  // namespace ostrel

@@ -11,7 +11,6 @@ namespace ostrel {
 
 struct SourceFileRecord;
 struct MacroRecord;
-struct BodyLine;
 struct SectionRecord;
 
 // Longest source line and statement; longer lines are cut (and reported).
@@ -34,9 +33,12 @@ struct CommandLineDefines {
   std::array<std::string, 6> values;
 };
 
+// One active macro expansion: the macro, its next body line and the
+// arguments of this call.
 struct MacroReplayEntry {
-  const BodyLine* next = nullptr;
   const MacroRecord* macro = nullptr;
+  size_t next = 0;
+  std::vector<std::string> args;
 };
 
 struct WhileReplayEntry {

@@ -1,29 +1,13 @@
 // WHILE loops, run through the program and seen in the hex and error files.
 #include <gtest/gtest.h>
 
-#include "tests/support/cli.h"
+#include "tests/assembler/program_run.h"
 
 namespace {
 
-using testsupport::TempDir;
+using Outcome = asmtest::ProgramOutcome;
 
-struct Outcome {
-  int status;
-  std::string hex;
-  std::string errors;
-};
-
-Outcome assemble(const std::string& body) {
-  TempDir dir;
-  dir.write("w.asm", "\tprocessor brinx\n" + body + "\tend\n");
-  testsupport::CliOptions options;
-  options.workingDirectory = dir.path();
-  auto r = testsupport::runTool("ostrelwin", {"w.asm", "/q"}, options);
-  std::string errors = dir.read("w.ERR");
-  std::string prefix = dir.file("w.asm");
-  for (size_t p; (p = errors.find(prefix)) != std::string::npos;) errors.replace(p, prefix.size(), "w.asm");
-  return {r.status, dir.exists("w.HEX") ? dir.read("w.HEX") : "", errors};
-}
+Outcome assemble(const std::string& body) { return asmtest::assembleProgram(body); }
 
 TEST(WhileLoops, RepeatTheirBody) {
   Outcome r = assemble("i set 0\n\twhile i < 3\n\tdw i\ni set i + 1\n\tendw\n");

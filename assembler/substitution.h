@@ -1,0 +1,19 @@
+#pragma once
+// Text substitution in source lines: macro parameters and #define names are
+// replaced by their texts, again and again, and NAME#v(expression) builds a
+// name from a value.
+#include <cstdint>
+#include <string>
+
+namespace ostrel {
+
+// The whole text (limit 201) in full mode: macro parameters and #define
+// names. With a smaller limit c, only macro parameters of the words before
+// column c are replaced, the following text keeps its column where a
+// replacement was shorter, and the text from column c on is kept as it is.
+// `evaluateV` resolves the #v( form to a number; without it the form stays.
+std::string Substitute(const std::string& text, int32_t limit, bool evaluateV);
+
+constexpr int32_t kWholeLine = 201;
+
+}  // namespace ostrel
