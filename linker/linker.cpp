@@ -43,7 +43,8 @@ bool Linker::run(std::string& error) {
   if (cOutputFile.empty()) cOutputFile = "a.out";
   if (!buildCoffs(error) || !buildLibs(error) || !verifyOutputNames(error) ||
       !importLibraryMembers(error) ||
-      !verifyProcessor(error) || !buildSectionAttribs(error) || !verifySectionDesc(error))
+      !verifyProcessor(error) || !buildSectionAttribs(error) || !verifySectionDesc(error) ||
+      !verifyReservedNames(error))
     return false;
 
   mergeStringTbls();
