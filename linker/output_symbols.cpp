@@ -4,6 +4,7 @@
 // symbol indices moved to the output.
 #include <set>
 
+#include "linker/codelines.h"
 #include "linker/linker.h"
 #include "linker/symwalk.h"
 
@@ -100,16 +101,13 @@ bool Linker::buildOutputLineInfo(std::string&) {
   // The base is counted here again rather than looked up by file name:
   // two inputs of one name (members of two libraries) have different bases.
   uint32_t base = 0;
-  for (const Coff* coff : cCoff) {
+  for (Coff* coff : cCoff) {
     uint32_t next = base + uint32_t(coff->cSymbols.size());
     for (const auto& scn : coff->cScnNum) {
-      auto type = cScnType.find(scn.second);
-      auto lines = coff->cLineNums.find(scn.second);
-      if (type == cScnType.end() || type->second != Coff::SCN_CODE ||
-          lines == coff->cLineNums.end())
-        continue;
+      const std::list<coff_lineno>* lines = codeLines(*coff, scn.second, cScnType);
+      if (!lines) continue;
       std::list<coff_lineno>& out = cOutput.cLineNums[scn.second];
-      for (coff_lineno line : lines->second) {
+      for (coff_lineno line : *lines) {
         line.l_srcndx += base;
         line.l_fcnndx += base;
         out.push_back(line);

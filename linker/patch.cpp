@@ -37,17 +37,30 @@ void putWord(Data& data, uint32_t offset, uint16_t word) {
   Linker::patch(data, offset, word, 0, 0, 16);
 }
 
-uint32_t sequenceWords(const BitSequence& seq, uint32_t have) {
-  if (have >= seq.twoWordsAt) return 2;
-  return have >= seq.oneWordAt ? 1 : 0;
+bool writeField(Data& data, const reloc& r, const Field& field, uint32_t value,
+                std::string& error) {
+  if (!fitsData(data, r, 1, error)) return false;
+  Linker::patch(data, r.r_vaddr, value, field.srcBegin, field.dstBegin, field.width);
+  return true;
 }
 
-void writeBitSequence(Data& data, uint32_t offset, const BitSequence& seq, uint32_t words,
-                      uint32_t value, InstSet set) {
+bool writeBitSequence(Data& data, const reloc& r, const BitSequence& seq, uint32_t have,
+                      uint32_t value, InstSet set, std::string& error) {
+  uint32_t words = have >= seq.twoWordsAt ? 2 : have >= seq.oneWordAt ? 1 : 0;
+  if (!fitsData(data, r, words, error)) return false;
   for (uint32_t i = 0; i < words; ++i) {
-    bool set1 = (value >> seq.source[i]) & 1u;
-    putWord(data, offset + 2 * i, encode(set1 ? BSF : BCF, seq.reg, seq.bit[i], set));
+    bool one = (value >> seq.source[i]) & 1u;
+    putWord(data, r.r_vaddr + 2 * i, encode(one ? BSF : BCF, seq.reg, seq.bit[i], set));
   }
+  return true;
+}
+
+bool writePageSelectWreg(Data& data, const reloc& r, uint32_t value, int reg, InstSet set,
+                         std::string& error) {
+  if (!fitsData(data, r, 2, error)) return false;
+  putWord(data, r.r_vaddr, encode(MOVLW, (value >> 8) & 0xFF, -1, set));
+  putWord(data, r.r_vaddr + 2, encode(MOVWF, reg, -1, set));
+  return true;
 }
 
 }  // namespace patching

@@ -43,20 +43,10 @@ const Row kRows[] = {
 
 bool Linker::doPatchARLOX(Data& data, const reloc& r, const std::vector<syment>& syms,
                           std::string& error) {
-  const Row* row = patching::findRow(kRows, r.r_type);
-  if (!row) {
-    error = patching::kUnsupported;
-    return false;
-  }
+  const Row* row = patching::acceptedRow(kRows, r, error);
+  if (!row) return false;
   uint32_t v = patching::relocValue(r, syms);
-  if (!row->sequence) {
-    if (!patching::fitsData(data, r, 1, error)) return false;
-    patch(data, r.r_vaddr, v, row->field.srcBegin, row->field.dstBegin, row->field.width);
-    return true;
-  }
+  if (!row->sequence) return patching::writeField(data, r, row->field, v, error);
   uint32_t have = row->sequence->count == Count::pages ? getNumberOfPages(cProcType) & 0xFFFF : 0;
-  uint32_t words = patching::sequenceWords(*row->sequence, have);
-  if (!patching::fitsData(data, r, words, error)) return false;
-  patching::writeBitSequence(data, r.r_vaddr, *row->sequence, words, v, cInstSet);
-  return true;
+  return patching::writeBitSequence(data, r, *row->sequence, have, v, cInstSet, error);
 }

@@ -48,31 +48,19 @@ const Row kRows[] = {
 
 bool Linker::doPatchBRINX(Data& data, const reloc& r, const std::vector<syment>& syms,
                           std::string& error) {
-  const Row* row = patching::findRow(kRows, r.r_type);
-  if (!row) {
-    error = patching::kUnsupported;
-    return false;
-  }
+  const Row* row = patching::acceptedRow(kRows, r, error);
+  if (!row) return false;
   uint32_t v = patching::relocValue(r, syms);
   switch (row->action) {
     case Action::field:
-      if (!patching::fitsData(data, r, 1, error)) return false;
-      patch(data, r.r_vaddr, v, row->field.srcBegin, row->field.dstBegin, row->field.width);
-      break;
+      return patching::writeField(data, r, row->field, v, error);
     case Action::pageSelectWreg:
-      if (!patching::fitsData(data, r, 2, error)) return false;
-      patching::putWord(data, r.r_vaddr, patching::encode(MOVLW, (v >> 8) & 0xFF, -1, cInstSet));
-      patching::putWord(data, r.r_vaddr + 2, patching::encode(MOVWF, kPclath, -1, cInstSet));
+      return patching::writePageSelectWreg(data, r, v, kPclath, cInstSet, error);
+    case Action::sequence:
       break;
-    case Action::sequence: {
-      const BitSequence& seq = *row->sequence;
-      uint32_t have = (seq.count == Count::pages ? getNumberOfPages(cProcType)
-                                                 : getNumberOfBanks(cProcType)) & 0xFFFF;
-      uint32_t words = patching::sequenceWords(seq, have);
-      if (!patching::fitsData(data, r, words, error)) return false;
-      patching::writeBitSequence(data, r.r_vaddr, seq, words, v, cInstSet);
-      break;
-    }
   }
-  return true;
+  const BitSequence& seq = *row->sequence;
+  uint32_t have = (seq.count == Count::pages ? getNumberOfPages(cProcType)
+                                             : getNumberOfBanks(cProcType)) & 0xFFFF;
+  return patching::writeBitSequence(data, r, seq, have, v, cInstSet, error);
 }

@@ -41,33 +41,23 @@ constexpr int kPclath = 3;  // the register MOVWF loads with the page byte
 
 bool Linker::doPatchCADEX(Data& data, const reloc& r, const std::vector<syment>& syms,
                           std::string& error) {
-  const Row* row = patching::findRow(kRows, r.r_type);
-  if (!row) {
-    error = patching::kUnsupported;
-    return false;
-  }
-  uint32_t words = row->action == Action::pageSelect ? 2 : 1;
-  if (!patching::fitsData(data, r, words, error)) return false;
-
+  const Row* row = patching::acceptedRow(kRows, r, error);
+  if (!row) return false;
   uint32_t v = patching::relocValue(r, syms);
-  const Field& f = row->field;
   switch (row->action) {
     case Action::field:
-      patch(data, r.r_vaddr, v, f.srcBegin, f.dstBegin, f.width);
-      break;
+      return patching::writeField(data, r, row->field, v, error);
     case Action::bankField:
-      patch(data, r.r_vaddr, getDataBankNumber(cProcType, v), f.srcBegin, f.dstBegin, f.width);
-      break;
+      return patching::writeField(data, r, row->field, getDataBankNumber(cProcType, v), error);
     case Action::bankSelect: {
-      uint16_t bank = getDataBankNumber(cProcType, v);
+      if (!patching::fitsData(data, r, 1, error)) return false;
       InstType type = isGpr(cProcType, v) ? MOVLR : MOVLB;
+      uint16_t bank = getDataBankNumber(cProcType, v);
       patching::putWord(data, r.r_vaddr, patching::encode(type, bank, -1, cInstSet));
-      break;
+      return true;
     }
     case Action::pageSelect:
-      patching::putWord(data, r.r_vaddr, patching::encode(MOVLW, (v >> 8) & 0xFF, -1, cInstSet));
-      patching::putWord(data, r.r_vaddr + 2, patching::encode(MOVWF, kPclath, -1, cInstSet));
-      break;
+      return patching::writePageSelectWreg(data, r, v, kPclath, cInstSet, error);
   }
   return true;
 }

@@ -100,11 +100,8 @@ bool Linker::doPatchDURNX(uint32_t loadedStart, Data& data, const reloc& r,
   bool isScnRef = !name.empty() && name[0] == '.';
   if (isScnRef) name.erase(0, 1);
 
-  const Row* row = patching::findRow(kRows, r.r_type);
-  if (!row) {
-    error = patching::kUnsupported;
-    return false;
-  }
+  const Row* row = patching::acceptedRow(kRows, r, error);
+  if (!row) return false;
   if (!patching::fitsData(data, r, 1, error)) return false;
 
   uint32_t v = patching::relocValue(r, syms);

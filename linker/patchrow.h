@@ -53,18 +53,25 @@ struct BitSequence {
   uint32_t twoWordsAt;
 };
 
-// The number of words a sequence writes for a device that has `have`
-// banks or pages.
-uint32_t sequenceWords(const BitSequence& seq, uint32_t have);
-void writeBitSequence(Data& data, uint32_t offset, const BitSequence& seq, uint32_t words,
-                      uint32_t value, InstSet set);
+// Writers of a row, each false with the message in `error` when the words
+// it writes do not lie inside the data. A field replaces bits of the word
+// at r_vaddr; a bit sequence writes as many words as the device's `have`
+// banks or pages call for; a page selection through W loads the high byte
+// of the value and stores it into `reg`.
+bool writeField(Data& data, const reloc& r, const Field& field, uint32_t value,
+                std::string& error);
+bool writeBitSequence(Data& data, const reloc& r, const BitSequence& seq, uint32_t have,
+                      uint32_t value, InstSet set, std::string& error);
+bool writePageSelectWreg(Data& data, const reloc& r, uint32_t value, int reg, InstSet set,
+                         std::string& error);
 
-// The row of `type` in a family's table, or null when the family does not
-// accept the type.
+// The row of the relocation's type in a family's table; null, with the
+// refusal in `error`, when the family does not accept the type.
 template <typename Row, std::size_t N>
-const Row* findRow(const Row (&rows)[N], uint16_t type) {
+const Row* acceptedRow(const Row (&rows)[N], const reloc& r, std::string& error) {
   for (const Row& row : rows)
-    if (row.type == type) return &row;
+    if (row.type == r.r_type) return &row;
+  error = kUnsupported;
   return nullptr;
 }
 

@@ -1,6 +1,7 @@
 // Symbol values and line addresses move from their section's base in
 // their own object to where that object's piece of the section was
 // loaded; the stack symbols take the stack's place and size.
+#include "linker/codelines.h"
 #include "linker/linker.h"
 #include "linker/symwalk.h"
 #include "platform/assert.h"
@@ -45,14 +46,9 @@ bool Linker::relocateSymbols(std::string&) {
 bool Linker::relocateLineInfo(std::string&) {
   for (Coff* coff : cCoff) {
     std::map<int32_t, uint32_t> offsets = pieceOffsets(*coff, cScnMem);
-    for (const auto& scn : coff->cScnNum) {
-      auto type = cScnType.find(scn.second);
-      auto lines = coff->cLineNums.find(scn.second);
-      if (type == cScnType.end() || type->second != Coff::SCN_CODE ||
-          lines == coff->cLineNums.end())
-        continue;
-      for (coff_lineno& line : lines->second) line.l_paddr += offsets[scn.first];
-    }
+    for (const auto& scn : coff->cScnNum)
+      if (auto* lines = codeLines(*coff, scn.second, cScnType))
+        for (coff_lineno& line : *lines) line.l_paddr += offsets[scn.first];
   }
   return true;
 }

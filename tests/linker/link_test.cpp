@@ -125,6 +125,16 @@ const char* const goldenMap =
     "\n"
     "\n";
 
+// Links the inputs under the command file with the switches `args`.
+testsupport::CliResult linkInputs(const testsupport::TempDir& dir, std::vector<std::string> args) {
+  writeInputs(dir);
+  dir.write("t.lkr", commandFile);
+  args.insert(args.begin(), "t.lkr");
+  testsupport::CliOptions options;
+  options.workingDirectory = dir.path();
+  return testsupport::runTool("_bandor", args, options);
+}
+
 std::string hex(const Data& data) {
   std::ostringstream text;
   text << std::hex;
@@ -158,11 +168,7 @@ const StringTable kStrings = {{4, "main.c"}, {11, "main_code"}, {21, "util_code"
 
 TEST(Link, ObjectsAndALibraryGiveAVerifiedObjectAndItsMap) {
   testsupport::TempDir dir;
-  writeInputs(dir);
-  dir.write("t.lkr", commandFile);
-  testsupport::CliOptions options;
-  options.workingDirectory = dir.path();
-  auto r = testsupport::runTool("_bandor", {"t.lkr", "/o", "t.out", "/m", "t.map"}, options);
+  auto r = linkInputs(dir, {"/o", "t.out", "/m", "t.map"});
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_EQ(dir.read("t.map"), goldenMap);
 
@@ -206,11 +212,7 @@ TEST(Link, ObjectsAndALibraryGiveAVerifiedObjectAndItsMap) {
 
 TEST(Link, StrippedOutputHasNoSymbolsOrLinesAndStillReadsBack) {
   testsupport::TempDir dir;
-  writeInputs(dir);
-  dir.write("t.lkr", commandFile);
-  testsupport::CliOptions options;
-  options.workingDirectory = dir.path();
-  auto r = testsupport::runTool("_bandor", {"t.lkr", "/o", "s.out", "/s"}, options);
+  auto r = linkInputs(dir, {"/o", "s.out", "/s"});
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   std::unique_ptr<Coff> out(Coff::make(dir.file("s.out")));
   ASSERT_TRUE(out);
