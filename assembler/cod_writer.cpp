@@ -207,7 +207,7 @@ bool CloseCodFile() {
   if (std::fclose(cod.file) != 0) cod.failed = true;
   cod.file = nullptr;
   if (cod.failed) {
-    platform::removeFile(cod.path);
+    RemoveFailedOutput(cod.path);
     ShowErrorBox("Couldn't write code file \"" + cod.path + "\".");
   }
   return !cod.failed;
@@ -215,7 +215,7 @@ bool CloseCodFile() {
 
 void RemoveCodFile() {
   if (cod.file) CloseCodFile();
-  if (!cod.path.empty()) platform::removeFile(cod.path);
+  if (!cod.path.empty()) RemoveFailedOutput(cod.path);
 }
 
 void SetCodSource(const std::string& sourcePath) { cod.source = sourcePath; }

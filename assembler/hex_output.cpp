@@ -174,7 +174,7 @@ bool writeLines(const std::string& name, const std::vector<std::string>& lines) 
   for (const std::string& line : lines) ok = ok && std::fprintf(file, "%s\n", line.c_str()) >= 0;
   ok = std::fclose(file) == 0 && ok;
   if (!ok) {
-    platform::removeFile(name);
+    RemoveFailedOutput(name);
     ShowErrorBox("Couldn't write hex file \"" + name + "\".");
   }
   return ok;

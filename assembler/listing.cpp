@@ -40,6 +40,10 @@ void writeRaw(const std::string& text) {
 
 void writeLine(const std::string& text) { writeRaw(text + "\n"); }
 
+void flushList() {
+  if (listing.file && std::fflush(listing.file) != 0) listing.failed = true;
+}
+
 std::string rightAligned(const std::string& text, size_t width) {
   return text.size() >= width ? text : RepeatChar(' ', static_cast<int>(width - text.size())) + text;
 }
@@ -108,10 +112,11 @@ void OpenListFile(const std::string& path) {
 
 bool CloseListFile() {
   if (!listing.file) return true;
+  if (std::ferror(listing.file)) listing.failed = true;
   if (std::fclose(listing.file) != 0) listing.failed = true;
   listing.file = nullptr;
   if (!listing.failed) return true;
-  platform::removeFile(listing.path);
+  RemoveFailedOutput(listing.path);
   ShowErrorBox("Couldn't write list file \"" + listing.path + "\".");
   return false;
 }
@@ -125,7 +130,7 @@ bool NewPageIfNeeded(int lines) {
   ++listing.pageNumber;
   if (listing.pageNumber > 1) {
     writeRaw("\f");
-    if (listing.file) std::fflush(listing.file);
+    flushList();
   }
   writeLine(PageHeaderLine(listing.pageNumber));
   for (const std::string* text : {&State.Title, &State.Subtitle, &listing.columnHeader1, &listing.columnHeader2})
@@ -247,7 +252,7 @@ void ListSummary() {
   ListLine("Messages : " + count(State.MessageCount) + " reported, " + count(State.MessagesSuppressed) + " suppressed");
   ListLine("");
   writeRaw("\f");
-  if (listing.file) std::fflush(listing.file);
+  flushList();
 }
 
 }  // namespace ostrel

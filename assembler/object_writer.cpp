@@ -325,7 +325,7 @@ bool FinishObjectFile() {
   ok = std::fclose(object.file) == 0 && ok;
   object.file = nullptr;
   if (!ok) {
-    platform::removeFile(object.path);
+    RemoveFailedOutput(object.path);
     ShowErrorBox("Couldn't write object file \"" + object.path + "\".");
   }
   return ok;
@@ -336,7 +336,7 @@ void RemoveObjectFile() {
     std::fclose(object.file);
     object.file = nullptr;
   }
-  if (!object.path.empty()) platform::removeFile(object.path);
+  if (!object.path.empty()) RemoveFailedOutput(object.path);
 }
 
 }  // namespace ostrel

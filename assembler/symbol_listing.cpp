@@ -158,7 +158,7 @@ bool WriteXrefFile() {
   bool ok = !writer.failed();
   if (std::fclose(file) != 0) ok = false;
   if (!ok) {
-    platform::removeFile(xrefPath);
+    RemoveFailedOutput(xrefPath);
     ShowErrorBox("Couldn't write cross reference file \"" + xrefPath + "\".");
   }
   return ok;

@@ -7,6 +7,8 @@
 #include <string>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "converters/cod/cod.h"
 #include "tests/assembler/program_run.h"
 #include "tests/support/cli.h"
@@ -109,6 +111,76 @@ TEST(AssemblerOutputs, CrossReferencesAcrossFilesAndWideLines) {
   std::string expected = "k" + blanks(32) + " C   " + main + "    2*    4.    5.    6.    7.    8.    9.   10.   11." +
                          "   12.\n" + blanks(71) + "   13.   14.\n" + blanks(38) + inc + "    1.    2.\n";
   EXPECT_NE(xrf.find(expected), std::string::npos) << xrf;
+}
+
+TEST(AssemblerOutputs, SymbolTableColumns) {
+  TempDir dir;
+  std::string longName(32, 'n');
+  dir.write("t.asm", " processor brinx\n" + longName + " equ 0x1234\n end\n");
+  auto r = assemble(dir, {"t.asm", "/q", "/x", "/dspeed=fast"});
+  ASSERT_EQ(r.status, 0) << dir.read("t.ERR");
+  std::string lst = dir.read("t.LST");
+  // A name of 32 characters keeps two blanks before its value; a #define
+  // shows its replacement text.
+  EXPECT_NE(lst.find("\n" + longName + "  00001234\n"), std::string::npos) << lst;
+  EXPECT_NE(lst.find("\nspeed" + blanks(29) + "fast\n"), std::string::npos) << lst;
+  // One blank before the kind field in the cross-reference file. A
+  // command-line #define is defined at the start of pass 2, line 0.
+  std::string xrf = dir.read("t.XRF");
+  EXPECT_NE(xrf.find("\n" + longName + "  C   T.ASM"), std::string::npos) << xrf;
+  EXPECT_NE(xrf.find("\nspeed" + blanks(28) + " M   T.ASM" + blanks(28) + "    0*\n"), std::string::npos) << xrf;
+  // The COD tables leave #defines out.
+  auto model = readCod(dir, "t.COD");
+  ASSERT_TRUE(model);
+  std::vector<std::string> shortNames, longNames;
+  for (const cod::Symbol& s : model->cShortSymbols) shortNames.push_back(s.name());
+  for (const cod::LongSymbol& s : model->cLongSymbols) longNames.push_back(s.Name);
+  EXPECT_EQ(shortNames, (std::vector<std::string>{"__BRINX", longName.substr(0, 12)}));
+  EXPECT_EQ(longNames, (std::vector<std::string>{"__BRINX", longName}));
+}
+
+TEST(AssemblerOutputs, CrossReferencePages) {
+  TempDir dir;
+  std::string source = " list n=12\n processor brinx\n";
+  for (int i = 0; i < 6; ++i) source += "k" + std::to_string(i) + " equ " + std::to_string(i) + "\n";
+  dir.write("t.asm", source + " end\n");
+  ASSERT_EQ(assemble(dir, {"t.asm", "/q", "/x"}).status, 0);
+  std::string xrf = dir.read("t.XRF");
+  // Seven header lines and five entries (__BRINX, k0 to k3) fill a page of
+  // 12; k4 and then the legend (14 lines) each start a page.
+  size_t second = xrf.find("\f" + header(2));
+  ASSERT_NE(second, std::string::npos) << xrf;
+  EXPECT_LT(xrf.find("\nk3 "), second);
+  EXPECT_GT(xrf.find("\nk4 "), second);
+  size_t third = xrf.find("\f" + header(3));
+  ASSERT_NE(third, std::string::npos);
+  EXPECT_GT(xrf.find("LABEL TYPES"), third);
+  EXPECT_EQ(xrf.find(header(4)), std::string::npos);
+}
+
+// Outputs that cannot be written end the run with a failure; a device
+// named as an output is left in place.
+TEST(AssemblerOutputs, FailedWritesAreFailures) {
+  struct Case {
+    const char* option;
+    const char* source;
+    const char* box;
+  };
+  const char* absolute = " processor durnx\n nop\n end\n";
+  const char* relocatable = " processor durnx\n code\n nop\n end\n";
+  for (const Case& c : std::vector<Case>{{"/l=/dev/full", absolute, "Couldn't write list file \"/dev/full\"."},
+                                         {"/x=/dev/full", absolute, "Couldn't write cross reference file \"/dev/full\"."},
+                                         {"/o=/dev/full", relocatable, "Couldn't write object file \"/dev/full\"."}}) {
+    TempDir dir;
+    dir.write("t.asm", c.source);
+    auto r = assemble(dir, {"t.asm", "/q", c.option});
+    EXPECT_EQ(r.status, 1) << c.option;
+    EXPECT_NE(r.err.find(c.box), std::string::npos) << c.option << ": " << r.err;
+    EXPECT_FALSE(dir.exists("t.HEX")) << c.option;
+  }
+  struct stat info;
+  ASSERT_EQ(stat("/dev/full", &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
 }
 
 TEST(AssemblerOutputs, CodFileReadsBack) {
