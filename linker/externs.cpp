@@ -1,8 +1,11 @@
 // External symbols: the one definition of every name, the linker's own
 // symbols among them, each reference paired with its definition, and at
 // last each reference given its definition's final address.
+#include <iostream>
+
 #include "linker/linker.h"
 #include "linker/symwalk.h"
+#include "objfile/debug.h"
 
 namespace {
 
@@ -38,6 +41,8 @@ bool Linker::buildExtSymDef(std::string& error) {
         return false;
       }
       cExtSymDef[name] = &symbols[i];
+      if (Debug("Linker::buildExtSymDef"))
+        std::cout << "Linker::buildExtSymDef() - '" << name << "' in '" << coff->cFileName << "'\n";
       return true;
     });
     if (!unique) return false;
@@ -88,6 +93,9 @@ bool Linker::resolveExternals(std::string& error) {
         return false;
       }
       symbols[i].n_value = definition->second->n_value;
+      if (Debug("Linker::resolveExternals"))
+        std::cout << "Linker::resolveExternals() - '" << name << "' in '" << coff->cFileName
+                  << "' = 0x" << std::hex << symbols[i].n_value << std::dec << '\n';
       return true;
     });
     if (!resolved) return false;

@@ -1,10 +1,11 @@
 // Program-memory fill: every hole of a CODEPAGE with FILL= becomes a code
 // section ".fill_<n>" of the output whose bytes repeat the pattern.
 #include <cctype>
-#include <sstream>
+#include <iostream>
 
 #include "linker/linker.h"
 #include "linker/strtab.h"
+#include "objfile/debug.h"
 #include "objfile/error.h"
 #include "platform/assert.h"
 
@@ -58,6 +59,9 @@ void Linker::buildOutputHole(const std::string& memName, uint32_t first, uint32_
                              const std::string& fill) {
   std::string name = ".fill_" + std::to_string(++cFillCount);
   cOutput.cScnNum[int32_t(cOutput.cScnNum.size()) + 1] = name;
+  if (Debug("Linker::buildOutputHole"))
+    std::cout << "Linker::buildOutputHole() - '" << name << "' in '" << memName << "' 0x"
+              << std::hex << first << " to 0x" << last << std::dec << '\n';
 
   std::string pattern = fillPattern(fill);
   uint64_t size = (uint64_t(last) - first + 1) * bytesPerLocation(rom);

@@ -2,9 +2,11 @@
 // it was loaded, the program-memory images of initialised data and of the
 // initialisation table, and the stack.
 #include <cstring>
+#include <iostream>
 
 #include "LanguageToolShared/mginst.h"
 #include "linker/linker.h"
+#include "objfile/debug.h"
 #include "platform/assert.h"
 
 namespace {
@@ -62,6 +64,9 @@ bool Linker::buildOutputRawData(std::string&) {
       Data& out = cOutput.cRawData[name];
       growTo(out, startByte + size);
       std::memcpy(out.bytes() + startByte, raw->second.bytes(), size);
+      if (Debug("Linker::buildRawData"))
+        std::cout << "Linker::buildRawData() - '" << coff->cFileName << "', '" << name << "', "
+                  << size << " bytes at byte " << startByte << '\n';
     }
   }
 

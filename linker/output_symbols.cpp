@@ -2,17 +2,21 @@
 // section name in link order, each image right after its data section;
 // the inputs' symbol tables laid end to end with their section numbers and
 // symbol indices moved to the output.
+#include <iostream>
 #include <set>
 
 #include "linker/codelines.h"
 #include "linker/linker.h"
 #include "linker/symwalk.h"
+#include "objfile/debug.h"
 
 bool Linker::buildOutputScnNum(std::string&) {
   std::set<std::string> numbered;
   auto number = [&](const std::string& name) {
     if (!numbered.insert(name).second) return false;
     cOutput.cScnNum[int32_t(numbered.size())] = name;
+    if (Debug("Linker::buildOutputScnNum"))
+      std::cout << "Linker::buildOutputScnNum() - " << numbered.size() << " '" << name << "'\n";
     return true;
   };
   for (const Coff* coff : cCoff)
@@ -66,6 +70,9 @@ bool Linker::buildOutputSymbolTbl(std::string&) {
   uint32_t base = 0;
   for (const Coff* coff : cCoff) {
     cSymBase[coff->cFileName] = int(base);
+    if (Debug("Linker::buildOutputSymbolTbl"))
+      std::cout << "Linker::buildOutputSymbolTbl() - '" << coff->cFileName << "' from " << base
+                << '\n';
     const std::vector<syment>& symbols = coff->cSymbols;
     forEachSymbol(symbols, [&](std::size_t i, const syment& symbol, std::size_t aux) {
       syment copy = symbol;

@@ -2,10 +2,12 @@
 // link order, to the patcher of the link's core family; and the bit-field
 // writer that every patcher goes through.
 #include <iomanip>
+#include <iostream>
 #include <sstream>
 
 #include "linker/linker.h"
 #include "linker/patchrow.h"
+#include "objfile/debug.h"
 #include "platform/assert.h"
 
 namespace patching {
@@ -115,6 +117,10 @@ bool Linker::patchSections(std::string& error) {
         TC_ASSERT_IN("src/Linker", mem != cScnMem.end());
         uint32_t loadedStart = mem->second->getLoadedStart(coff->cFileName, scnName);
         Data& data = coff->cRawData[scnName];
+        if (Debug("Linker::patchSections"))
+          std::cout << "Linker::patchSections() - '" << coff->cFileName << "', '" << scnName
+                    << "', type " << r.r_type << " at 0x" << std::hex << r.r_vaddr << std::dec
+                    << '\n';
         std::string text;
         bool applied;
         // Library members are not verified on import, so the symbol index

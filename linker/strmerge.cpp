@@ -1,12 +1,14 @@
 // One string table for the output: the strings of every input's table,
 // each distinct string once in byte order, and every input's long names
 // pointed into it, so that input records can be copied out unchanged.
+#include <iostream>
 #include <map>
 #include <set>
 
 #include "linker/linker.h"
 #include "linker/strtab.h"
 #include "linker/symwalk.h"
+#include "objfile/debug.h"
 
 int32_t appendString(StringTable& strings, const std::string& text) {
   int32_t offset = 4;
@@ -57,5 +59,8 @@ void Linker::mergeStringTbls() {
     offsets[text] = offset;
     offset += uint32_t(text.size()) + 1;
   }
+  if (Debug("Linker::mergeStringTbls"))
+    for (const auto& entry : merged)
+      std::cout << "Linker::mergeStringTbls() - " << entry.first << " '" << entry.second << "'\n";
   for (Coff* coff : cCoff) replaceStringTbl(*coff, merged, offsets);
 }

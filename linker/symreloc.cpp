@@ -1,9 +1,12 @@
 // Symbol values and line addresses move from their section's base in
 // their own object to where that object's piece of the section was
 // loaded; the stack symbols take the stack's place and size.
+#include <iostream>
+
 #include "linker/codelines.h"
 #include "linker/linker.h"
 #include "linker/symwalk.h"
+#include "objfile/debug.h"
 #include "platform/assert.h"
 
 namespace {
@@ -36,7 +39,11 @@ bool Linker::relocateSymbols(std::string&) {
     std::vector<syment>& symbols = coff->cSymbols;
     forEachSymbol(symbols, [&](std::size_t i, const syment& symbol, std::size_t) {
       auto offset = offsets.find(symbol.n_scnum);
-      if (isRelocatable(symbol) && offset != offsets.end()) symbols[i].n_value += offset->second;
+      if (!isRelocatable(symbol) || offset == offsets.end()) return true;
+      symbols[i].n_value += offset->second;
+      if (Debug("Linker::relocateSymbols"))
+        std::cout << "Linker::relocateSymbols() - '" << coff->cFileName << "' slot " << i
+                  << " = 0x" << std::hex << symbols[i].n_value << std::dec << '\n';
       return true;
     });
   }
@@ -48,7 +55,12 @@ bool Linker::relocateLineInfo(std::string&) {
     std::map<int32_t, uint32_t> offsets = pieceOffsets(*coff, cScnMem);
     for (const auto& scn : coff->cScnNum)
       if (auto* lines = codeLines(*coff, scn.second, cScnType))
-        for (coff_lineno& line : *lines) line.l_paddr += offsets[scn.first];
+        for (coff_lineno& line : *lines) {
+          line.l_paddr += offsets[scn.first];
+          if (Debug("Linker::relocateLineInfo"))
+            std::cout << "Linker::relocateLineInfo() - '" << coff->cFileName << "' line "
+                      << line.l_lnno << " at 0x" << std::hex << line.l_paddr << std::dec << '\n';
+        }
   }
   return true;
 }
