@@ -122,6 +122,35 @@ TEST(ObjectFile, DurnxProgramReadsBackAndVerifies) {
   EXPECT_EQ(lines, (std::vector<std::vector<uint32_t>>{{0, 6, 0}, {0, 6, 2}, {0, 7, 4}, {0, 9, 6}, {0, 9, 8}}));
 }
 
+TEST(ObjectFile, LinksAndItsCallIsPatched) {
+  TempDir dir;
+  dir.write("r.asm",
+            "        processor durnx\n"
+            "        code    0x100\n"
+            "start   call    target\n"
+            "        goto    start\n"
+            "target  return\n"
+            "        end\n");
+  ASSERT_EQ(assemble(dir, {"r.asm", "/q", "/o"}).status, 0) << dir.read("r.ERR");
+  dir.write("t.lkr", "CODEPAGE NAME=page START=0 END=0x7FFF\nDATABANK NAME=gpr START=0x60 END=0x7F\nFILES r.O\n");
+  testsupport::CliOptions options;
+  options.workingDirectory = dir.path();
+  auto link = testsupport::runTool("_bandor", {"t.lkr", "/o", "x.out"}, options);
+  ASSERT_EQ(link.status, 0) << link.out << link.err;
+  auto linked = readObject(dir.file("x.out"));
+  ASSERT_TRUE(linked);
+  EXPECT_TRUE(linked->verify());
+  // At byte address 100: CALL word 84 (EC84 F000), GOTO word 80 (EF80
+  // F000), RETURN (0012).
+  std::string name;
+  for (const auto& section : linked->cScnHdr)
+    if (section.second.s_paddr == 0x100) name = section.first;
+  ASSERT_FALSE(name.empty());
+  const Data& code = linked->cRawData.at(name);
+  std::vector<uint8_t> bytes(code.bytes(), code.bytes() + code.size());
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{0x84, 0xEC, 0x00, 0xF0, 0x80, 0xEF, 0x00, 0xF0, 0x12, 0x00}));
+}
+
 TEST(ObjectFile, IncludeFilesAndListingMarks) {
   TempDir dir;
   dir.write("part.inc", "        nop\n");
