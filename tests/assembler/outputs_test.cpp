@@ -71,6 +71,47 @@ TEST(AssemblerOutputs, ListingOfASmallProgram) {
   EXPECT_EQ(dir.read("t.HEX"), ":020000040000FA\n:040004000530022899\n:00000001FF\n");
 }
 
+// One word at location 4 on every family: how the listing shows addresses
+// and code, how the map counts, and where the hex file puts the bytes.
+TEST(AssemblerOutputs, EachFamilyListsAndCountsItsOwnWay) {
+  struct Case {
+    const char* processor;
+    const char* codeLine;
+    const char* mapCells;
+    const char* counts;
+    const char* record;
+  };
+  const std::vector<Case> cases = {
+      // Word-addressed: ORG 4 is byte 8; the map has a cell per word.
+      {"arlox", "0004   0012 ", "----X-----------",
+       "Program Memory Words Used:     1\nProgram Memory Words Free:  2047\n", ":020008001200E4"},
+      // The older 16-bit family has no free count.
+      {"cadex", "0004   0012 ", "----X-----------", "Program Memory Words Used:     1\n", ":020008001200E4"},
+      // Byte-addressed with six-digit addresses; a count wider than its field.
+      {"durnx", "000004 0012 ", "----XX----------",
+       "Program Memory Bytes Used:     2\nProgram Memory Bytes Free: 2097150\n", ":020004001200E8"},
+      // Serial EEPROM data: one byte per word, or two high byte first.
+      {"sermem8", "0004 12 ", "----X-----------", "Memory Bytes Used:     1\nMemory Bytes Free:   127\n",
+       ":0100040012E9"},
+      {"sermem16", "0004 0012 ", "----XX----------", "Memory Bytes Used:     2\nMemory Bytes Free:   126\n",
+       ":020004000012E8"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    dir.write("t.asm", std::string(" processor ") + c.processor + "\n org 4\n dw 0x12\n end\n");
+    ASSERT_EQ(assemble(dir, {"t.asm", "/q"}).status, 0) << c.processor;
+    std::string lst = dir.read("t.LST");
+    std::string code = c.codeLine;
+    EXPECT_NE(lst.find("\n" + code + blanks(22 - code.size()) + "00003  dw 0x12\n"), std::string::npos)
+        << c.processor << "\n" << lst;
+    std::string map = std::string("0000 : ") + c.mapCells + " " + std::string(16, '-') + " " + std::string(16, '-') +
+                      " " + std::string(16, '-') + "\n";
+    EXPECT_NE(lst.find(map), std::string::npos) << c.processor;
+    EXPECT_NE(lst.find("\n\n" + std::string(c.counts) + "\n\nErrors"), std::string::npos) << c.processor << "\n" << lst;
+    EXPECT_EQ(dir.read("t.HEX"), ":020000040000FA\n" + std::string(c.record) + "\n:00000001FF\n") << c.processor;
+  }
+}
+
 TEST(AssemblerOutputs, CrossReferenceFile) {
   TempDir dir;
   dir.write("t.asm", kSmallProgram);
