@@ -65,6 +65,12 @@ void Linker::buildOutputHole(const std::string& memName, uint32_t first, uint32_
 
   std::string pattern = fillPattern(fill);
   uint64_t size = (uint64_t(last) - first + 1) * bytesPerLocation(rom);
+  // A section's size is a 32-bit field; a hole beyond it cannot be written.
+  if (size > 0xFFFFFFFFu)
+    Error::report(Error::error, "Linker::BuildOutputHole()",
+                  "Fill section '" + name + "' of memory '" + memName + "' would hold " +
+                      std::to_string(size) + " bytes, more than a section can.",
+                  true);
   Data data{uint32_t(size)};
   for (uint64_t k = 0; k < size; ++k) data.bytes()[k] = uint8_t(pattern[k % pattern.size()]);
   cOutput.cRawData[name] = data;

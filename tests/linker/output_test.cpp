@@ -360,6 +360,28 @@ TEST(ProgramMemoryFill, TheHundredthFillSectionIsNamedThroughTheStringTable) {
   EXPECT_EQ(std::string(out.cScnHdr[".fill_99"]._s_name, 8), ".fill_99");
 }
 
+TEST(ProgramMemoryFill, AHoleBeyondWhatASectionHoldsEndsTheLink) {
+  PlacedLink link(PlacedLink::device(_BRINX));
+  struct Ended {
+    int status;
+  };
+  Error::setTerminateHandler([](int status) { throw Ended{status}; });
+  testing::internal::CaptureStdout();
+  int status = 0;
+  try {
+    link.linker.buildOutputHole("huge", 0, 0xFFFFFFFF, "0x1234");
+  } catch (const Ended& ended) {
+    status = ended.status;
+  }
+  std::string printed = testing::internal::GetCapturedStdout();
+  Error::setTerminateHandler(nullptr);
+  EXPECT_EQ(status, -1);
+  EXPECT_NE(printed.find("Error - Fill section '.fill_1' of memory 'huge' would hold 8589934592 "
+                         "bytes, more than a section can.\n"),
+            std::string::npos)
+      << printed;
+}
+
 struct ReservedCase {
   const char* sections;
   bool stack;
