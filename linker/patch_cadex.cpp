@@ -35,7 +35,7 @@ const Row kRows[] = {
     {RELOCT_PAGESEL_WREG, Action::pageSelect, {0, 0, 16}},
 };
 
-constexpr int kPclath = 3;  // the register MOVWF loads with the page byte
+constexpr int kPageRegister = 3;  // file register 3: where MOVWF puts the page byte
 
 }  // namespace
 
@@ -57,7 +57,7 @@ bool Linker::doPatchCADEX(Data& data, const reloc& r, const std::vector<syment>&
       return true;
     }
     case Action::pageSelect:
-      return patching::writePageSelectWreg(data, r, v, kPclath, cInstSet, error);
+      return patching::writePageSelectWreg(data, r, v, kPageRegister, cInstSet, error);
   }
   return true;
 }
