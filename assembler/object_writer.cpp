@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
 
 #include "assembler/device_table.h"
 #include "assembler/messages.h"
@@ -44,6 +45,8 @@ struct ObjectWriter {
   std::FILE* file = nullptr;
   std::vector<SymbolEntry> symbols;
   std::string strings;  // the string table after its length field
+  // The name field of each section header, by the section symbol's index.
+  std::map<int32_t, std::array<uint8_t, 8>> sectionNames;
 };
 
 ObjectWriter object;
@@ -159,9 +162,7 @@ Bytes buildObject() {
   fileHeader(out, static_cast<uint32_t>(sections.size()), static_cast<uint32_t>(at));
   for (size_t i = 0; i < sections.size(); ++i) {
     const SectionRecord& s = *sections[i];
-    uint8_t name[8];
-    std::memcpy(name, &object.symbols[static_cast<size_t>(s.SymbolIndex)][0], 8);
-    out.raw(name, 8);
+    out.raw(object.sectionNames[s.SymbolIndex].data(), 8);
     out.u32(s.Address);
     out.u32(s.Address);
     out.u32(s.Size);
@@ -279,7 +280,12 @@ int32_t AddSymbol(const std::string& name, uint8_t kind, int32_t value) {
     storageClass = kClassSection;
   else
     storageClass = (section->Flags & (kSectionData | kSectionBss)) ? kClassStatic : kClassLabel;
+  // A section's header names it before its symbol does: a long name is in
+  // the string table twice.
+  std::array<uint8_t, 8> headerName{};
+  if (kind == kSection) writeSymbolName(headerName.data(), name);
   int32_t index = addEntry(name, static_cast<uint32_t>(value), number, storageClass, kind == kSection ? 1 : 0);
+  if (kind == kSection) object.sectionNames[index] = headerName;
   if (kind == kSection) object.symbols.push_back(SymbolEntry{});
   return index;
 }

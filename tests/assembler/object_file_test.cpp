@@ -151,6 +151,31 @@ TEST(ObjectFile, LinksAndItsCallIsPatched) {
   EXPECT_EQ(bytes, (std::vector<uint8_t>{0x84, 0xEC, 0x00, 0xF0, 0x80, 0xEF, 0x00, 0xF0, 0x12, 0x00}));
 }
 
+TEST(ObjectFile, NamesInlineAndInTheStringTable) {
+  TempDir dir;
+  dir.write("r.asm",
+            "        processor durnx\n"
+            "my_code_section code\n"
+            "seven_c nop\n"
+            "eight_ch nop\n"
+            "        end\n");
+  ASSERT_EQ(assemble(dir, {"r.asm", "/q", "/o"}).status, 0) << dir.read("r.ERR");
+  auto obj = readObject(dir.file("r.O"));
+  ASSERT_TRUE(obj);
+  EXPECT_TRUE(obj->verify());
+  ASSERT_EQ(obj->cScnNum.at(1), "my_code_section");
+  const scnhdr& header = obj->cScnHdr.at("my_code_section");
+  // The header names the section first, then its symbol: two copies.
+  EXPECT_EQ(value(header._s_zeroes), 0u);
+  EXPECT_EQ(value(header._s_offset), 4u + dir.file("r.asm").size() + 1);
+  EXPECT_EQ(value(obj->cSymbols[2]._n_offset), value(header._s_offset) + 16);
+  EXPECT_EQ(symbolName(*obj, 2), "my_code_section");
+  // Seven characters stay in the entry; eight go to the string table.
+  EXPECT_EQ(std::string(obj->cSymbols[4]._n_name, 7), "seven_c");
+  EXPECT_EQ(value(obj->cSymbols[5]._n_zeroes), 0u);
+  EXPECT_EQ(symbolName(*obj, 5), "eight_ch");
+}
+
 TEST(ObjectFile, IncludeFilesAndListingMarks) {
   TempDir dir;
   dir.write("part.inc", "        nop\n");
