@@ -25,7 +25,23 @@ if have prennik; then
 fi
 
 if have ostrelwin; then
+  # An absolute program straight to a hex file.
   step "$BIN/ostrelwin" blink.asm /q
+  # Two relocatable objects: the program and a routine for the library.
+  step "$BIN/ostrelwin" blinkr.asm /o /q
+  step "$BIN/ostrelwin" delay.asm /o /q
+fi
+
+if have varnis; then
+  step "$BIN/varnis" /q /c delay.lib delay.O
+  step "$BIN/varnis" /t delay.lib
+fi
+
+# Link under the command file, then the COD file, listing and hex file.
+if have bandor && have _bandor && have sevrat && have pellam; then
+  step "$BIN/bandor" blink.lkr blinkr.O delay.lib /l . /m program.map /o program.out /a INHX8M
+  echo "Linked hex file program.hex:"
+  cat program.hex
 fi
 
 echo "Outputs in $OUT:"
