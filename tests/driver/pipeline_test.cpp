@@ -1,0 +1,102 @@
+// The whole toolchain on a small program: two relocatable sources are
+// assembled, one goes into a library, and the link driver links them under a
+// command file and converts the result to a COD file, a listing and hex.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/cli.h"
+
+namespace {
+
+using testsupport::runTool;
+using testsupport::TempDir;
+
+const char kProgram[] =
+    "        processor brinx\n"
+    "        extern  delay\n"
+    "PORTB   equ     6\n"
+    "        code\n"
+    "main    movlw   1\n"
+    "loop    xorwf   PORTB, f\n"
+    "        call    delay\n"
+    "        goto    loop\n"
+    "        global  main\n"
+    "        end\n";
+
+const char kDelay[] =
+    "        processor brinx\n"
+    "        udata\n"
+    "count   res     1\n"
+    "        code\n"
+    "delay\n"
+    "        banksel count\n"
+    "        clrf    count\n"
+    "wait    decfsz  count, f\n"
+    "        goto    wait\n"
+    "        return\n"
+    "        global  delay\n"
+    "        end\n";
+
+const char kCommands[] =
+    "CODEPAGE   NAME=page0   START=0x0    END=0x7FF\n"
+    "DATABANK   NAME=gpr0    START=0x20   END=0x7F\n";
+
+class Toolchain : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.write("prog.asm", kProgram);
+    dir.write("delay.asm", kDelay);
+    dir.write("dev.lkr", kCommands);
+    ASSERT_EQ(run("ostrelwin", {"prog.asm", "/o", "/q"}).status, 0) << dir.read("prog.ERR");
+    ASSERT_EQ(run("ostrelwin", {"delay.asm", "/o", "/q"}).status, 0) << dir.read("delay.ERR");
+  }
+
+  testsupport::CliResult run(const std::string& tool, const std::vector<std::string>& args) {
+    testsupport::CliOptions options;
+    options.workingDirectory = dir.path();
+    return runTool(tool, args, options);
+  }
+
+  TempDir dir;
+};
+
+TEST_F(Toolchain, LinksObjectAndLibraryMemberIntoHex) {
+  ASSERT_EQ(run("varnis", {"/q", "/c", "delay.lib", "delay.O"}).status, 0);
+  auto linked = run("bandor", {"dev.lkr", "prog.O", "delay.lib", "/l", ".", "/m", "prog.map",
+                               "/o", "prog.out", "/a", "INHX8M", "/q"});
+  ASSERT_EQ(linked.status, 0) << linked.out << linked.err;
+
+  // The empty initialised-data table (two RETLW 0) takes words 0-1, the
+  // program's code follows at word 2 and the library routine at word 6:
+  //   2: MOVLW 1 (3001)   3: XORWF 6,f (0686)   4: CALL 6 (2006)   5: GOTO 3 (2803)
+  //   6: BCF 3,5 (1283)   7: BCF 3,6 (1303)     8: CLRF 0x20 (01A0)
+  //   9: DECFSZ 0x20,f (0BA0)   A: GOTO 9 (2809)   B: RETURN (0008)
+  EXPECT_EQ(dir.read("prog.hex"),
+            ":040000000034003494\n"
+            ":0C00040001308606062003288312031337\n"
+            ":08001000A001A00B0928080063\n"
+            ":00000001FF\n");
+
+  std::string map = dir.read("prog.map");
+  EXPECT_NE(map.find("main   0x000002    program     extern"), std::string::npos) << map;
+  EXPECT_NE(map.find("count   0x000020       data     static"), std::string::npos) << map;
+  EXPECT_NE(map.find("12 out of 2048 program addresses used"), std::string::npos) << map;
+
+  std::string listing = dir.read("prog.lst");
+  EXPECT_NE(listing.find("000004   2006     CALL      0x6"), std::string::npos) << listing;
+  EXPECT_TRUE(dir.exists("prog.cod"));
+}
+
+TEST_F(Toolchain, UndefinedExternalStopsBeforeTheConverters) {
+  auto linked = run("bandor", {"dev.lkr", "prog.O", "/o", "prog.out"});
+  EXPECT_EQ(linked.status, 1);
+  EXPECT_NE(linked.out.find("Error - could not find definition of symbol 'delay' in file './prog.O'."),
+            std::string::npos)
+      << linked.out;
+  EXPECT_FALSE(dir.exists("prog.out"));
+  EXPECT_FALSE(dir.exists("prog.cod"));
+  EXPECT_FALSE(dir.exists("prog.hex"));
+}
+
+}  // namespace
