@@ -56,6 +56,7 @@ void AddLineRef();
 void WriteLineTable();
 void WriteSourceNames();
 // BCDIRECT records: a type character and a text (pass 2).
+constexpr size_t kMaxDebugText = 127;
 void AddDebugMessage(char type, const std::string& text);
 void WriteDebugMessages();
 

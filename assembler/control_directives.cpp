@@ -183,7 +183,10 @@ void DoBcdirect(const std::string&, const std::string& operands) {
   if (command.size() > 1) return ReportError(129, "single character rather than " + command);
   if (command.empty()) return ReportError(129, "single character");
   if (text.empty()) return ReportError(129, "string");
-  AddDebugMessage(command[0], stripQuotes(text));
+  text = stripQuotes(text);
+  // COD readers take the record's length byte as signed.
+  if (text.size() > kMaxDebugText) return ReportError(129, "string of at most " + std::to_string(kMaxDebugText) + " characters");
+  AddDebugMessage(command[0], text);
 }
 
 void DoTitle(const std::string&, const std::string& operands) { State.Title = stripQuotes(operands); }

@@ -26,7 +26,7 @@ fi
 
 if have ostrelwin; then
   # An absolute program straight to a hex file.
-  step "$BIN/ostrelwin" blink.asm /q
+  step "$BIN/ostrelwin" blink.asm /q /x
   # Two relocatable objects: the program and a routine for the library.
   step "$BIN/ostrelwin" blinkr.asm /o /q
   step "$BIN/ostrelwin" delay.asm /o /q

@@ -310,6 +310,7 @@ TEST(AssemblerOutputs, DebugMessagesInTheCodFile) {
   TempDir dir;
   std::string text(100, 't');
   std::string source = " processor brinx\n org 4\n bcdirect a, \"hello\"\n nop\n";
+  source += " bcdirect z, '" + std::string(127, 'z') + "'\n";
   for (int i = 0; i < 5; ++i) source += " bcdirect " + std::string(1, static_cast<char>('b' + i)) + ",  " + text + "\n";
   dir.write("t.asm", source + " end\n");
   auto r = assemble(dir, {"t.asm", "/q"});
@@ -317,10 +318,11 @@ TEST(AssemblerOutputs, DebugMessagesInTheCodFile) {
   auto model = readCod(dir, "t.COD");
   ASSERT_TRUE(model);
   const cod::Directory& d = model->cDirectories[0];
-  // Records of 6 + 5, then five of 6 + 100: the sixth would pass byte 511
-  // of the first block (435 + 106) and opens a second one.
+  // Records of 6 + 5 and 6 + 127, then five of 6 + 100: the fourth of those
+  // would pass byte 511 of the first block (462 + 106) and opens a second.
   EXPECT_EQ(d.MessEnd - d.MessTab, 1);
-  ASSERT_EQ(model->cDebugMsgs.size(), 6u);
+  ASSERT_EQ(model->cDebugMsgs.size(), 7u);
+  EXPECT_EQ(std::next(model->cDebugMsgs.begin())->Msg, std::string(127, 'z'));
   const cod::DebugMsg& first = model->cDebugMsgs.front();
   EXPECT_EQ(first.Address, 4);  // the word address
   EXPECT_EQ(first.Type, 'a');
@@ -329,13 +331,16 @@ TEST(AssemblerOutputs, DebugMessagesInTheCodFile) {
   EXPECT_EQ(model->cDebugMsgs.back().Type, 'f');
   EXPECT_EQ(model->cDebugMsgs.back().Msg, text);
 
+  // A length byte that COD readers take as signed holds at most 127.
+  std::string tooLong = "a, '" + std::string(128, 'x') + "'";
   struct Bad {
     const char* operands;
     const char* report;
   };
   for (const Bad& bad : std::vector<Bad>{{"ab, x", "Expected (single character rather than ab)"},
                                          {", x", "Expected (single character)"},
-                                         {"a,", "Expected (string)"}}) {
+                                         {"a,", "Expected (string)"},
+                                         {tooLong.c_str(), "Expected (string of at most 127 characters)"}}) {
     dir.write("bad.asm", std::string(" processor brinx\n bcdirect ") + bad.operands + "\n end\n");
     EXPECT_EQ(assemble(dir, {"bad.asm", "/q"}).status, 1);
     EXPECT_NE(dir.read("bad.ERR").find(bad.report), std::string::npos) << bad.operands << ": " << dir.read("bad.ERR");
