@@ -71,6 +71,9 @@ OSTREL_HANDLER(DoMaxram);
 OSTREL_HANDLER(DoMaxrom);
 OSTREL_HANDLER(DoBadram);
 OSTREL_HANDLER(DoBadrom);
+// Configuration and ID locations.
+OSTREL_HANDLER(DoConfig);
+OSTREL_HANDLER(DoIdlocs);
 // Bank and page selection.
 OSTREL_HANDLER(DoBanksel);
 OSTREL_HANDLER(DoBankisel);
@@ -88,4 +91,6 @@ namespace ostrel {
 void DeclareSymbolList(const std::string& operands, uint8_t kind);
 // A line inside CBLOCK ... ENDC.
 void ProcessCblockLine(const std::string& statement);
+// At the end of pass 2: DURNX configuration or ID bytes pass 2 did not meet again.
+void EndConfigPass();
 }  // namespace ostrel

@@ -94,9 +94,9 @@ const DirectiveEntry kDirectives[] = {
     {"WHILE", REQ, NOLABEL, DoWhile, NOCODE},
     {"__BADRAM", REQ, NOLABEL, DoBadram, NOCODE},
     {"__BADROM", REQ, NOLABEL, DoBadrom, NOCODE},
-    {"__CONFIG", REQ, NOLABEL, DoNotBuilt, CODE},
-    {"__FUSES", REQ, NOLABEL, DoNotBuilt, CODE},
-    {"__IDLOCS", REQ, NOLABEL, DoNotBuilt, CODE},
+    {"__CONFIG", REQ, NOLABEL, DoConfig, CODE},
+    {"__FUSES", REQ, NOLABEL, DoConfig, CODE},
+    {"__IDLOCS", REQ, NOLABEL, DoIdlocs, CODE},
     {"__MAXRAM", REQ, NOLABEL, DoMaxram, NOCODE},
     {"__MAXROM", REQ, NOLABEL, DoMaxrom, NOCODE},
 };

@@ -2,6 +2,7 @@
 
 #include "assembler/cod_writer.h"
 #include "assembler/device_table.h"
+#include "assembler/directive_handlers.h"
 #include "assembler/dispatch.h"
 #include "assembler/hex_output.h"
 #include "assembler/line_fetch.h"
@@ -61,6 +62,7 @@ void RunPass2() {
   ResetPassState();
   NewPageIfNeeded(0);
   passLoop();
+  if (!State.FatalAbort) EndConfigPass();
   if (State.ObjectMode && !State.FatalAbort) EndSectionPass();
   if (!State.EndSeen) {
     if (State.DefiningMacro) ReportError(129, "ENDM");

@@ -54,13 +54,17 @@ struct WhileHead {
   int32_t bodyLines = 0;
 };
 
-// Configuration or ID bytes collected by __CONFIG and __IDLOCS.
-struct ConfigRecord {
+// The DURNX configuration or ID bytes of __CONFIG and __IDLOCS, joined into
+// words two by two. Index i is the byte at the area's base + i. Pass 1
+// counts each byte given; pass 2 counts them down again and emits a word
+// once neither of its bytes is still to come.
+struct PairedByteRecord {
   std::array<uint8_t, 16> values;
-  std::array<uint8_t, 16> flags{};
-  int32_t address = 0;
-  uint8_t count = 0;
-  ConfigRecord() { values.fill(0xFF); }
+  std::array<uint8_t, 16> pending{};
+  int32_t pendingCount = 0;
+  bool sectionOpened = false;
+  int32_t lastIndex = -1;  // even index of the last word emitted in object mode
+  PairedByteRecord() { values.fill(0xFF); }
 };
 
 struct AssemblerState {
@@ -157,7 +161,7 @@ struct AssemblerState {
   bool LfsrCaveat = false;
   bool TwoConfigWords = false;
 
-  ConfigRecord ConfigBytes, IdlocBytes;
+  PairedByteRecord ConfigBytes, IdlocBytes;
 };
 
 extern AssemblerState State;
