@@ -285,6 +285,22 @@ TEST(AssemblerOutputs, CodFileReadsBack) {
   EXPECT_EQ(line->CodeAddress, 2);
 }
 
+TEST(AssemblerOutputs, LongSourcePathNamesOnlyTheFileInTheDirectory) {
+  TempDir dir;
+  std::string sub = std::string(70, 'd');
+  ASSERT_EQ(mkdir(dir.file(sub).c_str(), 0755), 0);
+  dir.write(sub + "/t.asm", kSmallProgram);
+  auto r = assemble(dir, {sub + "/t.asm", "/q"});
+  ASSERT_EQ(r.status, 0);
+  auto model = readCod(dir, sub + "/t.COD");
+  ASSERT_TRUE(model);
+  const cod::Directory& d = model->cDirectories[0];
+  EXPECT_EQ(std::string(d.Source, static_cast<size_t>(d.SourceLen)), "t.asm");
+  // The name table keeps the path's first 63 characters, and says so.
+  EXPECT_EQ(model->cSourceNames.front().name(), dir.file(sub + "/t.asm").substr(0, 63));
+  EXPECT_NE(r.err.find("by its first 63 characters only."), std::string::npos) << r.err;
+}
+
 TEST(AssemblerOutputs, CodTablesSpanBlocks) {
   TempDir dir;
   std::string source = " processor brinx\n";
@@ -391,6 +407,31 @@ TEST(AssemblerOutputs, ListingPagesAndLongLines) {
             std::string::npos);
   EXPECT_NE(lst.find("00005  end\n\f" + header(3)), std::string::npos);
   EXPECT_EQ(lst.find(header(4)), std::string::npos);
+}
+
+TEST(AssemblerOutputs, CodeColumnSlicesAndMacroLines) {
+  TempDir dir;
+  dir.write("t.asm",
+            " processor brinx\n"
+            "mac macro v\n"
+            " movlw v\n"
+            " endm\n"
+            " dw 1,2,3,4,5,6,7\n"
+            " mac 3\n"
+            " noexpand\n"
+            " mac 4\n"
+            " end\n");
+  ASSERT_EQ(assemble(dir, {"t.asm", "/q"}).status, 0) << dir.read("t.ERR");
+  std::string lst = dir.read("t.LST");
+  // 42 characters of code: 22 beside the source, then 15 and 5 more, each
+  // under seven blanks. An expanded line is marked M; with NOEXPAND only
+  // the call is listed.
+  std::string expected = "0000   0001 0002 0003 00005  dw 1,2,3,4,5,6,7\n" + blanks(7) + "0004 0005 0006 \n" + blanks(7) +
+                         "0007 \n" + blanks(22) + "00006  mac 3\n" + "0007   3003" + blanks(11) + "    M  movlw 3\n" +
+                         blanks(22) + "00007  noexpand\n" + blanks(22) + "00008  mac 4\n" + blanks(22) + "00009  end\n";
+  EXPECT_NE(lst.find(expected), std::string::npos) << lst;
+  // A macro shows nothing after its name in the symbol table.
+  EXPECT_NE(lst.find("\nmac" + blanks(31) + "\n"), std::string::npos);
 }
 
 TEST(AssemblerOutputs, ErrorsLeaveNoHexButCompleteListing) {
