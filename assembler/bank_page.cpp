@@ -87,11 +87,11 @@ void EmitPagesel(int32_t address, int32_t pages, bool useW) {
 }
 
 void DoBanksel(const std::string&, const std::string& operands) {
-  SetLocationColumn();
   if (State.RamBanks <= 1) {
     ReportMessage(312);
     return;
   }
+  SetLocationColumn();
   int32_t value = 0;
   if (!evaluateSelection(operands, 6, value)) return EmitBanksel(value, State.RamBanks);
   EmitWord(State.FamilyCode == 7 ? 0x0100 : 0);
@@ -99,19 +99,18 @@ void DoBanksel(const std::string&, const std::string& operands) {
 }
 
 void DoBankisel(const std::string&, const std::string& operands) {
-  SetLocationColumn();
   uint8_t f = State.FamilyCode;
   if (f == 1 || f == 7 || (f == 2 && State.RamBanks < 3)) {
     ReportMessage(312);
     return;
   }
+  SetLocationColumn();
   int32_t value = 0;
   if (!evaluateSelection(operands, 9, value)) return EmitBankIsel(value);
   EmitWord(0);
 }
 
 void DoPagesel(const std::string&, const std::string& operands) {
-  SetLocationColumn();
   int32_t pages = ProgramPages();
   if (pages <= 1) {
     ReportMessage(312);
@@ -119,6 +118,8 @@ void DoPagesel(const std::string&, const std::string& operands) {
   }
   bool cadex = State.FamilyCode == 3 || State.FamilyCode == 4;
   if (cadex) ReportMessage(316);
+  // The address column shows only where selection code is placed.
+  SetLocationColumn();
   int32_t value = 0;
   if (!evaluateSelection(operands, cadex ? 23 : 24, value)) return EmitPagesel(value, pages, false);
   EmitWord(0);
@@ -126,7 +127,6 @@ void DoPagesel(const std::string&, const std::string& operands) {
 }
 
 void DoPageselw(const std::string&, const std::string& operands) {
-  SetLocationColumn();
   int32_t pages = ProgramPages();
   bool arlox = State.FamilyCode == 1;
   if (arlox && pages < 2) {
@@ -134,6 +134,7 @@ void DoPageselw(const std::string&, const std::string& operands) {
     return;
   }
   if (arlox) ReportMessage(317);
+  SetLocationColumn();
   int32_t value = 0;
   // The linker has no patch for these words on the enhanced and EEPROM
   // families, so a relocatable operand there is refused (error 151).

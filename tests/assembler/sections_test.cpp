@@ -134,3 +134,49 @@ TEST_F(Sections, Pass2TakingAnotherPathIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SelectionCase {
+  const char* processor;
+  const char* line;
+  std::vector<uint8_t> data;
+  uint16_t relocType;  // of the one relocation at the first word; 0 for none
+  std::vector<int> reports;
+};
+
+// Selection code for an external address: placeholder words the linker
+// patches, with one relocation at the first.
+TEST_F(Sections, SelectionPlaceholders) {
+  const SelectionCase cases[] = {
+      {"brinx", " banksel far", {0, 0, 0, 0}, 6, {}},
+      {"brn101", " banksel far", {0, 0}, 6, {}},
+      {"durnx", " banksel far", {0x00, 0x01}, 6, {}},
+      {"cadex", " banksel far", {0, 0}, 6, {}},
+      {"brinx", " pagesel far", {0, 0, 0, 0}, 24, {}},
+      {"brinx", " bankisel far", {0, 0}, 9, {}},
+      {"cadex", " pagesel far", {0, 0, 0, 0}, 23, {316}},
+      {"brn101", " pagesel far", {}, 0, {312}},
+  };
+  for (const SelectionCase& c : cases) {
+    assemble(std::string(" processor ") + c.processor + "\n extern far\n code\n" + c.line + "\n end\n", true);
+    const ostrel::SectionRecord& code = *section(".code");
+    EXPECT_EQ(code.Data, c.data) << c.processor << c.line;
+    EXPECT_EQ(numbers, c.reports) << c.processor << c.line;
+    if (c.relocType == 0) {
+      EXPECT_TRUE(code.Relocations.empty()) << c.processor << c.line;
+      continue;
+    }
+    ASSERT_EQ(code.Relocations.size(), 1u) << c.processor << c.line;
+    EXPECT_EQ(code.Relocations[0].Address, 0u);
+    EXPECT_EQ(code.Relocations[0].Type, c.relocType) << c.processor << c.line;
+  }
+  // Where nothing is placed, the listing shows no address.
+  resetAssembler();
+  ASSERT_EQ(ostrel::SelectProcessor("BRN101"), 1);
+  words(" pagesel 0x100");
+  EXPECT_EQ(numbers, std::vector<int>{312});
+  EXPECT_EQ(State.CodeColumn, "");
+}
+
+}  // namespace
