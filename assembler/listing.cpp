@@ -61,19 +61,21 @@ void writeListLine(const std::string& text) {
 }
 
 // One map line for the block at `offset` of the window `high`; counts the
-// used cells within program memory.
+// used cells within program memory. Above 64 K the address is shown whole
+// and cells are counted by their whole address, so that configuration bytes
+// far above program memory are neither shown at 0000 nor counted as program.
 std::string mapLine(uint16_t high, int32_t offset, int32_t& used) {
   bool words = State.AddressUnit == 1;
   int32_t base = (static_cast<int32_t>(high) << 16) + offset;
-  std::string line = HexWord((words ? base / 2 : base) & 0xFFFF) + " :";
+  int32_t shown = words ? base / 2 : base;
+  std::string line = (shown > 0xFFFF ? HexByte(shown >> 16) + HexWord(shown & 0xFFFF) : HexWord(shown)) + " :";
   for (int32_t group = 0; group < 64; group += 16) {
     line += " ";
     for (int32_t k = group; k < group + 16; ++k) {
       int32_t location = base + (words ? 2 * k : k);
       bool isUsed = IsUsed(location);
       line += isUsed ? "X" : "-";
-      int32_t inWindow = location & 0xFFFF;
-      if (isUsed && (words ? inWindow / 2 : inWindow) <= State.LastRomAddr) ++used;
+      if (isUsed && (words ? location / 2 : location) <= State.LastRomAddr) ++used;
     }
   }
   return line;

@@ -385,6 +385,12 @@ TEST(AssemblerOutputs, CodeInTwoWindows) {
   EXPECT_EQ(d1.MemMapOfs, 4);
   EXPECT_EQ(dir.read("t.HEX"),
             ":020000040000FA\n:020000000000FE\n:020000040001F9\n:020000000000FE\n:00000001FF\n");
+  // The memory map shows a block above 64 K by its whole address.
+  std::string rest = " " + std::string(16, '-') + " " + std::string(16, '-') + " " + std::string(16, '-') + "\n";
+  std::string cells = "XX" + std::string(14, '-');
+  std::string lst = dir.read("t.LST");
+  EXPECT_NE(lst.find("\n0000 : " + cells + rest + "010000 : " + cells + rest), std::string::npos) << lst;
+  EXPECT_NE(lst.find("Program Memory Bytes Used:     4\n"), std::string::npos);
 }
 
 TEST(AssemblerOutputs, ListingPagesAndLongLines) {
