@@ -396,7 +396,7 @@ TEST(AssemblerOutputs, CodeInTwoWindows) {
 TEST(AssemblerOutputs, ListingPagesAndLongLines) {
   TempDir dir;
   std::string comment(180, 'c');
-  dir.write("t.asm", " list n=0\n processor brinx\n;" + comment + "\n page\n end\n");
+  dir.write("t.asm", " list n=0\n processor brinx\n;" + comment + "\n page\n space 2\n end\n");
   ASSERT_EQ(assemble(dir, {"t.asm", "/q"}).status, 0);
   std::string lst = dir.read("t.LST");
   // A 209-character line (22 + 6 + 181) wraps into 132, then 77 more under
@@ -411,7 +411,9 @@ TEST(AssemblerOutputs, ListingPagesAndLongLines) {
   EXPECT_NE(lst.find("\f" + header(2) + "\n\nLOC  OBJECT CODE     LINE SOURCE TEXT\n  VALUE\n\n" + blanks(22) +
                      "00004  page\n"),
             std::string::npos);
-  EXPECT_NE(lst.find("00005  end\n\f" + header(3)), std::string::npos);
+  EXPECT_NE(lst.find("00006  end\n\f" + header(3)), std::string::npos);
+  // SPACE lists its blank lines even without paging.
+  EXPECT_NE(lst.find("00004  page\n\n\n" + blanks(22) + "00005  space 2\n"), std::string::npos);
   EXPECT_EQ(lst.find(header(4)), std::string::npos);
 }
 
