@@ -7,7 +7,6 @@
 
 #include "linker/linker.h"
 #include "tests/linker/linkfixture.h"
-#include "tests/linker/recording_client.h"
 
 namespace {
 
@@ -235,37 +234,6 @@ TEST(Loading, AnActivationRecordNoFunctionOwnsIsAnError) {
   EXPECT_FALSE(link.linker.loadSections(link.error));
   EXPECT_EQ(link.error, "activation record section '.act' in file '" + link.dir.file("a.o") +
                             "' does not belong to any function.");
-}
-
-TEST(PlacementOrder, ErrorMapShowsWhatWasPlaced) {
-  linkertest::fixedClock();
-  Link link;
-  link.page("page", 0x000, 0x0ff);
-  link.bank("gpr", 0x020, 0x02f);
-  ASSERT_TRUE(link.linker.AddMapFile(link.dir.file("x.map"), link.error));
-  link.object("a.o", std::string("proc ") + DURNX +
-                         "\nsection .abs udata 4 abs=0x28\nsection .big udata 0x20\n");
-  EXPECT_FALSE(link.place());
-  EXPECT_EQ(link.error, "section '.big' can not fit the section. Section '.big' length=0x00000020");
-  link.linker.writeErrorMapFile();
-  EXPECT_EQ(testsupport::readFile(link.dir.file("x.map")),
-            std::string(linkertest::errorMapHeading) +
-                "CODEPAGES:\n"
-            "    Memory      Start        End              Section    Address Size(Bytes)\n"
-            " ---------  ---------  ---------            ---------  ---------  ---------\n"
-            "      page     0x0000     0x00ff               .cinit     0x0000     0x0002\n"
-            "\n"
-            "\n"
-            "SHAREBANKS:\n"
-            "\n"
-            "DATABANKS:\n"
-            "    Memory      Start        End              Section    Address Size(Bytes)\n"
-            " ---------  ---------  ---------            ---------  ---------  ---------\n"
-            "       gpr     0x0020     0x002f                 .abs     0x0028     0x0004\n"
-            "\n"
-            "\n"
-            "ACCESSBANKS:\n"
-            "\n");
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+// Links by the linker program that end in placement or in the overlay
+// analysis: the files they leave, and overlaid activation records.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/linker/objbuilder.h"
+#include "tests/linker/recording_client.h"
+#include "tests/support/cli.h"
+
+namespace {
+
+const char* const memories =
+    "CODEPAGE NAME=page START=0 END=0xFF\n"
+    "DATABANK NAME=gpr START=0x20 END=0x2F\n"
+    "FILES a.o\n";
+
+struct Outcome {
+  int status;
+  std::string errors;  // the "Error - " lines
+};
+
+Outcome link(const testsupport::TempDir& dir, const std::string& objectText) {
+  linkertest::writeObject(dir.file("a.o"), "proc 0x844F\n" + objectText);
+  dir.write("t.lkr", memories);
+  testsupport::CliOptions options;
+  options.workingDirectory = dir.path();
+  auto r = testsupport::runTool("_bandor", {"t.lkr", "/m", "a.map", "/o", "a.out"}, options);
+  std::string errors;
+  for (std::size_t at = r.out.find("Error - "); at != std::string::npos;
+       at = r.out.find("Error - ", at + 1))
+    errors += r.out.substr(at, r.out.find('\n', at) + 1 - at);
+  return {r.status, errors};
+}
+
+TEST(LinkProgram, FailedPlacementLeavesThePartialMap) {
+  linkertest::fixedClock();
+  testsupport::TempDir dir;
+  Outcome r = link(dir, "section .abs udata 4 abs=0x28\nsection .big udata 0x20\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.errors,
+            "Error - section '.big' can not fit the section. Section '.big' length=0x00000020\n");
+  EXPECT_FALSE(dir.exists("a.out"));
+  // The absolute section and ".cinit" were placed before the failure.
+  EXPECT_EQ(dir.read("a.map"),
+            std::string(linkertest::errorMapHeading) +
+                "CODEPAGES:\n"
+                "    Memory      Start        End              Section    Address Size(Bytes)\n"
+                " ---------  ---------  ---------            ---------  ---------  ---------\n"
+                "      page     0x0000     0x00ff               .cinit     0x0000     0x0002\n"
+                "\n"
+                "\n"
+                "SHAREBANKS:\n"
+                "\n"
+                "DATABANKS:\n"
+                "    Memory      Start        End              Section    Address Size(Bytes)\n"
+                " ---------  ---------  ---------            ---------  ---------  ---------\n"
+                "       gpr     0x0020     0x002f                 .abs     0x0028     0x0004\n"
+                "\n"
+                "\n"
+                "ACCESSBANKS:\n"
+                "\n");
+}
+
+TEST(LinkProgram, OverlayAnalysisEndsTheLinkWithStatusMinusOne) {
+  struct Case {
+    const char* title;
+    const char* symbols;  // sections: .code (1), activation records .r1 (2), .r2 (3)
+    const char* errors;
+  } cases[] = {
+      {"no main", "symbol f ext .code fcn actscn=2\n",
+       "Error - unable to resolve symbol 'main'\n"},
+      {"recursion", "symbol main ext .code fcn actscn=2 calls=f\n"
+                    "symbol f static .code fcn actscn=3 calls=main\n",
+       "Error - Recursion not supported for functions with locals of \"overlay\" storage class: "
+       "main\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    testsupport::TempDir dir;
+    Outcome r = link(dir, std::string("section .code code 4\nsection .r1 actrec 2\n"
+                                  "section .r2 actrec 2\n") + c.symbols);
+    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(r.errors, c.errors);
+    // The link ends before placement: no map of any kind, no output.
+    EXPECT_FALSE(dir.exists("a.map"));
+    EXPECT_FALSE(dir.exists("a.out"));
+  }
+}
+
+TEST(LinkProgram, OverlaidRecordsLink) {
+  // f and g are never active together: their records share 0x20.
+  testsupport::TempDir dir;
+  Outcome r = link(dir,
+               "section .code code 6\nsection .r_f actrec 2\nsection .r_g actrec 2\n"
+               "section .r_main actrec 1\n"
+               "symbol main ext .code fcn actscn=4 calls=f,g\n"
+               "symbol f static .code fcn actscn=2\nsymbol g static .code fcn actscn=3\n");
+  EXPECT_EQ(r.status, 0) << r.errors;
+  std::string map = dir.read("a.map");
+  for (const char* row : {"                     .r_f     actrec   0x000020       data   0x000002\n",
+                          "                     .r_g     actrec   0x000020       data   0x000002\n",
+                          "                  .r_main     actrec   0x000022       data   0x000001\n"})
+    EXPECT_NE(map.find(row), std::string::npos) << row << map;
+}
+
+}  // namespace
