@@ -85,6 +85,8 @@ bool testsMacroParameter(const std::string& statement) {
 // comment keeps its column where it can.
 std::string listedLine(const std::string& sourceLine, size_t commentColumn) {
   int32_t limit = static_cast<int32_t>(commentColumn < static_cast<size_t>(kLineLimit) ? commentColumn : kLineLimit);
+  // The statement's substitution has made this line's reports already.
+  MutedReports muted;
   std::string listed = Substitute(sourceLine, limit, true);
   if (commentColumn > sourceLine.size()) return listed;
   size_t commentLength = sourceLine.size() - (commentColumn - 1);

@@ -194,7 +194,15 @@ std::string MessageText(int number) {
   return messageTable[static_cast<size_t>(rowOf(number, 300, messageTable))].text;
 }
 
+namespace {
+bool reportsMuted = false;
+}  // namespace
+
+MutedReports::MutedReports() : saved_(reportsMuted) { reportsMuted = true; }
+MutedReports::~MutedReports() { reportsMuted = saved_; }
+
 void ReportError(int number, const std::string& argument) {
+  if (reportsMuted) return;
   if (!AssemblyEnabled() && number != 142) return;
   int n = rowOf(number, 100, errorTable);
   if (State.FirstPass) return;
@@ -203,7 +211,7 @@ void ReportError(int number, const std::string& argument) {
 }
 
 void ReportWarning(int number, const std::string& argument) {
-  if (!AssemblyEnabled()) return;
+  if (reportsMuted || !AssemblyEnabled()) return;
   int n = rowOf(number, 200, warningTable);
   if (State.FirstPass || !warningTable[static_cast<size_t>(n)].enabled || State.WarningLevel > 1) {
     ++State.WarningsSuppressed;
@@ -214,7 +222,7 @@ void ReportWarning(int number, const std::string& argument) {
 }
 
 void ReportMessage(int number, const std::string& argument) {
-  if (!AssemblyEnabled()) return;
+  if (reportsMuted || !AssemblyEnabled()) return;
   int n = rowOf(number, 300, messageTable);
   if (State.FirstPass || !messageTable[static_cast<size_t>(n)].enabled || (State.WarningLevel != 0 && n != 8)) {
     ++State.MessagesSuppressed;

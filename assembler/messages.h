@@ -14,6 +14,19 @@ void ReportError(int number, const std::string& argument = "");
 void ReportWarning(int number, const std::string& argument = "");
 void ReportMessage(int number, const std::string& argument = "");
 
+// While one exists, reports are dropped: for work done a second time on a
+// line whose reports were made already (the listed copy of a statement).
+class MutedReports {
+ public:
+  MutedReports();
+  ~MutedReports();
+  MutedReports(const MutedReports&) = delete;
+  MutedReports& operator=(const MutedReports&) = delete;
+
+ private:
+  bool saved_;
+};
+
 // The table text of a number, for tests and the listing.
 std::string MessageText(int number);
 

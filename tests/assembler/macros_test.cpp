@@ -60,6 +60,10 @@ TEST(Macros, Errors) {
       {"m macro\n endm\n m macro\n endm\n",
        "Error[136]   w.asm 4 : Duplicate macro name (m)\nError[145]   w.asm 5 : Unmatched ENDM\n"},
       {" exitm\n", "Error[146]   w.asm 2 : Unmatched EXITM\n"},
+      // The listed copy of an expansion line is substituted again; its
+      // reports are made once.
+      {"m macro p\n dw p#v(nothere)\n endm\n m 1\n",
+       "Error[113]   w.asm 3 : Symbol not previously defined (nothere)\n"},
       {"#define five 5\n#define five 6\n",
        "Error[115]   w.asm 3 : Duplicate label (\"five\" or redefining symbol that cannot be redefined)\n"},
       {"#define f(x)\n", "Error[128]   w.asm 2 : Missing argument(s)\n"},
