@@ -1,6 +1,7 @@
 #include "converters/hex/coff2hex.h"
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "objfile/cofffile.h"
@@ -12,6 +13,7 @@ namespace {
 
 const int kCode = 1;
 const int kRomData = 4;
+const uint32_t kMaxWidthBits = 32;
 
 HexRange makeRange(uint64_t start, const std::vector<char>& bytes, size_t from, size_t to) {
   return HexRange(static_cast<uint32_t>(start + from), Data(to - from, bytes.data() + from));
@@ -30,13 +32,17 @@ bool coff2hex::isValidAddr(unsigned long address, std::list<AddrRange>& ranges) 
 }
 
 Hex* coff2hex::transform(Coff& coff, std::list<AddrRange>& ranges) {
-  const uint32_t bytesPerWord = (coff.cOptHdr.rom_width_bits + 7) / 8;
-  if (bytesPerWord == 0) {
+  // Program memory words are 8 to 16 bits wide; a width far outside that
+  // (a damaged header) would pad every section to gigabytes.
+  const uint32_t widthBits = coff.cOptHdr.rom_width_bits;
+  if (widthBits == 0 || widthBits > kMaxWidthBits) {
     Error::report(Error::error, "coff2hex::transform()",
-                  "Coff file '" + coff.cFileName + "' has a program memory width of 0 bits.",
+                  "Coff file '" + coff.cFileName + "' has a program memory width of " +
+                      std::to_string(widthBits) + " bits.",
                   false);
     return nullptr;
   }
+  const uint32_t bytesPerWord = (widthBits + 7) / 8;
   bool selected = false;
   for (const auto& entry : coff.cScnHdr) {
     const std::string& name = entry.first;

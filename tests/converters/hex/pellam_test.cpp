@@ -112,6 +112,8 @@ TEST_F(Pellam, FailedRuns) {
   writeObject("byte.o", 8, 0);
   writeObject("high.o", 14, 0x8000);  // byte address 0x10000
   writeObject("p.hex", 14, 0);
+  writeObject("zero.o", 0, 0);
+  writeObject("wide.o", 0x8000000Eu, 0);  // a damaged width: no endless padding
   std::string object = dir.read("p.hex");
   struct Case {
     std::vector<std::string> args;
@@ -128,13 +130,19 @@ TEST_F(Pellam, FailedRuns) {
            "format!\nErrors    : 1\n\n"},
       {{"p.hex"}, 1, kBanner + "Error - Hex file 'p.hex' would overwrite the Coff file 'p.hex'.\n"
                                "Errors    : 1\n\n"},
+      {{"zero.o"}, 1, kBanner + "Error - Coff file 'zero.o' has a program memory width of 0 bits.\n"
+                                "Errors    : 1\n\n"},
+      {{"wide.o"}, 1,
+       kBanner + "Error - Coff file 'wide.o' has a program memory width of 2147483662 bits.\n"
+                 "Errors    : 1\n\n"},
   };
   for (const auto& c : cases) {
     auto r = run(c.args);
     EXPECT_EQ(r.status, c.status) << c.args.back();
     EXPECT_EQ(r.out, c.out) << c.args.back();
     EXPECT_FALSE(dir.exists("p.hex") && dir.read("p.hex") != object) << c.args.back();
-    EXPECT_FALSE(dir.exists("byte.hxl") || dir.exists("byte.hxh") || dir.exists("high.hex"))
+    EXPECT_FALSE(dir.exists("byte.hxl") || dir.exists("byte.hxh") || dir.exists("high.hex") ||
+                 dir.exists("zero.hex") || dir.exists("wide.hex"))
         << c.args.back();
   }
   auto missing = run({"missing.o"});
