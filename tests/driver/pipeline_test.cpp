@@ -99,4 +99,58 @@ TEST_F(Toolchain, UndefinedExternalStopsBeforeTheConverters) {
   EXPECT_FALSE(dir.exists("prog.hex"));
 }
 
+// The enhanced core: two-word CALL and GOTO, an initialised variable whose
+// values the start-up table points at, and the 32-bit table entries.
+TEST(ToolchainDurnx, InitialisedDataAndTwoWordCallsLinkIntoHex) {
+  TempDir dir;
+  dir.write("main.asm",
+            "        processor durnx\n"
+            "        extern  helper\n"
+            "        idata\n"
+            "table   db      1, 2, 3, 4\n"
+            "        udata\n"
+            "var     res     2\n"
+            "        code\n"
+            "main    movlw   5\n"
+            "        movwf   var\n"
+            "        call    helper\n"
+            "        goto    main\n"
+            "        global  main\n"
+            "        end\n");
+  dir.write("helper.asm",
+            "        processor durnx\n"
+            "        code\n"
+            "helper  incf    WREG, f\n"
+            "        return\n"
+            "        global  helper\n"
+            "WREG    equ     0xFE8\n"
+            "        end\n");
+  dir.write("d.lkr",
+            "CODEPAGE   NAME=vectors  START=0x0    END=0x29   PROTECTED\n"
+            "CODEPAGE   NAME=page     START=0x2A   END=0x7FFF\n"
+            "ACCESSBANK NAME=accessram START=0x0   END=0x7F\n"
+            "DATABANK   NAME=gpr0     START=0x80   END=0xFF\n"
+            "ACCESSBANK NAME=accesssfr START=0xF80 END=0xFFF PROTECTED\n");
+  testsupport::CliOptions here;
+  here.workingDirectory = dir.path();
+  ASSERT_EQ(runTool("ostrelwin", {"main.asm", "/o", "/q"}, here).status, 0) << dir.read("main.ERR");
+  ASSERT_EQ(runTool("ostrelwin", {"helper.asm", "/o", "/q"}, here).status, 0)
+      << dir.read("helper.ERR");
+  auto linked = runTool("bandor", {"d.lkr", "main.O", "helper.O", "/o", "p.out", "/q"}, here);
+  ASSERT_EQ(linked.status, 0) << linked.out;
+
+  // 0x2A .cinit: count 1, then image 0x48, data 0x80, size 4, each 32 bits.
+  // 0x38 MOVLW 5 (0E05), MOVWF 0x84 banked (6F84), CALL 0x44 (EC22 F000),
+  //      GOTO 0x38 (EF1C F000); 0x44 INCF 0xE8,f,access (2AE8), RETURN (0012);
+  // 0x48 the image of .idata: 01 02 03 04.
+  EXPECT_EQ(dir.read("p.hex"),
+            ":020000040000FA\n"
+            ":06002A0001004800000087\n"
+            ":08003000800000000400000044\n"
+            ":08003800050E846F22EC00F0BC\n"
+            ":080040001CEF00F0E82A120099\n"
+            ":0400480001020304AA\n"
+            ":00000001FF\n");
+}
+
 }  // namespace
