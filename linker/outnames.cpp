@@ -1,5 +1,6 @@
 // The link's outputs must not land on its inputs: writing the output object
-// or the map file over an object or library being linked would destroy it.
+// or the map file over an object or library being linked would destroy it,
+// and the map file must not take the output object's place.
 #include "linker/linker.h"
 #include "platform/path.h"
 
@@ -16,6 +17,12 @@ bool Linker::verifyOutputNames(std::string& error) const {
                   "' would overwrite the input file '" + input + "'.";
           return false;
         }
+  }
+  // The map is written after the object, so one name for both would leave
+  // only the map.
+  if (!cMapFile.empty() && platform::fullPath(cMapFile) == platform::fullPath(cOutputFile)) {
+    error = "map file '" + cMapFile + "' would overwrite the output file '" + cOutputFile + "'.";
+    return false;
   }
   return true;
 }

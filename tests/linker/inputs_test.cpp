@@ -72,11 +72,15 @@ TEST(LinkInputs, OutputsNeverOverwriteInputs) {
       {{"/o", "a.o"}, "output file 'a.o' would overwrite the input file './a.o'.\n"},
       {{"/m", "./lib/../a.o"}, "map file './lib/../a.o' would overwrite the input file './a.o'.\n"},
       {{"/m", "lib/l.lib"}, "map file 'lib/l.lib' would overwrite the input file 'lib/l.lib'.\n"},
+      {{"/o", "out.o", "/m", "./out.o"},
+       "map file './out.o' would overwrite the output file 'out.o'.\n"},
+      {{"/m", "a.out"}, "map file 'a.out' would overwrite the output file 'a.out'.\n"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(linkErrors(dir, cmdFile, c.args), c.errors);
     EXPECT_EQ(dir.read("a.o"), object);
     EXPECT_EQ(dir.read("lib/l.lib"), archive);
+    EXPECT_FALSE(dir.exists("out.o") || dir.exists("a.out"));
   }
 }
 
