@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/cli.h"
 
@@ -42,7 +43,19 @@ const char kCommands[] =
     "CODEPAGE   NAME=page0   START=0x0    END=0x7FF\n"
     "DATABANK   NAME=gpr0    START=0x20   END=0x7F\n";
 
-class Toolchain : public ::testing::Test {
+// A fresh directory where the tools run.
+class ToolchainRun : public ::testing::Test {
+ protected:
+  testsupport::CliResult run(const std::string& tool, const std::vector<std::string>& args) {
+    testsupport::CliOptions options;
+    options.workingDirectory = dir.path();
+    return runTool(tool, args, options);
+  }
+
+  TempDir dir;
+};
+
+class Toolchain : public ToolchainRun {
  protected:
   void SetUp() override {
     dir.write("prog.asm", kProgram);
@@ -51,14 +64,6 @@ class Toolchain : public ::testing::Test {
     ASSERT_EQ(run("ostrelwin", {"prog.asm", "/o", "/q"}).status, 0) << dir.read("prog.ERR");
     ASSERT_EQ(run("ostrelwin", {"delay.asm", "/o", "/q"}).status, 0) << dir.read("delay.ERR");
   }
-
-  testsupport::CliResult run(const std::string& tool, const std::vector<std::string>& args) {
-    testsupport::CliOptions options;
-    options.workingDirectory = dir.path();
-    return runTool(tool, args, options);
-  }
-
-  TempDir dir;
 };
 
 TEST_F(Toolchain, LinksObjectAndLibraryMemberIntoHex) {
@@ -101,8 +106,9 @@ TEST_F(Toolchain, UndefinedExternalStopsBeforeTheConverters) {
 
 // The enhanced core: two-word CALL and GOTO, an initialised variable whose
 // values the start-up table points at, and the 32-bit table entries.
-TEST(ToolchainDurnx, InitialisedDataAndTwoWordCallsLinkIntoHex) {
-  TempDir dir;
+using ToolchainDurnx = ToolchainRun;
+
+TEST_F(ToolchainDurnx, InitialisedDataAndTwoWordCallsLinkIntoHex) {
   dir.write("main.asm",
             "        processor durnx\n"
             "        extern  helper\n"
@@ -131,12 +137,9 @@ TEST(ToolchainDurnx, InitialisedDataAndTwoWordCallsLinkIntoHex) {
             "ACCESSBANK NAME=accessram START=0x0   END=0x7F\n"
             "DATABANK   NAME=gpr0     START=0x80   END=0xFF\n"
             "ACCESSBANK NAME=accesssfr START=0xF80 END=0xFFF PROTECTED\n");
-  testsupport::CliOptions here;
-  here.workingDirectory = dir.path();
-  ASSERT_EQ(runTool("ostrelwin", {"main.asm", "/o", "/q"}, here).status, 0) << dir.read("main.ERR");
-  ASSERT_EQ(runTool("ostrelwin", {"helper.asm", "/o", "/q"}, here).status, 0)
-      << dir.read("helper.ERR");
-  auto linked = runTool("bandor", {"d.lkr", "main.O", "helper.O", "/o", "p.out", "/q"}, here);
+  ASSERT_EQ(run("ostrelwin", {"main.asm", "/o", "/q"}).status, 0) << dir.read("main.ERR");
+  ASSERT_EQ(run("ostrelwin", {"helper.asm", "/o", "/q"}).status, 0) << dir.read("helper.ERR");
+  auto linked = run("bandor", {"d.lkr", "main.O", "helper.O", "/o", "p.out", "/q"});
   ASSERT_EQ(linked.status, 0) << linked.out;
 
   // 0x2A .cinit: count 1, then image 0x48, data 0x80, size 4, each 32 bits.
