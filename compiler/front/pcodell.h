@@ -1,0 +1,153 @@
+#pragma once
+// The low-level intermediate code: the operators (iopcodes.def), the tree
+// node that translation builds and instruction selection labels and
+// reduces, the statement list, and the operations on both.
+//
+// A tree owns its kids and the selector's state record hung on each node;
+// everything else a node points at (types, symbols, labels, sections,
+// switch records, inline assembly, initializers, file names) belongs to the
+// compilation's store or to the translation and is shared, never freed with
+// the node.
+#include <cstdint>
+#include <cstdio>
+
+#include "compiler/front/constant.h"
+#include "compiler/front/pragma.h"
+
+struct brg_state_t;
+struct hinst_t;
+struct initializer_t;
+struct section_t;
+struct switch_info_t;
+struct sym_t;
+struct type_t;
+
+enum pcodell_opcode_t {
+#define I_OPCODE(name, number, kids) name = number,
+#include "compiler/front/iopcodes.def"
+};
+
+enum { I_FIRST_OPCODE = I_NOP, I_LAST_OPCODE = I_SECTION };
+
+// Operations of the commutative operators I_cop...
+enum { B_ADD = 0, B_AND = 1, B_OR = 2, B_XOR = 3 };
+
+// Target kinds of jumps, branches and returns; the translator makes label
+// targets only.
+enum { LABEL_BRANCH = 0 };
+
+struct pcodell_t {
+  int32_t line;
+  const char* file;
+  pcodell_t* LEFT_CHILD;
+  pcodell_t* RIGHT_CHILD;
+  type_t* type;  // shared
+  int32_t opcode;
+  uint8_t converted_from_lvalue;
+  type_t* lvalue_type;  // the type before the lvalue became its value
+  struct {
+    struct {
+      struct {
+        constant_t value;
+      } cnst;
+      sym_t* sym;  // address leaves
+      int32_t step;  // increments and decrements
+      int32_t size;  // indirections and simple assignments
+      uint8_t lvalue;  // bit 0: the indirection designates a modifiable object
+      struct {
+        int32_t offset;
+        int32_t bit_offset;
+        int32_t bit_size;
+        uint32_t is_signed;
+      } member;
+      struct {
+        sym_t* false_label;
+        sym_t* end_label;
+      } cond;
+      struct {
+        sym_t* label;
+      } logic;
+      uint32_t cop;  // B_ADD .. B_XOR
+      initializer_t* init;
+    } expr;
+    struct {
+      uint32_t type;  // LABEL_BRANCH
+      sym_t* label;
+    } branch;
+    struct {
+      int32_t size;
+    } ret;
+    struct {
+      int32_t arg_bytes;
+    } call;
+    struct {
+      sym_t* sym;
+    } label;
+    struct {
+      sym_t* sym;
+      uint32_t stack_size;
+      uint32_t param_size;
+      int32_t ret_size;
+    } funct;
+    struct {
+      hinst_t* block;
+    } asm_;  // 'asm' is a keyword
+    struct {
+      switch_info_t* table;
+    } swtch;
+    pragma_t pragma;
+    section_t* section;
+  } data;
+  int32_t value_size;
+  brg_state_t* state;  // the selector's, owned by the node
+};
+
+struct stmt_t {
+  pcodell_t* tree;  // owned
+  stmt_t* next;
+  stmt_t* prev;
+};
+
+// The selector's state records are its own; it installs how one is released.
+typedef void (*pcodell_state_release_t)(brg_state_t* state);
+void pcodell_set_state_release(pcodell_state_release_t release);
+
+pcodell_t* pcodell_create(int32_t opcode, pcodell_t* left, pcodell_t* right, int32_t line,
+                          const char* file);
+pcodell_t* pcodell_copy(const pcodell_t* p);  // deep; shares the payload
+void pcodellFreeTree(pcodell_t* p);
+
+stmt_t* stmtCreate(pcodell_t* tree);
+stmt_t* stmtAppend(stmt_t* list, stmt_t* cell);
+stmt_t* stmtInsertAfter(stmt_t* cell, stmt_t* new_cell);
+void stmtFreeList(stmt_t* list);
+
+const char* pcodell_get_opcode_name(int32_t opcode);  // null when the number has none
+void pcodell_dbg_dump_tree(const pcodell_t* p);  // on standard output
+void pcodell_dbg_dump_tree_to(FILE* stream, const pcodell_t* p);
+
+sym_t* pcodell_get_identifier(const pcodell_t* p);
+void set_pcodell_lvalue(pcodell_t* p);
+bool is_opcode_cast(int32_t opcode);
+
+bool isPcodellNop(const pcodell_t* p);
+bool is_pcodell_commutativeOperator(const pcodell_t* p);
+bool isPcodellSimpleAssignment(const pcodell_t* p);
+bool isPcodellIdentifier(const pcodell_t* p);
+bool is_identifier(const pcodell_t* p);
+bool isPcodellIndirection(const pcodell_t* p);
+bool isPcodellBitfield(const pcodell_t* p);
+bool isPcodellMember(const pcodell_t* p);
+bool isPcodellCall(const pcodell_t* p);
+bool isPcodellConditional(const pcodell_t* p);
+bool is_pcodell_constant(const pcodell_t* p);
+bool isPcodellZero(const pcodell_t* p);
+
+// The opcode table: each opcode with its name and kid count, in the order
+// of iopcodes.def, closed by {0, nullptr, 0}.
+struct opcodename_t {
+  int32_t opcode;
+  const char* name;
+  int32_t kids;
+};
+extern const opcodename_t opcodenames[];

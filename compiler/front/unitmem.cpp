@@ -1,0 +1,57 @@
+#include "compiler/front/unitmem.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_set>
+#include <vector>
+
+#include "compiler/front/cerror.h"
+
+namespace {
+
+std::unordered_set<void*>& s_blocks() {
+  static auto* blocks = new std::unordered_set<void*>;
+  return *blocks;
+}
+
+std::vector<void (*)()>& s_resets() {
+  static auto* resets = new std::vector<void (*)()>;
+  return *resets;
+}
+
+}  // namespace
+
+void* unit_alloc(size_t size) {
+  void* block = std::calloc(1, size ? size : 1);
+  if (!block) post_error(101);
+  s_blocks().insert(block);
+  return block;
+}
+
+char* unit_strdup(const char* text) {
+  size_t length = std::strlen(text);
+  auto* copy = static_cast<char*>(unit_alloc(length + 1));
+  std::memcpy(copy, text, length);
+  return copy;
+}
+
+void unit_release(void* block) {
+  if (block && s_blocks().erase(block)) std::free(block);
+}
+
+void unit_at_release(void (*reset)()) {
+  std::vector<void (*)()>& resets = s_resets();
+  if (std::find(resets.begin(), resets.end(), reset) == resets.end()) resets.push_back(reset);
+}
+
+void unit_release_all() {
+  std::vector<void (*)()>& resets = s_resets();
+  while (!resets.empty()) {
+    void (*reset)() = resets.back();
+    resets.pop_back();
+    reset();
+  }
+  for (void* block : s_blocks()) std::free(block);
+  s_blocks().clear();
+}
