@@ -13,6 +13,8 @@ void SetProcessor(ProcessorId id);
 ProcessorId GetProcessor();
 
 const std::string& getObjectFileName();
+// For running the passes without the driver, as the tests do.
+void setObjectFileName(const std::string& name);
 const std::string& getSourceFilePath();
 
 // The full path of every source and header file that a line marker named,

@@ -2,6 +2,7 @@
 
 #include "compiler/front/cerror.h"
 #include "compiler/front/constant.h"
+#include "compiler/front/tokens.h"
 #include "platform/assert.h"
 
 #define CONEXPR_ASSERT(expr) TC_ASSERT_IN("conexpr", expr)
@@ -111,9 +112,9 @@ void const_multiplicative_expr(constant_t* a, constant_t* b, int op) {
     return;
   if (a->type == FLOAT_TYPE) {
     const float x = a->value.flt(), y = b->value.flt();
-    if (op == CONST_OP_MUL) {
+    if (op == '*') {
       a->value.set_flt(x * y);
-    } else if (op == CONST_OP_DIV) {
+    } else if (op == '/') {
       if (y == 0.0f)
         post_error(1104);
       else
@@ -124,12 +125,12 @@ void const_multiplicative_expr(constant_t* a, constant_t* b, int op) {
     return;
   }
   const uint32_t x = s_at_width(a), y = s_at_width(b);
-  if (op == CONST_OP_MUL) {
+  if (op == '*') {
     s_store(a, x * y);
   } else if (y == 0) {
     post_error(1104);
   } else {
-    s_store(a, op == CONST_OP_DIV ? x / y : x % y);
+    s_store(a, op == '/' ? x / y : x % y);
   }
 }
 
@@ -137,11 +138,11 @@ void const_additive_expr(constant_t* a, constant_t* b, int op) {
   if (!s_balance(a, b, s_is_arithmetic, "Arithmetic type required in const_additive_expr()")) return;
   if (a->type == FLOAT_TYPE) {
     const float x = a->value.flt(), y = b->value.flt();
-    a->value.set_flt(op == CONST_OP_ADD ? x + y : x - y);
+    a->value.set_flt(op == '+' ? x + y : x - y);
     return;
   }
   const uint32_t x = s_at_width(a), y = s_at_width(b);
-  s_store(a, op == CONST_OP_ADD ? x + y : x - y);
+  s_store(a, op == '+' ? x + y : x - y);
 }
 
 void const_AND_expr(constant_t* a, constant_t* b) {
@@ -173,12 +174,12 @@ void const_equality_expr(constant_t* a, constant_t* b, int op) {
   if (!s_balance(a, b, s_is_arithmetic, "Arithmetic type required in const_equality_expr()")) return;
   if (a->type == FLOAT_TYPE) {
     const bool equal = a->value.flt() == b->value.flt();
-    a->value.set_flt((op == CONST_OP_EQ) == equal ? 1.0f : 0.0f);
+    a->value.set_flt((op == EQ_OP) == equal ? 1.0f : 0.0f);
     post_error(3000);
     return;
   }
   const bool equal = s_at_width(a) == s_at_width(b);
-  s_store_truth(a, (op == CONST_OP_EQ) == equal);
+  s_store_truth(a, (op == EQ_OP) == equal);
 }
 
 void const_relational_expr(constant_t* a, constant_t* b, int op) {
@@ -187,10 +188,10 @@ void const_relational_expr(constant_t* a, constant_t* b, int op) {
   bool truth;
   if (a->type == FLOAT_TYPE) {
     const float x = a->value.flt(), y = b->value.flt();
-    truth = op == CONST_OP_LT ? x < y : op == CONST_OP_GT ? x > y : op == CONST_OP_LE ? x <= y : x >= y;
+    truth = op == '<' ? x < y : op == '>' ? x > y : op == LE_OP ? x <= y : x >= y;
   } else {
     const uint32_t x = s_at_width(a), y = s_at_width(b);
-    truth = op == CONST_OP_LT ? x < y : op == CONST_OP_GT ? x > y : op == CONST_OP_LE ? x <= y : x >= y;
+    truth = op == '<' ? x < y : op == '>' ? x > y : op == LE_OP ? x <= y : x >= y;
   }
   const bool whole_cell = nbits_in_type(a->type) == 24;
   a->type = SIGNED_INT_TYPE;
@@ -215,9 +216,9 @@ void const_shift_expr(constant_t* a, constant_t* b, int op) {
     post_error(100, "Integral type required in const_shift_expr()");
     return;
   }
-  CONEXPR_ASSERT(op == CONST_OP_SHL || op == CONST_OP_SHR);
+  CONEXPR_ASSERT(op == LEFT_OP || op == RIGHT_OP);
   const uint32_t x = s_at_width(a);
   uint32_t result = 0;
-  if (count < 32) result = op == CONST_OP_SHL ? x << count : x >> count;
+  if (count < 32) result = op == LEFT_OP ? x << count : x >> count;
   s_store(a, result);
 }

@@ -43,19 +43,6 @@ struct constant_t {
   constant_cell_t value;
 };
 
-// Token numbers of the operators that the folding routines take.
-enum {
-  CONST_OP_MUL = '*',
-  CONST_OP_ADD = '+',
-  CONST_OP_DIV = '/',
-  CONST_OP_LT = '<',
-  CONST_OP_GT = '>',
-  CONST_OP_SHL = 265,
-  CONST_OP_SHR = 266,
-  CONST_OP_LE = 267,
-  CONST_OP_EQ = 269,
-};
-
 // The float truncated toward zero when a 64-bit integer holds it; false for
 // a NaN, an infinity or a value out of that range.
 bool float_to_int64(float value, int64_t* result);
@@ -76,19 +63,21 @@ void do_convert_constant_type(constant_t* c, int32_t type);
 void convert_constant_operand(constant_t* c, int32_t type);  // widening only
 void convert_constant_arithmetic_operands(constant_t* a, constant_t* b);
 
-// Folding: the result replaces a. The integer routines compute at the
+// Folding: the result replaces a. Operators are the parser's token numbers
+// ('*', '+', '<', LEFT_OP, EQ_OP, ...); where a routine folds several, any
+// number it does not test for is its last one ('-', '%', GE_OP, NE_OP). The integer routines compute at the
 // type's width as unsigned numbers; a 24-bit result is stored as the
 // conversion stores it, so that it equals the target's arithmetic.
-void const_multiplicative_expr(constant_t* a, constant_t* b, int op);  // *, /, else %
-void const_additive_expr(constant_t* a, constant_t* b, int op);        // +, else -
+void const_multiplicative_expr(constant_t* a, constant_t* b, int op);  // '*', '/', else '%'
+void const_additive_expr(constant_t* a, constant_t* b, int op);        // '+', else '-'
 void const_AND_expr(constant_t* a, constant_t* b);
 void const_exclusive_OR_expr(constant_t* a, constant_t* b);
 void const_inclusive_OR_expr(constant_t* a, constant_t* b);
 void const_logical_AND_expr(constant_t* a, constant_t* b);
 void const_logical_OR_expr(constant_t* a, constant_t* b);
-void const_equality_expr(constant_t* a, constant_t* b, int op);    // ==, else !=
-void const_relational_expr(constant_t* a, constant_t* b, int op);  // <, >, <=, else >=
-void const_shift_expr(constant_t* a, constant_t* b, int op);       // << or >>
+void const_equality_expr(constant_t* a, constant_t* b, int op);    // EQ_OP, else !=
+void const_relational_expr(constant_t* a, constant_t* b, int op);  // '<', '>', LE_OP, else >=
+void const_shift_expr(constant_t* a, constant_t* b, int op);       // LEFT_OP or RIGHT_OP
 
 // One more, moving to the next type first when the value is its type's largest.
 void const_inc(constant_t* c);

@@ -196,6 +196,7 @@ struct option_context_guard {
 void SetProcessor(ProcessorId id) { sProc = id; }
 ProcessorId GetProcessor() { return sProc; }
 const std::string& getObjectFileName() { return ofile; }
+void setObjectFileName(const std::string& name) { ofile = name; }
 const std::string& getSourceFilePath() { return sfile; }
 
 int compiler_main(int argc, const char** argv) {
