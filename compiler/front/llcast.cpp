@@ -131,7 +131,11 @@ pcodell_t* ll_cast(pcodell_t* node, const type_t* type, int32_t line, const char
   if (s_is_integer(from) && s_is_pointer(type)) {
     TRNDURN_ASSERT(tsize == 2 || tsize == 3);
     if (osize == tsize) return s_retype(node, type);
-    if (constant) return s_fold(node, s_address_kind(tsize), type);
+    if (constant) {
+      // Folded as the conversion node computes it: zero-extended.
+      do_convert_constant_type(&node->data.expr.cnst.value, s_integer_kind(osize, false));
+      return s_fold(node, s_address_kind(tsize), type);
+    }
     return s_convert(node, s_resize_opcode(osize, tsize, false), type, line, file);
   }
   if (s_is_float(from) && s_is_float(type)) return node;
