@@ -83,12 +83,12 @@ void do_convert_constant_type(constant_t* c, int32_t type) {
   CONEXPR_ASSERT(s_is_arithmetic(type));
   if (type == FLOAT_TYPE) {
     c->value.set_flt(s_as_float(c));
-  } else {
-    uint32_t value = s_as_integer(c);
     c->type = type;
-    s_store(c, value);
+    return;
   }
-  c->type = type;
+  const uint32_t value = s_as_integer(c);
+  c->type = type;  // the target decides how the value is stored
+  s_store(c, value);
 }
 
 void convert_constant_operand(constant_t* c, int32_t type) {

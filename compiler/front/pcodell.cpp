@@ -208,6 +208,7 @@ bool is_pcodell_constant(const pcodell_t* p) { return s_in(p->opcode, I_CNST8, I
 bool isPcodellZero(const pcodell_t* p) {
   if (!is_pcodell_constant(p)) return false;
   if (s_is_integer_typed(p)) return get_unsigned_constant_value(p->data.expr.cnst.value) == 0;
-  if (s_has_basic_base(p, BT_FLOAT)) return get_float_constant_value(p->data.expr.cnst.value) == 0.0f;
+  if (s_has_basic_base(p, BT_FLOAT) && p->data.expr.cnst.value.type == FLOAT_TYPE)
+    return get_float_constant_value(p->data.expr.cnst.value) == 0.0f;
   return false;
 }
