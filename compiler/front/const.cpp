@@ -31,7 +31,7 @@ int32_t get_signed_constant_value(constant_t c) {
       return static_cast<int32_t>(whole);
     }
   }
-  CONST_ASSERT(c.type <= FLOAT_TYPE);
+  CONST_ASSERT(c.type >= SIGNED_CHAR_TYPE && c.type <= FLOAT_TYPE);
   return 0;
 }
 
@@ -51,7 +51,7 @@ uint32_t get_unsigned_constant_value(constant_t c) {
       return static_cast<uint32_t>(static_cast<uint64_t>(whole));
     }
   }
-  CONST_ASSERT(c.type <= FLOAT_TYPE);
+  CONST_ASSERT(c.type >= SIGNED_CHAR_TYPE && c.type <= FLOAT_TYPE);
   return 0;
 }
 

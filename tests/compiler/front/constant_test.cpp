@@ -219,7 +219,11 @@ TEST_F(Constants, FoldsComputeAtTheWidthOfTheBalancedType) {
 
 TEST_F(Constants, OnlyIntegersTakeBitwiseFolds) {
   constant_t a = kf(1.0f), b = k(SIGNED_CHAR_TYPE, 1);
-  EXPECT_EQ(posted([&] { const_AND_expr(&a, &b); }), Numbers{100});
+  testing::internal::CaptureStdout();
+  EXPECT_THROW(const_AND_expr(&a, &b), compilation_abort);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find(
+                "[100] -internal- Integral type required in const_AND_expr()"),
+            std::string::npos);
 }
 
 struct Shift {

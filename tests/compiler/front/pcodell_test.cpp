@@ -1,5 +1,6 @@
 #include "compiler/front/pcodell.h"
 
+#include <cstdlib>
 #include <set>
 #include <string>
 

@@ -165,6 +165,11 @@ TEST_F(Symbols, GeneratedNamesCountEachKindFromZeroInEachUnit) {
   }
 }
 
+TEST_F(Symbols, ModuleBeginsOncePerCompilation) {
+  begin();
+  EXPECT_DEATH(sym_begin_module(), "first_time");
+}
+
 TEST_F(Symbols, TemporariesAndStringsHaveTheirArrayTypes) {
   options({"-ml"});  // far program memory
   begin();
