@@ -22,11 +22,13 @@ bool isOption(const std::string& arg) {
   return !(arg[0] == '/' && platform::pathExists(arg));
 }
 
-// Starts one child from the tool directory and waits. A child that could
-// not start, or that ended with -1, stops the driver with status 1.
+// Starts one child from the tool directory and waits. Only a child that
+// could not be started at all is a spawn failure (status 1); one that ran
+// and failed, with -1 (255) included, passes its own status on, having
+// said why itself.
 bool runChild(const std::string& toolDirectory, const char* name,
               const std::vector<std::string>& argv, int& status) {
-  status = platform::spawnAndWait(toolDirectory + name, argv);
+  status = platform::runProcess(toolDirectory + name, argv);
   if (status == -1) {
     std::printf("Error spawning %s\n", name);
     std::fflush(stdout);

@@ -111,11 +111,13 @@ TEST_F(LinkDriverRun, FirstFailingChildDecidesTheStatus) {
     int childrenRun;
   } cases[] = {
       {"_bandor", "1", 1, "", 1},
-      {"_bandor", "255", 1, "Error spawning _bandor\n", 1},
+      // A child that ran and ended with -1 (after its help, say) was no
+      // spawn failure: its status passes on without the driver's line.
+      {"_bandor", "255", 255, "", 1},
       {"sevrat", "3", 3, "", 2},
-      {"sevrat", "255", 1, "Error spawning sevrat\n", 2},
+      {"sevrat", "255", 255, "", 2},
       {"pellam", "7", 7, "", 3},
-      {"pellam", "255", 1, "Error spawning pellam\n", 3},
+      {"pellam", "255", 255, "", 3},
   };
   for (const auto& c : cases) {
     if (tools.exists("log")) std::filesystem::remove(tools.file("log"));
