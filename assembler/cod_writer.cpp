@@ -357,7 +357,8 @@ void WriteSourceNames() {
   for (size_t i = 0; i < chain.size(); ++i) {
     size_t slot = static_cast<size_t>(chain[i]->Number) % 8;
     std::string name = CutTo(chain[i]->Name, 63);
-    if (name.size() < chain[i]->Name.size())
+    // In object mode the COD file is only scaffolding and is deleted.
+    if (name.size() < chain[i]->Name.size() && !State.ObjectMode)
       ShowErrorBox("The COD file names \"" + chain[i]->Name + "\" by its first 63 characters only.");
     block[slot * 64] = static_cast<uint8_t>(name.size());
     std::memcpy(&block[slot * 64 + 1], name.data(), name.size());

@@ -299,6 +299,14 @@ TEST(AssemblerOutputs, LongSourcePathNamesOnlyTheFileInTheDirectory) {
   // The name table keeps the path's first 63 characters, and says so.
   EXPECT_EQ(model->cSourceNames.front().name(), dir.file(sub + "/t.asm").substr(0, 63));
   EXPECT_NE(r.err.find("by its first 63 characters only."), std::string::npos) << r.err;
+
+  // An object file keeps no COD file, so there is nothing to say.
+  dir.write(sub + "/o.asm", "        processor brinx\n        code\n        nop\n        end\n");
+  auto object = assemble(dir, {sub + "/o.asm", "/q", "/o"});
+  ASSERT_EQ(object.status, 0) << object.err << dir.read(sub + "/o.ERR");
+  EXPECT_EQ(object.err.find("63 characters"), std::string::npos) << object.err;
+  EXPECT_TRUE(dir.exists(sub + "/o.O"));
+  EXPECT_FALSE(dir.exists(sub + "/o.COD"));
 }
 
 TEST(AssemblerOutputs, CodTablesSpanBlocks) {
