@@ -15,8 +15,6 @@
 #include "assembler/toolbox.h"
 #include "platform/path.h"
 
-extern char** environ;
-
 namespace ostrel {
 
 namespace {
@@ -202,57 +200,10 @@ Bytes buildObject() {
   return out;
 }
 
-// "TZ=" + three letters + optional sign + one or two digits + optional
-// three letters of a daylight-saving zone.
-bool parseTimeZone(const std::string& entry, int32_t& hours) {
-  std::string e = UpperStr(entry);
-  size_t length = e.size();
-  if (length < 7 || e.compare(0, 3, "TZ=") != 0) return false;
-  auto letter = [&e](size_t i) { return e[i] >= 'A' && e[i] <= 'Z'; };
-  auto digit = [&e](size_t i) { return std::isdigit(static_cast<unsigned char>(e[i])) != 0; };
-  if (!letter(3) || !letter(4) || !letter(5)) return false;
-  size_t p = (e[6] == '+' || e[6] == '-') ? 7 : 6;
-  if (p >= length || !digit(p)) return false;
-  int32_t h = e[p] - '0';
-  size_t next = p + 1;
-  if (next < length) {
-    if (!digit(next)) return false;
-    h = h * 10 + (e[next] - '0');
-    ++next;
-  }
-  bool daylight = false;
-  if (next < length) {
-    if (length - next != 3 || !letter(next) || !letter(next + 1) || !letter(next + 2)) return false;
-    daylight = true;
-  }
-  if (e[6] == '-') h = -h;
-  hours = (daylight && h > 0) ? h - 1 : h + 1;
-  return true;
-}
-
 }  // namespace
 
-int32_t TimeZoneOffsetHours(const std::vector<std::string>& environment) {
-  for (const std::string& entry : environment) {
-    int32_t hours = 0;
-    if (parseTimeZone(entry, hours)) return hours;
-  }
-  return 5;
-}
-
-uint32_t ObjectTimeStamp() {
-  static const uint32_t stamp = [] {
-    std::vector<std::string> environment;
-    for (char** e = environ; e && *e; ++e) environment.push_back(*e);
-    std::time_t start = RunStartTime();
-    std::tm local{};
-    localtime_r(&start, &local);
-    // The local wall-clock time counted as seconds from 1970.
-    int64_t seconds = static_cast<int64_t>(timegm(&local));
-    return static_cast<uint32_t>(seconds + int64_t{3600} * TimeZoneOffsetHours(environment));
-  }();
-  return stamp;
-}
+// The run's start as true seconds since 1970, the same in every zone.
+uint32_t ObjectTimeStamp() { return static_cast<uint32_t>(RunStartTime()); }
 
 void OpenObjectFile(const std::string& name) {
   object = ObjectWriter();

@@ -32,11 +32,8 @@ void RemoveObjectFile();
 // Writes the object file whole; false after an error box (the file is removed).
 bool FinishObjectFile();
 
-// The hours' offset the object time stamp adds, from the TZ entries of an
-// environment (the first usable entry wins; none usable: 5 hours).
-int32_t TimeZoneOffsetHours(const std::vector<std::string>& environment);
-// Seconds from 1970 to the local start time, plus the TZ offset; the same
-// for every object of a run.
+// The run's start time (seconds since 1970, from the platform clock); the
+// same for every object of a run.
 uint32_t ObjectTimeStamp();
 
 }  // namespace ostrel

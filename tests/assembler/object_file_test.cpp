@@ -1,5 +1,5 @@
 // Object mode (/o): the object file read back and verified by the object
-// file support, and the time stamp's zone offset.
+// file support, and its time stamp.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -60,8 +60,8 @@ TEST(ObjectFile, DurnxProgramReadsBackAndVerifies) {
 
   EXPECT_EQ(value(obj->cFileHdr.f_magic), 0x1234);
   EXPECT_EQ(value(obj->cFileHdr.f_nscns), 2);
-  // TZ=UTC is not a usable zone entry: five hours are added to 1970-01-01 0:00.
-  EXPECT_EQ(value(obj->cFileHdr.f_timdat), 5u * 3600u);
+  // The run's start: SOURCE_DATE_EPOCH=0 in tests.
+  EXPECT_EQ(value(obj->cFileHdr.f_timdat), 0u);
   EXPECT_EQ(value(obj->cFileHdr.f_opthdr), 16);
   EXPECT_EQ(value(obj->cFileHdr.f_flags), 0x8000);  // a family name, not one device
   EXPECT_EQ(value(obj->cOptHdr.magic), 0x5678);
@@ -217,24 +217,28 @@ TEST(ObjectFile, ErrorsLeaveNoObject) {
   EXPECT_FALSE(dir.exists("r.COD"));
 }
 
-TEST(ObjectFile, TimeZoneOffsets) {
-  struct Case {
-    std::vector<std::string> environment;
-    int32_t hours;
-  };
-  const std::vector<Case> cases = {
-      {{}, 5},
-      {{"TZ=EST05"}, 6},
-      {{"TZ=EST05EDT"}, 4},
-      {{"TZ=EST5EDT"}, 5},  // a one-digit hour must end the entry
-      {{"TZ=CET-1"}, 0},
-      {{"tz=pst+8"}, 9},          // case does not matter; a sign may lead
-      {{"TZ=UTC"}, 5},            // too short
-      {{"TZ=E1T05", "TZ=EST05"}, 6},  // the first usable entry wins
-      {{"TZ=EST05EDTX"}, 5},      // the zone name is three letters exactly
-      {{"PATH=/bin", "TZ=AAA00BBB"}, 1},  // daylight saving lowers only a positive hour
-  };
-  for (const Case& c : cases) EXPECT_EQ(ostrel::TimeZoneOffsetHours(c.environment), c.hours) << (c.environment.empty() ? "(none)" : c.environment.back());
+// The time stamp is the true time whatever the zone: no TZ (which once
+// meant five hours more), a zone west or east of Greenwich, or UTC.
+TEST(ObjectFile, TimeStampIsTheStartTimeInEveryZone) {
+  const uint32_t kStart = 1700000000;  // 2023-11-14 22:13:20 UTC
+  const std::vector<std::pair<std::string, std::string>> zones = {
+      {"", ""}, {"TZ", "EST05"}, {"TZ", "CET-1"}, {"TZ", "UTC"}};
+  for (const auto& zone : zones) {
+    TempDir dir;
+    dir.write("r.asm", kDurnxProgram);
+    testsupport::CliOptions options;
+    options.workingDirectory = dir.path();
+    options.environment = {{"SOURCE_DATE_EPOCH", std::to_string(kStart)}};
+    if (zone.first.empty())
+      options.unsetEnvironment = {"TZ"};
+    else
+      options.environment.push_back(zone);
+    auto r = testsupport::runTool("ostrelwin", {"r.asm", "/q", "/o"}, options);
+    ASSERT_EQ(r.status, 0) << zone.second << r.out << r.err;
+    auto obj = readObject(dir.file("r.O"));
+    ASSERT_TRUE(obj);
+    EXPECT_EQ(value(obj->cFileHdr.f_timdat), kStart) << "TZ=" << zone.second;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -342,6 +343,35 @@ TEST_F(Varnis, ExtractStaysInTheCurrentDirectory) {
   auto x = testsupport::runTool("varnis", {"/q", "/x", "../s.lib"}, inOut);
   EXPECT_EQ(x.status, 0);
   EXPECT_EQ(dir.read("out/sub"), object);
+}
+
+// An object the assembler makes now lists with the current time, in the
+// listing's zone: a machine without TZ once put such members five hours
+// into the future.
+TEST(VarnisDates, MemberMadeNowListsTheCurrentTime) {
+  TempDir dir;
+  dir.write("m.asm", "        processor brinx\n        code\n        nop\n        end\n");
+  testsupport::CliOptions now;
+  now.workingDirectory = dir.path();
+  now.unsetEnvironment = {"SOURCE_DATE_EPOCH", "TZ"};
+  std::time_t before = std::time(nullptr);
+  ASSERT_EQ(testsupport::runTool("ostrelwin", {"m.asm", "/o", "/q"}, now).status, 0) << dir.read("m.ERR");
+  std::time_t after = std::time(nullptr);
+  ASSERT_EQ(testsupport::runTool("varnis", {"/q", "/c", "m.lib", "m.O"}, now).status, 0);
+
+  // Five hours west of Greenwich, without daylight saving.
+  auto r = testsupport::runTool("varnis", {"/t", "m.lib"}, {dir.path(), {{"TZ", "EST5"}}, {}, ""});
+  ASSERT_EQ(r.status, 0) << r.out;
+  bool found = false;
+  for (std::time_t t = before; t <= after && !found; ++t) {
+    std::time_t west = t - 5 * 3600;
+    std::tm tm{};
+    gmtime_r(&west, &tm);
+    char date[64];
+    std::strftime(date, sizeof date, "Date: %a %b %e %H:%M:%S %Y \n", &tm);
+    found = r.out.find(date) != std::string::npos;
+  }
+  EXPECT_TRUE(found) << r.out;
 }
 
 }  // namespace
