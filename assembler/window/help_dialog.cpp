@@ -59,21 +59,25 @@ FormAbout::FormAbout() : Fl_Double_Window(kWidth, kHeight, " About OSTREL") {
 FormHelpDlg::FormHelpDlg(FormAbout& about) : Fl_Double_Window(kWidth, kHeight), about_(about) {
   caption_ = FormCaption();
   label(caption_.c_str());
-  // The tabs sit along the bottom edge because the pages leave room there.
-  Notebook = new Fl_Tabs(0, 0, 500, kHeight);
+  // The tab set spans the bottom edge, the button panel the right edge
+  // above it, and the notebook the rest.
+  const int pagesHeight = kHeight - kTabHeight;
+  Notebook = new Fl_Wizard(0, 0, kWidth - kButtonPanelWidth, pagesHeight);
+  Notebook->box(FL_FLAT_BOX);
   for (int i = 0; i < kHelpPageCount; ++i) {
-    Pages[i] = new Fl_Group(0, 0, 500, kHeight - 28, kHelpPages[i].caption);
+    Pages[i] = new Fl_Group(0, 0, Notebook->w(), pagesHeight, kHelpPages[i].caption);
+    Pages[i]->align(FL_ALIGN_CENTER);
+    Pages[i]->labeltype(FL_NO_LABEL);
     buffers_[i] = std::make_unique<Fl_Text_Buffer>();
     buffers_[i]->text(kHelpPages[i].text);
-    Fl_Text_Display* memo = new Fl_Text_Display(6, 6, 488, kHeight - 40);
+    Fl_Text_Display* memo = new Fl_Text_Display(6, 6, Notebook->w() - 12, pagesHeight - 12);
     memo->buffer(buffers_[i].get());
     memo->wrap_mode(Fl_Text_Display::WRAP_AT_BOUNDS, 0);
     Pages[i]->end();
   }
   Notebook->end();
-  Notebook->value(Pages[kFaqPage]);
 
-  Fl_Group* buttonPanel = new Fl_Group(500, 0, 100, kHeight);
+  Fl_Group* buttonPanel = new Fl_Group(kWidth - kButtonPanelWidth, 0, kButtonPanelWidth, pagesHeight);
   buttonPanel->box(FL_UP_BOX);
   new Logo(510, 12, 80, 80);
   OKBtn = new Fl_Button(510, 110, 80, 28, "&OK");
@@ -81,9 +85,18 @@ FormHelpDlg::FormHelpDlg(FormAbout& about) : Fl_Double_Window(kWidth, kHeight), 
   About = new Fl_Button(510, 146, 80, 28, "&About");
   About->callback([](Fl_Widget*, void* data) { ostrel::window::ShowModal(&static_cast<FormHelpDlg*>(data)->about_); }, this);
   buttonPanel->end();
+
+  TabSet = new class TabSet(0, pagesHeight, kWidth, kTabHeight);
+  std::vector<const char*> captions;
+  for (const HelpPage& page : kHelpPages) captions.push_back(page.caption);
+  TabSet->SetTabs(captions);
+  TabSet->OnClick = [this] { TabSetClick(); };
   end();
+  ShowPage(kFaqPage, false);
   centre(this);
 }
+
+void FormHelpDlg::TabSetClick() { Notebook->value(Pages[TabSet->TabIndex()]); }
 
 FormHelpDlg::~FormHelpDlg() {
   // The memos go before their buffers.
@@ -91,13 +104,17 @@ FormHelpDlg::~FormHelpDlg() {
 }
 
 void FormHelpDlg::ShowModal() {
+  TabSet->SetTabIndex(CurrentPage());
   OKBtn->take_focus();
   ostrel::window::ShowModal(this);
 }
 
-void FormHelpDlg::ShowPage(int index) {
-  if (index >= 0 && index < kHelpPageCount) Notebook->value(Pages[index]);
-  ShowModal();
+void FormHelpDlg::ShowPage(int index, bool modal) {
+  if (index >= 0 && index < kHelpPageCount) {
+    Notebook->value(Pages[index]);
+    TabSet->SetTabIndex(index);
+  }
+  if (modal) ShowModal();
 }
 
 int FormHelpDlg::CurrentPage() const {

@@ -1,38 +1,21 @@
 #include "assembler/window/main_window.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_Native_File_Chooser.H>
 #include <FL/Fl_Tooltip.H>
 #include <FL/fl_ask.H>
 
 #include "assembler/window/help_pages.h"
 #include "assembler/window/hooks.h"
 #include "assembler/window/logo.h"
+#include "platform/path.h"
 
 namespace ostrel::window {
 
 namespace {
 
-const char* const kSourceFilter = "Assembly Source (*.asm)|*.asm|All Files (*.*)|*.*";
-
-// "description|pattern|..." as the file chooser takes it: one
-// "description\tpattern" per line; "*.*" is every file here.
-std::string chooserFilter(const std::string& filter) {
-  std::string result;
-  size_t start = 0;
-  while (start < filter.size()) {
-    size_t bar = filter.find('|', start);
-    size_t end = bar == std::string::npos ? filter.size() : filter.find('|', bar + 1);
-    if (bar == std::string::npos) break;
-    if (end == std::string::npos) end = filter.size();
-    std::string pattern = filter.substr(bar + 1, end - bar - 1);
-    if (pattern == "*.*") pattern = "*";
-    if (!result.empty()) result += "\n";
-    result += filter.substr(start, bar - start) + "\t" + pattern;
-    start = end + 1;
-  }
-  return result;
-}
+// The file dialog's two filters, each shown as its description with the
+// pattern in brackets. "*" is every file here.
+const char* const kSourceFilter = "Assembly Source (*.asm)\tAll Files (*)";
 
 Fl_Box* caption(int x, int y, int w, const char* text) {
   Fl_Box* box = new Fl_Box(x, y, w, 20, text);
@@ -93,48 +76,55 @@ void RadioGroup::SetItemIndex(int index) {
   buttons_[index]->setonly();
 }
 
+// Places, in pixels, at the window's 600 x 400. Each box is wide enough for
+// its caption and items at FLTK's default font (14 pixels); the window
+// tests measure every label against its box.
 FormMain::FormMain() : Fl_Double_Window(kWidth, kHeight) {
-  caption(10, 8, 140, "Source File Name:");
-  SourceFile = new Fl_Input(10, 30, 480, 24);
+  caption(10, 8, 200, "Source File Name:");
+  SourceFile = new Fl_Input(10, 30, 480, 26);
   SourceFile->tooltip("Enter your source file name.");
-  Browse = new Fl_Button(500, 28, 90, 28, "&Browse...");
+  Browse = new Fl_Button(500, 29, 90, 28, "&Browse...");
   Browse->tooltip("Look for a source file name.");
   Browse->callback([](Fl_Widget*, void* self) { static_cast<FormMain*>(self)->BrowseClick(); }, this);
 
-  caption(10, 60, 100, "Options:");
-  Fl_Group* panel1 = new Fl_Group(10, 82, 580, 250);
+  caption(10, 62, 100, "Options:");
+  Fl_Group* panel1 = new Fl_Group(10, 84, 580, 254);
   panel1->box(FL_DOWN_BOX);
-  DefaultRadix = new RadioGroup(20, 106, 130, 92, "Radix:", {"Default", "Hexadecimal", "Decimal", "Octal"});
+  DefaultRadix = new RadioGroup(18, 112, 128, 96, "Radix:", {"Default", "Hexadecimal", "Decimal", "Octal"});
   DefaultRadix->tooltip("Override source file radix.");
-  WarningLevel = new RadioGroup(160, 106, 170, 92, "Warning Level:",
+  WarningLevel = new RadioGroup(152, 112, 176, 96, "Warning Level:",
                                 {"Default", "All Messages", "Warnings and Errors", "Errors Only"});
   WarningLevel->tooltip("Override source file warning level.");
-  HexOutput = new RadioGroup(340, 106, 110, 92, "Hex Output", {"Default", "INHX8M", "INHX8S", "INHX32"});
+  HexOutput = new RadioGroup(334, 112, 100, 96, "Hex Output", {"Default", "INHX8M", "INHX8S", "INHX32"});
   HexOutput->tooltip("Override source file hex format.");
-  MacroExpansion = new RadioGroup(460, 106, 120, 70, "Macro Expansion:", {"Default", "On", "Off"});
+  MacroExpansion = new RadioGroup(440, 112, 142, 74, "Macro Expansion:", {"Default", "On", "Off"});
   MacroExpansion->tooltip("Override source file macro expansion.");
 
-  Fl_Group* generated = new Fl_Group(20, 226, 200, 98, "Generated Files:");
+  Fl_Group* panel2 = new Fl_Group(440, 194, 142, 30);
+  panel2->box(FL_DOWN_BOX);
+  CaseSensitive = checkBox(446, 199, 132, "Case Sensitive", true, "Enable/disable case sensitivity on symbols.");
+  panel2->end();
+
+  Fl_Group* generated = new Fl_Group(18, 238, 190, 94, "Generated Files:");
   generated->box(FL_ENGRAVED_BOX);
   generated->align(FL_ALIGN_TOP_LEFT);
-  ErrorFile = checkBox(28, 230, 185, "Error File", true, "Generate error file.");
-  ListFile = checkBox(28, 252, 185, "List File", true, "Generate list file.");
-  CrossReferenceFile = checkBox(28, 274, 185, "Cross Reference File", false, "Generate cross reference file.");
-  ObjectFile = checkBox(28, 296, 185, "Object File", false, "Generate object file (for BANDOR).");
+  ErrorFile = checkBox(26, 242, 176, "Error File", true, "Generate error file.");
+  ListFile = checkBox(26, 264, 176, "List File", true, "Generate list file.");
+  CrossReferenceFile = checkBox(26, 286, 176, "Cross Reference File", false, "Generate cross reference file.");
+  ObjectFile = checkBox(26, 308, 176, "Object File", false, "Generate object file (for BANDOR).");
   ObjectFile->callback([](Fl_Widget*, void* self) { static_cast<FormMain*>(self)->ObjectFileClick(); }, this);
   generated->end();
 
-  caption(230, 206, 90, "Processor:");
-  Processor = new Fl_Input_Choice(320, 206, 130, 24);
+  caption(222, 239, 84, "Processor:");
+  Processor = new ComboBox(306, 236, 140, 26, kProcessorListLines);
   Processor->tooltip("Override source file processor.");
   Processor->input()->tooltip("Override source file processor.");
   // Checked when the input focus leaves the box, and when an entry is picked.
-  Processor->when(FL_WHEN_RELEASE | FL_WHEN_NOT_CHANGED);
   Processor->input()->when(FL_WHEN_RELEASE | FL_WHEN_NOT_CHANGED);
   Processor->callback([](Fl_Widget*, void* self) { static_cast<FormMain*>(self)->ProcessorExit(); }, this);
 
-  caption(230, 240, 90, "Tab Size:");
-  TabSize = new Fl_Spinner(320, 240, 60, 24);
+  caption(222, 271, 84, "Tab Size:");
+  TabSize = new Fl_Spinner(306, 268, 60, 26);
   TabSize->type(FL_INT_INPUT);
   TabSize->minimum(kMinTabSize);
   TabSize->maximum(kMaxTabSize);
@@ -142,26 +132,21 @@ FormMain::FormMain() : Fl_Double_Window(kWidth, kHeight) {
   TabSize->value(8);
   TabSize->tooltip("Set list file tab size.");
 
-  Fl_Group* panel2 = new Fl_Group(460, 190, 120, 30);
-  panel2->box(FL_DOWN_BOX);
-  CaseSensitive = checkBox(466, 195, 110, "Case Sensitive", true, "Enable/disable case sensitivity on symbols.");
-  panel2->end();
-
-  caption(230, 274, 110, "Extra Options:");
-  ExtraOptions = new Fl_Input(230, 296, 350, 24);
+  caption(222, 303, 110, "Extra Options:");
+  ExtraOptions = new Fl_Input(336, 300, 246, 26);
   ExtraOptions->tooltip("Additional assembly options.");
   panel1->end();
 
-  new Logo(10, 338, 40, 32);
-  SaveSettings = checkBox(60, 344, 190, "Save Settings on Exit", true,
+  new Logo(10, 342, 40, 32);
+  SaveSettings = checkBox(56, 348, 180, "Save Settings on Exit", true,
                           "Save current settings to QUENBY.INI after Assemble or Exit.");
-  Exit = new Fl_Button(300, 340, 90, 30, "&Exit");
+  Exit = new Fl_Button(300, 344, 90, 28, "&Exit");
   Exit->tooltip("Exit OSTREL without assembling.");
   Exit->callback(RunHook<FormMain, &FormMain::OnExit>, this);
-  Help = new Fl_Button(400, 340, 90, 30, "Help");
+  Help = new Fl_Button(400, 344, 90, 28, "Help");
   Help->tooltip("Display help window.");
   Help->callback(RunHook<FormMain, &FormMain::OnHelp>, this);
-  Assemble = new Fl_Button(500, 340, 90, 30, "&Assemble");
+  Assemble = new Fl_Button(500, 344, 90, 28, "&Assemble");
   Assemble->tooltip("Assemble source file and exit.");
   Assemble->callback([](Fl_Widget*, void* self) {
     auto* form = static_cast<FormMain*>(self);
@@ -181,6 +166,7 @@ FormMain::FormMain() : Fl_Double_Window(kWidth, kHeight) {
 // Hiding moves the focus away from the processor box; its check must not
 // run on a half-destroyed window.
 FormMain::~FormMain() {
+  Processor->CloseList();
   Processor->when(FL_WHEN_NEVER);
   Processor->input()->when(FL_WHEN_NEVER);
   hide();
@@ -242,12 +228,21 @@ FormOptions FormMain::Options() const {
   return o;
 }
 
+std::string BrowseDirectory(const std::string& sourceFile) {
+  if (sourceFile.empty()) return platform::currentDirectory();
+  std::string dir = platform::splitPath(platform::fullPath(sourceFile)).dir;
+  if (dir.size() > 1) dir.pop_back();  // the trailing '/', except of the root
+  return platform::directoryExists(dir) ? dir : platform::currentDirectory();
+}
+
 void FormMain::BrowseClick() {
-  Fl_Native_File_Chooser chooser(Fl_Native_File_Chooser::BROWSE_FILE);
-  std::string filter = chooserFilter(kSourceFilter);
-  chooser.filter(filter.c_str());
-  chooser.preset_file("*.asm");
-  if (chooser.show() == 0 && chooser.filename()) SourceFile->value(chooser.filename());
+  Chooser = std::make_unique<Fl_File_Chooser>(BrowseDirectory(SourceFile->value()).c_str(), kSourceFilter,
+                                              Fl_File_Chooser::SINGLE, "Open");
+  Chooser->preview(0);
+  Chooser->show();
+  while (Chooser->shown()) Fl::wait();
+  if (Chooser->count() > 0 && Chooser->value()) SourceFile->value(Chooser->value());
+  Chooser.reset();
 }
 
 // A hex format is still passed on with Object File checked; the group is

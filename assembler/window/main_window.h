@@ -6,16 +6,18 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Input.H>
-#include <FL/Fl_Input_Choice.H>
 #include <FL/Fl_Round_Button.H>
 #include <FL/Fl_Spinner.H>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "assembler/window/combo_box.h"
 #include "assembler/window/settings.h"
 
 namespace ostrel::window {
@@ -35,6 +37,7 @@ class FormMain : public Fl_Double_Window {
  public:
   static constexpr int kWidth = 600;
   static constexpr int kHeight = 400;
+  static constexpr int kProcessorListLines = 9;
   FormMain();
   ~FormMain() override;
 
@@ -63,18 +66,24 @@ class FormMain : public Fl_Double_Window {
   Fl_Check_Button* ObjectFile;
   RadioGroup* MacroExpansion;
   Fl_Button* Browse;
-  Fl_Input_Choice* Processor;
+  ComboBox* Processor;
   Fl_Spinner* TabSize;
   Fl_Check_Button* SaveSettings;
   Fl_Button* Exit;
   Fl_Button* Help;
   Fl_Button* Assemble;
   Fl_Box* HelpMessage;
+  // The open-file dialog while Browse shows it.
+  std::unique_ptr<Fl_File_Chooser> Chooser;
 
  private:
   std::string caption_;
   std::vector<std::string> processorNames_;
 };
+
+// The directory the file dialog opens in: that of the source named in the
+// box (a relative name from the current directory), else the current one.
+std::string BrowseDirectory(const std::string& sourceFile);
 
 // Copies the hint of the control under the mouse into the window's
 // HelpMessage panel; installed once for the program.

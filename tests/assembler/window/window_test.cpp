@@ -8,7 +8,13 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_File_Browser.H>
+#include <FL/Fl_Light_Button.H>
+
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -19,6 +25,7 @@
 #include "assembler/symbols.h"
 #include "assembler/window/app.h"
 #include "platform/inifile.h"
+#include "platform/path.h"
 #include "tests/assembler/window/xserver.h"
 #include "tests/support/cli.h"
 
@@ -64,6 +71,16 @@ Screenshot screenshot(Fl_Window* window) {
   window->make_current();
   std::unique_ptr<uchar[]> pixels(fl_read_image(nullptr, 0, 0, shot.width, shot.height));
   if (!pixels) return shot;
+  // WINDOW_SCREENSHOTS=<directory> keeps each picture (PPM) for a person to look at.
+  if (const char* keep = std::getenv("WINDOW_SCREENSHOTS")) {
+    static int number = 0;
+    std::string name = std::string(keep) + "/" + std::to_string(++number) + ".ppm";
+    if (FILE* f = std::fopen(name.c_str(), "wb")) {
+      std::fprintf(f, "P6\n%d %d\n255\n", shot.width, shot.height);
+      std::fwrite(pixels.get(), 3, static_cast<size_t>(shot.width) * shot.height, f);
+      std::fclose(f);
+    }
+  }
   std::map<uint32_t, size_t> counts;
   size_t total = static_cast<size_t>(shot.width) * shot.height;
   for (size_t i = 0; i < total; ++i) {
@@ -88,6 +105,47 @@ void expectDrawnAtSize(Fl_Window* window, int width, int height, const char* wha
 }
 
 std::string text(const Fl_Widget* widget) { return widget->label() ? widget->label() : ""; }
+
+// Every label measured at its own font against the room its widget gives
+// it, and every widget inside its group; what does not fit is listed.
+void checkLayout(Fl_Group* group, std::vector<std::string>& problems) {
+  for (int i = 0; i < group->children(); ++i) {
+    Fl_Widget* w = group->child(i);
+    if (!w->visible()) continue;  // a page not shown, a scroll bar not needed
+    const std::string label = text(w);
+    std::string name = label.empty() ? "(unlabelled)" : label;
+    if (group->as_window() == nullptr) {
+      bool inside = w->x() >= group->x() && w->y() >= group->y() && w->x() + w->w() <= group->x() + group->w() &&
+                    w->y() + w->h() <= group->y() + group->h();
+      if (!inside) problems.push_back(name + ": outside its group \"" + text(group) + "\"");
+    } else if (w->x() < 0 || w->y() < 0 || w->x() + w->w() > group->w() || w->y() + w->h() > group->h()) {
+      problems.push_back(name + ": outside the window");
+    }
+    // Symbols ("@...") are drawn scaled to their box.
+    if (!label.empty() && label[0] != '@' && w->labeltype() != FL_NO_LABEL) {
+      fl_font(w->labelfont(), w->labelsize());
+      int lw = 0, lh = 0;
+      fl_measure(label.c_str(), lw, lh, 0);
+      Fl_Align a = w->align();
+      bool outside = (a & (FL_ALIGN_TOP | FL_ALIGN_BOTTOM | FL_ALIGN_LEFT | FL_ALIGN_RIGHT)) && !(a & FL_ALIGN_INSIDE);
+      int room = w->w();
+      if (dynamic_cast<Fl_Light_Button*>(w)) {
+        room -= w->labelsize() + 2 * (Fl::box_dx(w->box()) + 2);  // the check mark or dot
+      } else if (!outside) {
+        room -= Fl::box_dw(w->box());
+      }
+      if (lw > room) problems.push_back(name + ": " + std::to_string(lw) + " pixels wide, room for " + std::to_string(room));
+      if (!outside && lh > w->h()) problems.push_back(name + ": too tall for its box");
+    }
+    if (Fl_Group* inner = w->as_group()) checkLayout(inner, problems);
+  }
+}
+
+std::vector<std::string> layoutProblems(Fl_Window* window) {
+  std::vector<std::string> problems;
+  checkLayout(window, problems);
+  return problems;
+}
 
 // The message of the modal box on the screen, which it then closes.
 std::vector<std::string> boxesSeen;
@@ -276,6 +334,133 @@ TEST_F(WindowTest, SavedSettingsFillTheWindow) {
   // Object File greys the hex group; nothing is disabled.
   EXPECT_EQ(form.HexOutput->labelcolor(), fl_rgb_color(128, 128, 128));
   EXPECT_TRUE(form.HexOutput->active());
+}
+
+// Each label fits its box at the default font, in every window, with the
+// texts the windows really carry.
+TEST_F(WindowTest, EveryLabelFitsItsBox) {
+  app->OpenOptionWindow();
+  expectDrawnAtSize(&app->Main(), 600, 400, "option window");
+  EXPECT_EQ(layoutProblems(&app->Main()), std::vector<std::string>{});
+  EXPECT_EQ(text(app->Main().MacroExpansion), "Macro Expansion:");
+  EXPECT_EQ(text(app->Main().CaseSensitive), "Case Sensitive");
+  EXPECT_EQ(text(app->Main().HexOutput), "Hex Output");
+
+  ostrel::window::FormHelpDlg& help = app->HelpDialog();
+  help.show();
+  expectDrawnAtSize(&help, 600, 400, "help dialog");
+  EXPECT_EQ(layoutProblems(&help), std::vector<std::string>{});
+  // One tab per page, in page order, all within the dialog's width.
+  ASSERT_EQ(help.TabSet->TabCount(), 7);
+  EXPECT_EQ(text(help.TabSet->Tab(3)), "Extra Options");
+  EXPECT_EQ(text(help.TabSet->Tab(4)), "Assemble");
+  EXPECT_LE(help.TabSet->Tab(6)->x() + help.TabSet->Tab(6)->w(), 600);
+  EXPECT_EQ(help.TabSet->TabIndex(), 6);
+  help.hide();
+
+  app->Progress().show();
+  expectDrawnAtSize(&app->Progress(), 205, 255, "progress window");
+  EXPECT_EQ(layoutProblems(&app->Progress()), std::vector<std::string>{});
+  app->Progress().hide();
+  app->About().show();
+  expectDrawnAtSize(&app->About(), 373, 281, "about box");
+  EXPECT_EQ(layoutProblems(&app->About()), std::vector<std::string>{});
+  app->About().hide();
+}
+
+TEST_F(WindowTest, ClickingATabTurnsThePage) {
+  ostrel::window::FormHelpDlg& help = app->HelpDialog();
+  help.TabSet->Tab(1)->setonly();
+  help.TabSet->Tab(1)->do_callback();
+  EXPECT_EQ(help.CurrentPage(), 1);
+  EXPECT_EQ(text(help.Pages[1]), "Selecting a File");
+}
+
+// The processor list drops down under its box, nine lines tall, and stays
+// on the 1024 x 768 screen: above the box when the window sits low.
+TEST_F(WindowTest, ProcessorListFitsTheScreen) {
+  for (int top : {-1, 360}) {
+    dir.write("QUENBY.INI", "[OSTRELWIN]\nProcessor=DRN104\nTop=" + std::to_string(top) + "\nLeft=" +
+                                std::to_string(top == -1 ? -1 : 400) + "\n");
+    app->OpenOptionWindow();
+    settle(&app->Main());
+    ostrel::window::ComboBox& box = *app->Main().Processor;
+    box.OpenList();
+    ostrel::window::ComboList* list = box.List();
+    ASSERT_TRUE(list && list->shown());
+    settle(list);
+    expectDrawnAtSize(list, list->w(), list->h(), "processor list");
+    int boxLeft = app->Main().x() + box.x(), boxTop = app->Main().y() + box.y();
+    EXPECT_EQ(list->x(), boxLeft) << top;
+    if (top == -1)
+      EXPECT_EQ(list->y(), boxTop + box.h());
+    else
+      EXPECT_EQ(list->y() + list->h(), boxTop);
+    EXPECT_GE(list->y(), 0);
+    EXPECT_LE(list->y() + list->h(), 768);
+    EXPECT_LE(list->x() + list->w(), 1024);
+    int row = list->Browser->textsize();
+    EXPECT_GE(list->h(), 9 * row);
+    EXPECT_LT(list->h(), 10 * (row + 4));
+    // The list holds Default and every shown device; the box's entry is selected.
+    EXPECT_GT(list->Browser->size(), 100);
+    EXPECT_STREQ(list->Browser->text(list->Browser->value()), "DRN104");
+    // Picking an entry puts it into the box and closes the list.
+    box.Pick(1);
+    EXPECT_STREQ(box.value(), "Default");
+    EXPECT_FALSE(box.ListOpen());
+    app->Main().hide();
+  }
+}
+
+struct ChooserSeen {
+  std::string directory;
+  std::vector<std::string> filters;  // the entries of the filter box
+  std::vector<std::string> files;    // as the dialog lists them
+};
+
+void lookInto(Fl_Group* group, ChooserSeen& seen) {
+  for (int i = 0; i < group->children(); ++i) {
+    Fl_Widget* w = group->child(i);
+    if (auto* browser = dynamic_cast<Fl_File_Browser*>(w)) {
+      for (int line = 1; line <= browser->size(); ++line) seen.files.push_back(browser->text(line));
+    } else if (auto* choice = dynamic_cast<Fl_Choice*>(w)) {
+      for (int item = 0; item < choice->size() - 1; ++item) {
+        if (choice->text(item)) seen.filters.push_back(choice->text(item));
+      }
+    } else if (Fl_Group* inner = w->as_group()) {
+      lookInto(inner, seen);
+    }
+  }
+}
+ChooserSeen chooserSeen;
+
+TEST_F(WindowTest, FileDialogOpensInTheSourceDirectory) {
+  dir.write("a.asm", "");
+  dir.write("b.txt", "");
+  app->OpenOptionWindow();
+  app->Main().SourceFile->value(dir.file("old.asm").c_str());
+  chooserSeen = ChooserSeen();
+  Fl::add_timeout(0.2, [](void* form) {
+    Fl_File_Chooser* chooser = static_cast<ostrel::window::FormMain*>(form)->Chooser.get();
+    Fl_Window* window = Fl::first_window();
+    if (!chooser || !window) return;
+    settle(window);
+    screenshot(window);
+    chooserSeen.directory = chooser->directory() ? chooser->directory() : "";
+    lookInto(window, chooserSeen);
+    window->do_callback();  // closed without picking a file
+  }, &app->Main());
+  app->Main().BrowseClick();
+  EXPECT_EQ(chooserSeen.directory, dir.path());
+  ASSERT_GE(chooserSeen.filters.size(), 2u);
+  EXPECT_EQ(chooserSeen.filters[0], "Assembly Source (*.asm)");
+  EXPECT_EQ(chooserSeen.filters[1], "All Files (*)");
+  EXPECT_EQ(chooserSeen.files, (std::vector<std::string>{"../", "a.asm"}));
+  EXPECT_STREQ(app->Main().SourceFile->value(), dir.file("old.asm").c_str());  // nothing picked
+
+  EXPECT_EQ(ostrel::window::BrowseDirectory(""), platform::currentDirectory());
+  EXPECT_EQ(ostrel::window::BrowseDirectory(dir.file("none/x.asm")), platform::currentDirectory());
 }
 
 // The page a modal help dialog was showing, which the timeout then closes.
