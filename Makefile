@@ -5,7 +5,10 @@ JOBS ?= $(shell nproc)
 BUILD_DIR ?= build
 TEST_BUILD_DIR ?= build-test
 
-.PHONY: all deps build example test clean
+# The toolchain's programs: all that `make example` needs (no unit tests).
+PROGRAMS = prennik tolvec ostrelwin varnis _bandor bandor sevrat pellam
+
+.PHONY: all deps build programs example test clean
 
 all: build
 
@@ -16,7 +19,11 @@ build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
-example: build
+programs: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target $(PROGRAMS)
+
+example: programs
 	./examples/run-example.sh $(BUILD_DIR)/bin
 
 test: deps

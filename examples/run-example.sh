@@ -46,3 +46,22 @@ fi
 
 echo "Outputs in $OUT:"
 ls "$OUT"
+
+# The enhanced core: two modules and a library routine for the DRN104, linked
+# under its command file (with a software stack) into a hex file.
+if have ostrelwin && have varnis && have bandor && have _bandor && have sevrat && have pellam; then
+  mkdir -p "$OUT/durnx"
+  cp "$HERE"/durnx/* "$OUT/durnx/"
+  cd "$OUT/durnx"
+  echo "DURNX sample:"
+  step "$BIN/ostrelwin" main.asm /o /q
+  step "$BIN/ostrelwin" show.asm /o /q
+  step "$BIN/ostrelwin" bump.asm /o /q
+  step "$BIN/varnis" /q /c bump.lib bump.O
+  step "$BIN/varnis" /t bump.lib
+  step "$BIN/bandor" drn104.lkr main.O show.O bump.lib /l . /m durnx.map /o durnx.out
+  echo "Linked hex file durnx.hex:"
+  cat durnx.hex
+  echo "Outputs in $OUT/durnx:"
+  ls "$OUT/durnx"
+fi

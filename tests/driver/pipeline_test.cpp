@@ -156,4 +156,45 @@ TEST_F(ToolchainDurnx, InitialisedDataAndTwoWordCallsLinkIntoHex) {
             ":00000001FF\n");
 }
 
+// The bundled DURNX sample as a new user takes it: two modules assembled to
+// objects, the library routine put into a library, and the link driver.
+TEST_F(ToolchainDurnx, BundledSampleLinksIntoHex) {
+  for (const char* name : {"main.asm", "show.asm", "bump.asm", "drn104.lkr"})
+    dir.write(name, testsupport::readFile(std::string(EXAMPLES_DIR) + "/durnx/" + name));
+  for (const char* source : {"main.asm", "show.asm", "bump.asm"})
+    ASSERT_EQ(run("ostrelwin", {source, "/o", "/q"}).status, 0) << dir.read(std::string(source, 4) + ".ERR");
+  ASSERT_EQ(run("varnis", {"/q", "/c", "bump.lib", "bump.O"}).status, 0);
+  auto linked = run("bandor", {"drn104.lkr", "main.O", "show.O", "bump.lib", "/l", ".", "/m", "durnx.map",
+                               "/o", "durnx.out", "/q"});
+  ASSERT_EQ(linked.status, 0) << linked.out;
+
+  // 0x00 GOTO 0x2C (EF16 F000); 0x2A the empty start-up table (count 0);
+  // 0x2C main: CLRF 0x00,access (6A00), CALL 0x3E (EC1F F000), CALL 0x38
+  // (EC1C F000), BRA 0x2E (D7FB); 0x38 show: MOVF 0x00,w,access (5000),
+  // MOVWF 0x8A,access (6E8A), RETURN (0012); 0x3E bump: INCF 0x00,f,access
+  // (2A00), RETURN (0012).
+  EXPECT_EQ(dir.read("durnx.hex"),
+            ":020000040000FA\n"
+            ":0400000016EF00F007\n"
+            ":02002A000000D4\n"
+            ":04002C00006A1FEC5B\n"
+            ":1000300000F01CEC00F0FBD700508A6E1200002A82\n"
+            ":020040001200AC\n"
+            ":00000001FF\n");
+  // The STACK directive's 64 bytes in the last bank.
+  std::string map = dir.read("durnx.map");
+  EXPECT_NE(map.find(".stack      udata   0x000500       data   0x000040"), std::string::npos) << map;
+}
+
+// The linker's help (no arguments) ends it with -1: the driver passes that
+// on and does not claim the linker could not be started.
+using LinkDriverHelp = ToolchainRun;
+
+TEST_F(LinkDriverHelp, LinkerHelpIsNoSpawnFailure) {
+  auto r = run("bandor", {});
+  EXPECT_EQ(r.status, 255);
+  EXPECT_EQ(r.out.find("Error spawning"), std::string::npos) << r.out;
+  EXPECT_FALSE(dir.exists("a.out"));
+}
+
 }  // namespace
