@@ -66,7 +66,6 @@ FormHelpDlg::FormHelpDlg(FormAbout& about) : Fl_Double_Window(kWidth, kHeight), 
   Notebook->box(FL_FLAT_BOX);
   for (int i = 0; i < kHelpPageCount; ++i) {
     Pages[i] = new Fl_Group(0, 0, Notebook->w(), pagesHeight, kHelpPages[i].caption);
-    Pages[i]->align(FL_ALIGN_CENTER);
     Pages[i]->labeltype(FL_NO_LABEL);
     buffers_[i] = std::make_unique<Fl_Text_Buffer>();
     buffers_[i]->text(kHelpPages[i].text);
@@ -96,7 +95,10 @@ FormHelpDlg::FormHelpDlg(FormAbout& about) : Fl_Double_Window(kWidth, kHeight), 
   centre(this);
 }
 
-void FormHelpDlg::TabSetClick() { Notebook->value(Pages[TabSet->TabIndex()]); }
+void FormHelpDlg::TabSetClick() {
+  int index = TabSet->TabIndex();
+  if (index >= 0 && index < kHelpPageCount) Notebook->value(Pages[index]);
+}
 
 FormHelpDlg::~FormHelpDlg() {
   // The memos go before their buffers.

@@ -1,6 +1,7 @@
 #include "assembler/window/tab_set.h"
 
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 
 namespace ostrel::window {
 
@@ -26,6 +27,7 @@ TabSet::TabSet(int x, int y, int w, int h) : Fl_Group(x, y, w, h) {
 void TabSet::SetTabs(const std::vector<const char*>& captions) {
   clear();
   tabs_.clear();
+  fl_open_display();  // fonts are measured on the display
   int size = FL_NORMAL_SIZE;
   std::vector<int> widths;
   for (;;) {

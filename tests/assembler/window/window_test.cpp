@@ -368,14 +368,6 @@ TEST_F(WindowTest, EveryLabelFitsItsBox) {
   app->About().hide();
 }
 
-TEST_F(WindowTest, ClickingATabTurnsThePage) {
-  ostrel::window::FormHelpDlg& help = app->HelpDialog();
-  help.TabSet->Tab(1)->setonly();
-  help.TabSet->Tab(1)->do_callback();
-  EXPECT_EQ(help.CurrentPage(), 1);
-  EXPECT_EQ(text(help.Pages[1]), "Selecting a File");
-}
-
 // The processor list drops down under its box, nine lines tall, and stays
 // on the 1024 x 768 screen: above the box when the window sits low.
 TEST_F(WindowTest, ProcessorListFitsTheScreen) {
@@ -484,6 +476,12 @@ TEST_F(WindowTest, HelpOpensOnTheFaqAfterARunAndAsLeftFromTheOptionWindow) {
   app->Main().Help->do_callback();
   EXPECT_EQ(helpPageSeen, 3);
   EXPECT_EQ(text(help.Pages[3]), "Extra Options");
+
+  // Clicking a tab turns to the page of the same index.
+  help.TabSet->Tab(1)->setonly();
+  help.TabSet->Tab(1)->do_callback();
+  EXPECT_EQ(help.CurrentPage(), 1);
+  EXPECT_EQ(text(help.Pages[1]), "Selecting a File");
 }
 
 // Command-line mode under a display: only the progress window, and with
