@@ -55,6 +55,15 @@ void run(Machine& m) {
   ASSERT_TRUE(r.reachedStop()) << r.report;
 }
 
+// Calls the routine with n-byte operands from the given registers.
+Machine runWith(const std::string& routine, int n, uint16_t aStart, uint64_t a, uint16_t bStart, uint64_t b) {
+  Machine m = callable(routine);
+  put(m, aStart, n, a);
+  put(m, bStart, n, b);
+  run(m);
+  return m;
+}
+
 TEST(FloatLayout, MovesTheExponentToTheTopByte) {
   struct Row {
     uint32_t ieee, target;
@@ -91,10 +100,7 @@ TEST(MathLibrary, DivisionsTruncateTowardZeroAndTheRemainderTakesTheQuotientsSig
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.routine) + " " + std::to_string(row.a) + " / " + std::to_string(row.b));
-    Machine m = callable(row.routine);
-    put(m, R.aargb[row.n - 1], row.n, row.a);
-    put(m, R.bargb[row.n - 1], row.n, row.b);
-    run(m);
+    Machine m = runWith(row.routine, row.n, R.aargb[row.n - 1], row.a, R.bargb[row.n - 1], row.b);
     EXPECT_EQ(get(m, R.aargb[row.n - 1], row.n), row.quotient);
     EXPECT_EQ(get(m, R.aargb[4 + row.n - 1], row.n), row.remainder);  // REMB(n-1)
     EXPECT_EQ(m.notes().size(), row.b == 0 ? 1u : 0u);
@@ -118,10 +124,7 @@ TEST(MathLibrary, ProductsFillTwiceTheOperandWidth) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.routine);
-    Machine m = callable(row.routine);
-    put(m, R.aargb[row.n - 1], row.n, row.a);
-    put(m, R.bargb[row.n - 1], row.n, row.b);
-    run(m);
+    Machine m = runWith(row.routine, row.n, R.aargb[row.n - 1], row.a, R.bargb[row.n - 1], row.b);
     EXPECT_EQ(get(m, R.aargb[2 * row.n - 1], 2 * row.n), row.product);
   }
 }
@@ -142,10 +145,7 @@ TEST(MathLibrary, FloatArithmeticIsIeeeSingleRoundedToNearestEven) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.routine);
-    Machine m = callable(row.routine);
-    put(m, R.aargb[2], 4, row.a);
-    put(m, R.bargb[2], 4, row.b);
-    run(m);
+    Machine m = runWith(row.routine, 4, R.aargb[2], row.a, R.bargb[2], row.b);
     EXPECT_EQ(get(m, R.aargb[2], 4), row.result) << std::hex << get(m, R.aargb[2], 4);
   }
 }
@@ -204,10 +204,7 @@ TEST(MathLibrary, ComparisonsAnswerInW) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.routine);
-    Machine m = callable(row.routine);
-    put(m, R.aargb[2], 4, row.a);
-    put(m, R.bargb[2], 4, row.b);
-    run(m);
+    Machine m = runWith(row.routine, 4, R.aargb[2], row.a, R.bargb[2], row.b);
     EXPECT_EQ(m.w(), row.w);
   }
 }
