@@ -1,0 +1,228 @@
+// A hand-written program of two modules built and run through the harness:
+// assembled by ostrelwin, linked by _bandor with the test start-up and the
+// math library under the default command file, run to the stop label, and
+// its results read by their symbols. The expected values are worked out by
+// hand from what the program does.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/sim/harness.h"
+#include "tests/support/sim/mathlib.h"
+
+namespace {
+
+using namespace sim;
+
+// The 300-byte table's contents.
+uint8_t bigByte(int i) { return static_cast<uint8_t>(7 * i + 3); }
+
+// main: FXD1616S of -7 by 2; a call through a 16-bit function pointer (the
+// compiler's trampoline: PCLATH, then a write of PCL, reached by an RCALL)
+// with two arguments on the software stack; a table read of two bytes.
+const char kMain[] =
+    "        processor durnx\n"
+    "        extern  addsub, romtab, FXD1616S, AARGB1, BARGB1, REMB1\n"
+    "        extern  POSTINC1, POSTDEC1, PCLATH, PCL, TABLAT, TBLPTRL, TBLPTRH, TBLPTRU, WREG\n"
+    "        global  main, quot, rem, tbl\n"
+    "small   idata\n"
+    "three   db      0x11, 0x22, 0x33\n"
+    "results udata\n"
+    "quot    res     2\n"
+    "rem     res     2\n"
+    "diff    res     1\n"
+    "fptr    res     2\n"
+    "tbl     res     2\n"
+    "maincode code\n"
+    "main    movlw   0xF9\n"
+    "        movwf   AARGB1, 0\n"
+    "        setf    AARGB1+1, 0\n"
+    "        movlw   2\n"
+    "        movwf   BARGB1, 0\n"
+    "        clrf    BARGB1+1, 0\n"
+    "        call    FXD1616S, 0\n"
+    "        movff   AARGB1, quot\n"
+    "        movff   AARGB1+1, quot+1\n"
+    "        movff   REMB1, rem\n"
+    "        movff   REMB1+1, rem+1\n"
+    "        banksel fptr\n"
+    "        movlw   low addsub\n"
+    "        movwf   fptr, 1\n"
+    "        movlw   high addsub\n"
+    "        movwf   fptr+1, 1\n"
+    "        movlw   9\n"
+    "        movwf   POSTINC1, 0\n"
+    "        movlw   4\n"
+    "        movwf   POSTINC1, 0\n"
+    "        bra     tcall\n"
+    "tramp   movff   fptr+1, PCLATH\n"
+    "        movf    fptr, W, 1\n"
+    "        movwf   PCL, 0\n"
+    "tcall   rcall   tramp\n"
+    "        movf    POSTDEC1, F, 0\n"
+    "        movf    POSTDEC1, F, 0\n"
+    "        movff   WREG, diff\n"
+    "        movlw   low romtab\n"
+    "        movwf   TBLPTRL, 0\n"
+    "        movlw   high romtab\n"
+    "        movwf   TBLPTRH, 0\n"
+    "        movlw   upper romtab\n"
+    "        movwf   TBLPTRU, 0\n"
+    "        tblrd   *+\n"
+    "        movff   TABLAT, tbl\n"
+    "        tblrd   *+\n"
+    "        movff   TABLAT, tbl+1\n"
+    "        return  0\n"
+    "        end\n";
+
+// addsub(a, b) returns a - b in W through a frame of one local byte: the
+// arguments lie below the saved frame pointer at FSR2-3 and FSR2-2.
+std::string helpers() {
+  std::ostringstream s;
+  s << "        processor durnx\n"
+       "        extern  FSR1L, FSR2L, POSTINC1, POSTDEC1, PLUSW2, INDF2, INDF1\n"
+       "        global  addsub, romtab\n"
+       "subcode code\n"
+       "addsub  movff   FSR2L, POSTINC1\n"
+       "        movff   FSR1L, FSR2L\n"
+       "        movf    POSTINC1, F, 0\n"
+       "        movlw   -3\n"
+       "        movff   PLUSW2, INDF2\n"
+       "        movlw   -2\n"
+       "        movf    PLUSW2, W, 0\n"
+       "        subwf   INDF2, W, 0\n"
+       "        movf    POSTDEC1, F, 0\n"
+       "        movf    POSTDEC1, F, 0\n"
+       "        movff   INDF1, FSR2L\n"
+       "        return  0\n"
+       "romtab  data    0x5AA5\n"
+       "bigdata idata\n"
+       "big\n";
+  for (int line = 0; line < 30; ++line) {
+    s << "        db      ";
+    for (int k = 0; k < 10; ++k) s << (k ? ", " : "") << "0x" << std::hex << int(bigByte(10 * line + k)) << std::dec;
+    s << "\n";
+  }
+  s << "diff    res     0\n"  // a file-static of the same name as main's
+       "        end\n";
+  return s.str();
+}
+
+// One build and run serves every test of the suite.
+class TwoModules : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    shared = new Harness();
+    built = shared->build({{"main.asm", kMain}, {"helpers.asm", helpers()}});
+    buildError = shared->error();
+    if (built) result = shared->run();
+  }
+  static void TearDownTestSuite() {
+    delete shared;
+    shared = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(built) << buildError;
+    ASSERT_TRUE(result.reachedStop()) << result.report;
+  }
+  static Harness* shared;
+  static bool built;
+  static std::string buildError;
+  static RunResult result;
+  Harness& harness = *shared;
+};
+
+Harness* TwoModules::shared = nullptr;
+bool TwoModules::built = false;
+std::string TwoModules::buildError;
+RunResult TwoModules::result;
+
+TEST_F(TwoModules, RunsToTheStopLabelWithTheValuesWorkedOutByHand) {
+  std::vector<std::string> mismatches = harness.check({
+      {"three", 3, 0x332211},  // the 3-byte section, copied by the start-up
+      {"quot", 2, 0xFFFD},     // -7 / 2 = -3
+      {"rem", 2, 0xFFFF},      // remainder -1
+      {"tbl", 2, 0x5AA5},      // the two bytes read from romtab
+      {"romtab", 2, 0x5AA5},   // program memory, by its section
+  });
+  EXPECT_TRUE(mismatches.empty()) << ::testing::PrintToString(mismatches);
+
+  // The 300-byte section comes from an image at an odd address.
+  SymbolPlace big;
+  std::string error;
+  uint32_t image = 0;
+  ASSERT_TRUE(harness.program().find("big", big, error)) << error;
+  ASSERT_TRUE(harness.program().sectionStart("bigdata_i", image));
+  EXPECT_EQ(image % 2, 1u);
+  for (int i = 0; i < 300; ++i)
+    ASSERT_EQ(harness.machine().peek(static_cast<uint16_t>(big.address + i)), bigByte(i)) << "byte " << i;
+
+  // The call left both stack pointers where the start-up put them.
+  uint32_t stack = 0;
+  ASSERT_TRUE(harness.program().sectionStart(".stack", stack));
+  EXPECT_EQ(harness.machine().fsr(1), stack);
+  EXPECT_EQ(harness.machine().fsr(2), stack);
+  EXPECT_EQ(harness.machine().stackDepth(), 0u);
+}
+
+TEST_F(TwoModules, NamesEveryMismatchAndEveryAmbiguousOrMissingSymbol) {
+  std::vector<std::string> mismatches = harness.check({
+      {"quot", 2, 3},
+      {"diff", 1, 5},     // static in both modules
+      {"nothing", 1, 0},
+  });
+  ASSERT_EQ(mismatches.size(), 3u);
+  EXPECT_EQ(mismatches[0], "quot: expected 0x3, found 0xFFFD");
+  EXPECT_EQ(mismatches[1], "diff: the symbol 'diff' names more than one place");
+  EXPECT_EQ(mismatches[2], "nothing: no symbol 'nothing' in the linked program");
+}
+
+TEST_F(TwoModules, MathRegistersLieAsTheModelsExpect) {
+  auto at = [&](const std::string& name) {
+    SymbolPlace place;
+    std::string error;
+    EXPECT_TRUE(harness.program().find(name, place, error)) << error;
+    EXPECT_FALSE(place.programMemory) << name;
+    return place.address;
+  };
+  uint32_t base = at("AARGB7");
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(at("AARGB" + std::to_string(k)), base + 7 - k);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(at("REMB" + std::to_string(k)), at("AARGB" + std::to_string(4 + k)));
+  EXPECT_EQ(at("AEXP"), base + 8);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(at("BARGB" + std::to_string(k)), base + 9 + 3 - k);
+  EXPECT_EQ(at("BEXP"), base + 13);
+  EXPECT_LE(at("BEXP"), harness.machine().accessLimit());
+}
+
+TEST(MathLibrarySource, HasALabelForEveryModelAndAModelForEveryLabel) {
+  std::ifstream in(supportSourceDirectory() + "/mathlib.asm");
+  std::set<std::string> labels;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string first, name;
+    if (words >> first >> name && first == "ROUTINE" && name != "macro") labels.insert(name);
+  }
+  std::vector<std::string> models = mathRoutineNames();
+  EXPECT_EQ(labels, std::set<std::string>(models.begin(), models.end()));
+}
+
+TEST(Harness, ReportsWhatTheToolsSaid) {
+  Harness c;
+  EXPECT_FALSE(c.build({{"broken.c", "int x = ;\n"}}));
+  EXPECT_NE(c.error().find("tolvec"), std::string::npos) << c.error();
+
+  Harness assembly;
+  EXPECT_FALSE(assembly.build({{"bad.asm", "        processor durnx\n        code\n        bogus 1\n        end\n"}}));
+  EXPECT_NE(assembly.error().find("ostrelwin"), std::string::npos) << assembly.error();
+
+  Harness unresolved;
+  EXPECT_FALSE(unresolved.build({{"nomain.asm", "        processor durnx\n        end\n"}}));
+  EXPECT_NE(unresolved.error().find("main"), std::string::npos) << unresolved.error();
+}
+
+}  // namespace
