@@ -48,13 +48,13 @@ bool Machine::loadProgram(uint32_t address, const std::vector<uint8_t>& bytes) {
   return true;
 }
 
-void Machine::loadWords(uint32_t address, const std::vector<uint16_t>& words) {
+bool Machine::loadWords(uint32_t address, const std::vector<uint16_t>& words) {
   std::vector<uint8_t> bytes;
   for (uint16_t w : words) {
     bytes.push_back(static_cast<uint8_t>(w));
     bytes.push_back(static_cast<uint8_t>(w >> 8));
   }
-  loadProgram(address, bytes);
+  return loadProgram(address, bytes);
 }
 
 uint16_t Machine::programWord(uint32_t address) const {
@@ -65,8 +65,8 @@ uint16_t Machine::programWord(uint32_t address) const {
 bool Machine::isDataAddress(uint16_t address) const {
   if (address < ramSize_) return true;
   if (address == RCON) return true;
-  // 0xFF0 and 0xFF1 lie inside the block but hold nothing the core needs here.
-  return address >= kFirstModelledSfr && address <= kLastDataAddress && address != 0xFF0 && address != 0xFF1;
+  if (address >= kFirstUnmodelledGap && address <= kLastUnmodelledGap) return false;
+  return address >= kFirstModelledSfr && address <= kLastDataAddress;
 }
 
 uint8_t Machine::w() const { return data_[WREG]; }

@@ -63,7 +63,7 @@ class Machine {
 
   // Program memory. Loading outside the device's program memory fails.
   bool loadProgram(uint32_t address, const std::vector<uint8_t>& bytes);
-  void loadWords(uint32_t address, const std::vector<uint16_t>& words);
+  bool loadWords(uint32_t address, const std::vector<uint16_t>& words);
   uint8_t programByte(uint32_t address) const { return program_.at(address); }
   uint16_t programWord(uint32_t address) const;
   const std::vector<TableWrite>& tableWrites() const { return tableWrites_; }

@@ -37,6 +37,7 @@ const char kMain[] =
     "diff    res     1\n"
     "fptr    res     2\n"
     "tbl     res     2\n"
+    "scratch res     1\n"
     "maincode code\n"
     "main    movlw   0xF9\n"
     "        movwf   AARGB1, 0\n"
@@ -107,7 +108,8 @@ std::string helpers() {
     for (int k = 0; k < 10; ++k) s << (k ? ", " : "") << "0x" << std::hex << int(bigByte(10 * line + k)) << std::dec;
     s << "\n";
   }
-  s << "diff    res     0\n"  // a file-static of the same name as main's
+  s << "stray   udata\n"
+       "scratch res     1\n"  // a file-static of the same name as main's
        "        end\n";
   return s.str();
 }
@@ -146,6 +148,7 @@ TEST_F(TwoModules, RunsToTheStopLabelWithTheValuesWorkedOutByHand) {
       {"three", 3, 0x332211},  // the 3-byte section, copied by the start-up
       {"quot", 2, 0xFFFD},     // -7 / 2 = -3
       {"rem", 2, 0xFFFF},      // remainder -1
+      {"diff", 1, 5},          // addsub(9, 4) through the pointer
       {"tbl", 2, 0x5AA5},      // the two bytes read from romtab
       {"romtab", 2, 0x5AA5},   // program memory, by its section
   });
@@ -172,12 +175,12 @@ TEST_F(TwoModules, RunsToTheStopLabelWithTheValuesWorkedOutByHand) {
 TEST_F(TwoModules, NamesEveryMismatchAndEveryAmbiguousOrMissingSymbol) {
   std::vector<std::string> mismatches = harness.check({
       {"quot", 2, 3},
-      {"diff", 1, 5},     // static in both modules
+      {"scratch", 1, 0},  // static in both modules
       {"nothing", 1, 0},
   });
   ASSERT_EQ(mismatches.size(), 3u);
   EXPECT_EQ(mismatches[0], "quot: expected 0x3, found 0xFFFD");
-  EXPECT_EQ(mismatches[1], "diff: the symbol 'diff' names more than one place");
+  EXPECT_EQ(mismatches[1], "scratch: the symbol 'scratch' names more than one place");
   EXPECT_EQ(mismatches[2], "nothing: no symbol 'nothing' in the linked program");
 }
 
@@ -196,6 +199,76 @@ TEST_F(TwoModules, MathRegistersLieAsTheModelsExpect) {
   for (int k = 0; k < 4; ++k) EXPECT_EQ(at("BARGB" + std::to_string(k)), base + 9 + 3 - k);
   EXPECT_EQ(at("BEXP"), base + 13);
   EXPECT_LE(at("BEXP"), harness.machine().accessLimit());
+}
+
+// A device with 128 KB of program memory: a call and a table read past 64 KB,
+// and the start-up's table walk with its 32-bit fields.
+TEST(CommandFiles, LargeProgramMemoryReachesPast64K) {
+  Harness::Options options;
+  options.commandFile = CommandFile::LargeProgram;
+  Harness harness(options);
+  ASSERT_TRUE(harness.build({{"far.asm",
+                              "        processor DRN137\n"
+                              "        extern  TBLPTRL, TBLPTRH, TBLPTRU, TABLAT\n"
+                              "        global  main\n"
+                              "vars    udata\n"
+                              "farw    res     1\n"
+                              "fart    res     1\n"
+                              "init    idata\n"
+                              "far3    db      0x0A, 0x0B, 0x0C\n"
+                              "maincode code\n"
+                              "main    call    farfunc, 0\n"
+                              "        banksel farw\n"
+                              "        movwf   farw, 1\n"
+                              "        movlw   low fartab\n"
+                              "        movwf   TBLPTRL, 0\n"
+                              "        movlw   high fartab\n"
+                              "        movwf   TBLPTRH, 0\n"
+                              "        movlw   upper fartab\n"
+                              "        movwf   TBLPTRU, 0\n"
+                              "        tblrd   *\n"
+                              "        movff   TABLAT, fart\n"
+                              "        return  0\n"
+                              "highcode code   0x10000\n"
+                              "farfunc retlw   0x77\n"
+                              "fartab  data    0x00C3\n"
+                              "        end\n"}}))
+      << harness.error();
+  EXPECT_EQ(harness.machine().programSize(), 0x20000u);
+  RunResult result = harness.run();
+  ASSERT_TRUE(result.reachedStop()) << result.report;
+  std::vector<std::string> mismatches = harness.check({{"farw", 1, 0x77}, {"fart", 1, 0xC3}, {"far3", 3, 0x0C0B0A}});
+  EXPECT_TRUE(mismatches.empty()) << ::testing::PrintToString(mismatches);
+}
+
+// The stack for -ls starts below a bank boundary; pushes run over it.
+TEST(CommandFiles, StackRunsOverABankBoundary) {
+  Harness::Options options;
+  options.commandFile = CommandFile::StackOverBoundary;
+  Harness harness(options);
+  ASSERT_TRUE(harness.build({{"push.asm",
+                              "        processor durnx\n"
+                              "        extern  POSTINC1\n"
+                              "        global  main\n"
+                              "counter udata_acs\n"
+                              "n       res     1\n"
+                              "maincode code\n"
+                              "main    movlw   .17\n"
+                              "        movwf   n, 0\n"
+                              "again   movff   n, POSTINC1\n"
+                              "        decfsz  n, F, 0\n"
+                              "        bra     again\n"
+                              "        return  0\n"
+                              "        end\n"}}))
+      << harness.error();
+  RunResult result = harness.run();
+  ASSERT_TRUE(result.reachedStop()) << result.report;
+  uint32_t stack = 0;
+  ASSERT_TRUE(harness.program().sectionStart(".stack", stack));
+  EXPECT_EQ(stack, 0x4F0u);
+  EXPECT_EQ(harness.machine().fsr(1), 0x501);  // seventeen bytes on
+  EXPECT_EQ(harness.machine().peek(0x4F0), 17);
+  EXPECT_EQ(harness.machine().peek(0x500), 1);
 }
 
 TEST(MathLibrarySource, HasALabelForEveryModelAndAModelForEveryLabel) {

@@ -38,8 +38,10 @@ constexpr uint16_t PCL = 0xFF9, PCLATH = 0xFFA, PCLATU = 0xFFB;
 constexpr uint16_t STKPTR = 0xFFC;
 constexpr uint16_t TOSL = 0xFFD, TOSH = 0xFFE, TOSU = 0xFFF;
 
-// The modelled block runs from STATUS to the top of data memory, plus RCON.
+// The modelled block runs from STATUS to the top of data memory, less the
+// two registers below INTCON that nothing here needs, plus RCON.
 constexpr uint16_t kFirstModelledSfr = STATUS;
+constexpr uint16_t kFirstUnmodelledGap = 0xFF0, kLastUnmodelledGap = INTCON - 1;
 constexpr uint16_t kLastDataAddress = 0xFFF;
 constexpr uint32_t kDataSpace = 0x1000;
 
