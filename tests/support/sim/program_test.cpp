@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -201,74 +202,78 @@ TEST_F(TwoModules, MathRegistersLieAsTheModelsExpect) {
   EXPECT_LE(at("BEXP"), harness.machine().accessLimit());
 }
 
+// Builds one assembly module under a command file and runs it to the stop label.
+class CommandFiles : public ::testing::Test {
+ protected:
+  void buildAndRun(CommandFile file, const std::string& name, const std::string& source) {
+    Harness::Options options;
+    options.commandFile = file;
+    harness = std::make_unique<Harness>(options);
+    ASSERT_TRUE(harness->build({{name, source}})) << harness->error();
+    RunResult result = harness->run();
+    ASSERT_TRUE(result.reachedStop()) << result.report;
+  }
+  std::unique_ptr<Harness> harness;
+};
+
 // A device with 128 KB of program memory: a call and a table read past 64 KB,
 // and the start-up's table walk with its 32-bit fields.
-TEST(CommandFiles, LargeProgramMemoryReachesPast64K) {
-  Harness::Options options;
-  options.commandFile = CommandFile::LargeProgram;
-  Harness harness(options);
-  ASSERT_TRUE(harness.build({{"far.asm",
-                              "        processor DRN137\n"
-                              "        extern  TBLPTRL, TBLPTRH, TBLPTRU, TABLAT\n"
-                              "        global  main\n"
-                              "vars    udata\n"
-                              "farw    res     1\n"
-                              "fart    res     1\n"
-                              "init    idata\n"
-                              "far3    db      0x0A, 0x0B, 0x0C\n"
-                              "maincode code\n"
-                              "main    call    farfunc, 0\n"
-                              "        banksel farw\n"
-                              "        movwf   farw, 1\n"
-                              "        movlw   low fartab\n"
-                              "        movwf   TBLPTRL, 0\n"
-                              "        movlw   high fartab\n"
-                              "        movwf   TBLPTRH, 0\n"
-                              "        movlw   upper fartab\n"
-                              "        movwf   TBLPTRU, 0\n"
-                              "        tblrd   *\n"
-                              "        movff   TABLAT, fart\n"
-                              "        return  0\n"
-                              "highcode code   0x10000\n"
-                              "farfunc retlw   0x77\n"
-                              "fartab  data    0x00C3\n"
-                              "        end\n"}}))
-      << harness.error();
-  EXPECT_EQ(harness.machine().programSize(), 0x20000u);
-  RunResult result = harness.run();
-  ASSERT_TRUE(result.reachedStop()) << result.report;
-  std::vector<std::string> mismatches = harness.check({{"farw", 1, 0x77}, {"fart", 1, 0xC3}, {"far3", 3, 0x0C0B0A}});
+TEST_F(CommandFiles, LargeProgramMemoryReachesPast64K) {
+  buildAndRun(CommandFile::LargeProgram, "far.asm",
+              "        processor DRN137\n"
+              "        extern  TBLPTRL, TBLPTRH, TBLPTRU, TABLAT\n"
+              "        global  main\n"
+              "vars    udata\n"
+              "farw    res     1\n"
+              "fart    res     1\n"
+              "init    idata\n"
+              "far3    db      0x0A, 0x0B, 0x0C\n"
+              "maincode code\n"
+              "main    call    farfunc, 0\n"
+              "        banksel farw\n"
+              "        movwf   farw, 1\n"
+              "        movlw   low fartab\n"
+              "        movwf   TBLPTRL, 0\n"
+              "        movlw   high fartab\n"
+              "        movwf   TBLPTRH, 0\n"
+              "        movlw   upper fartab\n"
+              "        movwf   TBLPTRU, 0\n"
+              "        tblrd   *\n"
+              "        movff   TABLAT, fart\n"
+              "        return  0\n"
+              "highcode code   0x10000\n"
+              "farfunc retlw   0x77\n"
+              "fartab  data    0x00C3\n"
+              "        end\n");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(harness->machine().programSize(), 0x20000u);
+  std::vector<std::string> mismatches = harness->check({{"farw", 1, 0x77}, {"fart", 1, 0xC3}, {"far3", 3, 0x0C0B0A}});
   EXPECT_TRUE(mismatches.empty()) << ::testing::PrintToString(mismatches);
 }
 
 // The stack for -ls starts below a bank boundary; pushes run over it.
-TEST(CommandFiles, StackRunsOverABankBoundary) {
-  Harness::Options options;
-  options.commandFile = CommandFile::StackOverBoundary;
-  Harness harness(options);
-  ASSERT_TRUE(harness.build({{"push.asm",
-                              "        processor durnx\n"
-                              "        extern  POSTINC1\n"
-                              "        global  main\n"
-                              "counter udata_acs\n"
-                              "n       res     1\n"
-                              "maincode code\n"
-                              "main    movlw   .17\n"
-                              "        movwf   n, 0\n"
-                              "again   movff   n, POSTINC1\n"
-                              "        decfsz  n, F, 0\n"
-                              "        bra     again\n"
-                              "        return  0\n"
-                              "        end\n"}}))
-      << harness.error();
-  RunResult result = harness.run();
-  ASSERT_TRUE(result.reachedStop()) << result.report;
+TEST_F(CommandFiles, StackRunsOverABankBoundary) {
+  buildAndRun(CommandFile::StackOverBoundary, "push.asm",
+              "        processor durnx\n"
+              "        extern  POSTINC1\n"
+              "        global  main\n"
+              "counter udata_acs\n"
+              "n       res     1\n"
+              "maincode code\n"
+              "main    movlw   .17\n"
+              "        movwf   n, 0\n"
+              "again   movff   n, POSTINC1\n"
+              "        decfsz  n, F, 0\n"
+              "        bra     again\n"
+              "        return  0\n"
+              "        end\n");
+  ASSERT_FALSE(HasFatalFailure());
   uint32_t stack = 0;
-  ASSERT_TRUE(harness.program().sectionStart(".stack", stack));
+  ASSERT_TRUE(harness->program().sectionStart(".stack", stack));
   EXPECT_EQ(stack, 0x4F0u);
-  EXPECT_EQ(harness.machine().fsr(1), 0x501);  // seventeen bytes on
-  EXPECT_EQ(harness.machine().peek(0x4F0), 17);
-  EXPECT_EQ(harness.machine().peek(0x500), 1);
+  EXPECT_EQ(harness->machine().fsr(1), 0x501);  // seventeen bytes on
+  EXPECT_EQ(harness->machine().peek(0x4F0), 17);
+  EXPECT_EQ(harness->machine().peek(0x500), 1);
 }
 
 TEST(MathLibrarySource, HasALabelForEveryModelAndAModelForEveryLabel) {
