@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "LanguageToolShared/mginst.h"
+#include "tests/support/sim/decode.h"
 #include "tests/support/sim/registers.h"
 
 namespace sim {
@@ -122,9 +123,8 @@ uint32_t Core::pop() {
 }
 
 uint32_t Core::instructionSize(uint32_t address) const {
-  uint16_t word = m_.programWord(address);
-  if (isOpcodeValid(word, _DURNX) && hasWord2(getInstType(word, _DURNX), _DURNX)) return 4;
-  return 2;
+  const Decoded& d = decode(m_.programWord(address));
+  return d.valid && d.twoWords ? 4 : 2;
 }
 
 // A skip passes a two-word instruction whole.
@@ -177,23 +177,23 @@ void Core::step() {
   if (at & 1 || at + 1 >= m_.program_.size())
     throw Fault{Stop::BadProgramAddress, "fetch from " + hex(at)};
   uint16_t word = m_.programWord(at);
-  if (!isOpcodeValid(word, _DURNX)) throw Fault{Stop::BadInstruction, "no instruction " + hexWord(word)};
-  uint32_t size = instructionSize(at);
+  const Decoded& d = decode(word);
+  if (!d.valid) throw Fault{Stop::BadInstruction, "no instruction " + hexWord(word)};
+  uint32_t size = d.twoWords ? 4 : 2;
   if (at + size > m_.program_.size()) throw Fault{Stop::BadProgramAddress, "second word beyond program memory"};
   uint16_t word2 = size == 4 ? m_.programWord(at + 2) : 0;
   // A second word must be one; otherwise the core would run it as a NOP and
   // the first word would take another operand.
-  if (size == 4 && (!isOpcodeValid(word2, _DURNX) || getInstType(word2, _DURNX) != WORD2))
+  if (size == 4 && (!decode(word2).valid || decode(word2).type != WORD2))
     throw Fault{Stop::BadInstruction, "two-word instruction without its second word"};
   m_.pc_ = at + size;
-  execute(word, word2);
+  execute(d, word2);
 }
 
-void Core::execute(uint16_t word, uint16_t word2) {
-  InstType type = getInstType(word, _DURNX);
-  uint16_t op1 = getOperandOne(word, _DURNX);
-  uint16_t op2 = getOperandTwo(word, _DURNX);
-  uint16_t op3 = getOperandThree(word, _DURNX);
+void Core::execute(const Decoded& d, uint16_t word2) {
+  InstType type = d.type;
+  uint16_t op1 = d.one, op2 = d.two, op3 = d.three;
+  uint16_t secondField = decode(word2).one;
   uint8_t& w = m_.data_[WREG];
   uint8_t c = m_.data_[STATUS] & kCarry;
   const uint8_t all = kCarry | kDigitCarry | kZero | kOverflow | kNegative;
@@ -276,7 +276,7 @@ void Core::execute(uint16_t word, uint16_t word2) {
 
     case MOVFF: {
       uint8_t value = load(resolve(op1));
-      uint16_t destination = getOperandOne(word2, _DURNX);
+      uint16_t destination = secondField;
       store(resolve(destination), value);
       break;
     }
@@ -324,9 +324,9 @@ void Core::execute(uint16_t word, uint16_t word2) {
     case CALL:
       push(m_.pc_);
       if (op2) m_.shadows_ = {w, m_.data_[STATUS], m_.data_[BSR]};
-      m_.pc_ = 2 * (op1 | static_cast<uint32_t>(getOperandOne(word2, _DURNX)) << 8);
+      m_.pc_ = 2 * (op1 | static_cast<uint32_t>(secondField) << 8);
       break;
-    case GOTO: m_.pc_ = 2 * (op1 | static_cast<uint32_t>(getOperandOne(word2, _DURNX)) << 8); break;
+    case GOTO: m_.pc_ = 2 * (op1 | static_cast<uint32_t>(secondField) << 8); break;
     case RETURN:
     case RETFIE:
       m_.pc_ = pop();

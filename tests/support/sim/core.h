@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "tests/support/sim/decode.h"
 #include "tests/support/sim/machine.h"
 
 namespace sim {
@@ -37,7 +38,7 @@ class Core {
   uint8_t add(uint8_t a, uint8_t b, bool carryIn, uint8_t mask);
   void zeroNegative(uint8_t result);
   void tableAccess(int mode, bool write);
-  void execute(uint16_t word, uint16_t word2);
+  void execute(const Decoded& decoded, uint16_t word2);
 
   Machine& m_;
 };

@@ -39,7 +39,7 @@ void Machine::reset() {
   stack_.fill(0);
   stackPointer_ = 0;
   shadows_ = Shadows();
-  trace_.clear();
+  traced_ = 0;
 }
 
 bool Machine::loadProgram(uint32_t address, const std::vector<uint8_t>& bytes) {
@@ -128,8 +128,7 @@ RunResult Machine::run(uint32_t stopAddress, uint64_t maxSteps) {
       at = pc_;
       auto hook = hooks_.find(pc_);
       if (hook != hooks_.end()) hook->second(*this);
-      trace_.push_back(at);
-      if (trace_.size() > kTraceLength) trace_.pop_front();
+      trace_[traced_++ % kTraceLength] = at;
       Core(*this).step();
       ++steps_;
     }
@@ -157,7 +156,8 @@ std::string Machine::describe(Stop stop, const std::string& what, uint32_t at) c
   out << stopName(stop) << " at PC " << pc << ": " << what << "\n";
   out << "  " << disassemble(at) << "\n";
   out << "last instructions:\n";
-  for (uint32_t a : trace_) out << "  " << disassemble(a) << "\n";
+  size_t first = traced_ > kTraceLength ? traced_ - kTraceLength : 0;
+  for (size_t i = first; i < traced_; ++i) out << "  " << disassemble(trace_[i % kTraceLength]) << "\n";
   return out.str();
 }
 

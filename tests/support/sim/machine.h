@@ -8,7 +8,6 @@
 // entry addresses.
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -134,7 +133,8 @@ class Machine {
   std::vector<Request> requests_;
   std::vector<TableWrite> tableWrites_;
   std::vector<std::string> notes_;
-  std::deque<uint32_t> trace_;
+  std::array<uint32_t, kTraceLength> trace_{};  // ring of the last addresses run
+  size_t traced_ = 0;                          // how many went into the ring
 };
 
 }  // namespace sim
