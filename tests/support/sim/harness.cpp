@@ -187,11 +187,22 @@ bool Harness::read(const std::string& variable, int width, uint64_t& value) {
 std::vector<std::string> Harness::check(const std::vector<Expected>& rows) {
   std::vector<std::string> mismatches;
   for (const Expected& row : rows) {
+    if (row.width < 1 || row.width > 8) {
+      mismatches.push_back(row.variable + ": a width of " + std::to_string(row.width) + " bytes");
+      continue;
+    }
+    int bits = 8 * row.width;
+    uint64_t mask = bits == 64 ? ~uint64_t(0) : (uint64_t(1) << bits) - 1;
+    bool fits = bits == 64 || (row.value >= -(int64_t(1) << (bits - 1)) && row.value <= int64_t(mask));
+    uint64_t expected = static_cast<uint64_t>(row.value) & mask;
     uint64_t value = 0;
-    if (!read(row.variable, row.width, value))
+    if (!fits)
+      mismatches.push_back(row.variable + ": the expected " + std::to_string(row.value) + " does not fit in " +
+                           std::to_string(row.width) + " bytes");
+    else if (!read(row.variable, row.width, value))
       mismatches.push_back(row.variable + ": " + error_);
-    else if (value != row.value)
-      mismatches.push_back(row.variable + ": expected " + hex(row.value) + ", found " + hex(value));
+    else if (value != expected)
+      mismatches.push_back(row.variable + ": expected " + hex(expected) + ", found " + hex(value));
   }
   return mismatches;
 }

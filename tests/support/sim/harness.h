@@ -27,12 +27,13 @@ struct Source {
   std::string text;
 };
 
-// One expected value: the variable's symbol, its width in bytes and its
-// value (little-endian in memory, as the target keeps it).
+// One expected value: the variable's symbol, its width in bytes (1 to 8) and
+// its value, signed or unsigned as the test finds clearer (-3 and 0xFFFD are
+// the same 2-byte value); the target keeps it little-endian.
 struct Expected {
   std::string variable;
   int width;
-  uint64_t value;
+  int64_t value;
 };
 
 class Harness {

@@ -147,7 +147,7 @@ RunResult TwoModules::result;
 TEST_F(TwoModules, RunsToTheStopLabelWithTheValuesWorkedOutByHand) {
   std::vector<std::string> mismatches = harness.check({
       {"three", 3, 0x332211},  // the 3-byte section, copied by the start-up
-      {"quot", 2, 0xFFFD},     // -7 / 2 = -3
+      {"quot", 2, -3},         // -7 / 2
       {"rem", 2, 0xFFFF},      // remainder -1
       {"diff", 1, 5},          // addsub(9, 4) through the pointer
       {"tbl", 2, 0x5AA5},      // the two bytes read from romtab
@@ -178,11 +178,15 @@ TEST_F(TwoModules, NamesEveryMismatchAndEveryAmbiguousOrMissingSymbol) {
       {"quot", 2, 3},
       {"scratch", 1, 0},  // static in both modules
       {"nothing", 1, 0},
+      {"rem", 2, 0x10000},
+      {"rem", 2, -32769},
   });
-  ASSERT_EQ(mismatches.size(), 3u);
+  ASSERT_EQ(mismatches.size(), 5u);
   EXPECT_EQ(mismatches[0], "quot: expected 0x3, found 0xFFFD");
   EXPECT_EQ(mismatches[1], "scratch: the symbol 'scratch' names more than one place");
   EXPECT_EQ(mismatches[2], "nothing: no symbol 'nothing' in the linked program");
+  EXPECT_EQ(mismatches[3], "rem: the expected 65536 does not fit in 2 bytes");
+  EXPECT_EQ(mismatches[4], "rem: the expected -32769 does not fit in 2 bytes");
 }
 
 TEST_F(TwoModules, MathRegistersLieAsTheModelsExpect) {
