@@ -4,6 +4,7 @@
 // the instruction set's definition.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -390,6 +391,15 @@ TEST(Core, FaultsEndTheRunWithWhereAndWhat) {
   RunResult r = deep.run(0x7000, 100);
   EXPECT_EQ(r.stop, Stop::StackOverflow);
   EXPECT_EQ(r.steps, 31u);
+}
+
+TEST(Core, RunsDevicesOfTheEnhancedCoreOnly) {
+  EXPECT_THROW(Machine(1), std::invalid_argument);  // a device of another family
+  EXPECT_THROW(Machine(0), std::invalid_argument);
+  Machine large(188);
+  EXPECT_EQ(large.programSize(), 0x20000u);
+  EXPECT_EQ(large.ramSize(), 0xF00u);
+  EXPECT_EQ(large.accessLimit(), 0x5F);
 }
 
 TEST(Core, FailureReportShowsThePcTheInstructionAndTheLastOnes) {

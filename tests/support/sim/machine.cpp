@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <sstream>
+#include <stdexcept>
 
 #include "LanguageToolShared/mginst.h"
 #include "tests/support/sim/core.h"
@@ -24,8 +25,14 @@ const char* stopName(Stop stop) {
   return "?";
 }
 
+static ProcessorId enhancedCore(ProcessorId device) {
+  if (device < kFirstProcessorId || device > kLastProcessorId || getInstSet(device) != _DURNX)
+    throw std::invalid_argument("the simulator runs devices of the enhanced core only");
+  return device;
+}
+
 Machine::Machine(ProcessorId device)
-    : device_(device),
+    : device_(enhancedCore(device)),
       ramSize_(getDataLocations(device)),
       accessLimit_(accessRamLimit(device)),
       program_(getProgramLocations(device), 0xFF),

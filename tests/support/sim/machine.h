@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "LanguageToolShared/mgproc.h"
+#include "compiler/front/settings.h"
 
 namespace sim {
 
-// The compiler's default device.
-constexpr ProcessorId kDefaultDevice = 155;
+constexpr ProcessorId kDefaultDevice = DEFAULT_PROCESSOR;
 
 enum class Stop {
   StopAddress,     // reached the address the run was asked to stop at
@@ -49,6 +49,7 @@ class Machine {
  public:
   using Hook = std::function<void(Machine&)>;
 
+  // A device of the enhanced core; any other is refused (std::invalid_argument).
   explicit Machine(ProcessorId device = kDefaultDevice);
 
   ProcessorId device() const { return device_; }
