@@ -118,7 +118,12 @@ bool Harness::build(const std::vector<Source>& sources) {
 }
 
 bool Harness::link(const std::vector<std::string>& objects) {
-  std::vector<std::string> args = {commandFilePath(options_.commandFile)};
+  std::string commands = commandFilePath(options_.commandFile);
+  if (!options_.commandFileText.empty()) {
+    commands = dir_.file("program.lkr");
+    dir_.write("program.lkr", options_.commandFileText);
+  }
+  std::vector<std::string> args = {commands};
   args.insert(args.end(), objects.begin(), objects.end());
   args.insert(args.end(), {"/o", dir_.file("program.out"), "/m", dir_.file("program.map")});
   if (runIn(dir_.path(), "_bandor", args, error_)) return true;

@@ -41,6 +41,7 @@ class Harness {
   struct Options {
     std::vector<std::string> compilerOptions;
     CommandFile commandFile = CommandFile::DefaultDevice;
+    std::string commandFileText;  // when not empty, a command file of the test's own in place of commandFile
     uint64_t maxSteps = 2000000;
   };
 

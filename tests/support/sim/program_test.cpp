@@ -209,9 +209,11 @@ TEST_F(TwoModules, MathRegistersLieAsTheModelsExpect) {
 // Builds one assembly module under a command file and runs it to the stop label.
 class CommandFiles : public ::testing::Test {
  protected:
-  void buildAndRun(CommandFile file, const std::string& name, const std::string& source) {
+  void buildAndRun(CommandFile file, const std::string& name, const std::string& source,
+                   const std::string& commandFileText = "") {
     Harness::Options options;
     options.commandFile = file;
+    options.commandFileText = commandFileText;
     harness = std::make_unique<Harness>(options);
     ASSERT_TRUE(harness->build({{name, source}})) << harness->error();
     RunResult result = harness->run();
@@ -278,6 +280,34 @@ TEST_F(CommandFiles, StackRunsOverABankBoundary) {
   EXPECT_EQ(harness->machine().fsr(1), 0x501);  // seventeen bytes on
   EXPECT_EQ(harness->machine().peek(0x4F0), 17);
   EXPECT_EQ(harness->machine().peek(0x500), 1);
+}
+
+// The start-up reads the initialised-data table byte by byte, so the table
+// may lie at an odd address.
+TEST_F(CommandFiles, InitialisedDataTableAtAnOddAddress) {
+  std::string commands = testsupport::readFile(commandFilePath(CommandFile::DefaultDevice));
+  const std::string page = "CODEPAGE   NAME=page      START=0x2A     END=0x7FFF";
+  commands.replace(commands.find(page), page.size(),
+                   "CODEPAGE   NAME=page      START=0x2A     END=0x7EFF\n"
+                   "CODEPAGE   NAME=oddpage   START=0x7F01   END=0x7FFF   PROTECTED\n"
+                   "SECTION    NAME=.cinit    ROM=oddpage");
+  buildAndRun(CommandFile::DefaultDevice, "init.asm",
+              "        processor durnx\n"
+              "        global  main\n"
+              "one     idata\n"
+              "pair    db      0x12, 0x34\n"
+              "two     idata\n"
+              "word    db      0x56, 0x78, 0x9A\n"
+              "maincode code\n"
+              "main    return  0\n"
+              "        end\n",
+              commands);
+  ASSERT_FALSE(HasFatalFailure());
+  uint32_t table = 0;
+  ASSERT_TRUE(harness->program().sectionStart(".cinit", table));
+  EXPECT_EQ(table, 0x7F01u);
+  std::vector<std::string> mismatches = harness->check({{"pair", 2, 0x3412}, {"word", 3, 0x9A7856}});
+  EXPECT_TRUE(mismatches.empty()) << ::testing::PrintToString(mismatches);
 }
 
 TEST(MathLibrarySource, HasALabelForEveryModelAndAModelForEveryLabel) {
