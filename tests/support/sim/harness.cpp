@@ -101,6 +101,8 @@ bool Harness::compile(const Source& source, std::string& object) {
 }
 
 bool Harness::build(const std::vector<Source>& sources) {
+  machine_.reset();
+  program_.reset();
   const SupportObjects& support = supportObjects();
   if (!support.error.empty()) {
     error_ = support.error;
@@ -114,7 +116,9 @@ bool Harness::build(const std::vector<Source>& sources) {
     if (!built) return false;
     objects.push_back(object);
   }
-  return link(objects) && prepare();
+  if (link(objects) && prepare()) return true;
+  machine_.reset();  // nothing half-prepared to run
+  return false;
 }
 
 bool Harness::link(const std::vector<std::string>& objects) {
@@ -162,11 +166,22 @@ bool Harness::prepare() {
   return true;
 }
 
-RunResult Harness::run() { return machine_->run(stop_, options_.maxSteps); }
+RunResult Harness::run() {
+  if (!machine_) {
+    RunResult nothing;
+    nothing.report = "no program has been built";
+    return nothing;
+  }
+  return machine_->run(stop_, options_.maxSteps);
+}
 
 bool Harness::read(const std::string& variable, int width, uint64_t& value) {
+  if (!machine_) {
+    error_ = "no program has been built";
+    return false;
+  }
   SymbolPlace place;
-  if (!program_ || !program_->find(variable, place, error_)) return false;
+  if (!program_->find(variable, place, error_)) return false;
   value = 0;
   for (int i = width - 1; i >= 0; --i) {
     uint32_t address = place.address + static_cast<uint32_t>(i);

@@ -332,6 +332,9 @@ TEST(Harness, ReportsWhatTheToolsSaid) {
   EXPECT_FALSE(assembly.build({{"bad.asm", "        processor durnx\n        code\n        bogus 1\n        end\n"}}));
   EXPECT_NE(assembly.error().find("ostrelwin"), std::string::npos) << assembly.error();
 
+  EXPECT_EQ(c.run().report, "no program has been built");
+  EXPECT_EQ(c.check({{"x", 1, 0}}), std::vector<std::string>{"x: no program has been built"});
+
   Harness unresolved;
   EXPECT_FALSE(unresolved.build({{"nomain.asm", "        processor durnx\n        end\n"}}));
   EXPECT_NE(unresolved.error().find("main"), std::string::npos) << unresolved.error();
