@@ -23,8 +23,8 @@ std::string hex(uint32_t value) {
 
 // The pointer register (0-2) whose indirect block holds the address, or -1.
 int indirectFsr(uint16_t address, uint16_t* kind) {
-  for (int n = 0; n < 3; ++n) {
-    uint16_t block = n == 0 ? kFsr0Block : n == 1 ? kFsr1Block : kFsr2Block;
+  for (int n = 0; n < kPointerRegisters; ++n) {
+    uint16_t block = fsrBlock(n);
     if (address >= block + kPlusW && address <= block + kIndf) {
       *kind = static_cast<uint16_t>(address - block);
       return n;
@@ -48,7 +48,7 @@ std::string hexWord(uint16_t word) {
 
 uint16_t Core::fileAddress(uint8_t f, bool banked) const {
   if (banked) return static_cast<uint16_t>((m_.data_[BSR] & kBsrMask) << 8 | f);
-  return f <= m_.accessLimit_ ? f : static_cast<uint16_t>(0xF00 | f);
+  return f <= m_.accessLimit_ ? f : static_cast<uint16_t>(kRegisterPage | f);
 }
 
 uint16_t Core::resolve(uint16_t address) {
@@ -294,7 +294,7 @@ void Core::execute(const Decoded& d, uint16_t word2) {
     }
     case MOVLB: m_.data_[BSR] = op1 & kBsrMask; break;
     case LFSR: {
-      if (op1 > 2) throw Fault{Stop::BadInstruction, "LFSR of FSR" + std::to_string(op1)};
+      if (op1 >= kPointerRegisters) throw Fault{Stop::BadInstruction, "LFSR of FSR" + std::to_string(op1)};
       m_.setFsr(op1, static_cast<uint16_t>(op2 << 8 | (word2 & 0xFF)));
       break;
     }

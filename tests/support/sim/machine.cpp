@@ -79,8 +79,6 @@ bool Machine::isDataAddress(uint16_t address) const {
 uint8_t Machine::w() const { return data_[WREG]; }
 void Machine::setW(uint8_t value) { data_[WREG] = value; }
 
-static uint16_t fsrBlock(int n) { return n == 0 ? kFsr0Block : n == 1 ? kFsr1Block : kFsr2Block; }
-
 uint16_t Machine::fsr(int n) const {
   uint16_t block = fsrBlock(n);
   return static_cast<uint16_t>((data_[block + kFsrLow] | data_[block + kFsrHigh] << 8) & kLastAddress);

@@ -12,7 +12,11 @@ constexpr uint16_t kFsr2Block = 0xFD9;
 constexpr uint16_t kFsr1Block = 0xFE1;
 constexpr uint16_t kFsr0Block = 0xFE9;
 constexpr uint16_t kFsrLow = 0, kFsrHigh = 1, kPlusW = 2, kPreInc = 3, kPostDec = 4, kPostInc = 5, kIndf = 6;
-constexpr uint16_t kFsrBlockSize = 7;
+constexpr int kPointerRegisters = 3;
+constexpr uint16_t fsrBlock(int n) { return n == 0 ? kFsr0Block : n == 1 ? kFsr1Block : kFsr2Block; }
+
+// The access bank's upper part maps onto the registers' page.
+constexpr uint16_t kRegisterPage = 0xF00;
 
 constexpr uint16_t RCON = 0xFD0;
 constexpr uint16_t STATUS = 0xFD8;
