@@ -400,13 +400,6 @@ void WriteDebugMessages() {
 
 namespace {
 
-// The device's area outside program memory (data EEPROM) that words may reach.
-bool inSpecialArea(int32_t address) {
-  if (State.LastEepromOffset == 0) return false;
-  int32_t base = State.FamilyCode == 7 ? 0xF00000 : 0x2100;
-  return address >= base && address <= base + State.LastEepromOffset;
-}
-
 void placeByte(uint8_t b) {
   if (!State.FirstPass) {
     if (State.ObjectMode)
@@ -426,7 +419,7 @@ void PlaceWord(int32_t w) {
     CheckRomLocation(address);
     if (mode != 1) CheckRomLocation(address + 1);
   }
-  if (address > State.LastRomAddr && !inSpecialArea(address) && !PlacingConfigWords) ReportWarning(220);
+  if (address > State.LastRomAddr && !InEepromArea(address) && !PlacingConfigWords) ReportWarning(220);
   if (!State.ObjectMode) {
     int format = GetHexFormat();
     if ((State.LocationCounter >= 0x10000 && (format == 2 || format == 9)) ||
@@ -435,7 +428,7 @@ void PlaceWord(int32_t w) {
       return;
     }
   }
-  if (State.LocationCounter >= 0x20000 && State.FamilyCode != 7 && !PlacingConfigWords) {
+  if (State.LocationCounter >= ProgramLocationEnd() && !PlacingConfigWords) {
     ReportError(117);
     State.LocationCounter = 0;
   }

@@ -1,10 +1,14 @@
 // Directives that place data, reserve memory, move the location counter and
 // number CBLOCK names.
+#include <algorithm>
+#include <cstdint>
+
 #include "assembler/directive_handlers.h"
 #include "assembler/emit.h"
 #include "assembler/expression.h"
 #include "assembler/instructions.h"
 #include "assembler/listing.h"
+#include "assembler/memory_map.h"
 #include "assembler/messages.h"
 #include "assembler/object_writer.h"
 #include "assembler/state.h"
@@ -15,7 +19,11 @@ namespace ostrel {
 
 namespace {
 
-int32_t cblockCounter = 0;
+// Kept wide so that counting past the last 32-bit value is caught, not
+// wrapped; it never strays further than one step outside that range.
+int64_t cblockCounter = 0;
+
+bool fitsValue(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
 enum DataMode { kBytes = 0, kWords = 1, kUnits = 2 };
 
@@ -223,7 +231,7 @@ void DoFill(const std::string& label, const std::string& operands) {
     if (count & 1) ReportError(159);
     else count /= 2;
   }
-  if (count <= 0) return;
+  if (count <= 0 || !WordsFitDeviceMemory(count, countText)) return;
   if (valueText[0] == '(') return fillInstruction(valueText, count);
   PendingRelocType = 8;
   EmitWord(EvaluateExpression(valueText, State.ObjectMode));
@@ -242,27 +250,32 @@ void DoRes(const std::string& label, const std::string& operands) {
   if (!label.empty()) DefineLabelHere(label);
   int32_t count = EvaluateExpression(operands, false);
   if (count < 0) return ReportError(161, operands);
-  bool durnx = State.FamilyCode == 7;
+  bool durnx = State.FamilyCode == kFamilyDurnx;
   if (State.ObjectMode && State.CurrentSection) {
     uint32_t flags = State.CurrentSectionFlags;
+    int scale = durnx ? 1 : 2;
     if (flags & 0x20) {
       if (durnx) {
         if (count & 1) ReportError(158);
         count /= 2;
       }
+      if (!WordsFitDeviceMemory(count, operands)) return;
       int32_t blank = State.FamilyCode == 1 ? 0x0FFF : State.FamilyCode == 2 ? 0x3FFF : 0xFFFF;
       for (int32_t i = 0; i < count; ++i) EmitWord(blank);
+    } else if (!ReserveFits(count, scale, DataLocationEnd(scale), operands)) {
+      return;
     } else if (flags & 0x40) {
       for (int32_t i = 0; i < count; ++i) {
         EmitObjectByte(0);
         if (durnx) --State.LocationCounter;
       }
     } else {
-      State.LocationCounter += durnx ? count : 2 * count;
+      State.LocationCounter += scale * count;
     }
     return;
   }
-  State.LocationCounter += State.AddressUnit == 2 ? count : 2 * count;
+  int scale = State.AddressUnit == 2 ? 1 : 2;
+  if (ReserveFits(count, scale, ProgramLocationEnd(), operands)) State.LocationCounter += scale * count;
 }
 
 void DoOrg(const std::string& label, const std::string& operands) {
@@ -273,8 +286,9 @@ void DoOrg(const std::string& label, const std::string& operands) {
     return;
   }
   int32_t value = EvaluateExpression(operands, false);
-  State.LocationCounter = State.AddressUnit == 1 ? 2 * value : value;
-  if (State.FamilyCode == 7 && (value & 1)) ReportError(157);
+  if (MoveLocationTo(value, State.AddressUnit == 1 ? 2 : 1, ProgramLocationEnd(), operands) &&
+      State.FamilyCode == kFamilyDurnx && (value & 1))
+    ReportError(157);
   if (!label.empty()) DefineLabelHere(label);
   SetLocationColumn();
 }
@@ -324,10 +338,15 @@ void ProcessCblockLine(const std::string& statement) {
       ReportError(128);
       continue;
     }
-    DefineSymbol(name, kConstant, cblockCounter);
-    if (firstName) State.CodeColumn = "  " + HexLong(cblockCounter);
+    if (!fitsValue(cblockCounter)) {
+      ReportError(126, "value of " + name + " outside 32 bits");
+      continue;
+    }
+    int32_t value = static_cast<int32_t>(cblockCounter);
+    DefineSymbol(name, kConstant, value);
+    if (firstName) State.CodeColumn = "  " + HexLong(value);
     firstName = false;
-    cblockCounter += increment;
+    cblockCounter = std::clamp<int64_t>(cblockCounter + increment, int64_t{INT32_MIN} - 1, int64_t{INT32_MAX} + 1);
   }
   if (!statement.empty() && statement.back() == ',') ReportWarning(210);
 }

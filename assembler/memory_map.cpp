@@ -1,5 +1,6 @@
 #include "assembler/memory_map.h"
 
+#include <algorithm>
 #include <bitset>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace ostrel {
 
 namespace {
 
-std::bitset<4096> ramMap;
+std::bitset<kDataAddressEnd> ramMap;
 
 struct BadRomRange {
   int32_t low, high;
@@ -60,7 +61,65 @@ void rangeList(const std::string& operands, int32_t maximum, const char* maxName
   if (!operands.empty() && operands.back() == ',') ReportError(128);
 }
 
+// The last address of the device memory that holds `address`, or -1 when
+// the address lies in none.
+int64_t deviceMemoryLast(int64_t address) {
+  if (address >= 0 && address <= State.LastRomAddr) return State.LastRomAddr;
+  if (InEepromArea(address)) return int64_t{State.EepromBase} + State.LastEepromOffset;
+  return -1;
+}
+
+// Hexadecimal digits of an address, at least four (HexWord would cut a
+// 24-bit address).
+std::string addressDigits(int32_t address) {
+  std::string digits = HexLong(address);
+  return digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 4));
+}
+
+// The byte-addressed core reaches 24 bits (its data EEPROM image lies at
+// 0xF00000); the others wrap past word address 0xFFFF.
+constexpr int64_t kByteCoreLocationEnd = 0x1000000;
+constexpr int64_t kWordCoreLocationEnd = 0x20000;
+
 }  // namespace
+
+int64_t ProgramLocationEnd() {
+  return State.FamilyCode == kFamilyDurnx ? kByteCoreLocationEnd : kWordCoreLocationEnd;
+}
+
+int64_t DataLocationEnd(int scale) { return int64_t{kDataAddressEnd} * scale; }
+
+bool MoveLocationTo(int32_t address, int scale, int64_t end, const std::string& text) {
+  int64_t location = int64_t{address} * scale;
+  if (location < 0 || location >= end) {
+    ReportError(126, text + " not between 0 and " + addressDigits(static_cast<int32_t>((end - 1) / scale)));
+    return false;
+  }
+  State.LocationCounter = static_cast<int32_t>(location);
+  return true;
+}
+
+bool ReserveFits(int32_t count, int scale, int64_t end, const std::string& text) {
+  if (int64_t{State.LocationCounter} + int64_t{count} * scale <= end) return true;
+  ReportError(126, text + " reaches past the end of memory");
+  return false;
+}
+
+bool WordsFitDeviceMemory(int32_t words, const std::string& text) {
+  if (words <= 0) return true;
+  int64_t step = State.FamilyCode == kFamilyEepromBytes ? 1 : 2;
+  auto addressOf = [](int64_t location) { return State.AddressUnit == 1 ? location / 2 : location; };
+  int64_t first = State.LocationCounter;
+  int64_t last = first + (words - 1) * step;
+  if (addressOf(last) <= deviceMemoryLast(addressOf(first))) return true;
+  ReportError(126, text + " reaches past the end of memory");
+  return false;
+}
+
+bool InEepromArea(int64_t address) {
+  if (State.LastEepromOffset == 0) return false;
+  return address >= State.EepromBase && address <= int64_t{State.EepromBase} + State.LastEepromOffset;
+}
 
 // Program memory in use is the set of addresses of the program image.
 void MarkUsed(int32_t address) {
@@ -78,7 +137,7 @@ bool AnyUsedInRange(int32_t start, int32_t count) {
 void CheckRamLocation(int32_t address) {
   if (State.MaxRam == -1) return;
   uint16_t a = static_cast<uint16_t>(address);
-  if (a > State.MaxRam || a >= 4096 || !ramMap[a]) ReportWarning(219);
+  if (a > State.MaxRam || a >= kDataAddressEnd || !ramMap[a]) ReportWarning(219);
 }
 
 void CheckRomLocation(int32_t address) {
@@ -92,7 +151,7 @@ void CheckRomLocation(int32_t address) {
 }
 
 void MarkRamInvalid(int32_t address) {
-  if (address >= 0 && address < 4096) ramMap[static_cast<size_t>(address)] = false;
+  if (address >= 0 && address < kDataAddressEnd) ramMap[static_cast<size_t>(address)] = false;
 }
 
 void SetRamMapValid() {
@@ -106,8 +165,8 @@ void DoMaxram(const std::string&, const std::string& operands) {
   int32_t value = EvaluateExpression(operands, false);
   if (value < State.LastBank0Reg) {
     ReportError(126, "must be greater than or equal to " + DecStr(State.LastBank0Reg));
-  } else if (value >= 4096) {
-    ReportError(126, "must be less than 4096");
+  } else if (value >= kDataAddressEnd) {
+    ReportError(126, "must be less than " + DecStr(kDataAddressEnd));
   } else {
     if (State.MaxRam != -1) ReportMessage(310);
     State.MaxRam = value;

@@ -1,6 +1,7 @@
 // The section directives of an object assembly, EXTERN and GLOBAL.
 #include "assembler/directive_handlers.h"
 #include "assembler/expression.h"
+#include "assembler/memory_map.h"
 #include "assembler/messages.h"
 #include "assembler/sections.h"
 #include "assembler/state.h"
@@ -28,12 +29,13 @@ void beginSection(const std::string& name, const std::string& operands, uint32_t
   if (!State.ObjectMode) return ReportError(149);
   CloseSection();
   bool bytes = State.AddressUnit == 2;
+  State.LocationCounter = 0;
+  // An address outside the space is reported, and the section opens
+  // relocatable instead.
   if (!operands.empty()) {
-    int32_t value = EvaluateExpression(operands, false);
-    State.LocationCounter = bytes ? value : 2 * value;
-    flags |= kSectionAbsolute;
-  } else {
-    State.LocationCounter = 0;
+    int scale = bytes ? 1 : 2;
+    int64_t end = (flags & kSectionCode) ? ProgramLocationEnd() : DataLocationEnd(scale);
+    if (MoveLocationTo(EvaluateExpression(operands, false), scale, end, operands)) flags |= kSectionAbsolute;
   }
   OpenSection(name, bytes ? State.LocationCounter : State.LocationCounter / 2, flags, packed);
 }

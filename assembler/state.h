@@ -23,6 +23,10 @@ constexpr int kMaxWhileDepth = 8;
 constexpr int kMaxIfDepth = 16;
 constexpr int kMaxCommandLineDefines = 5;
 
+// FamilyCode values that the address arithmetic tells apart.
+constexpr uint8_t kFamilyEepromBytes = 5;  // 8-bit EEPROM data: one address per program word
+constexpr uint8_t kFamilyDurnx = 7;        // byte-addressed program memory
+
 // Kinds of the line-source stack.
 enum ReplayKind : uint8_t { kReplayFile = 0, kReplayMacro = 1, kReplayWhile = 2, kReplayIf = 3 };
 

@@ -19,22 +19,26 @@ struct ProgramOutcome {
   int status;
   std::string hex;
   std::string errors;  // the error file, with the source paths shortened to their names
+  bool object = false;  // an object file was left behind
 };
 
 // Assembles w.asm, made of `processorLine`, `body` and END, next to the
-// given extra files.
+// given extra files, with the given options besides /q.
 inline ProgramOutcome assembleProgram(const std::string& body, const std::string& processorLine = "\tprocessor brinx\n",
-                                      const std::vector<std::pair<std::string, std::string>>& files = {}) {
+                                      const std::vector<std::pair<std::string, std::string>>& files = {},
+                                      const std::vector<std::string>& options = {}) {
   testsupport::TempDir dir;
   dir.write("w.asm", processorLine + body + "\tend\n");
   for (const auto& f : files) dir.write(f.first, f.second);
-  auto r = runAssembler(dir, {"w.asm", "/q"});
+  std::vector<std::string> args{"w.asm", "/q"};
+  args.insert(args.end(), options.begin(), options.end());
+  auto r = runAssembler(dir, args);
   std::string errors = dir.read("w.ERR");
   for (const std::string& name : {std::string("w.asm"), std::string("inc.asm")}) {
     std::string path = dir.file(name);
     for (size_t p; (p = errors.find(path)) != std::string::npos;) errors.replace(p, path.size(), name);
   }
-  return {r.status, dir.exists("w.HEX") ? dir.read("w.HEX") : "", errors};
+  return {r.status, dir.exists("w.HEX") ? dir.read("w.HEX") : "", errors, dir.exists("w.O")};
 }
 
 // The program words of a hex file's data records, in address order.
