@@ -1,5 +1,7 @@
 #include "assembler/dispatch.h"
 
+#include <cstring>
+
 #include "assembler/conditionals.h"
 #include "assembler/directives.h"
 #include "assembler/expression.h"
@@ -32,10 +34,10 @@ struct Scanner {
     isOperator = false;
     if (pos > text.size()) return kEnd;
     for (const char* op : {"=", "+=", "++", "-=", "--", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>="}) {
-      std::string o = op;
-      if (text.compare(pos - 1, o.size(), o) == 0) {
-        word = o;
-        pos += o.size();
+      size_t length = std::strlen(op);
+      if (text.compare(pos - 1, length, op) == 0) {
+        word = op;
+        pos += length;
         isOperator = true;
         return kWord;
       }

@@ -158,9 +158,11 @@ Token scanOperand(const std::string& t, size_t& pos) {
       return tok;
     }
     std::string name = SectionNameMode ? "." + tok.text : tok.text;
-    tok.value = SymbolValue(name);
-    tok.symbolKind = SymbolKindOf(name);
-    SymbolObjectInfo(name, tok.sectionNumber, tok.objectIndex);
+    SymbolUse use = UseSymbol(name);
+    tok.value = use.value;
+    tok.symbolKind = use.kind;
+    tok.sectionNumber = use.sectionNumber;
+    tok.objectIndex = use.objectSymbolIndex;
     if (IsNotLabelKind(tok.symbolKind)) ReportWarning(225, tok.text);
     tok.text = CutTo(name, kNameLimit);
     return tok;
@@ -531,6 +533,8 @@ void emitExprRelocation(const ExprNode* n) {
 }  // namespace
 
 bool IsSectionOperator(const std::string& upperWord) {
+  // Every section operator starts with SCN: most words are out at once.
+  if (upperWord.compare(0, 3, "SCN") != 0) return false;
   for (const char* op : kSectionOperators)
     if (upperWord == op) return true;
   return false;

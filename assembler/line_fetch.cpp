@@ -46,7 +46,14 @@ void setFileReferences(const SourceFileRecord& file) {
 
 // The progress display follows the file being read in pass 2.
 void showSourceProgress(const SourceFileRecord& file) {
-  Ui().SetCurrentFile(platform::splitPath(file.Name).base + platform::splitPath(file.Name).ext);
+  // The shown name is worked out once for each file, not for every line.
+  static std::string path, shownName;
+  if (file.Name != path) {
+    path = file.Name;
+    platform::PathParts parts = platform::splitPath(path);
+    shownName = parts.base + parts.ext;
+  }
+  Ui().SetCurrentFile(shownName);
   // The line read at the end of the file counts as one more than the total.
   int percent = file.LineTotal == 0 ? 100 : static_cast<int>(file.LinesRead * 100 / file.LineTotal);
   Ui().SetProgress(percent > 100 ? 100 : percent);
@@ -84,6 +91,8 @@ bool testsMacroParameter(const std::string& statement) {
 // The listed line shows the arguments in place of the parameters; the
 // comment keeps its column where it can.
 std::string listedLine(const std::string& sourceLine, size_t commentColumn) {
+  // Outside every expansion only a #v( form can change what is listed.
+  if (State.MacroDepth == 0 && !HasValueForm(sourceLine.substr(0, commentColumn - 1))) return sourceLine;
   int32_t limit = static_cast<int32_t>(commentColumn < static_cast<size_t>(kLineLimit) ? commentColumn : kLineLimit);
   // The statement's substitution has made this line's reports already.
   MutedReports muted;
@@ -116,14 +125,19 @@ bool ReadFileLine(std::istream& in, std::string& line, bool& cut) {
 }
 
 std::string ExpandTabs(const std::string& line) {
-  std::string out = line;
-  int32_t tab = State.ListTabSize > 0 ? State.ListTabSize : 8;
-  size_t p;
-  while ((p = out.find('\t')) != std::string::npos) {
-    int32_t blanks = tab - static_cast<int32_t>(p % static_cast<size_t>(tab));
-    out.replace(p, 1, static_cast<size_t>(blanks), ' ');
-    if (out.size() > static_cast<size_t>(kLineLimit)) out.resize(static_cast<size_t>(kLineLimit));
+  if (line.find('\t') == std::string::npos) return line;
+  size_t tab = static_cast<size_t>(State.ListTabSize > 0 ? State.ListTabSize : 8);
+  size_t limit = static_cast<size_t>(kLineLimit);
+  std::string out;
+  out.reserve(limit);
+  for (char c : line) {
+    if (out.size() >= limit) break;
+    if (c == '\t')
+      out.append(tab - out.size() % tab, ' ');
+    else
+      out += c;
   }
+  if (out.size() > limit) out.resize(limit);
   return out;
 }
 

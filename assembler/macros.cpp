@@ -1,7 +1,9 @@
 #include "assembler/macros.h"
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "assembler/conditionals.h"
 #include "assembler/messages.h"
@@ -17,8 +19,8 @@ namespace ostrel {
 namespace {
 
 // Both tables are ordered by the bytes of the name and compare names exactly.
-std::map<std::string, DefineRecord>& defines() {
-  static std::map<std::string, DefineRecord> table;
+std::map<std::string, DefineRecord, std::less<>>& defines() {
+  static std::map<std::string, DefineRecord, std::less<>> table;
   return table;
 }
 
@@ -65,6 +67,18 @@ std::string substituteParams(std::string text, const std::string& argumentText, 
     }
   }
   return text;
+}
+
+// The argument of the innermost active expansion whose macro has a
+// parameter of this name.
+const std::string* macroArgument(const std::string& name) {
+  for (int32_t level = State.MacroDepth; level >= 1; --level) {
+    const MacroReplayEntry& e = State.MacroReplay[static_cast<size_t>(level)];
+    if (!e.macro) continue;
+    for (size_t i = 0; i < e.macro->Params.size() && i < e.args.size(); ++i)
+      if (e.macro->Params[i] == name) return &e.args[i];
+  }
+  return nullptr;
 }
 
 // Pops the blocks opened inside the innermost expansion and leaves it;
@@ -122,7 +136,7 @@ void AddDefine(const std::string& givenName, const std::string& paramText, const
 }
 
 const DefineRecord* FindDefine(const std::string& name) {
-  auto it = defines().find(CutTo(name, kNameLimit));
+  auto it = defines().find(std::string_view(name).substr(0, static_cast<size_t>(kNameLimit)));
   return it == defines().end() ? nullptr : &it->second;
 }
 
@@ -138,8 +152,9 @@ std::string DefineBodyText(const std::string& name) {
 }
 
 std::string SubstituteDefine(const std::string& name, const std::string& line, size_t& pos) {
-  std::string parameter = MapMacroParameter(name);
-  if (parameter != name) return parameter;
+  // An argument that equals its parameter's name leaves the name to the #defines.
+  const std::string* argument = macroArgument(name);
+  if (argument && *argument != name) return *argument;
   const DefineRecord* d = FindDefine(name);
   if (!d) return name;
   RecordXref(d->Name, false);
@@ -245,13 +260,8 @@ void StartMacroCall(const std::string& name, const std::string& operands) {
 }
 
 std::string MapMacroParameter(const std::string& name) {
-  for (int32_t level = State.MacroDepth; level >= 1; --level) {
-    const MacroReplayEntry& e = State.MacroReplay[static_cast<size_t>(level)];
-    if (!e.macro) continue;
-    for (size_t i = 0; i < e.macro->Params.size() && i < e.args.size(); ++i)
-      if (e.macro->Params[i] == name) return e.args[i];
-  }
-  return name;
+  const std::string* argument = macroArgument(name);
+  return argument ? *argument : name;
 }
 
 bool ReplayMacroLine(std::string& line) {

@@ -1,5 +1,7 @@
 #include "assembler/substitution.h"
 
+#include <algorithm>
+
 #include "assembler/expression.h"
 #include "assembler/macros.h"
 #include "assembler/messages.h"
@@ -88,8 +90,9 @@ void Expansion::copyBlanks(Cursor& c) const {
 }
 
 void Expansion::append(Cursor& c, const std::string& text) {
-  if (c.result.size() + text.size() > static_cast<size_t>(kLineLimit)) overflow_ = true;
-  c.result = CutTo(c.result + text, kLineLimit);
+  size_t room = static_cast<size_t>(kLineLimit) - std::min(c.result.size(), static_cast<size_t>(kLineLimit));
+  if (text.size() > room) overflow_ = true;
+  c.result.append(text, 0, room);
 }
 
 // NAME#v(expression): the name part is substituted, the expression is
@@ -113,10 +116,14 @@ std::string Expansion::valueForm(Cursor& c, const std::string& word, bool full) 
   return prefix + "#v(" + inner + ")";
 }
 
+bool isHashV(const std::string& text, size_t i) { return text[i] == '#' && (text[i + 1] == 'v' || text[i + 1] == 'V'); }
+
+// A word that ends in "#v" (and holds it nowhere else) right before a '('.
 bool isValueForm(const std::string& word, const std::string& s, size_t pos) {
-  std::string upper = UpperStr(word);
-  return upper.size() > 1 && upper.compare(upper.size() - 2, 2, "#V") == 0 && upper.find("#V") == upper.size() - 2 &&
-         pos <= s.size() && s[pos - 1] == '(';
+  if (word.size() < 2 || pos > s.size() || s[pos - 1] != '(' || !isHashV(word, word.size() - 2)) return false;
+  for (size_t i = 0; i + 2 < word.size(); ++i)
+    if (isHashV(word, i)) return false;
+  return true;
 }
 
 std::string Expansion::expand(const std::string& s, bool full) {
@@ -153,6 +160,12 @@ std::string Expansion::expand(const std::string& s, bool full) {
 }
 
 }  // namespace
+
+bool HasValueForm(const std::string& text) {
+  for (size_t i = 0; i + 2 < text.size(); ++i)
+    if (isHashV(text, i) && text[i + 2] == '(') return true;
+  return false;
+}
 
 std::string Substitute(const std::string& text, int32_t limit, bool evaluateV) {
   if (activeContexts == 0) {

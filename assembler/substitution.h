@@ -16,4 +16,8 @@ std::string Substitute(const std::string& text, int32_t limit, bool evaluateV);
 
 constexpr int32_t kWholeLine = 201;
 
+// Whether the text holds "#v(" in either case: without it, and outside every
+// macro expansion, Substitute in parameter mode gives the text back as it is.
+bool HasValueForm(const std::string& text);
+
 }  // namespace ostrel

@@ -1,5 +1,7 @@
 #include "assembler/symbols.h"
 
+#include <string_view>
+
 #include "assembler/expression.h"
 #include "assembler/messages.h"
 #include "assembler/object_writer.h"
@@ -14,30 +16,47 @@ SymbolTable& Symbols() {
   return table;
 }
 
-std::string LocalName(int32_t callNumber, const std::string& name) {
-  return CutTo("_" + std::to_string(callNumber) + name, kNameLimit);
+namespace {
+
+// "_" + call number + name, cut to a name's length, built into `out`.
+void localNameInto(std::string& out, int32_t callNumber, const std::string& name) {
+  out = "_";
+  out += std::to_string(callNumber);
+  out += name;
+  if (out.size() > static_cast<size_t>(kNameLimit)) out.resize(static_cast<size_t>(kNameLimit));
 }
 
-SymbolRecord* FindSymbol(const std::string& name) {
-  auto it = Symbols().find(CutTo(name, kNameLimit));
+SymbolRecord* findCut(std::string_view name) {
+  auto it = Symbols().find(name.substr(0, static_cast<size_t>(kNameLimit)));
   return it == Symbols().end() ? nullptr : &it->second;
 }
 
+}  // namespace
+
+std::string LocalName(int32_t callNumber, const std::string& name) {
+  std::string local;
+  localNameInto(local, callNumber, name);
+  return local;
+}
+
+SymbolRecord* FindSymbol(const std::string& name) { return findCut(name); }
+
 SymbolRecord* LookupSymbol(std::string& name) {
-  name = CutTo(name, kNameLimit);
+  if (name.size() > static_cast<size_t>(kNameLimit)) name.resize(static_cast<size_t>(kNameLimit));
+  std::string local;
   if (State.MacroDepth > 0) {
-    std::string local = LocalName(State.MacroCallNumbers[static_cast<size_t>(State.MacroDepth)], name);
-    if (SymbolRecord* r = FindSymbol(local)) {
+    localNameInto(local, State.MacroCallNumbers[static_cast<size_t>(State.MacroDepth)], name);
+    if (SymbolRecord* r = findCut(local)) {
       name = local;
       return r;
     }
   }
-  std::string outside = LocalName(0, name);
-  if (SymbolRecord* r = FindSymbol(outside)) {
-    name = outside;
+  localNameInto(local, 0, name);
+  if (SymbolRecord* r = findCut(local)) {
+    name = local;
     return r;
   }
-  return FindSymbol(name);
+  return findCut(name);
 }
 
 void DefineSymbol(const std::string& givenName, uint8_t kind, int32_t value) {
@@ -92,16 +111,18 @@ void DefineLabelHere(const std::string& name) {
   DefineSymbol(name, kAddress, State.AddressUnit == 1 ? State.LocationCounter / 2 : State.LocationCounter);
 }
 
-int32_t SymbolValue(const std::string& givenName) {
+SymbolUse UseSymbol(const std::string& givenName) {
   std::string name = givenName;
   SymbolRecord* r = LookupSymbol(name);
   if (!r) {
     ReportError(113, CutTo(givenName, kNameLimit));
-    return 0;
+    return {};
   }
   RecordXref(name, false);
-  return r->value;
+  return {r->value, r->kind, r->sectionNumber, r->objectSymbolIndex};
 }
+
+int32_t SymbolValue(const std::string& name) { return UseSymbol(name).value; }
 
 uint8_t SymbolKindOf(const std::string& givenName) {
   std::string name = givenName;

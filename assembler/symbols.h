@@ -3,6 +3,7 @@
 // its name (upper case before lower case, a prefix before its extensions).
 // It lives from pass 1 into pass 2, which is how forward references resolve.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -29,7 +30,8 @@ struct SymbolRecord {
   int32_t objectSymbolIndex = 0;
 };
 
-using SymbolTable = std::map<std::string, SymbolRecord>;
+// Transparent ordering: names are looked up without copying them.
+using SymbolTable = std::map<std::string, SymbolRecord, std::less<>>;
 SymbolTable& Symbols();
 
 void DefineSymbol(const std::string& name, uint8_t kind, int32_t value);
@@ -39,6 +41,16 @@ SymbolRecord* FindSymbol(const std::string& name);
 // declared outside any expansion, then the plain name. `name` becomes the
 // stored (mangled) name when a local one is found.
 SymbolRecord* LookupSymbol(std::string& name);
+// What an operand needs of a name, from one scoped lookup: the value (error
+// 113 and 0 when the name is not defined; a use in the cross reference when
+// it is), the kind (kUndefined) and the object information (-1, -1).
+struct SymbolUse {
+  int32_t value = 0;
+  uint8_t kind = kUndefined;
+  int32_t sectionNumber = -1;
+  int32_t objectSymbolIndex = -1;
+};
+SymbolUse UseSymbol(const std::string& name);
 int32_t SymbolValue(const std::string& name);
 uint8_t SymbolKindOf(const std::string& name);
 void SymbolObjectInfo(const std::string& name, int32_t& sectionNumber, int32_t& objectSymbolIndex);
