@@ -33,15 +33,17 @@ struct Scanner {
     wordStart = pos;
     isOperator = false;
     if (pos > text.size()) return kEnd;
-    for (const char* op : {"=", "+=", "++", "-=", "--", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>="}) {
-      size_t length = std::strlen(op);
-      if (text.compare(pos - 1, length, op) == 0) {
-        word = op;
-        pos += length;
-        isOperator = true;
-        return kWord;
+    // Assignment operators; most words start with no operator character.
+    if (std::strchr("=+-*/%&|^<>", text[pos - 1]) && text[pos - 1])
+      for (const char* op : {"=", "+=", "++", "-=", "--", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>="}) {
+        size_t length = std::strlen(op);
+        if (text.compare(pos - 1, length, op) == 0) {
+          word = op;
+          pos += length;
+          isOperator = true;
+          return kWord;
+        }
       }
-    }
     if (!IsIdentStart(static_cast<unsigned char>(text[pos - 1]))) {
       word = std::string(1, text[pos - 1]);
       return kIllegal;

@@ -1,5 +1,6 @@
 #include "assembler/expression.h"
 
+#include <cstring>
 #include <memory>
 
 #include "assembler/messages.h"
@@ -211,7 +212,7 @@ bool Parser::nextToken(Token& tok, const Tree& root, bool& ok) {
     }
   ++pos_;
   tok.text = std::string(1, c0);
-  if (std::string("*/&|^()%<>").find(c0) != std::string::npos && c0) {
+  if (c0 && std::strchr("*/&|^()%<>", c0)) {
     tok.kind = kBinary;
   } else if (c0 == '!' || c0 == '~') {
     tok.kind = kUnary;

@@ -1,6 +1,7 @@
 #include "assembler/symbols.h"
 
 #include <string_view>
+#include <unordered_map>
 
 #include "assembler/expression.h"
 #include "assembler/messages.h"
@@ -11,12 +12,30 @@
 
 namespace ostrel {
 
-SymbolTable& Symbols() {
-  static SymbolTable table;
-  return table;
+namespace {
+
+SymbolTable& table() {
+  static SymbolTable symbols;
+  return symbols;
 }
 
-namespace {
+// The names of the ordered table (which the listings walk) hashed to their
+// records: every operand looks its name up here.
+std::unordered_map<std::string_view, SymbolRecord*>& index() {
+  static std::unordered_map<std::string_view, SymbolRecord*> byName;
+  return byName;
+}
+
+void insertSymbol(const std::string& name, const SymbolRecord& record) {
+  auto placed = table().insert_or_assign(name, record).first;
+  index()[placed->first] = &placed->second;
+}
+
+SymbolTable::iterator eraseSymbol(SymbolTable::iterator it) {
+  index().erase(it->first);
+  return table().erase(it);
+}
+
 
 // "_" + call number + name, cut to a name's length, built into `out`.
 void localNameInto(std::string& out, int32_t callNumber, const std::string& name) {
@@ -27,11 +46,13 @@ void localNameInto(std::string& out, int32_t callNumber, const std::string& name
 }
 
 SymbolRecord* findCut(std::string_view name) {
-  auto it = Symbols().find(name.substr(0, static_cast<size_t>(kNameLimit)));
-  return it == Symbols().end() ? nullptr : &it->second;
+  auto it = index().find(name.substr(0, static_cast<size_t>(kNameLimit)));
+  return it == index().end() ? nullptr : it->second;
 }
 
 }  // namespace
+
+const SymbolTable& Symbols() { return table(); }
 
 std::string LocalName(int32_t callNumber, const std::string& name) {
   std::string local;
@@ -86,7 +107,7 @@ void DefineSymbol(const std::string& givenName, uint8_t kind, int32_t value) {
       record.sectionNumber = CurrentSectionNumber();
       record.objectSymbolIndex = objectIndex;
     }
-    Symbols()[name] = record;
+    insertSymbol(name, record);
   } else {
     uint8_t c = existing->kind;
     if ((c == kExternal && kind != kExternal) || (c == kConstant && existing->value != value)) {
@@ -148,19 +169,19 @@ bool IsSymbolDefined(const std::string& name) {
 void DeleteSymbol(const std::string& givenName) {
   std::string name = givenName;
   if (LookupSymbol(name)) {
-    Symbols().erase(name);
+    eraseSymbol(table().find(name));
     ForgetXref(name);
   }
 }
 
 void PurgeTransientSymbols() {
-  for (auto it = Symbols().begin(); it != Symbols().end();) {
+  for (auto it = table().begin(); it != table().end();) {
     uint8_t k = it->second.kind;
     if (k == kAddress || k == kConstant || k == kExternal || k == kSection) {
       ++it;
     } else {
       ForgetXref(it->first);
-      it = Symbols().erase(it);
+      it = eraseSymbol(it);
     }
   }
 }
@@ -170,8 +191,8 @@ void PurgeTransientSymbols() {
 void PurgeLocalSymbols() {
   for (int32_t n = State.MacroCallCount; n >= 0; --n) {
     std::string prefix = "_" + std::to_string(n);
-    auto it = Symbols().lower_bound(prefix);
-    while (it != Symbols().end() && it->first.compare(0, prefix.size(), prefix) == 0) it = Symbols().erase(it);
+    auto it = table().lower_bound(prefix);
+    while (it != table().end() && it->first.compare(0, prefix.size(), prefix) == 0) it = eraseSymbol(it);
   }
 }
 
@@ -209,7 +230,8 @@ void MapLocalNames(std::string& text) {
 }
 
 void FreeSymbolTable() {
-  Symbols().clear();
+  index().clear();
+  table().clear();
   ForgetAllXrefs();
 }
 

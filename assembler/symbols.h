@@ -32,7 +32,7 @@ struct SymbolRecord {
 
 // Transparent ordering: names are looked up without copying them.
 using SymbolTable = std::map<std::string, SymbolRecord, std::less<>>;
-SymbolTable& Symbols();
+const SymbolTable& Symbols();
 
 void DefineSymbol(const std::string& name, uint8_t kind, int32_t value);
 void DefineLabelHere(const std::string& name);
