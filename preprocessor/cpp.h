@@ -28,6 +28,9 @@ struct RunEnd {
 void print_error(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The same, headed with another line than the current one.
 void print_error_at(int32_t line, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The same, headed with another file and line: for what began elsewhere.
+void print_error_in(const std::string& file, int32_t line, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
 void print_error_header();
 
 // The preprocessed text goes through here, so a line marker always knows
@@ -128,6 +131,7 @@ void input_start_main(std::string contents);
 int yy_input(char* buffer, size_t room);
 int source_wrap();
 void cpp_new_include_file(std::string contents, const std::string& name);
+int include_depth();  // 0 in the main input, 1 in a file it includes, ...
 // The macros whose expansion a token stands in: a name in it is not
 // replaced again. Text from a body gets its macro's set; an inserted argument
 // keeps the set of the place it came from.
@@ -211,6 +215,8 @@ void cpp_include();
 enum Conditional { COND_IF, COND_IFDEF, COND_IFNDEF, COND_ELIF, COND_ELSE, COND_ENDIF };
 void conditional_directive(Conditional directive);
 void conditional_reset();
+// A file ends: every conditional it opened that is still open is reported.
+void conditionals_end_of_file(int includeDepth);
 void cpp_line();
 void cpp_error();
 void cpp_nul();

@@ -9,7 +9,21 @@ namespace prep {
 
 namespace {
 
-int32_t level = 0;
+// One entry per open conditional, innermost last: where it began, so that
+// an #endif that never comes and a second #else can name the opening line.
+struct OpenConditional {
+  const char* keyword;
+  std::string file;
+  int32_t line;
+  int includeDepth;
+  bool sawElse;
+  bool reported;
+};
+std::vector<OpenConditional> s_open;
+
+void open_conditional(const char* keyword) {
+  s_open.push_back({keyword, yyfilename, current_line(), include_depth(), false, false});
+}
 
 bool is_true(const value_t& v) {
   if (v.type == FLOAT) return !(v.f == 0.0L);
@@ -17,7 +31,7 @@ bool is_true(const value_t& v) {
 }
 
 int cpp_if() {
-  ++level;
+  open_conditional("#if");
   value_t v = s_expr(true);
   if (s_curtok() != '\n') print_error("malformed expression");
   cpp_lineno();
@@ -25,7 +39,7 @@ int cpp_if() {
 }
 
 int cpp_elif() {
-  if (level == 0) {
+  if (s_open.empty()) {
     print_error("#elif without matching #if");
     return -1;
   }
@@ -35,8 +49,8 @@ int cpp_elif() {
   return is_true(v) ? 1 : 0;
 }
 
-int cpp_ifdef() {
-  ++level;
+int cpp_ifdef(const char* keyword) {
+  open_conditional(keyword);
   if (cpp_lex() != TOK_IDENT) {
     print_error("identifier expected in #ifdef");
     return 0;
@@ -47,7 +61,13 @@ int cpp_ifdef() {
 int cpp_else() {
   if (cpp_lex() != '\n') print_error("extraneous input following #endif");
   cpp_lineno();
-  if (level > 0) return 0;
+  if (!s_open.empty()) {
+    OpenConditional& open = s_open.back();
+    if (open.sawElse)
+      print_error("#else after #else of the conditional begun on line %ld", static_cast<long>(open.line));
+    open.sawElse = true;
+    return 0;
+  }
   print_error("#else without matching #if");
   return -1;
 }
@@ -55,8 +75,8 @@ int cpp_else() {
 int cpp_endif() {
   if (cpp_lex() != '\n') print_error("extraneous input following #endif");
   cpp_lineno();
-  if (level > 0) {
-    --level;
+  if (!s_open.empty()) {
+    s_open.pop_back();
     return 0;
   }
   print_error("#endif without matching #if");
@@ -69,8 +89,8 @@ int run_handler(Conditional directive) {
   int result = 0;
   switch (directive) {
     case COND_IF: result = cpp_if(); break;
-    case COND_IFDEF:
-    case COND_IFNDEF: result = cpp_ifdef(); break;
+    case COND_IFDEF: result = cpp_ifdef("#ifdef"); break;
+    case COND_IFNDEF: result = cpp_ifdef("#ifndef"); break;
     case COND_ELIF: result = cpp_elif(); break;
     case COND_ELSE: result = cpp_else(); break;
     case COND_ENDIF: result = cpp_endif(); break;
@@ -137,7 +157,15 @@ void conditional_directive(Conditional directive) {
   }
 }
 
-void conditional_reset() { level = 0; }
+void conditionals_end_of_file(int includeDepth) {
+  for (OpenConditional& open : s_open) {
+    if (open.reported || open.includeDepth < includeDepth) continue;
+    print_error_in(open.file, open.line, "%s without matching #endif", open.keyword);
+    open.reported = true;
+  }
+}
+
+void conditional_reset() { s_open.clear(); }
 
 void cpp_line() {
   int token = cpp_lex();

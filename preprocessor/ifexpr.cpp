@@ -10,6 +10,22 @@ namespace {
 
 int curtok = 0;
 
+// Parentheses, prefix operators and "?:" nest by recursion; past this depth
+// the expression is given up rather than the host stack.
+constexpr int MAX_EXPR_DEPTH = 256;
+int s_depth = 0;
+struct TooDeep {};
+
+struct Nested {
+  Nested() {
+    if (s_depth >= MAX_EXPR_DEPTH) throw TooDeep{};
+    ++s_depth;
+  }
+  ~Nested() { --s_depth; }
+  Nested(const Nested&) = delete;
+  Nested& operator=(const Nested&) = delete;
+};
+
 void s_advance() { curtok = cpp_lex(); }
 bool s_match(int token) { return curtok == token; }
 
@@ -60,10 +76,17 @@ value_t s_compound(bool eval);
 value_t s_conditional(bool eval);
 value_t s_unary(bool eval);
 
+// A whole expression from the token after the current one.
+value_t s_subexpr(bool eval) {
+  s_advance();
+  return s_compound(eval);
+}
+
 value_t s_primary(bool eval) {
   value_t result;
   if (s_match('(')) {
-    result = s_expr(eval);
+    Nested nested;
+    result = s_subexpr(eval);
     if (!s_match(')')) print_error("')' expected");
   } else if (s_match(TOK_IDENT)) {
     result = sint(0);
@@ -80,6 +103,7 @@ value_t s_primary(bool eval) {
 value_t s_unary(bool eval) {
   int op = curtok;
   if (op != '+' && op != '-' && op != '~' && op != '!') return s_primary(eval);
+  Nested nested;
   s_advance();
   value_t v = s_unary(eval);
   switch (op) {
@@ -271,6 +295,7 @@ value_t s_conditional(bool eval) {
   value_t condition = s_lor(eval);
   if (!s_match('?')) return condition;
   bool takeMiddle = eval && !s_is_constant_zero(condition);
+  Nested nested;
   s_advance();
   value_t middle = s_compound(takeMiddle);
   if (!s_match(':')) {
@@ -294,8 +319,15 @@ value_t s_compound(bool eval) {
 }  // namespace
 
 value_t s_expr(bool eval) {
-  s_advance();
-  return s_compound(eval);
+  s_depth = 0;
+  try {
+    return s_subexpr(eval);
+  } catch (const TooDeep&) {
+    print_error("expression nested more than %d levels deep", MAX_EXPR_DEPTH);
+    // The rest of the line belongs to the abandoned expression.
+    while (curtok != '\n' && curtok != 0) s_advance();
+    return sint(0);
+  }
 }
 
 int s_curtok() { return curtok; }

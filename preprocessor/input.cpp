@@ -157,8 +157,10 @@ int yy_input(char* buffer, size_t room) {
 
 void cpp_new_include_file(std::string contents, const std::string& name) {
   if (s_include_depth >= MAX_INCLUDE_DEPTH) {
+    // A file that includes itself more than once would otherwise be read
+    // an exponential number of times below the limit: the unit ends here.
     print_error("#include nested more than %d levels deep", MAX_INCLUDE_DEPTH);
-    return;
+    throw RunEnd{1};
   }
   push_main_if_needed();
   auto source = std::make_unique<input_source_t>();
@@ -177,6 +179,8 @@ void cpp_new_include_file(std::string contents, const std::string& name) {
   yylineno = 1;
   cpp_lineno();
 }
+
+int include_depth() { return s_include_depth; }
 
 void push_macro_source(const std::string& macroName, std::vector<std::string> args,
                        std::string expansion, HideSet hide, std::vector<ArgumentRegion> regions) {
@@ -235,6 +239,7 @@ int source_wrap() {
   }
   bool wasFile = top.kind == SOURCE_FILE;
   if (wasFile) {
+    conditionals_end_of_file(s_include_depth);
     yyfilename = top.saved_filename;
     yylineno = top.saved_lineno;
     --s_include_depth;

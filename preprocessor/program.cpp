@@ -38,14 +38,14 @@ poptOption s_options[] = {
      "name[=text]"},
     POPT_AUTOHELP POPT_TABLEEND};
 
-std::string header_path() {
-  if (yyfilename.empty()) return "<stdin>";
-  return platform::fullPath(yyfilename);
+std::string header_path(const std::string& file) {
+  if (file.empty()) return "<stdin>";
+  return platform::fullPath(file);
 }
 
-void report(int32_t line, const char* format, va_list args) {
+void report(const std::string& file, int32_t line, const char* format, va_list args) {
   ++error_cnt;
-  std::string header = header_path() + ":" + std::to_string(line) + ": ";
+  std::string header = header_path(file) + ":" + std::to_string(line) + ": ";
   va_list copy;
   va_copy(copy, args);
   std::fputs(header.c_str(), stderr);
@@ -168,6 +168,7 @@ int run(poptContext context, int argc) {
   input_start_main(std::move(*contents));
   cpp_lex();
   forget_token_line();
+  conditionals_end_of_file(0);
 
   if (poptGetArg(context)) print_error("processor can only input one file at a time");
   return error_cnt ? 1 : 0;
@@ -196,19 +197,26 @@ int finish_output(int status, const std::string& outputName) {
 void print_error(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  report(current_line(), format, args);
+  report(yyfilename, current_line(), format, args);
   va_end(args);
 }
 
 void print_error_at(int32_t line, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  report(line, format, args);
+  report(yyfilename, line, format, args);
+  va_end(args);
+}
+
+void print_error_in(const std::string& file, int32_t line, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  report(file, line, format, args);
   va_end(args);
 }
 
 void print_error_header() {
-  std::fprintf(stderr, "%s:%ld: ", header_path().c_str(), static_cast<long>(current_line()));
+  std::fprintf(stderr, "%s:%ld: ", header_path(yyfilename).c_str(), static_cast<long>(current_line()));
 }
 
 void out_write(const char* text, size_t length) {

@@ -85,10 +85,33 @@ TEST(Conditional, UnbalancedDirectivesAreReported) {
   });
 }
 
+// Whatever is left open is named with the file and line where it began.
+TEST(Conditional, OpenAtTheEndOfAFile) {
+  auto main = preprocess("#if 1\n#ifndef X\nA\n");
+  EXPECT_EQ(main.status, 1);
+  EXPECT_EQ(main.out, marker(1) + marker(2) + "\nA\n");  // #ifndef leaves its newline
+  EXPECT_EQ(main.err, main.dir + "/t.c:1: #if without matching #endif\n" + main.dir +
+                          "/t.c:2: #ifndef without matching #endif\n");
+
+  // Closed by the file that includes it: reported once, at the header's end.
+  auto header = preprocess(pptest::Files{{"t.c", "#include \"h.h\"\n#endif\nB\n"},
+                                         {"h.h", "x\n#ifdef Y\n"}},
+                           {"t.c"});
+  EXPECT_EQ(header.status, 1);
+  EXPECT_EQ(header.err, header.dir + "/h.h:2: #ifdef without matching #endif\n");
+}
+
+TEST(Conditional, SecondElse) {
+  auto run = preprocess("#if 0\nA\n#else\nB\n#else\nC\n#endif\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, marker(1) + marker(2) + marker(4) + "B\n" + marker(6) + marker(8));
+  EXPECT_EQ(run.err, run.dir + "/t.c:5: #else after #else of the conditional begun on line 1\n");
+}
+
 TEST(Conditional, LastLineWithoutNewline) {
   expect_goldens({
       {"#endif", {}, "#if 1\nA\n#endif", marker(2) + "A\n" + marker(3), {"extraneous input following #endif"}},
-      {"#if", {}, "#if 1", marker(1), {"malformed expression"}},
+      {"#if", {}, "#if 1", marker(1), {"malformed expression", "#if without matching #endif"}},
       {"#line", {}, "#line 5", marker(5), {"extraneous input in #line"}},
       {"#undef", {}, "#undef X", marker(1), {"extraneous input after #undef"}},
   });
@@ -109,6 +132,39 @@ TEST(Conditional, ErrorDirective) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, marker(1) + marker(2) + "ok\n");
   EXPECT_EQ(run.err, run.dir + "/t.c:3: it is broken   now\n");
+}
+
+// Parentheses, prefix operators and "?:" recurse in the evaluator: deep
+// nesting is refused at a fixed depth instead of overflowing the stack.
+TEST(Conditional, DeeplyNestedExpressions) {
+  auto repeat = [](const std::string& s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+  };
+  struct Case {
+    const char* what;
+    std::string expression;
+    bool refused;
+  } cases[] = {
+      {"256 parentheses", repeat("(", 256) + "1" + repeat(")", 256), false},
+      {"257 parentheses", repeat("(", 257) + "1" + repeat(")", 257), true},
+      {"thousands of parentheses", repeat("(", 50000) + "1" + repeat(")", 50000), true},
+      {"256 prefix operators", repeat("- ", 256) + "1", false},
+      {"a long run of prefix operators", repeat("!", 100000) + "1", true},
+      {"a long chain of conditionals", repeat("0 ? 0 : ", 300) + "1", true},
+  };
+  for (const Case& c : cases) {
+    auto run = preprocess("#if " + c.expression + "\nA\n#endif\nB\n");
+    if (c.refused) {
+      EXPECT_EQ(run.status, 1) << c.what;
+      EXPECT_EQ(run.err, run.dir + "/t.c:1: expression nested more than 256 levels deep\n") << c.what;
+      EXPECT_EQ(run.out, marker(1) + marker(2) + marker(4) + "B\n") << c.what;
+    } else {
+      EXPECT_EQ(run.status, 0) << c.what << run.err;
+      EXPECT_EQ(run.out, marker(1) + marker(2) + "A\n" + marker(4) + "B\n") << c.what;
+    }
+  }
 }
 
 TEST(Conditional, DeepNesting) {

@@ -101,6 +101,12 @@ TEST(Include, SelfInclusionStops) {
   auto run = preprocess("#include \"t.c\"\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("#include nested more than 200 levels deep"), std::string::npos);
+
+  // Two inclusions of itself would read the file 2^200 times below the
+  // limit: the unit ends at the first report.
+  auto twice = preprocess("#include \"t.c\"\n#include \"t.c\"\n");
+  EXPECT_EQ(twice.status, 1);
+  EXPECT_EQ(twice.err, twice.dir + "/t.c:1: #include nested more than 200 levels deep\n");
 }
 
 }  // namespace
