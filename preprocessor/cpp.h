@@ -4,11 +4,16 @@
 // table and the value of #if operands.
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 struct yy_buffer_state;
+
+namespace prep {
+struct FileText;
+}
 
 namespace prep {
 
@@ -98,7 +103,12 @@ void scan_unput(int c);
 void scan_set_bol(bool atBol);
 bool scan_macrocall_at_line_start();
 yy_buffer_state* scan_current_buffer();
-yy_buffer_state* scan_new_file_buffer();
+yy_buffer_state* scan_new_file_buffer(FileText& file);
+// The highest position that the scanner has looked at in the current
+// buffer; reset for the buffer it switches to.
+extern const char* g_scan_examined;
+// A buffer's scan position and the number of characters in it.
+void scan_position(yy_buffer_state* buffer, size_t* pos, size_t* chars);
 yy_buffer_state* scan_new_text_buffer(const std::string& text);
 void scan_switch_to(yy_buffer_state* buffer);
 void scan_delete(yy_buffer_state* buffer);
@@ -107,9 +117,6 @@ void scan_set_header_close(char close);
 int scan_header_delimiter(char c);
 void scan_macrocall_newline();
 void scan_token_matched(const char* text, size_t length);
-// Newlines that the character layer has delivered (and counted) into a
-// buffer but that no match has taken yet.
-int scan_unmatched_newlines(yy_buffer_state* buffer);
 // Where the last match began: its buffer and the offset in it.
 void scan_last_match(yy_buffer_state** buffer, size_t* offset);
 // The line on which the last token began; yylineno may already count the
@@ -119,16 +126,38 @@ void forget_token_line();
 
 // ---- input sources and character layer -----------------------------------
 
-// A file's contents, read whole, and the position of the character reader.
-struct FileReader {
-  std::string data;
-  size_t pos = 0;
-  int getc();  // next character, a carriage return skipped; -1 at the end
+// A file's text as the scanner reads it (trigraphs replaced, lines joined,
+// carriage returns dropped), followed by the two NULs that end a scanner
+// buffer, with what happens as each position is first read.
+struct FileText {
+  enum Kind { JOIN, NEWLINE, TRIGRAPH_NEWLINE };
+  struct Event {
+    size_t pos;  // a join counts before the character at pos
+    Kind kind;
+  };
+  std::string text;
+  size_t length = 0;            // without the two NULs
+  std::vector<Event> events;    // in position order
+  std::vector<size_t> newlines; // positions of the newline characters
+  size_t delivered = 0;         // positions below this have been read
+  size_t nextEvent = 0;
 };
+std::unique_ptr<FileText> make_file_text(const std::string& data);
+// The scanner has read up to and including position last (the length of
+// the text stands for the end of the file).
+void deliver_through(FileText& file, size_t last);
+int newlines_between(const FileText& file, size_t from, size_t to);
+void count_line();  // one more line, stopping with a report at the largest number
+void line_count_reset();
 
 std::optional<std::string> read_whole_file(const std::string& name);
 void input_start_main(std::string contents);
-int yy_input(char* buffer, size_t room);
+// The scanner has looked at more characters: carry out what their reading does.
+void sync_delivery();
+bool current_source_is_file();  // false while a macro text is read
+// Newlines that the scanner has read (and counted) in the current file but
+// that no match has taken yet.
+int unmatched_file_newlines();
 int source_wrap();
 void cpp_new_include_file(std::string contents, const std::string& name);
 int include_depth();  // 0 in the main input, 1 in a file it includes, ...
@@ -146,7 +175,6 @@ void push_macro_source(const std::string& macroName, std::vector<std::string> ar
                        std::string expansion, HideSet hide, std::vector<ArgumentRegion> regions);
 // The set of the token that the scanner matched last.
 HideSet hide_set_of_last_token();
-yy_buffer_state* current_file_buffer();
 void input_reset();
 int c_style_comment();
 void s_character_constant();

@@ -170,14 +170,17 @@ void conditional_reset() { s_open.clear(); }
 void cpp_line() {
   int token = cpp_lex();
   if (token == TOK_CONSTANT) {
+    // An unsigned constant can name a line past the largest line number.
+    bool inRange = val.type != UINT || val.bits <= static_cast<uint32_t>(INT32_MAX);
     auto newLine = static_cast<int32_t>(val.bits);
+    if (!inRange) print_error("line number out of range in #line");
     token = cpp_lex();
     if (token == TOK_STRING) {
       yyfilename = token_text.substr(1, token_text.size() - 2);
       token = cpp_lex();
     }
     if (token != '\n') print_error("extraneous input in #line");
-    yylineno = newLine;
+    if (inRange) yylineno = newLine;
   } else {
     print_error("expecting integer constant in #lineno");
   }

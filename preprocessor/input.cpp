@@ -1,6 +1,7 @@
-// The input-source stack and the character layer under the scanner: files
-// are read whole and handed over one character at a time, with trigraphs
-// replaced, backslash-newlines joined and carriage returns dropped.
+// The input-source stack under the scanner: the main file, the include
+// files and the macro expansions being rescanned. Files are read whole and
+// handed to the scanner as one buffer each (see filetext.cpp).
+#include <climits>
 #include <cstdio>
 #include <memory>
 
@@ -26,7 +27,7 @@ struct input_source_t {
   std::string saved_filename;
   int32_t saved_lineno = 0;
   // SOURCE_MAIN and SOURCE_FILE
-  std::unique_ptr<FileReader> reader;
+  std::unique_ptr<FileText> file;
   // SOURCE_MACRO
   std::string macro;
   std::vector<std::string> args;
@@ -37,42 +38,55 @@ struct input_source_t {
 };
 
 std::vector<std::unique_ptr<input_source_t>> s_input_source_stack;  // top at the back
-std::unique_ptr<FileReader> s_main_reader;   // until the main entry is pushed
-yy_buffer_state* s_main_buffer = nullptr;     // likewise
-FileReader* s_current_reader = nullptr;
+std::unique_ptr<FileText> s_main_file;      // until the main entry is pushed
+yy_buffer_state* s_main_buffer = nullptr;   // likewise
+FileText* s_current_file = nullptr;         // the scanner's buffer, unless a macro text
 int s_include_depth = 0;
 
 void push_main_if_needed() {
   if (!s_input_source_stack.empty()) return;
   auto main = std::make_unique<input_source_t>();
   main->kind = SOURCE_MAIN;
-  main->reader = std::move(s_main_reader);
+  main->file = std::move(s_main_file);
   main->buffer = s_main_buffer;
   s_main_buffer = nullptr;
   s_input_source_stack.push_back(std::move(main));
 }
 
-// After the stack changes: the reader that fills the current buffer.
-void update_current_reader() {
-  s_current_reader = nullptr;
-  if (s_input_source_stack.empty()) {
-    s_current_reader = s_main_reader.get();
-    return;
+// After the scanner's buffer changes: the file it reads, and how far the
+// scanner has already looked into it.
+void update_current_source() {
+  s_current_file = s_input_source_stack.empty() ? s_main_file.get()
+                                                : s_input_source_stack.back()->file.get();
+  g_scan_examined = nullptr;
+  if (s_current_file && s_current_file->delivered > 0)
+    g_scan_examined = s_current_file->text.data() + s_current_file->delivered - 1;
+}
+
+// The innermost file source: the one whose lines are being counted.
+void innermost_file(FileText** file, yy_buffer_state** buffer) {
+  for (auto it = s_input_source_stack.rbegin(); it != s_input_source_stack.rend(); ++it) {
+    if ((*it)->kind != SOURCE_MACRO) {
+      *file = (*it)->file.get();
+      *buffer = (*it)->buffer;
+      return;
+    }
   }
-  s_current_reader = s_input_source_stack.back()->reader.get();
+  *file = s_main_file.get();
+  *buffer = s_main_buffer;
+}
+
+std::unique_ptr<FileText> load(const std::string& contents, const std::string& name) {
+  auto file = make_file_text(contents);
+  // The scanner's buffers count in int.
+  if (file->length > static_cast<size_t>(INT_MAX) - 2) {
+    print_error("'%s' is too large", name.c_str());
+    throw RunEnd{-1};
+  }
+  return file;
 }
 
 }  // namespace
-
-int FileReader::getc() {
-  if (pos >= data.size()) return -1;
-  unsigned char c = static_cast<unsigned char>(data[pos++]);
-  if (c == '\r') {
-    if (pos >= data.size()) return -1;
-    return static_cast<unsigned char>(data[pos++]);
-  }
-  return c;
-}
 
 std::optional<std::string> read_whole_file(const std::string& name) {
   FILE* file = name.empty() ? stdin : std::fopen(name.c_str(), "rb");
@@ -88,71 +102,26 @@ std::optional<std::string> read_whole_file(const std::string& name) {
 }
 
 void input_start_main(std::string contents) {
-  s_main_reader = std::make_unique<FileReader>();
-  s_main_reader->data = std::move(contents);
-  s_main_buffer = scan_new_file_buffer();
-  scan_switch_to(s_main_buffer);
-  update_current_reader();
+  s_main_file = load(contents, yyfilename);
+  s_main_buffer = scan_new_file_buffer(*s_main_file);
+  update_current_source();
 }
 
-int yy_input(char* buffer, size_t room) {
-  FileReader* reader = s_current_reader;
-  if (!reader) return 0;
-  int c = reader->getc();
-  if (c == '?') {
-    size_t mark = reader->pos;
-    int second = reader->getc();
-    if (second != '?') {
-      reader->pos = mark;
-    } else {
-      int d = reader->getc();
-      switch (d) {
-        case '=': c = '#'; break;
-        case '(': c = '['; break;
-        case ')': c = ']'; break;
-        case '\'': c = '^'; break;
-        case '<': c = '{'; break;
-        case '>': c = '}'; break;
-        case '!': c = '|'; break;
-        case '-': c = '~'; break;
-        case '/': c = '\\'; break;
-        default:
-          if (room < 3) {
-            reader->pos = mark;
-            break;
-          }
-          buffer[0] = '?';
-          buffer[1] = '?';
-          if (d == -1) return 2;
-          buffer[2] = static_cast<char>(d);
-          if (d == '\n') ++yylineno;
-          return 3;
-      }
-    }
-  }
-  if (c == '\\') {
-    size_t mark = reader->pos;
-    int next = reader->getc();
-    if (next == '\n') {
-      ++yylineno;
-      c = reader->getc();
-      s_need_lineno = true;
-    } else {
-      reader->pos = mark;
-    }
-  }
-  if (c == '\r') c = ' ';
-  if (c == '\n') {
-    if (s_need_lineno) {
-      out_write("\n", 1);
-      write_line_marker(yylineno);
-      s_need_lineno = false;
-    }
-    ++yylineno;
-  }
-  if (c == -1) return 0;
-  buffer[0] = static_cast<char>(c);
-  return 1;
+void sync_delivery() {
+  if (!s_current_file || !g_scan_examined) return;
+  deliver_through(*s_current_file, static_cast<size_t>(g_scan_examined - s_current_file->text.data()));
+}
+
+bool current_source_is_file() { return s_current_file != nullptr; }
+
+int unmatched_file_newlines() {
+  FileText* file;
+  yy_buffer_state* buffer;
+  innermost_file(&file, &buffer);
+  if (!file || !buffer) return 0;
+  size_t pos, chars;
+  scan_position(buffer, &pos, &chars);
+  return newlines_between(*file, pos, std::min(file->delivered, chars));
 }
 
 void cpp_new_include_file(std::string contents, const std::string& name) {
@@ -162,19 +131,18 @@ void cpp_new_include_file(std::string contents, const std::string& name) {
     print_error("#include nested more than %d levels deep", MAX_INCLUDE_DEPTH);
     throw RunEnd{1};
   }
+  sync_delivery();
   push_main_if_needed();
   auto source = std::make_unique<input_source_t>();
   source->kind = SOURCE_FILE;
   source->file_name = name;
-  source->reader = std::make_unique<FileReader>();
-  source->reader->data = std::move(contents);
+  source->file = load(contents, name);
   source->saved_filename = yyfilename;
   source->saved_lineno = yylineno;
-  source->buffer = scan_new_file_buffer();
-  scan_switch_to(source->buffer);
+  source->buffer = scan_new_file_buffer(*source->file);
   s_input_source_stack.push_back(std::move(source));
   ++s_include_depth;
-  update_current_reader();
+  update_current_source();
   yyfilename = name;
   yylineno = 1;
   cpp_lineno();
@@ -184,6 +152,7 @@ int include_depth() { return s_include_depth; }
 
 void push_macro_source(const std::string& macroName, std::vector<std::string> args,
                        std::string expansion, HideSet hide, std::vector<ArgumentRegion> regions) {
+  sync_delivery();
   push_main_if_needed();
   auto source = std::make_unique<input_source_t>();
   source->kind = SOURCE_MACRO;
@@ -194,13 +163,7 @@ void push_macro_source(const std::string& macroName, std::vector<std::string> ar
   source->regions = std::move(regions);
   source->buffer = scan_new_text_buffer(source->expansion);
   s_input_source_stack.push_back(std::move(source));
-  update_current_reader();
-}
-
-yy_buffer_state* current_file_buffer() {
-  for (auto it = s_input_source_stack.rbegin(); it != s_input_source_stack.rend(); ++it)
-    if ((*it)->kind != SOURCE_MACRO) return (*it)->buffer;
-  return s_main_buffer;
+  update_current_source();
 }
 
 bool hides(const HideSet& set, const std::string& name) {
@@ -225,6 +188,9 @@ HideSet hide_set_of_last_token() {
 }
 
 int source_wrap() {
+  // The end of a file has been read, and with it a join on its last line.
+  sync_delivery();
+  if (s_current_file) deliver_through(*s_current_file, s_current_file->length);
   if (s_input_source_stack.empty()) return 1;
   input_source_t& top = *s_input_source_stack.back();
   TC_ASSERT_IN("preprocessor/scan", top.buffer == scan_current_buffer());
@@ -232,9 +198,9 @@ int source_wrap() {
     // The main buffer stays current at its end, so that every later read
     // meets the end of the input again.
     s_main_buffer = top.buffer;
-    s_main_reader = std::move(top.reader);
+    s_main_file = std::move(top.file);
     s_input_source_stack.pop_back();
-    update_current_reader();
+    update_current_source();
     return 1;
   }
   bool wasFile = top.kind == SOURCE_FILE;
@@ -244,11 +210,13 @@ int source_wrap() {
     yylineno = top.saved_lineno;
     --s_include_depth;
   }
-  yy_buffer_state* finished = top.buffer;
+  // The scanner lets go of the finished buffer before its text goes.
+  std::unique_ptr<input_source_t> finished = std::move(s_input_source_stack.back());
   s_input_source_stack.pop_back();
   scan_switch_to(s_input_source_stack.back()->buffer);
-  scan_delete(finished);
-  update_current_reader();
+  scan_delete(finished->buffer);
+  finished.reset();
+  update_current_source();
   if (wasFile) cpp_lineno();
   return 0;
 }
@@ -259,9 +227,11 @@ void input_reset() {
     if (source->buffer && source->buffer != current) scan_delete(source->buffer);
   if (s_main_buffer && s_main_buffer != current) scan_delete(s_main_buffer);
   s_input_source_stack.clear();
-  s_main_reader.reset();
   s_main_buffer = nullptr;
-  s_current_reader = nullptr;
+  s_main_file.reset();
+  s_current_file = nullptr;
+  g_scan_examined = nullptr;
+  line_count_reset();
   s_include_depth = 0;
   s_need_lineno = false;
 }

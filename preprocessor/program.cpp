@@ -236,7 +236,7 @@ void write_line_marker(int32_t line) {
 void cpp_lineno() {
   // Newlines that the scanner has read ahead but not yet matched are
   // counted already; the next output line still comes before them.
-  write_line_marker(yylineno - scan_unmatched_newlines(current_file_buffer()));
+  write_line_marker(yylineno - unmatched_file_newlines());
 }
 
 int prennik_main(int argc, char** argv) {

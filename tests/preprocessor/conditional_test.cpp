@@ -127,6 +127,32 @@ TEST(Conditional, LineDirective) {
   });
 }
 
+// Lines past the largest line number are reported once, and the count
+// stays at the largest number instead of wrapping.
+TEST(Conditional, LineNumbersPastTheLargest) {
+  const int32_t largest = 2147483647;
+  const std::string past = ": line number out of range (past 2147483647)\n";
+  struct Case {
+    const char* what;
+    std::string source;
+    std::string expected;
+    std::string err;  // after the path of t.c
+  } cases[] = {
+      {"plain lines", "#line 2147483647\na\nb\n", marker(1) + marker(largest) + "a\nb\n",
+       ":2147483647" + past},
+      {"joined lines", "#line 2147483647\na\\\nb\n",
+       marker(1) + marker(largest) + "\n" + marker(largest) + "ab\n", ":2147483647" + past},
+      {"a constant past the largest", "#line 0xFFFFFFFF\nx\n__LINE__\n",
+       marker(1) + marker(2) + "x\n3\n", ":1: line number out of range in #line\n"},
+  };
+  for (const Case& c : cases) {
+    auto run = preprocess(c.source);
+    EXPECT_EQ(run.status, 1) << c.what;
+    EXPECT_EQ(run.out, c.expected) << c.what;
+    EXPECT_EQ(run.err, run.dir + "/t.c" + c.err) << c.what;
+  }
+}
+
 TEST(Conditional, ErrorDirective) {
   auto run = preprocess("#define WHY broken\nok\n#error it is WHY  /* c */ now\nnever\n");
   EXPECT_EQ(run.status, 1);

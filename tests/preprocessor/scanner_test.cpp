@@ -102,6 +102,27 @@ TEST(Scanner, TokenLongerThanTheArrayIsReportedAndKept) {
   EXPECT_NE(comment.err.find("token too large, exceeds YYLMAX"), std::string::npos);
 }
 
+// Scanning is linear in a token's length: tokens far past the limit are
+// reported and written whole.
+TEST(Scanner, VeryLongTokens) {
+  const std::string long_text(100000, 'x');
+  struct Case {
+    const char* what;
+    std::string source;
+    std::string expected;
+  } cases[] = {
+      {"identifier", long_text + "\n", marker(1) + long_text + "\n"},
+      {"string literal", "\"" + long_text + "\"\n", marker(1) + "\"" + long_text + "\"\n"},
+      {"line comment", "//" + long_text + "\nok\n", marker(1) + "\nok\n"},
+  };
+  for (const Case& c : cases) {
+    auto run = preprocess(c.source);
+    EXPECT_EQ(run.status, 1) << c.what;
+    EXPECT_EQ(run.out, c.expected) << c.what;
+    EXPECT_EQ(run.err, run.dir + "/t.c:1: token too large, exceeds YYLMAX\n") << c.what;
+  }
+}
+
 TEST(Scanner, UnterminatedCommentEndsTheScan) {
   auto run = preprocess("a\n/* open\n\nb\n");
   EXPECT_EQ(run.status, 1);
