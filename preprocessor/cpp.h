@@ -117,6 +117,7 @@ void scan_set_header_close(char close);
 int scan_header_delimiter(char c);
 void scan_macrocall_newline();
 void scan_token_matched(const char* text, size_t length);
+void scan_line_comment_rest();
 // Where the last match began: its buffer and the offset in it.
 void scan_last_match(yy_buffer_state** buffer, size_t* offset);
 // The line on which the last token began; yylineno may already count the
@@ -141,6 +142,7 @@ struct FileText {
   std::vector<size_t> newlines; // positions of the newline characters
   size_t delivered = 0;         // positions below this have been read
   size_t nextEvent = 0;
+  size_t newlinesDelivered = 0; // newlines below delivered
 };
 std::unique_ptr<FileText> make_file_text(const std::string& data);
 // The scanner has read up to and including position last (the length of

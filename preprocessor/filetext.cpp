@@ -31,6 +31,16 @@ struct RawReader {
   }
 };
 
+struct AttentionTable {
+  bool marks[256] = {};
+  AttentionTable() {
+    for (unsigned char c : {'?', '\\', '\r', '\n'}) marks[c] = true;
+  }
+};
+const AttentionTable kAttention;
+
+bool needs_attention(char c) { return kAttention.marks[static_cast<unsigned char>(c)]; }
+
 int trigraph_replacement(int d) {
   switch (d) {
     case '=': return '#';
@@ -71,6 +81,11 @@ std::unique_ptr<FileText> make_file_text(const std::string& data) {
   };
   RawReader reader{data};
   for (;;) {
+    // Characters that need no attention go over in one piece.
+    size_t plain = reader.pos;
+    while (plain < data.size() && !needs_attention(data[plain])) ++plain;
+    out.append(data, reader.pos, plain - reader.pos);
+    reader.pos = plain;
     int c = reader.getc();
     if (c == '?') {
       size_t mark = reader.pos;
@@ -132,6 +147,7 @@ void deliver_through(FileText& file, size_t last) {
         count_line();
         break;
     }
+    if (file.events[file.nextEvent].kind != FileText::JOIN) ++file.newlinesDelivered;
     ++file.nextEvent;
   }
   size_t through = std::min(last, file.length) + 1;
@@ -140,8 +156,19 @@ void deliver_through(FileText& file, size_t last) {
 
 int newlines_between(const FileText& file, size_t from, size_t to) {
   if (from >= to) return 0;
-  auto first = std::lower_bound(file.newlines.begin(), file.newlines.end(), from);
-  auto end = std::lower_bound(first, file.newlines.end(), to);
+  // Usually the range is the character or two that the scanner has read
+  // past its last match, just below the delivered end.
+  auto end = to >= file.delivered
+                 ? file.newlines.begin() + static_cast<std::ptrdiff_t>(file.newlinesDelivered)
+                 : std::lower_bound(file.newlines.begin(), file.newlines.end(), to);
+  auto first = end;
+  for (int steps = 0; first != file.newlines.begin() && *(first - 1) >= from; ++steps) {
+    if (steps == 8) {
+      first = std::lower_bound(file.newlines.begin(), end, from);
+      break;
+    }
+    --first;
+  }
   return static_cast<int>(end - first);
 }
 

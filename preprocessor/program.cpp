@@ -24,6 +24,15 @@ namespace {
 FILE* yyout_file = nullptr;  // the preprocessed text
 FILE* errfptr = nullptr;
 bool s_output_at_line_start = true;
+// The text goes to the stream in blocks rather than token by token.
+constexpr size_t kOutputBlock = 65536;
+std::string s_pending_output;
+
+void flush_output() {
+  if (yyout_file && !s_pending_output.empty())
+    std::fwrite(s_pending_output.data(), 1, s_pending_output.size(), yyout_file);
+  s_pending_output.clear();
+}
 std::string s_output_name;
 
 char* opt = nullptr;
@@ -95,6 +104,7 @@ void reset_run() {
   source_file_dir.reset();
   error_cnt = 0;
   s_output_at_line_start = true;
+  s_pending_output.clear();
   s_output_name.clear();
 }
 
@@ -177,6 +187,7 @@ int run(poptContext context, int argc) {
 // Flushes and closes the output; a text that could not be written completely
 // is an error, and a partial file does not stay behind.
 int finish_output(int status, const std::string& outputName) {
+  flush_output();
   if (yyout_file) {
     bool failed = std::fflush(yyout_file) != 0 || std::ferror(yyout_file);
     if (yyout_file != stdout) failed = (std::fclose(yyout_file) != 0) || failed;
@@ -221,8 +232,9 @@ void print_error_header() {
 
 void out_write(const char* text, size_t length) {
   if (length == 0 || !yyout_file) return;
-  std::fwrite(text, 1, length, yyout_file);
+  s_pending_output.append(text, length);
   s_output_at_line_start = text[length - 1] == '\n';
+  if (s_pending_output.size() >= kOutputBlock) flush_output();
 }
 
 void out_write(const std::string& text) { out_write(text.data(), text.size()); }
