@@ -74,6 +74,11 @@ bool Verifier::run() {
       fail("' section[" + std::to_string(position) + "] has an invalid s_offset.");
     ++position;
   }
+  // Every table of the object and of the link files a section under its
+  // name, and an empty name is what the memories use for a free range.
+  for (const auto& section : coff_.cScnNum)
+    if (section.second.empty())
+      fail("' section number " + std::to_string(section.first) + " has an empty name.");
   for (const auto& section : coff_.cRelocs) {
     if (!section.second.empty() && symbols.empty())
       fail("' has relocation entries but an empty symbol table.");

@@ -2,6 +2,7 @@
 // attributes, SECTION directives; and the linker's dump.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 
 #include "linker/linker.h"
@@ -100,6 +101,20 @@ TEST(LinkInputs, FilesAreLocatedBeforeAnyIsRead) {
   writeObject(dir.file("a.o"), "proc 0x1234\n");
   EXPECT_EQ(linkErrors(dir, std::string(memories) + "LIBPATH x;y/ FILES a.o\n"),
             "Unsupported processor type in file './a.o'\n");
+}
+
+// An inline section name whose first byte is zero reads as the empty name,
+// which placement takes for a free range: the object is refused when it is
+// checked, before any section is placed.
+TEST(LinkInputs, SectionWithEmptyNameIsRefused) {
+  testsupport::TempDir dir;
+  Coff object = linkertest::buildObject("section .code code 2\nsection .more code 2\n", "a.o");
+  std::memcpy(object.cScnHdr.at(".more")._s_name, "\0ore", 4);
+  object.cFileName = dir.file("a.o");
+  object.preWrite();
+  ASSERT_TRUE(object.write());
+  EXPECT_EQ(linkErrors(dir, std::string(memories) + "FILES a.o\n"),
+            "Coff file './a.o' section number 2 has an empty name.\n");
 }
 
 TEST(LinkInputs, ProcessorCheck) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "tests/objfile/helpers.h"
 
 using namespace objtest;
@@ -83,6 +85,19 @@ TEST(Verify, EmptySymbolTableWithRelocations) {
   EXPECT_EQ(verified(c, false),
             "Error - Coff file 'e.o' has relocation entries but an empty symbol table.\n"
             "Error - Coff file 'e.o' has relocation entries but an empty symbol table.\n");
+}
+
+// A name field whose first byte is zero, the rest not, reads as the empty
+// name, which cannot key a section: the object is refused, the file named.
+TEST(Verify, SectionWithEmptyName) {
+  Coff c;
+  addSection(c, ".a", STYP_TEXT, "xx");
+  addSection(c, ".b", STYP_TEXT, "yy");
+  std::memcpy(c.cScnHdr[".b"]._s_name, "\0bc", 4);
+  std::unique_ptr<Coff> read(readBytes(layOut(c), "n.o"));
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->cScnNum.at(2), "");
+  EXPECT_EQ(verified(*read, false), "Error - Coff file 'n.o' section number 2 has an empty name.\n");
 }
 
 }  // namespace
