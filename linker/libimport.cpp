@@ -1,6 +1,7 @@
 // Reading the libraries and importing the members that define what the
 // inputs leave undefined.
 #include <iostream>
+#include <memory>
 #include <set>
 
 #include "linker/linker.h"
@@ -19,64 +20,109 @@ bool Linker::buildLibs(std::string& error) {
   return true;
 }
 
-// The referenced external names that no input defines, in byte order.
-static std::set<std::string> undefinedNames(const std::list<Coff*>& inputs) {
+namespace {
+
+// The external names one input defines and references.
+struct ExternalNames {
   std::set<std::string> defined, referenced;
-  for (const Coff* coff : inputs) {
-    forEachSymbol(coff->cSymbols, [&](std::size_t, const syment& symbol, std::size_t) {
-      if (Coff::isExtDefinition(symbol))
-        defined.insert(Coff::getName(symbol, coff->cStrings));
-      else if (Coff::isExtReference(symbol))
-        referenced.insert(Coff::getName(symbol, coff->cStrings));
-      return true;
-    });
-  }
-  for (const auto& name : defined) referenced.erase(name);
-  return referenced;
+};
+
+ExternalNames externalNames(const Coff& coff) {
+  ExternalNames names;
+  forEachSymbol(coff.cSymbols, [&](std::size_t, const syment& symbol, std::size_t) {
+    if (Coff::isExtDefinition(symbol))
+      names.defined.insert(Coff::getName(symbol, coff.cStrings));
+    else if (Coff::isExtReference(symbol))
+      names.referenced.insert(Coff::getName(symbol, coff.cStrings));
+    return true;
+  });
+  return names;
 }
 
-// One member per pass: the one that defines the first undefined name that
-// some library defines, from the first such library. A new member can
-// reference more names, so the search starts again after each import.
-bool Linker::importLibraryMembers(std::string& error) {
-  for (;;) {
-    Archive* from = nullptr;
-    std::string symbol;
-    for (const auto& name : undefinedNames(cCoff)) {
-      for (Archive* archive : cArchives)
-        if (archive->hasExtDefinition(name)) {
-          from = archive;
-          break;
-        }
-      if (from) {
-        symbol = name;
-        break;
-      }
+// What the inputs still need, kept up to date as inputs are added, so that
+// each input's symbol table is walked once however many members follow.
+class Needs {
+ public:
+  void add(const ExternalNames& names) {
+    for (const auto& name : names.defined) {
+      defined_.insert(name);
+      candidates_.erase(name);
     }
-    if (!from) return true;
-    Coff* member = from->getCoff(symbol);
+    for (const auto& name : names.referenced)
+      if (!defined_.count(name)) candidates_.insert(name);
+  }
+
+  // The first undefined name, in byte order, that one of the archives
+  // defines, and the first archive that does. A name that none defines
+  // stays undefined for good (the archives never change), so it is
+  // dropped from the search.
+  bool next(const std::list<Archive*>& archives, std::string& name, Archive*& from) {
+    while (!candidates_.empty()) {
+      auto first = candidates_.begin();
+      for (Archive* archive : archives)
+        if (archive->hasExtDefinition(*first)) {
+          name = *first;
+          from = archive;
+          return true;
+        }
+      candidates_.erase(first);
+    }
+    return false;
+  }
+
+ private:
+  std::set<std::string> defined_;
+  std::set<std::string> candidates_;  // referenced, not defined, maybe in a library
+};
+
+}  // namespace
+
+// One member at a time: the one that defines the first undefined name that
+// some library defines, from the first such library. A new member can
+// reference more names, so the search goes on until no library serves any.
+bool Linker::importLibraryMembers(std::string& error) {
+  Needs needs;
+  std::set<std::string> inputNames;
+  for (const Coff* coff : cCoff) {
+    needs.add(externalNames(*coff));
+    inputNames.insert(coff->cFileName);
+  }
+  std::string symbol;
+  Archive* from = nullptr;
+  while (needs.next(cArchives, symbol, from)) {
+    std::unique_ptr<Coff> member(from->getCoff(symbol));
     if (!member) {
       error = "library '" + from->cName + "' has no member for symbol '" + symbol + "'.";
       return false;
     }
     // A member is checked like an object file before it becomes an input;
     // the verifier reports what is wrong with it.
-    if (!member->verify()) {
-      delete member;
+    if (!member->verify()) return false;
+    // The index comes from the library's own reading of the member's
+    // symbols. Should the link's walk of the same table disagree, the name
+    // would stay undefined and the member come in again for ever. Once a
+    // member is in, every name it defines is defined, so each import
+    // settles its name and no member comes in twice.
+    ExternalNames names = externalNames(*member);
+    if (!names.defined.count(symbol)) {
+      error = "member '" + member->cFileName + "' of library '" + from->cName +
+              "' does not define symbol '" + symbol + "', which the library's index names.";
       return false;
     }
     // Each input's pieces are filed under its name, so a member whose name
     // an earlier input already bears (the same member name in two
     // libraries) is known by its library as well.
-    for (const Coff* earlier : cCoff)
-      if (earlier->cFileName == member->cFileName) {
-        member->cFileName = from->cName + "(" + member->cFileName + ")";
-        break;
-      }
-    cCoff.push_back(member);
+    if (!inputNames.insert(member->cFileName).second) {
+      member->cFileName = from->cName + "(" + member->cFileName + ")";
+      inputNames.insert(member->cFileName);
+    }
+    cCoff.push_back(member.release());
+    needs.add(names);
+    const Coff* imported = cCoff.back();
     if (Debug("Linker::importLibraryMembers"))
       std::cout << "Linker::importLibraryMembers() - imported library '" << from->cName
-                << "', member '" << member->cFileName << "' for symbol '" << symbol << "'."
+                << "', member '" << imported->cFileName << "' for symbol '" << symbol << "'."
                 << std::endl;
   }
+  return true;
 }

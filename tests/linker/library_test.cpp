@@ -134,4 +134,25 @@ TEST(LibraryImport, MembersOfOneNameFromTwoLibrariesAreLoadedApart) {
   EXPECT_EQ(page->getLoadedStart(link.dir.file("l2.lib") + "(m.o)", ".code"), 0x104u);
 }
 
+// The library indexes the member by its reader's account of which entries
+// are symbols; the link walks every n_numaux. A count on an entry that has
+// no aux kind makes the two disagree: the index says the member defines
+// "foo", the link's walk skips it. The member is refused, not imported
+// over and over.
+TEST(LibraryImport, MemberThatDoesNotDefineItsIndexedNameIsRefused) {
+  linkertest::LinkFixture link;
+  link.object("main.o", std::string(code) + "symbol foo ext undef\n");
+  Coff member = buildObject(std::string(code) + "symbol pad static .code\nsymbol foo ext .code\n",
+                            "m.o");
+  member.cSymbols[0].n_numaux = 1;
+  Archive archive;
+  archive.cName = link.dir.file("l.lib");
+  archive.cObjects.push_back(new Coff(member));
+  ASSERT_TRUE(archive.write());
+  ASSERT_TRUE(link.linker.AddLibraryFile(archive.cName, link.error));
+  EXPECT_FALSE(link.readInputs());
+  EXPECT_EQ(link.error, "member 'm.o' of library '" + archive.cName +
+                            "' does not define symbol 'foo', which the library's index names.");
+}
+
 }  // namespace

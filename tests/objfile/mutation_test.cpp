@@ -2,7 +2,8 @@
 // truncation of a few valid objects and libraries is either read or refused
 // with a message, never a crash, a hang or a read outside the file (the
 // sanitizers watch the reads). Fatal stops throw here instead of ending the
-// test program, so the run goes on.
+// test program, so the run goes on. The linker's import of damaged library
+// members has its own run beside the linker's tests.
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 #include "objfile/archive.h"
 #include "tests/objfile/helpers.h"
+#include "tests/objfile/mutate.h"
 #include "tests/support/cli.h"
 
 using namespace objtest;
@@ -67,19 +69,6 @@ class Mutation : public ::testing::Test {
     } catch (const Terminated& t) {
       EXPECT_EQ(t.status, -1);
     }
-  }
-
-  // Every position changed in three ways, and every shorter prefix.
-  template <typename Read>
-  void mutateAll(const std::string& good, Read read) {
-    for (size_t at = 0; at < good.size(); ++at) {
-      for (uint8_t change : {uint8_t(0xFF), uint8_t(0x01), uint8_t(0x80)}) {
-        std::string bad = good;
-        bad[at] = static_cast<char>(bad[at] ^ change);
-        read(bad);
-      }
-    }
-    for (size_t length = 0; length < good.size(); ++length) read(good.substr(0, length));
   }
 
   TerminateThrows throws_;
