@@ -24,10 +24,11 @@ bool Linker::addInitScnNames(std::string&) {
 }
 
 bool Linker::buildOutputScnHdrs(std::string&) {
+  const StringIndex strings(cOutput.cStrings);
   auto makeHeader = [&](const std::string& name, Coff::ScnType kind, bool absolute, bool shared,
                         bool access) {
     scnhdr& h = cOutput.cScnHdr[name];
-    Coff::setName(h, cOutput.cStrings, name);
+    strings.setName(h, name);
     auto mem = cScnMem.find(name);
     TC_ASSERT_IN("src/Linker", mem != cScnMem.end());
     h.s_paddr = mem->second->getAllocatedStart(name);

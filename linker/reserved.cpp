@@ -3,6 +3,7 @@
 // them would be lost from the linked object.
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "linker/linker.h"
 
@@ -22,14 +23,14 @@ bool isFillName(const std::string& name) {
 bool Linker::verifyReservedNames(std::string& error) const {
   bool filled = std::any_of(cCodePage.begin(), cCodePage.end(),
                             [](const Memory& page) { return page.hasFill(); });
+  std::set<std::string> images;
+  for (const auto& type : cScnType)
+    if (type.second == Coff::SCN_IDATA) images.insert(getInitImageName(type.first));
   for (const Coff* coff : cCoff) {
     for (const auto& scn : coff->cScnNum) {
       const std::string& name = scn.second;
       bool reserved = name == cInitTableName || (cHasStackDesc && name == cStackName) ||
-                      (filled && isFillName(name));
-      for (const auto& type : cScnType)
-        if (type.second == Coff::SCN_IDATA && getInitImageName(type.first) == name)
-          reserved = true;
+                      (filled && isFillName(name)) || images.count(name);
       if (reserved) {
         error = "section '" + name + "' in file '" + coff->cFileName +
                 "' has a name that the linker gives to a section of its own.";

@@ -3,7 +3,6 @@
 // pointed into it, so that input records can be copied out unchanged.
 #include <iostream>
 #include <map>
-#include <set>
 
 #include "linker/linker.h"
 #include "linker/strtab.h"
@@ -17,11 +16,29 @@ int32_t appendString(StringTable& strings, const std::string& text) {
   return offset;
 }
 
+StringIndex::StringIndex(const StringTable& strings) : strings_(strings) {
+  for (const auto& entry : strings) lowest_.emplace(entry.second, uint32_t(entry.first));
+}
+
+void StringIndex::setName(scnhdr& h, const std::string& name) const {
+  auto found = lowest_.find(name.c_str());
+  if (found == lowest_.end() || found->first.size() <= 8) {
+    // Short names lie inline; a missing long one gets Coff::setName's report.
+    Coff::setName(h, strings_, name);
+    return;
+  }
+  h._s_zeroes = 0;
+  h._s_offset = found->second;
+}
+
 namespace {
 
 using Offsets = std::map<std::string, uint32_t>;
 
-void replaceStringTbl(Coff& coff, const StringTable& merged, const Offsets& offsets) {
+// Points the input's long names into the merged table. The input keeps
+// only its own strings, under their merged offsets: enough for every name
+// it holds, without a copy of the whole table per input.
+void replaceStringTbl(Coff& coff, const Offsets& offsets) {
   for (auto& entry : coff.cScnHdr) {
     scnhdr& h = entry.second;
     if (Coff::needsString(h)) h._s_offset = offsets.at(Coff::getName(h, coff.cStrings));
@@ -41,26 +58,27 @@ void replaceStringTbl(Coff& coff, const StringTable& merged, const Offsets& offs
     }
     return true;
   });
-  coff.cStrings = merged;
+  StringTable own;
+  for (const auto& entry : coff.cStrings) own.emplace(int32_t(offsets.at(entry.second)), entry.second);
+  coff.cStrings.swap(own);
 }
 
 }  // namespace
 
 void Linker::mergeStringTbls() {
-  std::set<std::string> distinct;
-  for (const Coff* coff : cCoff)
-    for (const auto& entry : coff->cStrings) distinct.insert(entry.second);
-
   Offsets offsets;
+  for (const Coff* coff : cCoff)
+    for (const auto& entry : coff->cStrings) offsets.emplace(entry.second, 0);
+
   StringTable& merged = cOutput.cStrings;
   uint32_t offset = 4;
-  for (const std::string& text : distinct) {
-    merged[int32_t(offset)] = text;
-    offsets[text] = offset;
-    offset += uint32_t(text.size()) + 1;
+  for (auto& entry : offsets) {
+    merged[int32_t(offset)] = entry.first;
+    entry.second = offset;
+    offset += uint32_t(entry.first.size()) + 1;
   }
   if (Debug("Linker::mergeStringTbls"))
     for (const auto& entry : merged)
       std::cout << "Linker::mergeStringTbls() - " << entry.first << " '" << entry.second << "'\n";
-  for (Coff* coff : cCoff) replaceStringTbl(*coff, merged, offsets);
+  for (Coff* coff : cCoff) replaceStringTbl(*coff, offsets);
 }

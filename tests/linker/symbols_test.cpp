@@ -29,8 +29,10 @@ TEST(StringMerge, OneTableInByteOrderAndEveryLongNameMovedIntoIt) {
   const StringTable expected = {{4, "Unused"}, {11, as}, {29, "app.c"}, {35, "sharedlongname"},
                                 {50, zs}};
   EXPECT_EQ(Access::output(link.linker).cStrings, expected);
-  EXPECT_EQ(a.cStrings, expected);
-  EXPECT_EQ(b.cStrings, expected);
+  // Each input keeps its own strings only, under their merged offsets.
+  EXPECT_EQ(a.cStrings, (StringTable{{4, "Unused"}, {29, "app.c"}, {35, "sharedlongname"},
+                                     {50, zs}}));
+  EXPECT_EQ(b.cStrings, (StringTable{{11, as}, {35, "sharedlongname"}}));
   EXPECT_EQ(uint32_t(a.cSymbols[0]._n_offset), 50u);
   EXPECT_EQ(uint32_t(a.cSymbols[1]._n_offset), 35u);
   EXPECT_EQ(uint32_t(a.cSymbols[3].aux.x_file.x_offset), 29u);
