@@ -111,30 +111,28 @@ Archive* Archive::make(FILE* file, const std::string& name) {
   auto archive = std::make_unique<Archive>();
   archive->cName = name;
 
-  char magic[SARMAG];
-  if (fseeko(file, 0, SEEK_SET) != 0 || std::fread(magic, 1, SARMAG, file) != SARMAG) {
+  // The whole file is read once; the members are taken from memory.
+  const std::string bytes = readToEnd(file, 0);
+  if (bytes.size() < SARMAG) {
     report("Archive::make()", "Could not read archive magic string in library file '" + name + "'.");
     return nullptr;
   }
-  if (std::memcmp(magic, ARMAG, SARMAG) != 0) {
+  if (std::memcmp(bytes.data(), ARMAG, SARMAG) != 0) {
     report("Archive::make()", "File '" + name + "' is not a valid library file.");
     return nullptr;
   }
   // Members follow one another directly; each object's own length leads to
   // the next header. Fewer than a header's bytes at the end are ignored.
-  int64_t position = SARMAG;
-  for (;;) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  uint64_t position = SARMAG;
+  while (position <= bytes.size() && bytes.size() - position >= sizeof(ar_hdr)) {
     ar_hdr header;
-    if (fseeko(file, position, SEEK_SET) != 0) break;
-    if (std::fread(&header, 1, sizeof header, file) != sizeof header) break;
+    std::memcpy(&header, data + position, sizeof header);
     position += sizeof header;
-    if (fseeko(file, position, SEEK_SET) != 0) {
-      report("Archive::make()", "Library file '" + name + "' has a missing member object file.");
-      return nullptr;
-    }
     std::string member = getName(header);
-    Coff* coff = position <= INT32_MAX ? Coff::make(file, static_cast<int32_t>(position), member)
-                                        : nullptr;
+    Coff* coff = position <= INT32_MAX
+                     ? Coff::make(FileBytes{data + position, bytes.size() - position}, member)
+                     : nullptr;
     if (!coff) {
       report("Archive::make()",
              "Could not build member '" + member + "' in library file '" + name + "'. ");

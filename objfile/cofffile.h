@@ -14,6 +14,13 @@
 #include "objfile/coff.h"
 #include "objfile/data.h"
 
+// Bytes of a file held in memory: from an object's first byte to the end
+// of the file, so that the object's positions count from `data`.
+struct FileBytes {
+  const unsigned char* data;
+  uint64_t length;
+};
+
 class Coff {
  public:
   enum ScnType {
@@ -36,6 +43,8 @@ class Coff {
   // object's first byte in the open file (a library member's place).
   static Coff* make(const std::string& fileName);
   static Coff* make(FILE* file, int32_t base, const std::string& name);
+  // The same from bytes already read, which the object may not run past.
+  static Coff* make(const FileBytes& bytes, const std::string& name);
 
   // Consistency of the tables' references to one another; every problem is
   // reported. True when none was found.

@@ -1,15 +1,15 @@
-// Reading one object from a file, current or old format. Every count, size
-// and position read from the file is checked against the file's length
-// before anything is read or allocated for it, so a damaged file is refused
-// with one of the read errors and nothing outside its bytes is touched.
-#include <sys/stat.h>
-
+// Reading one object from a file, current or old format. The file is read
+// into memory in one piece and taken apart there. Every count, size and
+// position read from it is checked against its length before anything is
+// copied or allocated for it, so a damaged file is refused with one of the
+// read errors and nothing outside its bytes is touched.
 #include <cstring>
 #include <memory>
 #include <sstream>
 
 #include "objfile/cofffile.h"
 #include "objfile/error.h"
+#include "objfile/utmisc.h"
 
 namespace {
 
@@ -21,18 +21,19 @@ constexpr uint32_t kMaxZeroFilledSection = 0x10000;
 
 class ObjectReader {
  public:
-  ObjectReader(FILE* file, int32_t base, const std::string& name)
-      : file_(file), base_(base), name_(name), length_(fileLength(file)) {}
+  ObjectReader(const FileBytes& bytes, const std::string& name) : bytes_(bytes), name_(name) {}
 
   Coff* read();
 
  private:
-  static int64_t fileLength(FILE* file);
-  // Reads `size` bytes at `position` (from the object's first byte). A
+  // Copies `size` bytes at `position` (from the object's first byte). A
   // piece of zero bytes, or one that does not lie inside the file, is not
   // delivered.
-  bool readAt(uint64_t position, void* bytes, uint64_t size);
+  bool readAt(uint64_t position, void* bytes, uint64_t size) const;
   bool fits(uint64_t position, uint64_t size) const;
+  const char* at(uint64_t position) const {
+    return reinterpret_cast<const char*>(bytes_.data) + position;
+  }
   void fail(const char* ending) const;
 
   bool readStrings(uint64_t position, Coff& coff);
@@ -44,37 +45,21 @@ class ObjectReader {
   bool readLineNumbers(const scnhdr& h, const std::string& name, Coff& coff);
   bool readRelocations(const scnhdr& h, const std::string& name, Coff& coff);
 
-  FILE* file_;
-  int32_t base_;
+  const FileBytes& bytes_;
   const std::string& name_;
-  int64_t length_;
   bool oldFormat_ = false;
   uint16_t opthdrSize_ = 0;
   uint32_t stringOffset_ = 4;  // old format: where the next file name goes
 };
 
-int64_t ObjectReader::fileLength(FILE* file) {
-  struct stat st;
-  int descriptor = fileno(file);
-  if (descriptor >= 0 && fstat(descriptor, &st) == 0 && S_ISREG(st.st_mode)) return st.st_size;
-  // A stream without a descriptor of a regular file (a memory stream) is
-  // measured by seeking; one that cannot seek (a pipe) offers nothing.
-  if (fseeko(file, 0, SEEK_END) != 0) return 0;
-  off_t end = ftello(file);
-  return end < 0 ? 0 : end;
-}
-
 bool ObjectReader::fits(uint64_t position, uint64_t size) const {
-  if (base_ < 0) return false;
-  uint64_t start = static_cast<uint64_t>(base_) + position;
-  return size != 0 && start <= static_cast<uint64_t>(length_) &&
-         size <= static_cast<uint64_t>(length_) - start;
+  return size != 0 && position <= bytes_.length && size <= bytes_.length - position;
 }
 
-bool ObjectReader::readAt(uint64_t position, void* bytes, uint64_t size) {
+bool ObjectReader::readAt(uint64_t position, void* bytes, uint64_t size) const {
   if (!fits(position, size)) return false;
-  if (fseeko(file_, static_cast<off_t>(base_ + position), SEEK_SET) != 0) return false;
-  return std::fread(bytes, 1, size, file_) == size;
+  std::memcpy(bytes, at(position), size);
+  return true;
 }
 
 void ObjectReader::fail(const char* ending) const {
@@ -101,11 +86,7 @@ bool ObjectReader::readStrings(uint64_t position, Coff& coff) {
     fail("' could not read string table.");
     return false;
   }
-  std::string text(textSize, '\0');
-  if (!readAt(position + 4, &text[0], textSize)) {
-    fail("' could not read string table.");
-    return false;
-  }
+  const std::string text(at(position + 4), textSize);
   size_t at = 0;
   while (at < text.size()) {
     size_t end = text.find('\0', at);
@@ -182,28 +163,28 @@ bool ObjectReader::readLineNumbers(const scnhdr& h, const std::string& name, Cof
     fail("' could not read line numbers.");
     return false;
   }
+  // The section's list is looked up once, and only when a record goes in.
+  std::list<coff_lineno>* lines = nullptr;
+  auto append = [&](const coff_lineno& line) {
+    if (!lines) lines = &coff.cLineNums[name];
+    lines->push_back(line);
+  };
   uint32_t function = 0;
   for (uint32_t j = 0; j < h.s_nlnno; ++j) {
-    uint64_t at = h.s_lnnoptr + size * j;
+    const uint64_t position = h.s_lnnoptr + size * j;
     if (!oldFormat_) {
       coff_lineno line;
-      if (!readAt(at, &line, size)) {
-        fail("' could not read line numbers.");
-        return false;
-      }
-      coff.cLineNums[name].push_back(line);
+      std::memcpy(&line, at(position), size);
+      append(line);
       continue;
     }
     gnu_lineno old;
-    if (!readAt(at, &old, size)) {
-      fail("' could not read line numbers.");
-      return false;
-    }
+    std::memcpy(&old, at(position), size);
     if (old.l_lnno == 0) {
       function = old.l_symndx;  // the lines that follow belong to this function
       continue;
     }
-    coff.cLineNums[name].push_back(coff_lineno{0, old.l_lnno, old.l_paddr, LINENO_HASFCN, function});
+    append(coff_lineno{0, old.l_lnno, old.l_paddr, LINENO_HASFCN, function});
   }
   return true;
 }
@@ -214,18 +195,19 @@ bool ObjectReader::readRelocations(const scnhdr& h, const std::string& name, Cof
     fail("' could not read relocation info.");
     return false;
   }
+  std::list<reloc>& relocs = coff.cRelocs[name];
   for (uint32_t j = 0; j < h.s_nreloc; ++j) {
-    uint64_t at = h.s_relptr + size * j;
+    const uint64_t position = h.s_relptr + size * j;
     reloc r{};
-    gnu_reloc old;
-    bool read = oldFormat_ ? readAt(at, &old, size) : readAt(at, &r, size);
-    if (!read) {
-      fail("' could not read relocation info.");
-      return false;
+    if (oldFormat_) {
+      // The old format's own relocation types are not used.
+      gnu_reloc old;
+      std::memcpy(&old, at(position), size);
+      r = reloc{old.r_vaddr, old.r_symndx, 0, RELOCT_LOW};
+    } else {
+      std::memcpy(&r, at(position), size);
     }
-    // The old format's own relocation types are not used.
-    if (oldFormat_) r = reloc{old.r_vaddr, old.r_symndx, 0, RELOCT_LOW};
-    coff.cRelocs[name].push_back(r);
+    relocs.push_back(r);
   }
   return true;
 }
@@ -252,12 +234,7 @@ bool ObjectReader::readSection(int32_t number, const scnhdr& h, Coff& coff) {
       fail("' could not read raw data.");
       return false;
     }
-    Data data(h.s_size);
-    if (!readAt(h.s_scnptr, data.bytes(), h.s_size)) {
-      fail("' could not read raw data.");
-      return false;
-    }
-    coff.cRawData[name] = data;
+    coff.cRawData[name] = Data(h.s_size, at(h.s_scnptr));
   }
   if (h.s_nlnno && !readLineNumbers(h, name, coff)) return false;
   if (h.s_nreloc && !readRelocations(h, name, coff)) return false;
@@ -289,11 +266,15 @@ Coff* ObjectReader::read() {
 
   // A file without symbols has its string table behind the regions its
   // section headers point at, so those headers are read first.
-  std::vector<scnhdr> headers(fh.f_nscns);
+  // Headers are kept as they are read, so a damaged count allocates no
+  // more of them than the file holds.
+  std::vector<scnhdr> headers;
   uint64_t stringPosition = uint64_t(fh.f_symptr) + uint64_t(SYMESZ) * fh.f_nsyms;
   if (fh.f_nsyms == 0) {
-    for (uint32_t s = 0; s < fh.f_nscns; ++s)
-      if (!readHeader(s, headers[s])) return nullptr;
+    for (uint32_t s = 0; s < fh.f_nscns; ++s) {
+      headers.emplace_back();
+      if (!readHeader(s, headers.back())) return nullptr;
+    }
     stringPosition = std::max(headerStart(fh.f_nscns), endOfSections(headers));
   }
   // A symbol table that runs past the end of the file is refused as such,
@@ -305,7 +286,10 @@ Coff* ObjectReader::read() {
   if (!readStrings(stringPosition, *coff)) return nullptr;
   if (!readSymbols(*coff)) return nullptr;
   for (uint32_t s = 0; s < fh.f_nscns; ++s) {
-    if (fh.f_nsyms != 0 && !readHeader(s, headers[s])) return nullptr;
+    if (fh.f_nsyms != 0) {
+      headers.emplace_back();
+      if (!readHeader(s, headers.back())) return nullptr;
+    }
     if (!readSection(static_cast<int32_t>(s + 1), headers[s], *coff)) return nullptr;
   }
   return coff.release();
@@ -313,8 +297,13 @@ Coff* ObjectReader::read() {
 
 }  // namespace
 
+Coff* Coff::make(const FileBytes& bytes, const std::string& name) {
+  return ObjectReader(bytes, name).read();
+}
+
 Coff* Coff::make(FILE* file, int32_t base, const std::string& name) {
-  return ObjectReader(file, base, name).read();
+  const std::string bytes = readToEnd(file, base);
+  return make(FileBytes{reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, name);
 }
 
 Coff* Coff::make(const std::string& fileName) {

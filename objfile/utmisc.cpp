@@ -125,3 +125,18 @@ void removePartialOutput(const std::string& path) {
   struct stat st;
   if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) platform::removeFile(path);
 }
+
+std::string readToEnd(FILE* file, int64_t from) {
+  std::string bytes;
+  if (from < 0 || fseeko(file, from, SEEK_SET) != 0) return bytes;
+  struct stat st;
+  int descriptor = fileno(file);
+  if (descriptor >= 0 && fstat(descriptor, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > from) {
+    bytes.resize(static_cast<size_t>(st.st_size - from));
+    bytes.resize(std::fread(&bytes[0], 1, bytes.size(), file));
+  }
+  // A stream of unknown size (a pipe, a memory stream), or one that grew.
+  char chunk[4096];
+  for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.append(chunk, got);
+  return bytes;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // String and number utilities of the console tools.
 #include <cstdint>
+#include <cstdio>
 #include <istream>
 #include <list>
 #include <string>
@@ -30,3 +31,7 @@ std::string hexPrint(uint32_t value, int bytes);
 // half-written output survives a failure. Only a regular file is removed:
 // a device or pipe named as the output is left alone.
 void removePartialOutput(const std::string& path);
+
+// The bytes of an open file from position `from` to its end, read in one
+// piece where the file's size is known; none when it cannot be read there.
+std::string readToEnd(FILE* file, int64_t from);
