@@ -1,6 +1,4 @@
 // Range: fitting, splitting and loading one run of locations.
-#include <algorithm>
-
 #include "linker/memtarg.h"
 #include "platform/assert.h"
 
@@ -48,7 +46,8 @@ uint64_t Range::locs(uint64_t bytes) const {
 }
 
 bool Range::isLoaded(const std::string& file) const {
-  return std::find(cLoadedFiles.begin(), cLoadedFiles.end(), file) != cLoadedFiles.end();
+  // cLoadStart holds the same files as cLoadedFiles, keyed for lookup.
+  return cLoadStart.count(file) != 0;
 }
 
 bool Range::canFit(uint32_t length, uint16_t alignment) const {
