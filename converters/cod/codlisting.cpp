@@ -7,6 +7,7 @@
 
 #include "LanguageToolShared/mginst.h"
 #include "converters/cod/coff2cod.h"
+#include "converters/cod/runoutputs.h"
 #include "objfile/debug.h"
 #include "objfile/error.h"
 #include "objfile/utmisc.h"
@@ -188,6 +189,7 @@ bool Coff2Cod::createListFile(const Coff& coff) {
                   "Could not open list file '" + name + "' for writing.", false);
     return false;
   }
+  noteOutput(name);
   uint32_t index = 0;
   lstBanner(true);
   while (getNextFileIndex(coff, index)) {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "converters/cod/cod.h"
+#include "converters/cod/runoutputs.h"
 #include "objfile/error.h"
 #include "objfile/utmisc.h"
 
@@ -44,6 +45,7 @@ bool Cod::write() {
     reportError("Cod::write()", "Could not open Cod file '" + name + "' for writing.");
     return false;
   }
+  noteOutput(name);
   std::fseek(file, 0, SEEK_SET);
 
   for (const Directory& dir : cDirectories) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "converters/cod/coff2cod.h"
+#include "converters/cod/runoutputs.h"
 #include "objfile/error.h"
 #include "objfile/version.h"
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   cod::Coff2Cod converter;
   cod::Cod* model = converter.transform(*coff, pageLength, noListing);
   if (!model || !model->preWrite() || !model->write()) Error::terminate(1);
+  cod::keepOutputs();
   coff.reset();
   Error::terminate(0);
 }

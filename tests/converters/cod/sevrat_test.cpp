@@ -321,9 +321,10 @@ TEST(SevratCommandLine, WriteFailuresEndWithAnError) {
   struct Case {
     const char* fullOutput;  // the output that lands on a full device
     std::string error;
+    const char* other;  // the run's other output, which must not stay either
   } cases[] = {
-      {"prog.lst", "Could not write list file 'prog.lst'."},
-      {"prog.cod", "Could not write Cod file 'prog.cod'."},
+      {"prog.lst", "Could not write list file 'prog.lst'.", "prog.cod"},
+      {"prog.cod", "Could not write Cod file 'prog.cod'.", "prog.lst"},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -334,6 +335,7 @@ TEST(SevratCommandLine, WriteFailuresEndWithAnError) {
     CliResult r = sevrat(dir, {"prog.out"});
     EXPECT_EQ(r.out, banner() + "Error - " + c.error + "\nErrors    : 1\n\n") << c.fullOutput;
     EXPECT_EQ(r.status, 1) << c.fullOutput;
+    EXPECT_FALSE(dir.exists(c.other)) << c.fullOutput;
   }
 }
 
@@ -355,6 +357,32 @@ TEST(SevratListing, TheCodFileOfTheSampleMatchesItsGoldenDump) {
       testsupport::runProgram(testsupport::testProgramPath("coddump"), {dir.file("prog.cod")});
   ASSERT_EQ(dump.status, 0);
   EXPECT_EQ(dump.out, testsupport::readFile(std::string(COD_GOLDEN_DIR) + "/sample.dump"));
+}
+
+}  // namespace
+}  // namespace cod
+
+namespace cod {
+namespace {
+
+// A fatal report ends the program from inside the listing; the listing
+// begun by then is removed with every other output of the run.
+TEST(SevratCommandLine, AFatalErrorLeavesNoOutputBehind) {
+  TempDir dir;
+  CoffBuilder b = sampleObject();
+  uint32_t lost = b.symbol("lost", 0, N_DEBUG, C_AUTO);
+  b.coff.cSymbols[lost]._n_zeroes = 0;
+  b.coff.cSymbols[lost]._n_offset = 0x7FFF;  // beyond the string table
+  b.symbol("last", 0, N_DEBUG, C_AUTO);       // the listing's scans stop before the last slot
+  writeObject(dir, b);
+  dir.write("main.c", kSampleSource);
+
+  CliResult r = sevrat(dir, {"prog.out"});
+  EXPECT_EQ(r.out, banner() + "Error - Unable to find symbol name in string table.\n"
+                              "Errors    : 1\n\n");
+  EXPECT_EQ(r.status, 255);
+  EXPECT_FALSE(dir.exists("prog.lst"));
+  EXPECT_FALSE(dir.exists("prog.cod"));
 }
 
 }  // namespace
