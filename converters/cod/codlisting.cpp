@@ -33,29 +33,42 @@ const char kDashLine[] =
     "-------  -------  -----------------------  ---------------------------------------------"
     "----------------------------------  -----\n";
 
-std::string padRight(const std::string& text, size_t width) {
-  return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+void appendPadded(std::string& out, const std::string& text, size_t width) {
+  out += text;
+  if (text.size() < width) out.append(width - text.size(), ' ');
 }
 
-std::string zeroHex(uint32_t value, int digits) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%0*lx", digits, static_cast<unsigned long>(value));
-  return buffer;
+// Lowercase hexadecimal, zero-filled to at least `digits` digits ("%0*lx").
+std::string zeroHex(uint32_t value, size_t digits) {
+  static const char kDigits[] = "0123456789abcdef";
+  char buffer[8];
+  size_t n = 0;
+  do {
+    buffer[n++] = kDigits[value & 15];
+    value >>= 4;
+  } while (value);
+  std::string text(n < digits ? digits - n : 0, '0');
+  while (n) text += buffer[--n];
+  return text;
 }
 
-// One listing row: address, value, disassembly, source text and file name.
-std::string formatRow(const std::string& address, const std::string& value,
-                      const std::string& disassembly, const std::string& source,
-                      const std::string& file) {
-  return padRight(address, 6) + "   " + padRight(value, 6) + "   " + padRight(disassembly, 24) +
-         " " + padRight(source, 80) + " " + file + "\n";
+// One listing row: address, value, disassembly, source text and file name,
+// formatted into `out`, whose storage serves row after row.
+void formatRow(std::string& out, const std::string& address, const std::string& value,
+               const std::string& disassembly, const std::string& source,
+               const std::string& file) {
+  out.clear();
+  appendPadded(out, address, 6);
+  out += "   ";
+  appendPadded(out, value, 6);
+  out += "   ";
+  appendPadded(out, disassembly, 24);
+  out += ' ';
+  appendPadded(out, source, 80);
+  out += ' ';
+  out += file;
+  out += '\n';
 }
-
-std::string nameAt(const Coff& coff, uint32_t index) {
-  return Coff::getName(coff.cSymbols[index], coff.cStrings);
-}
-
-bool isPrimary(const Coff& coff, uint32_t index) { return coff.cAuxKinds[index] == 0; }
 
 // Whether a ".file" entry has its aux entry behind it, and whether that
 // entry hides the file from the listing.
@@ -71,7 +84,7 @@ bool readLine(FILE* file, std::string& line) {
   line.clear();
   int c;
   bool any = false;
-  while ((c = std::getc(file)) != EOF) {
+  while ((c = getc_unlocked(file)) != EOF) {
     any = true;
     if (c == '\n') break;
     line.push_back(static_cast<char>(c));
@@ -82,20 +95,25 @@ bool readLine(FILE* file, std::string& line) {
 
 }  // namespace
 
-// Scans of the symbol table. They stop one slot before the end, so that a
-// ".file" entry's aux slot is always inside the table.
+// Scans of the symbol table, through the listing's index of it.
+
+ListingIndex& Coff2Cod::indexOf(const Coff& coff) {
+  if (!cIndex || !cIndex->isFor(coff)) cIndex.reset(new ListingIndex(coff));
+  return *cIndex;
+}
 
 bool Coff2Cod::getNextFileIndex(const Coff& coff, uint32_t& index) {
-  for (; index + 1 < coff.cSymbols.size(); ++index) {
-    if (isPrimary(coff, index) && nameAt(coff, index) == ".file" && !isHiddenFile(coff, index))
-      return true;
+  ListingIndex& scan = indexOf(coff);
+  for (; index < scan.end(); ++index) {
+    if (scan.kind(index) == ListingIndex::file && !isHiddenFile(coff, index)) return true;
   }
   return false;
 }
 
 bool Coff2Cod::getEofIndex(const Coff& coff, uint32_t& index) {
-  for (; index + 1 < coff.cSymbols.size(); ++index) {
-    if (isPrimary(coff, index) && nameAt(coff, index) == ".eof") {
+  ListingIndex& scan = indexOf(coff);
+  for (; index < scan.end(); ++index) {
+    if (scan.kind(index) == ListingIndex::eof) {
       ++index;
       return true;
     }
@@ -104,35 +122,24 @@ bool Coff2Cod::getEofIndex(const Coff& coff, uint32_t& index) {
 }
 
 bool Coff2Cod::hasInclude(const Coff& coff, uint32_t index, uint32_t line) {
-  if (Debug("Coff2Cod::hasInclude"))
-    std::cout << "Coff2Cod::hasInclude() - index=" << index << " line=" << line << std::endl;
-  for (uint32_t i = index; i + 1 < coff.cSymbols.size(); ++i) {
-    if (!isPrimary(coff, i)) continue;
-    std::string name = nameAt(coff, i);
-    if (name == ".eof") return false;
-    if (name != ".file") continue;
-    if (isHiddenFile(coff, i)) return false;
-    uint32_t incline = coff.cSymbols[i + 1].aux.x_file.x_incline;
-    if (incline == line || (incline == 0 && i == index)) {
-      if (Debug("Coff2Cod::hasInclude"))
-        std::cout << "Coff2Cod::hasInclude() - found index=" << i << " line=" << line << std::endl;
-      return true;
-    }
-    return false;
+  static const Debug trace("Coff2Cod::hasInclude");
+  if (trace) std::cout << "Coff2Cod::hasInclude() - index=" << index << " line=" << line << std::endl;
+  ListingIndex& scan = indexOf(coff);
+  uint32_t i = scan.stop(index);
+  if (i >= scan.end() || scan.kind(i) != ListingIndex::file || isHiddenFile(coff, i)) return false;
+  uint32_t incline = coff.cSymbols[i + 1].aux.x_file.x_incline;
+  if (incline == line || (incline == 0 && i == index)) {
+    if (trace)
+      std::cout << "Coff2Cod::hasInclude() - found index=" << i << " line=" << line << std::endl;
+    return true;
   }
   return false;
 }
 
 void Coff2Cod::updateListOn(const Coff& coff, uint32_t index, uint32_t line) {
-  for (uint32_t i = index; i + 1 < coff.cSymbols.size(); ++i) {
-    if (!isPrimary(coff, i)) continue;
-    std::string name = nameAt(coff, i);
-    if (name == ".file" || name == ".eof") return;
-    if ((name == ".list" || name == ".nolist") && coff.cSymbols[i].n_value == line) {
-      cListOn = name == ".list";
-      return;
-    }
-  }
+  ListingIndex::Kind found = indexOf(coff).listSwitch(index, line);
+  if (found == ListingIndex::list) cListOn = true;
+  if (found == ListingIndex::nolist) cListOn = false;
 }
 
 // Banner and paging ------------------------------------------------------------
@@ -254,6 +261,20 @@ static std::string disassemble(uint32_t address, uint16_t value, uint16_t next, 
   return disasm(address, value, next, &wordCounter, instSet);
 }
 
+// Rows of one section follow each other, so the last section looked up is
+// kept at hand.
+const Coff2Cod::SectionView& Coff2Cod::sectionView(const Coff& coff, const std::string& name) {
+  if (cSection.valid && cSection.name == name) return cSection;
+  auto header = coff.cScnHdr.find(name);
+  auto data = coff.cRawData.find(name);
+  cSection.valid = true;
+  cSection.name = name;
+  cSection.start = header == coff.cScnHdr.end() ? 0 : header->second.s_paddr;
+  cSection.size = data == coff.cRawData.end() ? 0 : data->second.size();
+  cSection.bytes = cSection.size ? data->second.bytes() : nullptr;
+  return cSection;
+}
+
 void Coff2Cod::writeRows(const Coff& coff, const Device& device, uint32_t fileIndex,
                          int32_t fileNumber, uint32_t line, const std::string& source,
                          const std::string& fileName, uint8_t& wordCounter) {
@@ -268,12 +289,10 @@ void Coff2Cod::writeRows(const Coff& coff, const Device& device, uint32_t fileIn
     const uint32_t windowAddresses = 0x10000 / device.bytesPerAddress;
     for (const LstLine& entry : *entries) {
       uint32_t address = entry.lineno.l_paddr;
-      auto header = coff.cScnHdr.find(entry.secName);
-      auto data = coff.cRawData.find(entry.secName);
-      uint64_t size = data == coff.cRawData.end() ? 0 : data->second.size();
-      const uint8_t* bytes = size ? data->second.bytes() : nullptr;
-      uint32_t start = header == coff.cScnHdr.end() ? 0 : header->second.s_paddr;
-      uint64_t offset = static_cast<uint32_t>((address - start) * device.bytesPerAddress);
+      const SectionView& section = sectionView(coff, entry.secName);
+      uint64_t size = section.size;
+      const uint8_t* bytes = section.bytes;
+      uint64_t offset = static_cast<uint32_t>((address - section.start) * device.bytesPerAddress);
 
       size_t directory = address / windowAddresses;
       if (directory >= cLineInfoTable.size()) directory = 0;
@@ -296,15 +315,19 @@ void Coff2Cod::writeRows(const Coff& coff, const Device& device, uint32_t fileIn
       }
       std::string addressText = zeroHex(address, 6);
       std::string valueText = zeroHex(value, 4);
-      writeListLine(wrote ? formatRow(addressText, valueText, text, "", "")
-                          : formatRow(addressText, valueText, text, source, fileName));
+      static const std::string kNone;
+      formatRow(cRow, addressText, valueText, text, wrote ? kNone : source,
+                wrote ? kNone : fileName);
+      writeListLine(cRow);
       wrote = true;
     }
   }
   if (!wrote) {
     cLineInfoTable[0].emplace_back(static_cast<int8_t>(fileNumber), kLineWithoutCode,
                                    static_cast<int16_t>(line), 0);
-    writeListLine(formatRow("", "", "", source, fileName));
+    static const std::string kNone;
+    formatRow(cRow, kNone, kNone, kNone, source, fileName);
+    writeListLine(cRow);
   }
 }
 

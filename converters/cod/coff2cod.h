@@ -6,10 +6,12 @@
 #include <ctime>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "LanguageToolShared/mgproc.h"
 #include "converters/cod/cod.h"
+#include "converters/cod/listingindex.h"
 #include "converters/cod/lstline.h"
 #include "objfile/cofffile.h"
 
@@ -56,13 +58,25 @@ class Coff2Cod : public Cod {
     uint32_t bytesPerAddress;
   };
   static Device deviceOf(const Coff& coff);
+  struct SectionView {
+    bool valid = false;
+    std::string name;
+    uint32_t start = 0;
+    const uint8_t* bytes = nullptr;
+    uint64_t size = 0;
+  };
+  const SectionView& sectionView(const Coff& coff, const std::string& name);
   void writeRows(const Coff& coff, const Device& device, uint32_t fileIndex, int32_t fileNumber,
                  uint32_t line, const std::string& source, const std::string& fileName,
                  uint8_t& wordCounter);
   void writeListLine(const std::string& text);
   void addBannerRecord();
+  ListingIndex& indexOf(const Coff& coff);
 
   std::time_t cBannerTime = 0;
+  std::unique_ptr<ListingIndex> cIndex;
+  std::string cRow;  // the listing row being written
+  SectionView cSection;
 };
 
 }  // namespace cod

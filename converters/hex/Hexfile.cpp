@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 #include <ostream>
 
 #include "objfile/error.h"
@@ -81,7 +82,18 @@ void HexRange::print(std::ostream& out) const {
 
 bool hexrange_less(const HexRange& a, const HexRange& b) { return a.cStart < b.cStart; }
 
-void Hex::sortRanges() { std::stable_sort(cRanges.begin(), cRanges.end(), hexrange_less); }
+// A range copies its bytes whenever it is moved, so the order is sorted
+// first and each range then moved into place once.
+void Hex::sortRanges() {
+  std::vector<size_t> order(cRanges.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return hexrange_less(cRanges[a], cRanges[b]); });
+  std::vector<HexRange> sorted;
+  sorted.reserve(cRanges.size());
+  for (size_t i : order) sorted.push_back(cRanges[i]);
+  cRanges.swap(sorted);
+}
 
 Hex* Hex::make(const std::string&, HexFormat) { return nullptr; }
 

@@ -44,6 +44,7 @@ Hex* coff2hex::transform(Coff& coff, std::list<AddrRange>& ranges) {
   }
   const uint32_t bytesPerWord = (widthBits + 7) / 8;
   bool selected = false;
+  cRanges.reserve(cRanges.size() + coff.cScnHdr.size());
   for (const auto& entry : coff.cScnHdr) {
     const std::string& name = entry.first;
     int type = Coff::getScnType(entry.second);

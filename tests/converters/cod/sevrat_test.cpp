@@ -387,3 +387,56 @@ TEST(SevratCommandLine, AFatalErrorLeavesNoOutputBehind) {
 
 }  // namespace
 }  // namespace cod
+
+namespace cod {
+namespace {
+
+// Which ".list" and ".nolist" entries decide a line: the first one for that
+// line from the file's entries on, and none behind the next ".file" entry,
+// even one that is never listed.
+TEST(SevratListing, TheFirstListSwitchBeforeTheNextFileEntryDecides) {
+  struct Switch {
+    const char* name;  // ".list", ".nolist", or "hidden" for a never-listed ".file"
+    uint32_t line;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Switch> switches;
+    std::vector<int> listed;
+  } cases[] = {
+      {"off at 2, on at 3", {{".nolist", 2}, {".list", 3}}, {1, 3}},
+      {"off then on for line 2", {{".nolist", 2}, {".list", 2}}, {1}},
+      {"on then off for line 2", {{".list", 2}, {".nolist", 2}}, {1, 2, 3}},
+      {"behind a hidden file entry", {{"hidden", 0}, {".nolist", 2}}, {1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    CoffBuilder b(kDurnxDevice);
+    b.section(".code", kCode, 0, {0x05, 0x0E});
+    b.file("main.c");
+    bool hidden = false;
+    for (const Switch& s : c.switches) {
+      if (std::string(s.name) == "hidden") {
+        b.file("hidden.h", 0, 1);
+        hidden = true;
+      } else {
+        b.symbol(s.name, s.line, N_DEBUG, C_LIST);
+      }
+    }
+    if (hidden) b.eof();
+    b.eof();
+    b.symbol("main", 0, 1, C_EXT);
+    writeObject(dir, b);
+    dir.write("main.c", "line 1\nline 2\nline 3\n");
+
+    CliResult r = sevrat(dir, {"-q", "prog.out"});
+    ASSERT_EQ(r.status, 0) << c.what;
+    std::string expected = listingBanner(true);
+    for (int line : c.listed)
+      expected += row("", "", "", "line " + std::to_string(line), "main.c");
+    EXPECT_EQ(dir.read("prog.lst"), expected) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace cod
