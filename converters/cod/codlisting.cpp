@@ -23,6 +23,8 @@ constexpr uint8_t kFurtherCodeRow = 0x00;
 constexpr uint8_t kLineWithoutCode = 0x90;
 constexpr uint8_t kBannerLine = 0x02;
 
+constexpr size_t kListBufferSize = 1 << 16;
+
 // File numbers are stored in a signed byte.
 constexpr size_t kMaxListedFiles = 128;
 
@@ -197,6 +199,8 @@ bool Coff2Cod::createListFile(const Coff& coff) {
     return false;
   }
   noteOutput(name);
+  // A listing is several times the size of its sources: large writes.
+  std::setvbuf(cListFile, nullptr, _IOFBF, kListBufferSize);
   uint32_t index = 0;
   lstBanner(true);
   while (getNextFileIndex(coff, index)) {
