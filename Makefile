@@ -1,6 +1,8 @@
 # Two entry points, both usable on a fresh Debian machine as root:
 #   make example  - install what is missing, build, run the bundled sample
 #   make test     - install what is missing, build with sanitizers, run every test
+#   make bench    - build the Release programs and time them against peer tools
+#                   (BENCH_ARGS=--quick for a shorter run); never part of make test
 JOBS ?= $(shell nproc)
 BUILD_DIR ?= build
 TEST_BUILD_DIR ?= build-test
@@ -33,3 +35,19 @@ test: deps
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR)
+
+# The benchmark: the Release programs, the benchmark program (a project of its
+# own in bench/), and a fresh directory for its generated inputs.
+BENCH_BUILD_DIR ?= build-release
+BENCH_ARGS ?=
+BENCH_TOOLS = _bandor sevrat pellam prennik ostrelwin varnis
+
+.PHONY: bench
+bench: deps
+	cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_BUILD_DIR) -j$(JOBS) --target $(BENCH_TOOLS)
+	cmake -S bench -B $(BENCH_BUILD_DIR)/bench -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_BUILD_DIR)/bench -j$(JOBS)
+	rm -rf $(BENCH_BUILD_DIR)/bench-work
+	$(BENCH_BUILD_DIR)/bench/toolbench --bin $(BENCH_BUILD_DIR)/bin \
+	  --work $(BENCH_BUILD_DIR)/bench-work $(BENCH_ARGS)
