@@ -10,8 +10,8 @@ namespace cod {
 namespace {
 
 std::vector<std::string>& pending() {
-  static std::vector<std::string>* outputs = new std::vector<std::string>;
-  return *outputs;
+  static std::vector<std::string> outputs;
+  return outputs;
 }
 
 void removePending() {
@@ -22,9 +22,12 @@ void removePending() {
 }  // namespace
 
 void noteOutput(const std::string& path) {
+  // The list exists before the handler is registered, so it is destroyed
+  // only after the handler has run.
+  std::vector<std::string>& outputs = pending();
   static const bool registered = std::atexit(removePending) == 0;
   (void)registered;
-  pending().push_back(path);
+  outputs.push_back(path);
 }
 
 void keepOutputs() { pending().clear(); }
