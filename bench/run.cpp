@@ -80,6 +80,36 @@ Sample runOnce(const Command& command, const Limits& limits) {
   return sample;
 }
 
+bool runAll(const std::vector<Command>& commands, int jobs) {
+  Limits limits;
+  limits.memoryMb = 0;
+  size_t next = 0;
+  int running = 0;
+  bool ok = true;
+  while (next < commands.size() || running > 0) {
+    if (ok && next < commands.size() && running < jobs) {
+      pid_t child = fork();
+      if (child == 0) execChild(commands[next], limits);
+      ++next;
+      if (child < 0) {
+        ok = false;
+        continue;
+      }
+      ++running;
+      continue;
+    }
+    if (running == 0) break;
+    int status = 0;
+    if (wait(&status) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    --running;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ok = false;
+  }
+  return ok;
+}
+
 bool runQuiet(const std::vector<std::string>& argv, const std::string& directory,
               const std::string& output) {
   Command command{argv, directory, output, {}};

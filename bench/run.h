@@ -35,4 +35,8 @@ Sample runOnce(const Command& command, const Limits& limits);
 bool runQuiet(const std::vector<std::string>& argv, const std::string& directory,
               const std::string& output = "/dev/null");
 
+// Runs every command to completion, up to `jobs` at a time, for generating
+// inputs; false when one could not start or failed.
+bool runAll(const std::vector<Command>& commands, int jobs);
+
 }  // namespace bench

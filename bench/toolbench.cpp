@@ -3,7 +3,7 @@
 // cat), and prints medians, ratios, growth per doubling and peak memory.
 //
 // Usage: toolbench --bin DIR [--work DIR] [--quick] [--runs N]
-//                  [--timeout SECONDS] [--memory MB] [--only NAME[,NAME...]]
+//                  [--timeout SECONDS] [--memory MB] [--jobs N] [--only NAME[,NAME...]]
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -28,6 +28,7 @@ struct Options {
   std::string work = "bench-work";
   bool quick = false;
   int runs = 5;
+  int jobs = 4;  // parallel runs while generating inputs (never while timing)
   Limits limits;
   std::set<std::string> only;
 };
@@ -166,53 +167,64 @@ std::string tool(const Options& o, const char* name) { return o.bin + "/" + name
 
 void makeDirectory(const std::string& path) { mkdir(path.c_str(), 0755); }
 
-std::vector<std::string> modules(int count, const char* prefix, const char* extension) {
-  std::vector<std::string> names;
-  for (int i = 0; i < count; ++i) names.push_back(prefix + std::to_string(i) + extension);
-  return names;
-}
-
 std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
 
-// A directory holding one call graph as our objects and as x86 objects, with
-// our link of it; the reason when it cannot be made.
-std::string prepareCallGraph(const CallGraph& g, const Options& o, std::string& dir) {
-  dir = o.work + "/calls-" + std::to_string(g.objects) + "x" + std::to_string(g.sections);
-  std::string done = dir + "/.ready";
-  if (fileSize(done) > 0) return "";
-  makeDirectory(dir);
-  writeText(dir + "/bench.lkr", linkerCommandFile());
-  for (int i = 0; i < g.objects; ++i) {
-    std::string m = "m" + std::to_string(i), x = "x" + std::to_string(i);
-    writeText(dir + "/" + m + ".asm", moduleSource(g, i));
-    writeText(dir + "/" + x + ".s", x86ModuleSource(g, i));
-    if (!runQuiet({tool(o, "ostrelwin"), m + ".asm", "/o", "/q", "/l-", "/e-"}, dir))
-      return "ostrelwin could not assemble " + m + ".asm";
-    if (!runQuiet({"as", "-o", x + ".o", x + ".s"}, dir)) return "as could not assemble " + x + ".s";
+// Call graphs of several sizes share one directory: module i calls module
+// i + 1, so the graphs of every size share their modules but the last, which
+// closes the ring by calling module 0 ("w<size>"). Our sources end in .asm
+// and our objects in .O; the x86 ones are x<i>.s, y<size>.s and .o.
+struct CallGraphs {
+  std::string dir;
+  int sections = 0;
+
+  std::vector<std::string> files(int size, const char* module, const char* closing,
+                                 const char* extension) const {
+    std::vector<std::string> names;
+    for (int i = 0; i + 1 < size; ++i) names.push_back(module + std::to_string(i) + extension);
+    names.push_back(closing + std::to_string(size) + extension);
+    return names;
   }
+  std::vector<std::string> objects(int size) const { return files(size, "m", "w", ".O"); }
+  std::vector<std::string> sources(int size) const { return files(size, "m", "w", ".asm"); }
+  std::vector<std::string> x86Objects(int size) const { return files(size, "x", "y", ".o"); }
+  std::string link(int size) const { return "link" + std::to_string(size) + ".out"; }
+};
+
+// Writes and assembles the modules of the graphs of the given sizes; the
+// reason when they cannot be made.
+std::string prepareCallGraphs(const std::vector<int>& sizes, int sections, const Options& o,
+                              CallGraphs& graphs) {
+  int largest = *std::max_element(sizes.begin(), sizes.end());
+  graphs.sections = sections;
+  graphs.dir = o.work + "/calls-" + std::to_string(sections);
+  std::string done = graphs.dir + "/.ready" + std::to_string(largest);
+  if (fileSize(done) > 0) return "";
+  makeDirectory(graphs.dir);
+  writeText(graphs.dir + "/bench.lkr", linkerCommandFile());
+  std::vector<Command> ours, peers;
+  auto add = [&](const CallGraph& g, int module, const std::string& m, const std::string& x) {
+    writeText(graphs.dir + "/" + m + ".asm", moduleSource(g, module));
+    writeText(graphs.dir + "/" + x + ".s", x86ModuleSource(g, module));
+    ours.push_back({{tool(o, "ostrelwin"), m + ".asm", "/o", "/q", "/l-", "/e-"}, graphs.dir, "/dev/null", {}});
+    peers.push_back({{"as", "-o", x + ".o", x + ".s"}, graphs.dir, "/dev/null", {}});
+  };
+  for (int i = 0; i + 1 < largest; ++i)
+    add({largest, sections}, i, "m" + std::to_string(i), "x" + std::to_string(i));
+  for (int size : sizes)
+    add({size, sections}, size - 1, "w" + std::to_string(size), "y" + std::to_string(size));
+  if (!runAll(ours, o.jobs)) return "ostrelwin could not assemble every module";
+  if (!runAll(peers, o.jobs)) return "as could not assemble every module";
   writeText(done, "ready\n");
   return "";
 }
 
-Command linkCommand(const CallGraph& g, const Options& o, const std::string& dir) {
-  return {concat({tool(o, "_bandor"), "/q", "/o", "link.out", "bench.lkr"},
-                 modules(g.objects, "m", ".O")),
-          dir, "/dev/null", {"link.out"}};
-}
-
-// Our linked object of a call graph, for the converters; the reason when
-// there is none.
-std::string prepareLink(const CallGraph& g, const Options& o, std::string& dir) {
-  std::string why = prepareCallGraph(g, o, dir);
-  if (!why.empty()) return why;
-  if (fileSize(dir + "/link.out") > 0) return "";
-  Command link = linkCommand(g, o, dir);
-  Limits limits = o.limits;
-  if (!runOnce(link, limits).ok()) return "_bandor could not link " + dir;
-  return "";
+Command linkCommand(const CallGraphs& graphs, int size, const Options& o) {
+  std::string out = graphs.link(size);
+  return {concat({tool(o, "_bandor"), "/q", "/o", out, "bench.lkr"}, graphs.objects(size)),
+          graphs.dir, "/dev/null", {out}};
 }
 
 unsigned long totalSize(const std::string& dir, const std::vector<std::string>& files) {
@@ -221,52 +233,69 @@ unsigned long totalSize(const std::string& dir, const std::vector<std::string>& 
   return total;
 }
 
-Point linkerPoint(const CallGraph& g, const Options& o, const std::string& label, double size) {
+std::vector<int> doublings(int from, int to) {
+  std::vector<int> sizes;
+  for (int n = from; n <= to; n *= 2) sizes.push_back(n);
+  return sizes;
+}
+
+Point linkerPoint(const CallGraphs& graphs, int size, const Options& o, int position) {
   Point p;
-  p.label = label;
-  p.size = size;
-  std::string dir;
-  p.skipped = prepareCallGraph(g, o, dir);
-  if (!p.skipped.empty()) return p;
-  std::vector<std::string> objects = modules(g.objects, "m", ".O");
-  p.inputBytes = totalSize(dir, objects);
-  p.ours = linkCommand(g, o, dir);
-  p.peer = {concat({"ld", "-o", "link.x", "-e", entryName()}, modules(g.objects, "x", ".o")), dir,
-            "/dev/null", {"link.x"}};
+  p.label = std::to_string(position);
+  p.size = position;
+  p.inputBytes = totalSize(graphs.dir, graphs.objects(size));
+  p.ours = linkCommand(graphs, size, o);
+  std::string out = "link" + std::to_string(size) + ".x";
+  p.peer = {concat({"ld", "-o", out, "-e", entryName()}, graphs.x86Objects(size)), graphs.dir,
+            "/dev/null", {out}};
   return p;
 }
 
 Series linkerByObjects(const Options& o) {
   Series s{"linker", "objects of 10 code sections calling each other; peer: GNU ld, x86 objects",
            "objects", {}};
-  for (int n = 100; n <= (o.quick ? 800 : 3200); n *= 2)
-    s.points.push_back(linkerPoint({n, 10}, o, std::to_string(n), n));
+  std::vector<int> sizes = doublings(100, o.quick ? 800 : 3200);
+  CallGraphs graphs;
+  std::string why = prepareCallGraphs(sizes, 10, o, graphs);
+  for (int n : sizes) {
+    s.points.push_back(linkerPoint(graphs, n, o, n));
+    s.points.back().skipped = why;
+  }
   return s;
+}
+
+// The graphs of 100 modules of N sections each, one directory per N.
+std::string prepareWideGraphs(int sections, const Options& o, CallGraphs& graphs) {
+  return prepareCallGraphs({100}, sections, o, graphs);
 }
 
 Series linkerBySections(const Options& o) {
   Series s{"linker", "100 objects of N code sections; peer: GNU ld, x86 objects", "sections", {}};
-  for (int n = 40; n <= (o.quick ? 160 : 320); n *= 2)
-    s.points.push_back(linkerPoint({100, n}, o, std::to_string(n), n));
+  for (int n : doublings(40, o.quick ? 160 : 320)) {
+    CallGraphs graphs;
+    std::string why = prepareWideGraphs(n, o, graphs);
+    s.points.push_back(linkerPoint(graphs, 100, o, n));
+    s.points.back().skipped = why;
+  }
   return s;
 }
 
 Series librarian(const Options& o) {
   Series s{"varnis", "a new library of N objects of 10 sections; peer: ar rcS, same files",
            "objects", {}};
-  for (int n = 100; n <= (o.quick ? 800 : 3200); n *= 2) {
+  std::vector<int> sizes = doublings(100, o.quick ? 800 : 3200);
+  CallGraphs graphs;
+  std::string why = prepareCallGraphs(sizes, 10, o, graphs);
+  for (int n : sizes) {
     Point p;
     p.label = std::to_string(n);
     p.size = n;
-    std::string dir;
-    p.skipped = prepareCallGraph({n, 10}, o, dir);
-    if (p.skipped.empty()) {
-      std::vector<std::string> objects = modules(n, "m", ".O");
-      p.inputBytes = totalSize(dir, objects);
-      p.ours = {concat({tool(o, "varnis"), "/q", "/c", "bench.lib"}, objects), dir, "/dev/null",
-                {"bench.lib"}};
-      p.peer = {concat({"ar", "rcS", "bench.a"}, objects), dir, "/dev/null", {"bench.a"}};
-    }
+    p.skipped = why;
+    std::vector<std::string> objects = graphs.objects(n);
+    p.inputBytes = totalSize(graphs.dir, objects);
+    p.ours = {concat({tool(o, "varnis"), "/q", "/c", "bench.lib"}, objects), graphs.dir,
+              "/dev/null", {"bench.lib"}};
+    p.peer = {concat({"ar", "rcS", "bench.a"}, objects), graphs.dir, "/dev/null", {"bench.a"}};
     s.points.push_back(p);
   }
   return s;
@@ -279,19 +308,22 @@ Series converter(const Options& o, const char* name, int largest, bool withSourc
            std::string("the link of 100 objects of N sections; peer: cat of the linked object") +
                (withSources ? " and its sources" : ""),
            "sections", {}};
-  for (int n = 40; n <= largest; n *= 2) {
-    CallGraph g{100, n};
+  for (int n : doublings(40, largest)) {
     Point p;
     p.label = std::to_string(n);
     p.size = n;
-    std::string dir;
-    p.skipped = prepareLink(g, o, dir);
+    CallGraphs graphs;
+    p.skipped = prepareWideGraphs(n, o, graphs);
+    std::string link = graphs.link(100);
+    if (p.skipped.empty() && fileSize(graphs.dir + "/" + link) == 0 &&
+        !runOnce(linkCommand(graphs, 100, o), o.limits).ok())
+      p.skipped = "_bandor could not link " + graphs.dir;
     if (p.skipped.empty()) {
-      std::vector<std::string> inputs{"link.out"};
-      if (withSources) inputs = concat(inputs, modules(g.objects, "m", ".asm"));
-      p.inputBytes = totalSize(dir, inputs);
-      p.ours = {{tool(o, name), "/q", "link.out"}, dir, "/dev/null", {}};
-      p.peer = {concat({"cat"}, inputs), dir, dir + "/peer.txt", {}};
+      std::vector<std::string> inputs{link};
+      if (withSources) inputs = concat(inputs, graphs.sources(100));
+      p.inputBytes = totalSize(graphs.dir, inputs);
+      p.ours = {{tool(o, name), "/q", link}, graphs.dir, "/dev/null", {}};
+      p.peer = {concat({"cat"}, inputs), graphs.dir, graphs.dir + "/peer.txt", {}};
     }
     s.points.push_back(p);
   }
@@ -359,7 +391,7 @@ Series assembler(const Options& o) {
 
 const char kUsage[] =
     "Usage: toolbench --bin DIR [--work DIR] [--quick] [--runs N] [--timeout SECONDS]\n"
-    "                 [--memory MB]\n"
+    "                 [--memory MB] [--jobs N]\n"
     "                 [--only linker,varnis,sevrat,pellam,prennik,ostrelwin]\n";
 
 bool parse(int argc, char** argv, Options& o) {
@@ -383,6 +415,8 @@ bool parse(int argc, char** argv, Options& o) {
       o.runs = std::max(1, std::atoi(v.c_str()));
     } else if (a == "--timeout" && value(v)) {
       o.limits.seconds = std::max(1, std::atoi(v.c_str()));
+    } else if (a == "--jobs" && value(v)) {
+      o.jobs = std::max(1, std::atoi(v.c_str()));
     } else if (a == "--memory" && value(v)) {
       o.limits.memoryMb = std::strtoul(v.c_str(), nullptr, 10);
     } else if (a == "--only" && value(v)) {
