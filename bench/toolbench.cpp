@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -352,6 +353,44 @@ Series preprocessorByLines(const Options& o) {
   return s;
 }
 
+// What one line of a program prints, its line end dropped.
+std::string outputOf(const std::vector<std::string>& argv, const std::string& dir) {
+  std::string path = dir + "/answer.txt";
+  if (!runQuiet(argv, dir, path)) return "";
+  std::ifstream in(path);
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+// The system's own headers, searched where gcc finds them. The headers are
+// told the machine they serve; limits.h is left out, as gcc's own copy
+// continues the search with a directive of gcc's own.
+Series preprocessorOnHeaders(const Options& o) {
+  Series s{"prennik", "a unit of 15 standard C headers of this system; peer: gcc -E -P", "units",
+           {}};
+  std::string dir = o.work + "/prennik";
+  makeDirectory(dir);
+  std::string text;
+  for (const char* h : {"assert.h", "ctype.h", "errno.h", "float.h", "locale.h",
+                        "math.h", "setjmp.h", "signal.h", "stdarg.h", "stddef.h", "stdint.h",
+                        "stdio.h", "stdlib.h", "string.h", "time.h"})
+    text += std::string("#include <") + h + ">\n";
+  writeText(dir + "/headers.c", text);
+  std::string multiarch = outputOf({"gcc", "-print-multiarch"}, dir);
+  std::string compilerHeaders = outputOf({"gcc", "-print-file-name=include"}, dir);
+  Point p;
+  p.label = "1";
+  p.size = 1;
+  p.inputBytes = text.size();
+  p.ours = {{tool(o, "prennik"), "-d", "__x86_64__", "-i", compilerHeaders, "-i", "/usr/include/" + multiarch, "-i",
+             "/usr/include", "-o", "headers.i", "headers.c"},
+            dir, "/dev/null", {}};
+  p.peer = {{"gcc", "-E", "-P", "-o", "peer-headers.i", "headers.c"}, dir, "/dev/null", {}};
+  s.points.push_back(p);
+  return s;
+}
+
 Series preprocessorByLineLength(const Options& o) {
   size_t bytes = o.quick ? 1u << 20 : 4u << 20;
   Series s{"prennik",
@@ -467,6 +506,7 @@ int main(int argc, char** argv) {
   if (wanted("pellam")) runSeries(converter(o, "pellam", o.quick ? 160 : 320, false), o);
   if (wanted("prennik")) runSeries(preprocessorByLines(o), o);
   if (wanted("prennik")) runSeries(preprocessorByLineLength(o), o);
+  if (wanted("prennik")) runSeries(preprocessorOnHeaders(o), o);
   if (wanted("ostrelwin")) runSeries(assembler(o), o);
   return 0;
 }

@@ -25,6 +25,9 @@ constexpr uint8_t kBannerLine = 0x02;
 
 constexpr size_t kListBufferSize = 1 << 16;
 
+// An empty column of a row.
+const std::string kNone;
+
 // File numbers are stored in a signed byte.
 constexpr size_t kMaxListedFiles = 128;
 
@@ -125,7 +128,8 @@ bool Coff2Cod::getEofIndex(const Coff& coff, uint32_t& index) {
 
 bool Coff2Cod::hasInclude(const Coff& coff, uint32_t index, uint32_t line) {
   static const Debug trace("Coff2Cod::hasInclude");
-  if (trace) std::cout << "Coff2Cod::hasInclude() - index=" << index << " line=" << line << std::endl;
+  if (trace)
+    std::cout << "Coff2Cod::hasInclude() - index=" << index << " line=" << line << std::endl;
   ListingIndex& scan = indexOf(coff);
   uint32_t i = scan.stop(index);
   if (i >= scan.end() || scan.kind(i) != ListingIndex::file || isHiddenFile(coff, i)) return false;
@@ -319,7 +323,6 @@ void Coff2Cod::writeRows(const Coff& coff, const Device& device, uint32_t fileIn
       }
       std::string addressText = zeroHex(address, 6);
       std::string valueText = zeroHex(value, 4);
-      static const std::string kNone;
       formatRow(cRow, addressText, valueText, text, wrote ? kNone : source,
                 wrote ? kNone : fileName);
       writeListLine(cRow);
@@ -329,7 +332,6 @@ void Coff2Cod::writeRows(const Coff& coff, const Device& device, uint32_t fileIn
   if (!wrote) {
     cLineInfoTable[0].emplace_back(static_cast<int8_t>(fileNumber), kLineWithoutCode,
                                    static_cast<int16_t>(line), 0);
-    static const std::string kNone;
     formatRow(cRow, kNone, kNone, kNone, source, fileName);
     writeListLine(cRow);
   }
