@@ -22,6 +22,10 @@ std::string localCallee(const CallGraph& g, int module, int k) {
   return function(module, (k + 1) % g.sections);
 }
 
+// Sections of the assembler workload start at a multiple of ten lines, so
+// that every jump stays inside its section.
+constexpr int kLinesPerSection = 20000;
+
 // Plain statements of the preprocessor workload, each using macros.
 std::string cStatement(int n) {
   std::string v = std::to_string(n);
@@ -113,6 +117,8 @@ std::string assemblySource(int lines) {
   s << "        code\n";
   for (int n = 19; n < lines - 1; ++n) {
     std::string v = "v" + std::to_string(n % 16);
+    // An object section holds at most 65535 line numbers.
+    if (n % kLinesPerSection == 0) s << "s" << n << "   code\n";
     switch (n % 10) {
       case 0: s << "l" << n << "   movlw   0x12\n"; break;
       case 1: s << "        addwf   " << v << ", f\n"; break;
@@ -137,6 +143,7 @@ std::string x86AssemblySource(int lines) {
   s << "        .text\n";
   for (int n = 18; n < lines; ++n) {
     std::string v = "v" + std::to_string(n % 16) + "(%rip)";
+    if (n % kLinesPerSection == 0) s << "        .text\n";
     switch (n % 10) {
       case 0: s << "l" << n << ":   movb    $0x12, %al\n"; break;
       case 1: s << "        addb    %al, " << v << "\n"; break;
