@@ -1,7 +1,7 @@
 // Older 16-bit core: one-word instructions, every bit of the word counts.
 #include "LanguageToolShared/instcodec.h"
 #include "LanguageToolShared/mginst_families.h"
-#include "objfile/coff.h"
+#include "LanguageToolShared/reloctype.h"
 
 namespace instcodec {
 namespace {

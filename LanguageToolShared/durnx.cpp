@@ -2,7 +2,7 @@
 // program memory (branch and call targets shown as byte addresses).
 #include "LanguageToolShared/instcodec.h"
 #include "LanguageToolShared/mginst_families.h"
-#include "objfile/coff.h"
+#include "LanguageToolShared/reloctype.h"
 
 namespace instcodec {
 namespace {

@@ -1,10 +1,13 @@
 #pragma once
 // The records of the object file format, exactly as they lie in a file:
 // packed and little-endian, so each one is read and written by copying its
-// bytes whole. Also the flag and code constants, the relocation types, the
-// aux-entry kinds and the small predicates over single records.
+// bytes whole. Also the flag and code constants, the aux-entry kinds and the
+// small predicates over single records. The relocation types have their own
+// header, which the instruction database shares.
 #include <cstdint>
 #include <iosfwd>
+
+#include "LanguageToolShared/reloctype.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "records are copied byte for byte: the host must be little-endian");
@@ -77,41 +80,6 @@ constexpr int N_DERIVED = 6;
 // The derived type k (1 to 6) of a type word, and its basic type.
 constexpr unsigned derivedType(uint16_t type, int k) { return (type >> (2 * k + 2)) & 3u; }
 constexpr unsigned basicType(uint16_t type) { return type & 15u; }
-
-enum RelocType {
-  RELOCT_CALL = 1,
-  RELOCT_GOTO = 2,
-  RELOCT_HIGH = 3,
-  RELOCT_LOW = 4,
-  RELOCT_P = 5,
-  RELOCT_BANKSEL = 6,
-  RELOCT_PAGESEL = 7,
-  RELOCT_ALL = 8,
-  RELOCT_IBANKSEL = 9,
-  RELOCT_F = 10,
-  RELOCT_TRIS = 11,
-  RELOCT_MOVLR = 12,
-  RELOCT_MOVLB = 13,
-  RELOCT_CALL2 = 14,
-  RELOCT_FF1 = 15,
-  RELOCT_FF2 = 16,
-  RELOCT_LFSR1 = 17,
-  RELOCT_LFSR2 = 18,
-  RELOCT_BRA = 19,
-  RELOCT_CONDBRA = 20,
-  RELOCT_UPPER = 21,
-  RELOCT_ACCESS = 22,
-  RELOCT_PAGESEL_WREG = 23,
-  RELOCT_PAGESEL_BITS = 24,
-  RELOCT_SCNSZ_LOW = 25,
-  RELOCT_SCNSZ_HIGH = 26,
-  RELOCT_SCNSZ_UPPER = 27,
-  RELOCT_SCNEND_LOW = 28,
-  RELOCT_SCNEND_HIGH = 29,
-  RELOCT_SCNEND_UPPER = 30,
-  RELOCT_SCNEND_LFSR1 = 31,
-  RELOCT_SCNEND_LFSR2 = 32,
-};
 
 // The kind of one aux slot of the symbol table; not stored in a file, it
 // follows from the slot's symbol (hasAux).
