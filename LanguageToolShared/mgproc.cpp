@@ -13,11 +13,14 @@ struct Device {
   uint32_t programLocations;
   uint32_t dataLocations;
   uint32_t gprStart;
+  bool lfsrCaveat;
 };
 
 constexpr Device kDevices[] = {
-#define DEVICE(id, name, typeCode, instSet, programLocations, dataLocations, gprStart, ...) \
-  {id, name, typeCode, instSet, programLocations, dataLocations, gprStart},
+#define DEVICE(id, name, typeCode, instSet, programLocations, dataLocations, gprStart, asmFamily, \
+               listed, lastRomAddr, lastBank0Reg, ramBanks, lastEepromOffset, accessLimit,     \
+               lfsrCaveat, ...)                                                                \
+  {id, name, typeCode, instSet, programLocations, dataLocations, gprStart, lfsrCaveat != 0},
 #include "LanguageToolShared/devices.def"
 };
 
@@ -66,6 +69,8 @@ const Device* findByType(uint16_t typeCode) {
 InstSet getInstSet(ProcessorId id) { return device(id).instSet; }
 const char* getDvsProcName(ProcessorId id) { return device(id).name; }
 uint16_t getDvsProcType(ProcessorId id) { return device(id).typeCode; }
+
+bool hasLfsrCaveat(ProcessorId id) { return device(id).lfsrCaveat; }
 
 ProcessorId convertDvsProcType(uint16_t typeCode) {
   const Device* d = findByType(typeCode);

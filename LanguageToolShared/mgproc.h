@@ -17,6 +17,9 @@ InstSet getInstSet(ProcessorId id);
 const char* getDvsProcName(ProcessorId id);
 uint16_t getDvsProcType(ProcessorId id);
 
+// The devices whose file select registers must not be loaded with LFSR.
+bool hasLfsrCaveat(ProcessorId id);
+
 // The id of a type code. The code must be known: test it with
 // isDvsProcTypeSupported first (an unknown code is an assertion).
 ProcessorId convertDvsProcType(uint16_t typeCode);

@@ -28,9 +28,6 @@ std::string pfile;  // the preprocessed text, in the current directory
 std::string efile;  // the error file
 std::string ofile;  // the object file
 
-// The devices whose file select registers must not be loaded with LFSR.
-bool s_lfsr_broken(ProcessorId id) { return id >= 152 && id <= 155; }
-
 void signon() {
   std::printf("QUENBY TOLVEC %s (c) the toolchain authors\n", compiler_version);
 }
@@ -213,7 +210,7 @@ int compiler_main(int argc, const char** argv) {
     std::printf("multi-bank stack supported only on DURNX core");
     return 1;
   }
-  lfsr_valid = s_lfsr_broken(processor) ? 0 : 1;
+  lfsr_valid = hasLfsrCaveat(processor) ? 0 : 1;
 
   int status;
   if (_source_file_name.empty()) {

@@ -97,6 +97,12 @@ TEST(ProcessorDatabase, NamesAndCodesRoundTripForEveryId) {
   }
 }
 
+// Only the four DURNX devices of ids 152-155 carry the LFSR caveat.
+TEST(ProcessorDatabase, LfsrCaveatMarksItsFourDevices) {
+  for (ProcessorId id = kFirstProcessorId; id <= kLastProcessorId; ++id)
+    EXPECT_EQ(hasLfsrCaveat(id), id >= 152 && id <= 155) << "id " << id;
+}
+
 TEST(ProcessorDatabase, NameLookupIgnoresCaseOnly) {
   std::string name = getDvsProcName(155);
   std::string mixed = name;
