@@ -5,21 +5,15 @@
 
 #include <ostream>
 
+#include "platform/path.h"
+
 FileInfo::FileInfo(const std::string& path) {
-  size_t slash = path.rfind('/');
-  std::string namePart = path;
-  if (slash != std::string::npos) {
-    // The root keeps its '/': "/x.o" is in "/", not in the current directory.
-    cPath = slash == 0 ? "/" : path.substr(0, slash);
-    namePart = path.substr(slash + 1);
-  }
-  size_t dot = namePart.rfind('.');
-  if (dot == std::string::npos) {
-    cBaseName = namePart;
-  } else {
-    cBaseName = namePart.substr(0, dot);
-    cExt = namePart.substr(dot);
-  }
+  platform::PathParts parts = platform::splitPath(path);
+  // The directory without its trailing '/', except the root, which keeps it:
+  // "/x.o" is in "/", not in the current directory.
+  cPath = parts.dir.size() > 1 ? parts.dir.substr(0, parts.dir.size() - 1) : parts.dir;
+  cBaseName = parts.base;
+  cExt = parts.ext;
 }
 
 std::string FileInfo::fullName() const {

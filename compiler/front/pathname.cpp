@@ -1,14 +1,10 @@
 #include "compiler/front/pathname.h"
 
-#include <cstring>
+#include "platform/path.h"
 
 std::string pathdir(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return "./";
-  return path.substr(0, slash + 1);
+  std::string dir = platform::splitPath(path).dir;
+  return dir.empty() ? "./" : dir;
 }
 
-const char* pathfile(const char* path) {
-  const char* slash = std::strrchr(path, '/');
-  return slash ? slash + 1 : path;
-}
+const char* pathfile(const char* path) { return path + platform::splitPath(path).dir.size(); }
