@@ -23,12 +23,7 @@ const BitSequence kPageBits = {kPclath, {3, 4}, {11, 12}, Count::pages, 2, 3};
 
 enum class Action { field, sequence, pageSelectWreg };
 
-struct Row {
-  uint16_t type;
-  Action action;
-  Field field;
-  const BitSequence* sequence;
-};
+using Row = patching::ActionRow<Action>;
 
 const Row kRows[] = {
     {RELOCT_CALL, Action::field, {0, 0, 11}, nullptr},

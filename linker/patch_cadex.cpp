@@ -13,11 +13,7 @@ using patching::Field;
 // words of a selection that replace the instruction.
 enum class Action { field, bankField, bankSelect, pageSelect };
 
-struct Row {
-  uint16_t type;
-  Action action;
-  Field field;
-};
+using Row = patching::ActionRow<Action>;
 
 const Row kRows[] = {
     {RELOCT_CALL, Action::field, {0, 0, 13}},

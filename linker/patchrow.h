@@ -53,6 +53,17 @@ struct BitSequence {
   uint32_t twoWordsAt;
 };
 
+// One row of a family's patch table: the relocation type, what the family
+// does for it (its own Action enumeration), the field it writes, and the
+// bit sequence of a selection row.
+template <typename Action>
+struct ActionRow {
+  uint16_t type;
+  Action action;
+  Field field;
+  const BitSequence* sequence = nullptr;
+};
+
 // Writers of a row, each false with the message in `error` when the words
 // it writes do not lie inside the data. A field replaces bits of the word
 // at r_vaddr; a bit sequence writes as many words as the device's `have`
