@@ -29,10 +29,10 @@ bool evaluateSelection(const std::string& operands, uint16_t relocType, int32_t&
 int32_t ProgramPages() {
   int32_t size = State.LastRomAddr + 1;
   switch (State.FamilyCode) {
-    case 1: return size / 512;
-    case 2: return size / 2048;
-    case 3: case 4: return size / 8192;
-    case 7: return 1;
+    case kFamilyArlox: return size / 512;
+    case kFamilyBrinx: return size / 2048;
+    case kFamilyCadexNoMultiply: case kFamilyCadex: return size / 8192;
+    case kFamilyDurnx: return 1;
     default: return 0;
   }
 }
@@ -41,35 +41,36 @@ void EmitBanksel(int32_t address, int32_t banks) {
   CheckRamLocation(address);
   int32_t b = (address >> 8) & 0x0F;
   switch (State.FamilyCode) {
-    case 1:
+    case kFamilyArlox:
       emitByBit(address, 0x20, 0x05A4, 0x04A4);
       emitByBit(address, 0x40, 0x05C4, 0x04C4);
       break;
-    case 2:
+    case kFamilyBrinx:
       emitByBit(address, 0x80, 0x1683, 0x1283);
       if (banks > 2) emitByBit(address, 0x100, 0x1703, 0x1303);
       break;
-    case 3: EmitWord(0xB800 + b); break;
-    case 4: EmitWord((address & 0xF0) > 0x10 ? 0xBA00 + b * 16 : 0xB800 + b); break;
-    case 7: EmitWord(0x0100 + b); break;
+    case kFamilyCadexNoMultiply: EmitWord(0xB800 + b); break;
+    case kFamilyCadex: EmitWord((address & 0xF0) > 0x10 ? 0xBA00 + b * 16 : 0xB800 + b); break;
+    case kFamilyDurnx: EmitWord(0x0100 + b); break;
     default: break;
   }
 }
 
 void EmitBankIsel(int32_t address) {
   CheckRamLocation(address);
-  if (State.FamilyCode == 2) emitByBit(address, 0x100, 0x1783, 0x1383);
-  if (State.FamilyCode == 3 || State.FamilyCode == 4) EmitBanksel(address, State.RamBanks);
+  if (State.FamilyCode == kFamilyBrinx) emitByBit(address, 0x100, 0x1783, 0x1383);
+  if (State.FamilyCode == kFamilyCadexNoMultiply || State.FamilyCode == kFamilyCadex)
+    EmitBanksel(address, State.RamBanks);
 }
 
 void EmitPagesel(int32_t address, int32_t pages, bool useW) {
   CheckRangeError(address, 0, State.LastRomAddr);
   switch (State.FamilyCode) {
-    case 1:
+    case kFamilyArlox:
       emitByBit(address, 0x200, 0x05A3, 0x04A3);
       if (pages > 2) emitByBit(address, 0x400, 0x05C3, 0x04C3);
       break;
-    case 2:
+    case kFamilyBrinx:
       if (useW) {
         EmitWord(0x3000 + ((address >> 8) & 0xFF));
         EmitWord(0x008A);
@@ -78,7 +79,7 @@ void EmitPagesel(int32_t address, int32_t pages, bool useW) {
         if (pages > 2) emitByBit(address, 0x1000, 0x160A, 0x120A);
       }
       break;
-    case 3: case 4:
+    case kFamilyCadexNoMultiply: case kFamilyCadex:
       EmitWord(0xB000 + ((address >> 8) & 0xFF));
       EmitWord(0x0103);
       break;
@@ -93,9 +94,9 @@ void DoBanksel(const std::string&, const std::string& operands) {
   }
   SetLocationColumn();
   int32_t value = 0;
-  if (!evaluateSelection(operands, 6, value)) return EmitBanksel(value, State.RamBanks);
-  EmitWord(State.FamilyCode == 7 ? 0x0100 : 0);
-  if (State.FamilyCode == 1 || (State.FamilyCode == 2 && State.RamBanks > 2)) EmitWord(0);
+  if (!evaluateSelection(operands, RELOCT_BANKSEL, value)) return EmitBanksel(value, State.RamBanks);
+  EmitWord(State.FamilyCode == kFamilyDurnx ? 0x0100 : 0);
+  if (State.FamilyCode == kFamilyArlox || (State.FamilyCode == kFamilyBrinx && State.RamBanks > 2)) EmitWord(0);
 }
 
 void DoBankisel(const std::string&, const std::string& operands) {
@@ -106,7 +107,7 @@ void DoBankisel(const std::string&, const std::string& operands) {
   }
   SetLocationColumn();
   int32_t value = 0;
-  if (!evaluateSelection(operands, 9, value)) return EmitBankIsel(value);
+  if (!evaluateSelection(operands, RELOCT_IBANKSEL, value)) return EmitBankIsel(value);
   EmitWord(0);
 }
 
@@ -116,19 +117,20 @@ void DoPagesel(const std::string&, const std::string& operands) {
     ReportMessage(312);
     return;
   }
-  bool cadex = State.FamilyCode == 3 || State.FamilyCode == 4;
+  bool cadex = State.FamilyCode == kFamilyCadexNoMultiply || State.FamilyCode == kFamilyCadex;
   if (cadex) ReportMessage(316);
   // The address column shows only where selection code is placed.
   SetLocationColumn();
   int32_t value = 0;
-  if (!evaluateSelection(operands, cadex ? 23 : 24, value)) return EmitPagesel(value, pages, false);
+  if (!evaluateSelection(operands, cadex ? RELOCT_PAGESEL_WREG : RELOCT_PAGESEL_BITS, value))
+    return EmitPagesel(value, pages, false);
   EmitWord(0);
   if (cadex || pages > 2) EmitWord(0);
 }
 
 void DoPageselw(const std::string&, const std::string& operands) {
   int32_t pages = ProgramPages();
-  bool arlox = State.FamilyCode == 1;
+  bool arlox = State.FamilyCode == kFamilyArlox;
   if (arlox && pages < 2) {
     ReportMessage(312);
     return;
@@ -138,8 +140,8 @@ void DoPageselw(const std::string&, const std::string& operands) {
   int32_t value = 0;
   // The linker has no patch for these words on the enhanced and EEPROM
   // families, so a relocatable operand there is refused (error 151).
-  bool patchable = State.FamilyCode >= 1 && State.FamilyCode <= 4;
-  if (!evaluateSelection(operands, arlox ? 24 : 23, value, patchable))
+  bool patchable = State.FamilyCode >= kFamilyArlox && State.FamilyCode <= kFamilyCadex;
+  if (!evaluateSelection(operands, arlox ? RELOCT_PAGESEL_BITS : RELOCT_PAGESEL_WREG, value, patchable))
     return EmitPagesel(value, arlox ? pages : 2, true);
   EmitWord(0);
   if (!(arlox && pages <= 2)) EmitWord(0);

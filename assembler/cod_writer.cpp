@@ -207,7 +207,7 @@ bool CloseCodFile() {
   if (std::fclose(cod.file) != 0) cod.failed = true;
   cod.file = nullptr;
   if (cod.failed) {
-    RemoveFailedOutput(cod.path);
+    platform::removePartialOutput(cod.path);
     ShowErrorBox("Couldn't write code file \"" + cod.path + "\".");
   }
   return !cod.failed;
@@ -215,7 +215,7 @@ bool CloseCodFile() {
 
 void RemoveCodFile() {
   if (cod.file) CloseCodFile();
-  if (!cod.path.empty()) RemoveFailedOutput(cod.path);
+  if (!cod.path.empty()) platform::removePartialOutput(cod.path);
 }
 
 void SetCodSource(const std::string& sourcePath) { cod.source = sourcePath; }
@@ -422,8 +422,8 @@ void PlaceWord(int32_t w) {
   if (address > State.LastRomAddr && !InEepromArea(address) && !PlacingConfigWords) ReportWarning(220);
   if (!State.ObjectMode) {
     int format = GetHexFormat();
-    if ((State.LocationCounter >= 0x10000 && (format == 2 || format == 9)) ||
-        (State.LocationCounter >= 0x20000 && format != 1)) {
+    if ((State.LocationCounter >= 0x10000 && (format == kInhx8m || format == kAscii)) ||
+        (State.LocationCounter >= 0x20000 && format != kInhx32)) {
       ReportError(133);
       return;
     }
@@ -433,7 +433,7 @@ void PlaceWord(int32_t w) {
     State.LocationCounter = 0;
   }
   AddLineNumber();
-  if (State.FamilyCode == 5) {
+  if (State.FamilyCode == kFamilyEeprom8) {
     placeByte(static_cast<uint8_t>(w & 0xFF));
     return;
   }

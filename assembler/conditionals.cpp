@@ -222,7 +222,8 @@ bool ReplayWhileLine(std::string& line) {
   }
   State.RefFlags = 0x90;
   State.RefLine = static_cast<uint16_t>(lineNumber + entry.replayed);
-  State.RefAddress = static_cast<uint16_t>(State.FamilyCode == 7 ? State.LocationCounter : State.LocationCounter / 2);
+  State.RefAddress =
+      static_cast<uint16_t>(State.FamilyCode == kFamilyDurnx ? State.LocationCounter : State.LocationCounter / 2);
   State.RefFile = entry.fileNumber;
   return true;
 }

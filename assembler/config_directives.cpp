@@ -15,7 +15,7 @@ namespace ostrel {
 
 namespace {
 
-constexpr uint32_t kFixedCodeSection = kSectionAbsolute | kSectionCode;
+constexpr uint32_t kFixedCodeSection = STYP_ABS | STYP_TEXT;
 
 // One kind of paired bytes: the configuration or the ID locations.
 struct PairedArea {
@@ -117,11 +117,12 @@ void splitAddress(const std::string& operands, std::string& address, std::string
 
 bool inexactHexFormat() {
   int format = GetHexFormat();
-  return !(format == 1 || format == 3 || format == 4 || format == 5 || format == 9);
+  return !(format == kInhx32 || format == kInhx8sLow || format == kInhx8sHigh || format == kInhx16 ||
+           format == kAscii);
 }
 
 const char* configSectionName(int32_t address) {
-  if (State.FamilyCode == 2 && State.TwoConfigWords) return address == 0x2007 ? ".config1" : ".config2";
+  if (State.FamilyCode == kFamilyBrinx && State.TwoConfigWords) return address == 0x2007 ? ".config1" : ".config2";
   return ".config";
 }
 
@@ -149,19 +150,19 @@ void placeConfig(const std::string& operands, int32_t saved) {
     splitAddress(operands, addressText, valueText);
     address = EvaluateExpression(addressText, false);
   }
-  if (f == 7) {
+  if (f == kFamilyDurnx) {
     if (address < 0x300000 || address > 0x3FFFFF) return ReportError(126, "not a valid config register address");
     State.LocationCounter = address;
     return pairedByte(configArea(), address & 0xF, EvaluateExpression(valueText, false), saved);
   }
   switch (f) {
-    case 1: State.LocationCounter = 0x1FFE; break;
-    case 2:
+    case kFamilyArlox: State.LocationCounter = 0x1FFE; break;
+    case kFamilyBrinx:
       if (State.TwoConfigWords && address != 0x2007 && address != 0x2008)
         return ReportError(126, "not a valid config register address");
       State.LocationCounter = State.TwoConfigWords ? 2 * address : 0x400E;
       break;
-    case 3: case 4: State.LocationCounter = 0x1FC00; break;
+    case kFamilyCadexNoMultiply: case kFamilyCadex: State.LocationCounter = 0x1FC00; break;
     default: break;  // the EEPROM data families have no configuration address
   }
   int32_t value = EvaluateExpression(valueText, false);
@@ -170,7 +171,7 @@ void placeConfig(const std::string& operands, int32_t saved) {
 
 void placeIdlocs(const std::string& operands, int32_t saved) {
   uint8_t f = State.FamilyCode;
-  if (f == 7) {
+  if (f == kFamilyDurnx) {
     std::string addressText, valueText;
     splitAddress(operands, addressText, valueText);
     int32_t address = EvaluateExpression(addressText, false);
@@ -182,8 +183,8 @@ void placeIdlocs(const std::string& operands, int32_t saved) {
   }
   int32_t value = EvaluateExpression(operands, false);
   if (!InRangeOrMask(value, 0, 0xFFFF)) ReportMessage(304, HexWord(value));
-  if (f == 1) State.LocationCounter = 2 * State.LastRomAddr + 2;
-  if (f == 2) State.LocationCounter = 0x4000;
+  if (f == kFamilyArlox) State.LocationCounter = 2 * State.LastRomAddr + 2;
+  if (f == kFamilyBrinx) State.LocationCounter = 0x4000;
   placeFixedWords(".idlocs", saved, [&] {
     for (int shift = 12; shift >= 0; shift -= 4) EmitWord((value >> shift) & 0xF);
   });
@@ -193,8 +194,9 @@ void placeIdlocs(const std::string& operands, int32_t saved) {
 
 void DoConfig(const std::string&, const std::string& operands) {
   uint8_t f = State.FamilyCode;
-  if (f == 0) return ReportError(131);
-  if ((f == 3 || f == 4) && !State.ObjectMode && inexactHexFormat()) return ReportError(133);
+  if (f == kNoFamily) return ReportError(131);
+  bool cadex = f == kFamilyCadexNoMultiply || f == kFamilyCadex;
+  if (cadex && !State.ObjectMode && inexactHexFormat()) return ReportError(133);
   int32_t saved = State.LocationCounter;
   placeConfig(operands, saved);
   finish(saved);
@@ -202,8 +204,8 @@ void DoConfig(const std::string&, const std::string& operands) {
 
 void DoIdlocs(const std::string&, const std::string& operands) {
   uint8_t f = State.FamilyCode;
-  if (f == 0) return ReportError(131);
-  if (f == 3 || f == 4) return ReportError(123, "Not valid for this processor");
+  if (f == kNoFamily) return ReportError(131);
+  if (f == kFamilyCadexNoMultiply || f == kFamilyCadex) return ReportError(123, "Not valid for this processor");
   int32_t saved = State.LocationCounter;
   placeIdlocs(operands, saved);
   finish(saved);

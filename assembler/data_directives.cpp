@@ -14,6 +14,7 @@
 #include "assembler/state.h"
 #include "assembler/symbols.h"
 #include "assembler/toolbox.h"
+#include "objfile/coff.h"
 
 namespace ostrel {
 
@@ -39,7 +40,7 @@ class DataList {
   void emitUnit(int32_t value);
   void string(const std::string& operands, size_t& pos);
   int32_t checked(int32_t value, bool relocated);
-  uint16_t relocType() const { return mode_ == kBytes ? 4 : 8; }
+  uint16_t relocType() const { return mode_ == kBytes ? RELOCT_LOW : RELOCT_ALL; }
 
   DataMode mode_;
   int32_t base_;
@@ -51,21 +52,21 @@ class DataList {
 
 int32_t DataList::checked(int32_t value, bool relocated) {
   if (relocated) return value;
-  int32_t limit = (mode_ == kWords && State.FamilyCode != 5) ? 0xFFFF : 0xFF;
+  int32_t limit = (mode_ == kWords && State.FamilyCode != kFamilyEeprom8) ? 0xFFFF : 0xFF;
   CheckRangeWarn(value, -(limit + 1) / 2, limit);
   return value;
 }
 
 void DataList::emitUnit(int32_t value) {
-  if (base_ != 0 || mode_ == kUnits || State.FamilyCode == 5 || !byteWise_) {
+  if (base_ != 0 || mode_ == kUnits || State.FamilyCode == kFamilyEeprom8 || !byteWise_) {
     EmitWord(value);
     return;
   }
   EmitObjectByte(static_cast<uint8_t>(value & 0xFF));
-  if (State.FamilyCode == 7) --State.LocationCounter;
+  if (State.FamilyCode == kFamilyDurnx) --State.LocationCounter;
   if (mode_ == kWords) {
     EmitObjectByte(static_cast<uint8_t>((value >> 8) & 0xFF));
-    if (State.FamilyCode == 7) --State.LocationCounter;
+    if (State.FamilyCode == kFamilyDurnx) --State.LocationCounter;
   }
 }
 
@@ -79,7 +80,7 @@ void DataList::packByte(int32_t value) {
   } else {
     int32_t word;
     if (sevenBit_) word = pendingByte_ * 128 + (value & 0x7F);
-    else if (State.FamilyCode == 7) word = value * 256 + pendingByte_;
+    else if (State.FamilyCode == kFamilyDurnx) word = value * 256 + pendingByte_;
     else word = pendingByte_ * 256 + (value & 0xFF);
     pending_ = false;
     emitUnit(word);
@@ -125,12 +126,12 @@ void DataList::string(const std::string& operands, size_t& pos) {
 
 void DataList::place(const std::string& operands) {
   bool object = State.ObjectMode && State.CurrentSection;
-  if (mode_ == kBytes && object && (State.CurrentSectionFlags & 0x20)) {
+  if (mode_ == kBytes && object && (State.CurrentSectionFlags & STYP_TEXT)) {
     State.DataInCodeSection = true;
     DataByteAddress = State.LocationCounter;
   }
-  byteWise_ = State.FamilyCode == 5 || (object && (State.CurrentSectionFlags & 0x40)) ||
-              (object && (State.CurrentSectionFlags & 0x20) && CurrentSectionPacked());
+  byteWise_ = State.FamilyCode == kFamilyEeprom8 || (object && (State.CurrentSectionFlags & STYP_DATA)) ||
+              (object && (State.CurrentSectionFlags & STYP_TEXT) && CurrentSectionPacked());
   SetLocationColumn();
   size_t pos = 0;
   while (true) {
@@ -163,7 +164,7 @@ void DataList::place(const std::string& operands) {
 // Defines the label and tells whether a processor is there to place data for.
 bool dataStart(const std::string& label) {
   if (!label.empty()) DefineLabelHere(label);
-  if (State.FamilyCode != 0) return true;
+  if (State.FamilyCode != kNoFamily) return true;
   ReportError(131);
   return false;
 }
@@ -195,11 +196,12 @@ void DoDb(const std::string& label, const std::string& operands) {
 }
 
 void DoDw(const std::string& label, const std::string& operands) {
-  if (dataStart(label)) DataList(State.FamilyCode == 5 ? kBytes : kWords, 0, false).place(operands);
+  if (dataStart(label)) DataList(State.FamilyCode == kFamilyEeprom8 ? kBytes : kWords, 0, false).place(operands);
 }
 
 void DoDa(const std::string& label, const std::string& operands) {
-  if (dataStart(label)) DataList(State.FamilyCode == 5 ? kBytes : kWords, 0, State.FamilyCode == 2).place(operands);
+  if (dataStart(label))
+    DataList(State.FamilyCode == kFamilyEeprom8 ? kBytes : kWords, 0, State.FamilyCode == kFamilyBrinx).place(operands);
 }
 
 void DoDt(const std::string& label, const std::string& operands) {
@@ -211,7 +213,7 @@ void DoDt(const std::string& label, const std::string& operands) {
 }
 
 void DoDe(const std::string& label, const std::string& operands) {
-  if (dataStart(label)) DataList(State.FamilyCode == 7 ? kBytes : kUnits, 0, false).place(operands);
+  if (dataStart(label)) DataList(State.FamilyCode == kFamilyDurnx ? kBytes : kUnits, 0, false).place(operands);
 }
 
 void DoFill(const std::string& label, const std::string& operands) {
@@ -227,17 +229,17 @@ void DoFill(const std::string& label, const std::string& operands) {
   std::string countText = pos <= operands.size() ? TrimBlanks(operands.substr(pos - 1)) : "";
   if (valueText.empty() || countText.empty()) return ReportError(128);
   int32_t count = EvaluateExpression(countText, false);
-  if (State.FamilyCode == 7) {
+  if (State.FamilyCode == kFamilyDurnx) {
     if (count & 1) ReportError(159);
     else count /= 2;
   }
   if (count <= 0 || !WordsFitDeviceMemory(count, countText)) return;
   if (valueText[0] == '(') return fillInstruction(valueText, count);
-  PendingRelocType = 8;
+  PendingRelocType = RELOCT_ALL;
   EmitWord(EvaluateExpression(valueText, State.ObjectMode));
   // The other copies are placed without growing the listing's code column.
   for (int32_t i = 1; i < count; ++i) {
-    PendingRelocType = 8;
+    PendingRelocType = RELOCT_ALL;
     int32_t value = EvaluateExpression(valueText, State.ObjectMode);
     std::string column = State.CodeColumn;
     EmitWord(value);
@@ -254,17 +256,17 @@ void DoRes(const std::string& label, const std::string& operands) {
   if (State.ObjectMode && State.CurrentSection) {
     uint32_t flags = State.CurrentSectionFlags;
     int scale = durnx ? 1 : 2;
-    if (flags & 0x20) {
+    if (flags & STYP_TEXT) {
       if (durnx) {
         if (count & 1) ReportError(158);
         count /= 2;
       }
       if (!WordsFitDeviceMemory(count, operands)) return;
-      int32_t blank = State.FamilyCode == 1 ? 0x0FFF : State.FamilyCode == 2 ? 0x3FFF : 0xFFFF;
+      int32_t blank = State.FamilyCode == kFamilyArlox ? 0x0FFF : State.FamilyCode == kFamilyBrinx ? 0x3FFF : 0xFFFF;
       for (int32_t i = 0; i < count; ++i) EmitWord(blank);
     } else if (!ReserveFits(count, scale, DataLocationEnd(scale), operands)) {
       return;
-    } else if (flags & 0x40) {
+    } else if (flags & STYP_DATA) {
       for (int32_t i = 0; i < count; ++i) {
         EmitObjectByte(0);
         if (durnx) --State.LocationCounter;

@@ -11,7 +11,7 @@ namespace ostrel {
 
 namespace {
 
-int hexFormat = 1;  // INHX32 until /a or LIST F= chooses another
+int hexFormat = kInhx32;  // until /a or LIST F= chooses another
 ObjectProcessor objectProcessor;
 std::string codProcessorName;
 
@@ -39,7 +39,7 @@ const std::vector<DeviceRow>& DeviceTable() {
 }
 
 int SelectProcessor(const std::string& givenName) {
-  if (State.FamilyCode != 0) ReportWarning(223);
+  if (State.FamilyCode != kNoFamily) ReportWarning(223);
   std::string name = CutTo(UpperStr(givenName), kNameLimit);
   if (name.size() > 4 && name.compare(0, 4, "KIVO") == 0) name.erase(0, 4);
   codProcessorName = name.substr(0, 8);
@@ -50,18 +50,18 @@ int SelectProcessor(const std::string& givenName) {
       break;
     }
   if (!row) return 0;
-  if (State.FamilyCode != 0 && State.FamilyCode != row->Family) return -1;
+  if (State.FamilyCode != kNoFamily && State.FamilyCode != row->Family) return -1;
   DefineSymbol("__" + name, kVariable, 1);
   State.FamilyCode = row->Family;
   State.LastRomAddr = State.LastRomAddrCopy = static_cast<int32_t>(row->LastRomAddr);
   State.LastBank0Reg = static_cast<int32_t>(row->LastBank0Reg);
   State.RamBanks = row->RamBanks;
-  State.EepromBase = row->Family == 7 ? 0xF00000 : 0x2100;
+  State.EepromBase = row->Family == kFamilyDurnx ? 0xF00000 : 0x2100;
   State.LastEepromOffset = static_cast<int32_t>(row->LastEepromOffset);
   State.AccessRamLimit = row->AccessLimit;
   SelectFamilyTables(row->Family);
   State.LfsrCaveat = row->LfsrCaveat;
-  State.TwoConfigWords = row->Family == 7 || row->TwoConfigWords;
+  State.TwoConfigWords = row->Family == kFamilyDurnx || row->TwoConfigWords;
   objectProcessor = {row->ProcType, kProgramWidth[row->Family], 8, name.back() == 'X'};
   return 1;
 }
@@ -80,8 +80,8 @@ bool SelectHexFormat(const std::string& upperName) {
     const char* name;
     int code;
   };
-  static const Row rows[] = {{"INTEL", 2}, {"INHX8M", 2}, {"INHX16", 5}, {"INHX32", 1},
-                             {"INHX8S", 3}, {"ASCII", 9},  {"S1", 6}};
+  static const Row rows[] = {{"INTEL", kInhx8m},  {"INHX8M", kInhx8m}, {"INHX16", kInhx16}, {"INHX32", kInhx32},
+                             {"INHX8S", kInhx8sLow}, {"ASCII", kAscii},   {"S1", kS1}};
   for (const Row& r : rows)
     if (upperName == r.name) {
       hexFormat = r.code;

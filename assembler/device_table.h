@@ -29,8 +29,19 @@ int SelectProcessor(const std::string& name);
 bool SelectRadix(const std::string& name);
 bool SelectHexFormat(const std::string& upperName);
 
-// Hex format code for the hex writer: 0 none, 1 INHX32, 2 INHX8M, 3 INHX8S,
-// 5 INHX16, 6 S1, 9 ASCII.
+// Hex format codes for the hex writer. INHX8S is selected as its low-byte
+// file; the writer makes the high-byte file as the code after it.
+enum HexFormatCode {
+  kHexNone = 0,
+  kInhx32 = 1,
+  kInhx8m = 2,
+  kInhx8sLow = 3,
+  kInhx8sHigh = 4,
+  kInhx16 = 5,
+  kS1 = 6,
+  kAscii = 9,
+};
+
 int GetHexFormat();
 void SetHexFormat(int code);
 

@@ -81,7 +81,7 @@ void FinishAssembly() {
     commonEnd();
     return;
   }
-  if (s.FamilyCode == 0) ReportError(131);
+  if (s.FamilyCode == kNoFamily) ReportError(131);
   Ui().SetOperation("Building files...");
   FlushImageCache();
   WriteMemoryMap();
@@ -120,7 +120,7 @@ void FinishAssembly() {
   } else {
     s.FirstPass = true;
     // A hex file made from a COD file that failed to write would be wrong.
-    if (GetHexFormat() != 0 && !s.ObjectMode && s.ExitStatus == 0 && !WriteHexFile()) s.ExitStatus = 1;
+    if (GetHexFormat() != kHexNone && !s.ObjectMode && s.ExitStatus == 0 && !WriteHexFile()) s.ExitStatus = 1;
   }
   if (s.ObjectMode) RemoveCodFile();
   Ui().ShowCounts(s.ErrorCount, s.WarningCount, s.WarningsSuppressed, s.MessageCount, s.MessagesSuppressed, totalLines);

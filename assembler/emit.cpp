@@ -19,10 +19,12 @@ struct WordWidth {
 
 bool widthOf(uint8_t family, WordWidth& w) {
   switch (family) {
-    case 1: w = {-2047, 4095, 0xFFF, false}; return true;
-    case 2: w = {-8191, 16383, 0x3FFF, false}; return true;
-    case 3: case 4: case 6: case 7: w = {-32767, 65535, 0xFFFF, true}; return true;
-    case 5: w = {-127, 255, 0xFF, false}; return true;
+    case kFamilyArlox: w = {-2047, 4095, 0xFFF, false}; return true;
+    case kFamilyBrinx: w = {-8191, 16383, 0x3FFF, false}; return true;
+    case kFamilyCadexNoMultiply: case kFamilyCadex: case kFamilyEeprom16: case kFamilyDurnx:
+      w = {-32767, 65535, 0xFFFF, true};
+      return true;
+    case kFamilyEeprom8: w = {-127, 255, 0xFF, false}; return true;
     default: return false;
   }
 }
@@ -31,24 +33,24 @@ bool widthOf(uint8_t family, WordWidth& w) {
 std::string maskedPositions(uint16_t type) {
   uint8_t f = State.FamilyCode;
   switch (type) {
-    case 1: case 2:
-      if (f == 1 || f == 7) return "34";
-      if (f >= 2 && f <= 4) return "234";
+    case RELOCT_CALL: case RELOCT_GOTO:
+      if (f == kFamilyArlox || f == kFamilyDurnx) return "34";
+      if (f >= kFamilyBrinx && f <= kFamilyCadex) return "234";
       return "";
-    case 3: case 4: case 10: case 21: {
+    case RELOCT_HIGH: case RELOCT_LOW: case RELOCT_F: case RELOCT_UPPER: {
       if (!State.DataInCodeSection) return "34";
       std::string p;
-      if (RelocationRecorded) p += f == 7 ? "12" : "34";
-      if (PackedByteRelocated) p += f == 7 ? "34" : "12";
+      if (RelocationRecorded) p += f == kFamilyDurnx ? "12" : "34";
+      if (PackedByteRelocated) p += f == kFamilyDurnx ? "34" : "12";
       return p;
     }
-    case 5: return "2";
-    case 6: return f == 7 ? "4" : "1234";
-    case 8: case 9: case 23: case 24: return "1234";
-    case 11: case 13: return "4";
-    case 12: return "3";
-    case 14: case 15: case 16: case 19: return "234";
-    case 17: case 18: case 20: case 22: return "34";
+    case RELOCT_P: return "2";
+    case RELOCT_BANKSEL: return f == kFamilyDurnx ? "4" : "1234";
+    case RELOCT_ALL: case RELOCT_IBANKSEL: case RELOCT_PAGESEL_WREG: case RELOCT_PAGESEL_BITS: return "1234";
+    case RELOCT_TRIS: case RELOCT_MOVLB: return "4";
+    case RELOCT_MOVLR: return "3";
+    case RELOCT_CALL2: case RELOCT_FF1: case RELOCT_FF2: case RELOCT_BRA: return "234";
+    case RELOCT_LFSR1: case RELOCT_LFSR2: case RELOCT_CONDBRA: case RELOCT_ACCESS: return "34";
     default: return "";
   }
 }
@@ -78,7 +80,7 @@ void EmitWord(int32_t value) {
     return;
   }
   FitWord(value);
-  if (State.FamilyCode == 5) {
+  if (State.FamilyCode == kFamilyEeprom8) {
     State.CodeColumn += (State.ObjectMode && RelocationRecorded) ? "??" : HexByte(value);
   } else if (State.ObjectMode && (RelocationRecorded || (State.DataInCodeSection && PackedByteRelocated))) {
     State.CodeColumn += MaskRelocatedDigits(value);

@@ -13,7 +13,7 @@ namespace ostrel {
 namespace {
 
 // Field shift of the destination and bit operands of the older families.
-int fieldShift() { return State.FamilyCode == 1 ? 5 : State.FamilyCode == 2 ? 7 : 8; }
+int fieldShift() { return State.FamilyCode == kFamilyArlox ? 5 : State.FamilyCode == kFamilyBrinx ? 7 : 8; }
 
 int32_t wordAddress() { return State.LocationCounter / 2; }
 
@@ -43,14 +43,14 @@ void addressCheck(int32_t& k) {
 // A register operand of the older families: relocation type 10 and, when
 // constant, the bank check.
 int32_t registerOperand(const std::string& text, bool& constant) {
-  int32_t f = operand(text, 10, constant);
+  int32_t f = operand(text, RELOCT_F, constant);
   if (constant) registerCheck(f);
   return f;
 }
 
 int32_t ParseDestination(const std::string& text) {
   if (text.empty()) {
-    if (State.FamilyCode != 7) ReportMessage(305);
+    if (State.FamilyCode != kFamilyDurnx) ReportMessage(305);
     return 1;
   }
   if (text.size() == 1 && (text[0] == 'F' || text[0] == 'f')) return 1;
@@ -80,9 +80,9 @@ int32_t ParseFast(const std::string& text) {
 // an object takes a second relocation that lets the linker choose the bit.
 int32_t accessRegister(const std::string& fText, const std::string& aText, int32_t& a) {
   bool constant = true;
-  int32_t f = operand(fText, 10, constant);
+  int32_t f = operand(fText, RELOCT_F, constant);
   if (State.ObjectMode && aText.empty()) {
-    PendingRelocType = 22;
+    PendingRelocType = RELOCT_ACCESS;
     EvaluateExpression(fText, true);
   }
   a = ParseAccess(aText, constant ? f : 0);
@@ -112,7 +112,7 @@ void longJump(uint16_t opcode, const std::string& text, const LongJump& j) {
     int32_t pages = (State.LastRomAddr + 1) / j.pageWords;
     if (pages > 1) {
       bool constant = true;
-      int32_t k = operand(text, 24, constant);
+      int32_t k = operand(text, RELOCT_PAGESEL_BITS, constant);
       if (!constant) {
         EmitWord(0);
         if (pages > 2) EmitWord(0);
@@ -130,7 +130,7 @@ void longJump(uint16_t opcode, const std::string& text, const LongJump& j) {
   ReportMessage(307);
   EmitWord((k & j.lowBit) ? j.setLow : j.clearLow);
   EmitWord((k & j.highBit) ? j.setHigh : j.clearHigh);
-  if (State.FamilyCode == 1 && opcode == 0x0900 && (k & 0x100)) {
+  if (State.FamilyCode == kFamilyArlox && opcode == 0x0900 && (k & 0x100)) {
     ReportError(120, "must be in low half of page");
     k &= 0xFF;
   }
@@ -187,7 +187,7 @@ void peripheralMove(uint16_t opcode, const std::string& fText, const std::string
   int32_t f = 0, p = 0;
   auto evalF = [&] { f = registerOperand(fText, fConstant); };
   auto evalP = [&] {
-    p = operand(pText, 5, pConstant);
+    p = operand(pText, RELOCT_P, pConstant);
     if (pConstant) CheckRangeBank(p, 0, 31);
   };
   if (fFirst) {
@@ -199,8 +199,8 @@ void peripheralMove(uint16_t opcode, const std::string& fText, const std::string
     evalF();
     evalP();
   }
-  if (!fConstant && !pConstant) PendingRelocType = 2;
-  else if (!fConstant) PendingRelocType = 10;
+  if (!fConstant && !pConstant) PendingRelocType = RELOCT_GOTO;
+  else if (!fConstant) PendingRelocType = RELOCT_F;
   RelocationRecorded = !fConstant || !pConstant;
   EmitWord(opcode + (p << 8) + (f & 0xFF));
 }
@@ -216,7 +216,7 @@ void EncodeNoneBrinx(uint16_t opcode, const std::string&) {
 
 void EncodeLiteral(uint16_t opcode, const std::string& operands) {
   bool constant = true;
-  int32_t k = operand(dropHash(operands), 4, constant);
+  int32_t k = operand(dropHash(operands), RELOCT_LOW, constant);
   if (constant) CheckRangeWarn(k, -255, 255);
   EmitWord(opcode + (k & 0xFF));
 }
@@ -232,7 +232,7 @@ void EncodeFileHash(uint16_t opcode, const std::string& operands) { EncodeFile(o
 void EncodeFileSetD(uint16_t opcode, const std::string& operands) {
   bool constant = true;
   int32_t f = registerOperand(operands, constant);
-  EmitWord(opcode + (State.FamilyCode == 1 ? 0x20 : 0x80) + (f & 0xFF));
+  EmitWord(opcode + (State.FamilyCode == kFamilyArlox ? 0x20 : 0x80) + (f & 0xFF));
 }
 
 void EncodeFileDest(uint16_t opcode, const std::string& operands) {
@@ -257,9 +257,9 @@ void EncodeBit(uint16_t opcode, const std::string& operands) {
 }
 
 void EncodeTris(uint16_t opcode, const std::string& operands) {
-  if (State.FamilyCode == 2) ReportWarning(224);
+  if (State.FamilyCode == kFamilyBrinx) ReportWarning(224);
   bool constant = true;
-  int32_t k = operand(operands, 11, constant);
+  int32_t k = operand(operands, RELOCT_TRIS, constant);
   if (constant) CheckRangeError(k, 5, 7);
   EmitWord(opcode + k);
 }
@@ -270,10 +270,10 @@ void EncodeNegf(uint16_t, const std::string& operands) {
   int32_t d = ParseDestination(TrimBlanks(dText));
   bool constant = true;
   int32_t f = registerOperand(fText, constant);
-  bool arlox = State.FamilyCode == 1;
+  bool arlox = State.FamilyCode == kFamilyArlox;
   EmitWord((arlox ? 0x0260 : 0x0980) + (f & 0xFF));
   if (!constant) {
-    PendingRelocType = 10;
+    PendingRelocType = RELOCT_F;
     EvaluateExpression(fText, true);
   }
   EmitWord((arlox ? 0x0280 + (d << 5) : 0x0A00 + (d << 7)) + (f & 0xFF));
@@ -281,20 +281,20 @@ void EncodeNegf(uint16_t, const std::string& operands) {
 
 void EncodeMovlb(uint16_t opcode, const std::string& operands) {
   bool constant = true;
-  int32_t k = operand(dropHash(operands), 13, constant);
+  int32_t k = operand(dropHash(operands), RELOCT_MOVLB, constant);
   if (constant) CheckRangeWarn(k, 0, 15);
   EmitWord(opcode + k);
 }
 
 void EncodeGotoArlox(uint16_t opcode, const std::string& operands) {
   bool constant = true;
-  int32_t k = pagedTarget(operands, 2, 0x600, constant);
+  int32_t k = pagedTarget(operands, RELOCT_GOTO, 0x600, constant);
   EmitWord(opcode + (k & 0x1FF));
 }
 
 void EncodeCallArlox(uint16_t opcode, const std::string& operands) {
   bool constant = true;
-  int32_t k = pagedTarget(operands, 1, 0x600, constant);
+  int32_t k = pagedTarget(operands, RELOCT_CALL, 0x600, constant);
   if (constant && (k & 0x100)) ReportError(120, "must be in low half of page");
   EmitWord(opcode + (k & 0xFF));
 }
@@ -312,7 +312,7 @@ void EncodeLongJumpArlox(uint16_t opcode, const std::string& operands) {
 
 void EncodeCallGotoBrinx(uint16_t opcode, const std::string& operands) {
   bool constant = true;
-  int32_t k = pagedTarget(operands, opcode == 0x2000 ? 1 : 2, 0x1800, constant);
+  int32_t k = pagedTarget(operands, opcode == 0x2000 ? RELOCT_CALL : RELOCT_GOTO, 0x1800, constant);
   EmitWord(opcode + (k & 0x7FF));
 }
 
@@ -328,7 +328,7 @@ void EncodeLongJumpBrinx(uint16_t opcode, const std::string& operands) {
 
 void EncodeCallGotoCadex(uint16_t opcode, const std::string& operands) {
   bool constant = true;
-  int32_t k = operand(operands, opcode == 0xE000 ? 1 : 2, constant);
+  int32_t k = operand(operands, opcode == 0xE000 ? RELOCT_CALL : RELOCT_GOTO, constant);
   if (constant) {
     if ((k & 0xE000) != (wordAddress() & 0xE000)) ReportError(126, operands);
     k &= 0x1FFF;
@@ -339,7 +339,7 @@ void EncodeCallGotoCadex(uint16_t opcode, const std::string& operands) {
 
 void EncodeLcallCadex(uint16_t opcode, const std::string& operands) {
   bool constant = true;
-  int32_t k = operand(operands, 4, constant);
+  int32_t k = operand(operands, RELOCT_LOW, constant);
   if (constant) addressCheck(k);
   EmitWord(opcode + (k & 0xFF));
 }
@@ -386,7 +386,7 @@ void EncodeTlrd(uint16_t opcode, const std::string& operands) {
 
 void EncodeMovlr(uint16_t opcode, const std::string& operands) {
   bool constant = true;
-  int32_t k = operand(dropHash(operands), 12, constant);
+  int32_t k = operand(dropHash(operands), RELOCT_MOVLR, constant);
   if (constant) CheckRangeWarn(k, 0, 15);
   EmitWord(opcode + (k << 4));
 }
@@ -425,23 +425,23 @@ void EncodeBitAccess(uint16_t opcode, const std::string& operands) {
 }
 
 void EncodeCondBranch(uint16_t opcode, const std::string& operands) {
-  relativeBranch(opcode, operands, 20, -128, 127, 0xFF);
+  relativeBranch(opcode, operands, RELOCT_CONDBRA, -128, 127, 0xFF);
 }
 
 void EncodeRelBranch(uint16_t opcode, const std::string& operands) {
-  relativeBranch(opcode, operands, 19, -1024, 1023, 0x7FF);
+  relativeBranch(opcode, operands, RELOCT_BRA, -1024, 1023, 0x7FF);
 }
 
 void EncodeGotoDurnx(uint16_t opcode, const std::string& operands) {
   bool constant = true;
-  int32_t k = operand(operands, 2, constant);
+  int32_t k = operand(operands, RELOCT_GOTO, constant);
   if (constant) {
     addressCheck(k);
     if (k & 1) ReportWarning(226);
     k >>= 1;
   }
   EmitWord(opcode + (k & 0xFF));
-  PendingRelocType = 14;
+  PendingRelocType = RELOCT_CALL2;
   EmitWord(0xF000 + ((k >> 8) & 0xFFF));
 }
 
@@ -449,7 +449,7 @@ void EncodeCallDurnx(uint16_t opcode, const std::string& operands) {
   std::string kText, sText;
   SplitOperand(operands, kText, sText);
   bool constant = true;
-  int32_t k = operand(kText, 1, constant);
+  int32_t k = operand(kText, RELOCT_CALL, constant);
   if (constant) {
     addressCheck(k);
     if (k & 1) ReportWarning(226);
@@ -459,7 +459,7 @@ void EncodeCallDurnx(uint16_t opcode, const std::string& operands) {
   int32_t s = ParseFast(TrimBlanks(sText));
   RelocationRecorded = relocated;
   EmitWord(opcode + (k & 0xFF) + ((s << 8) & 0x100));
-  PendingRelocType = 14;
+  PendingRelocType = RELOCT_CALL2;
   EmitWord(0xF000 + ((k >> 8) & 0xFFF));
 }
 
@@ -468,14 +468,14 @@ void EncodeMovff(uint16_t opcode, const std::string& operands) {
   SplitOperand(operands, sText, dText);
   dText = TrimBlanks(dText);
   bool constant = true;
-  int32_t source = operand(sText, 15, constant);
+  int32_t source = operand(sText, RELOCT_FF1, constant);
   if (constant) {
     CheckRamLocation(source);
     CheckRangeBank(source, 0, 0xFFF);
   }
   EmitWord(opcode + source);
   if (dText.empty()) ReportError(128);
-  int32_t dest = operand(dText, 16, constant);
+  int32_t dest = operand(dText, RELOCT_FF2, constant);
   if (constant) {
     CheckRamLocation(dest);
     CheckRangeBank(dest, 0, 0xFFF);
@@ -503,19 +503,19 @@ void EncodeLfsr(uint16_t opcode, const std::string& operands) {
   std::string kText;
   int32_t f = lfsrRegister(operands, kText);
   bool constant = true;
-  int32_t k = operand(kText, 17, constant);
+  int32_t k = operand(kText, RELOCT_LFSR1, constant);
   if (constant) CheckRangeError(k, 0, 0xFFF);
   EmitWord(opcode + (f << 4) + ((k & 0xF00) >> 8));
-  PendingRelocType = 18;
+  PendingRelocType = RELOCT_LFSR2;
   EmitWord(0xF000 + (k & 0xFF));
 }
 
 void EncodeScnendLfsr(uint16_t opcode, const std::string& operands) {
-  sectionLfsr(opcode, operands, 31, 32, "SCNEND_LFSR");
+  sectionLfsr(opcode, operands, RELOCT_SCNEND_LFSR1, RELOCT_SCNEND_LFSR2, "SCNEND_LFSR");
 }
 
 void EncodeScnstartLfsr(uint16_t opcode, const std::string& operands) {
-  sectionLfsr(opcode, operands, 17, 18, "SCNSTART_LFSR");
+  sectionLfsr(opcode, operands, RELOCT_LFSR1, RELOCT_LFSR2, "SCNSTART_LFSR");
 }
 
 }  // namespace ostrel

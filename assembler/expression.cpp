@@ -493,9 +493,20 @@ uint16_t relocTypeOf(const std::string& op) {
     const char* op;
     uint16_t type;
   };
-  static const Row rows[] = {{"LOW", 4},         {"SCNSTART_LOW", 4},   {"HIGH", 3},         {"SCNSTART_HIGH", 3},
-                             {"UPPER", 21},      {"SCNSTART_UPPER", 21}, {"SCNSZ_LOW", 25},   {"SCNSZ_HIGH", 26},
-                             {"SCNSZ_UPPER", 27}, {"SCNEND_LOW", 28},    {"SCNEND_HIGH", 29}, {"SCNEND_UPPER", 30}};
+  static const Row rows[] = {
+      {"LOW", RELOCT_LOW},
+      {"SCNSTART_LOW", RELOCT_LOW},
+      {"HIGH", RELOCT_HIGH},
+      {"SCNSTART_HIGH", RELOCT_HIGH},
+      {"UPPER", RELOCT_UPPER},
+      {"SCNSTART_UPPER", RELOCT_UPPER},
+      {"SCNSZ_LOW", RELOCT_SCNSZ_LOW},
+      {"SCNSZ_HIGH", RELOCT_SCNSZ_HIGH},
+      {"SCNSZ_UPPER", RELOCT_SCNSZ_UPPER},
+      {"SCNEND_LOW", RELOCT_SCNEND_LOW},
+      {"SCNEND_HIGH", RELOCT_SCNEND_HIGH},
+      {"SCNEND_UPPER", RELOCT_SCNEND_UPPER},
+  };
   for (const Row& r : rows)
     if (op == r.op) return r.type;
   return 0;

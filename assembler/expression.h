@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "LanguageToolShared/reloctype.h"
+
 namespace ostrel {
 
-// Relocation type that the next recorded relocation takes; set by the caller.
+// Relocation type (RelocType) that the next recorded relocation takes; set
+// by the caller.
 extern uint16_t PendingRelocType;
 // Set when the last evaluation recorded a relocation.
 extern bool RelocationRecorded;

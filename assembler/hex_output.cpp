@@ -9,6 +9,7 @@
 #include "assembler/driver.h"
 #include "assembler/state.h"
 #include "assembler/toolbox.h"
+#include "converters/hex/intelrecord.h"
 #include "platform/path.h"
 
 namespace ostrel {
@@ -17,20 +18,11 @@ namespace {
 
 std::string hexFileName;
 
-enum Format { kInhx32 = 1, kInhx8m = 2, kInhx8sLow = 3, kInhx8sHigh = 4, kInhx16 = 5, kS1 = 6, kAscii = 9 };
-
 std::string hex2(uint32_t v) { return HexByte(static_cast<int32_t>(v)); }
 
-// Intel records: the checksum is the two's complement of the byte sum. The
-// word formats count words, not bytes.
-std::string intelRecord(const std::vector<uint8_t>& data, uint32_t address, uint8_t type, uint32_t count) {
-  uint32_t sum = count + (address >> 8) + (address & 0xFF) + type;
-  std::string line = ":" + hex2(count) + HexWord(static_cast<int32_t>(address)) + hex2(type);
-  for (uint8_t b : data) {
-    line += hex2(b);
-    sum += b;
-  }
-  return line + hex2((0x100 - (sum & 0xFF)) & 0xFF);
+// An Intel data record; the word formats count words, not bytes.
+std::string intelRecord(const std::vector<uint8_t>& data, uint32_t address, uint32_t count) {
+  return intelhex::record(intelhex::kData, static_cast<uint16_t>(address), data.data(), data.size(), count);
 }
 
 // S records: the checksum is the ones' complement of the byte sum.
@@ -45,10 +37,6 @@ std::string sRecord(const char* kind, const std::vector<uint8_t>& data, uint32_t
   return line + hex2(0xFF - (sum & 0xFF));
 }
 
-std::string linearAddressRecord(uint32_t window) {
-  return intelRecord({static_cast<uint8_t>(window >> 8), static_cast<uint8_t>(window)}, 0, 4, 2);
-}
-
 // One record for the used bytes [first, last] (byte addresses of one window).
 std::string dataRecord(int format, uint32_t window, uint32_t first, uint32_t last,
                        const std::map<uint32_t, uint8_t>& image) {
@@ -57,7 +45,7 @@ std::string dataRecord(int format, uint32_t window, uint32_t first, uint32_t las
   uint32_t a16 = first & 0xFFFF;
   uint32_t word = (window * 0x8000 + a16 / 2) & 0xFFFF;
   switch (format) {
-    case kInhx32: case kInhx8m: return intelRecord(bytes, a16, 0, static_cast<uint32_t>(bytes.size()));
+    case kInhx32: case kInhx8m: return intelRecord(bytes, a16, static_cast<uint32_t>(bytes.size()));
     case kS1: return sRecord("S1", bytes, a16);
     default: break;
   }
@@ -75,7 +63,7 @@ std::string dataRecord(int format, uint32_t window, uint32_t first, uint32_t las
       out.push_back(bytes[i]);
     }
   }
-  return intelRecord(out, word, 0, static_cast<uint32_t>(bytes.size() / 2));
+  return intelRecord(out, word, static_cast<uint32_t>(bytes.size() / 2));
 }
 
 // The lines of one Intel or S-record file, windows in ascending order.
@@ -90,7 +78,7 @@ std::vector<std::string> recordLines(int format, bool& unrepresentable) {
   // The windows in the order of the COD directory chain; INHX32 names each.
   for (uint16_t window : CodWindows()) {
     if (format == kS1 && window != 0) unrepresentable = true;
-    if (format == kInhx32) lines.push_back(linearAddressRecord(window));
+    if (format == kInhx32) lines.push_back(intelhex::linearAddressRecord(window));
     uint32_t base = static_cast<uint32_t>(window) << 16;
     for (auto it = image.lower_bound(base); it != image.end() && it->first <= base + 0xFFFF;) {
       uint32_t first = it->first;
@@ -105,7 +93,7 @@ std::vector<std::string> recordLines(int format, bool& unrepresentable) {
       it = next;
     }
   }
-  lines.push_back(format == kS1 ? "S9030000FC" : ":00000001FF");
+  lines.push_back(format == kS1 ? "S9030000FC" : intelhex::endOfFileRecord());
   return lines;
 }
 
@@ -174,7 +162,7 @@ bool writeLines(const std::string& name, const std::vector<std::string>& lines) 
   for (const std::string& line : lines) ok = ok && std::fprintf(file, "%s\n", line.c_str()) >= 0;
   ok = std::fclose(file) == 0 && ok;
   if (!ok) {
-    RemoveFailedOutput(name);
+    platform::removePartialOutput(name);
     ShowErrorBox("Couldn't write hex file \"" + name + "\".");
   }
   return ok;

@@ -210,12 +210,14 @@ InstrLookup FindSpecial(const std::string& name) {
 
 void SelectFamilyTables(uint8_t family) {
   switch (family) {
-    case 1: instrTable = &kArlox, specialTable = &kArloxSpecial, State.AddressUnit = 1; break;
-    case 2: instrTable = &kBrinx, specialTable = &kBrinxSpecial, State.AddressUnit = 1; break;
-    case 3: instrTable = &kCadex, specialTable = nullptr, State.AddressUnit = 1; break;
-    case 4: instrTable = &kCadexMultiplier, specialTable = nullptr, State.AddressUnit = 1; break;
-    case 5: case 6: instrTable = nullptr, specialTable = nullptr, State.AddressUnit = 0; break;
-    case 7:
+    case kFamilyArlox: instrTable = &kArlox, specialTable = &kArloxSpecial, State.AddressUnit = 1; break;
+    case kFamilyBrinx: instrTable = &kBrinx, specialTable = &kBrinxSpecial, State.AddressUnit = 1; break;
+    case kFamilyCadexNoMultiply: instrTable = &kCadex, specialTable = nullptr, State.AddressUnit = 1; break;
+    case kFamilyCadex: instrTable = &kCadexMultiplier, specialTable = nullptr, State.AddressUnit = 1; break;
+    case kFamilyEeprom8: case kFamilyEeprom16:
+      instrTable = nullptr, specialTable = nullptr, State.AddressUnit = 0;
+      break;
+    case kFamilyDurnx:
       instrTable = &kDurnx, specialTable = nullptr, State.AddressUnit = 2;
       State.AccessSfrStart = State.AccessRamLimit + 0xF01;
       break;
@@ -231,7 +233,7 @@ void ClearFamilyTables() {
 const InstrRow& InstrTableRow(int32_t index) { return (*instrTable)[static_cast<size_t>(index - 1)]; }
 
 void CallEncoder(uint16_t opcode, const std::string& operands, Encoder encode) {
-  if (State.FamilyCode == 0) {
+  if (State.FamilyCode == kNoFamily) {
     ReportError(131);
     return;
   }

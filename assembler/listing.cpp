@@ -118,7 +118,7 @@ bool CloseListFile() {
   if (std::fclose(listing.file) != 0) listing.failed = true;
   listing.file = nullptr;
   if (!listing.failed) return true;
-  RemoveFailedOutput(listing.path);
+  platform::removePartialOutput(listing.path);
   ShowErrorBox("Couldn't write list file \"" + listing.path + "\".");
   return false;
 }
@@ -238,7 +238,7 @@ void ListMemoryMap() {
   static const char* const kFree[] = {"Memory Bytes Free: ", "Program Memory Words Free: ", "Program Memory Bytes Free: "};
   size_t unit = State.AddressUnit <= 2 ? State.AddressUnit : 1;
   ListLine(kUsed[unit] + rightAligned(std::to_string(used), 5));
-  if (State.FamilyCode != 3 && State.FamilyCode != 4)
+  if (State.FamilyCode != kFamilyCadexNoMultiply && State.FamilyCode != kFamilyCadex)
     ListLine(kFree[unit] + rightAligned(std::to_string(State.LastRomAddr + 1 - used), 5));
   ListLine("");
   listing.pageLineCount += 2;

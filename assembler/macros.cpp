@@ -277,7 +277,8 @@ bool ReplayMacroLine(std::string& line) {
   State.RefLine = static_cast<uint16_t>(body.Line);
   const SourceFileRecord* file = State.SourceStack[State.IncludeDepth];
   State.RefFile = static_cast<uint8_t>((State.ObjectMode && file ? file->Number : e.macro->FileNumber) & 0xFF);
-  State.RefAddress = static_cast<uint16_t>(State.FamilyCode == 7 ? State.LocationCounter : State.LocationCounter / 2);
+  State.RefAddress =
+      static_cast<uint16_t>(State.FamilyCode == kFamilyDurnx ? State.LocationCounter : State.LocationCounter / 2);
   State.RefFileSymbol = e.macro->FileSymbol;
   return true;
 }

@@ -107,7 +107,7 @@ bool ReserveFits(int32_t count, int scale, int64_t end, const std::string& text)
 
 bool WordsFitDeviceMemory(int32_t words, const std::string& text) {
   if (words <= 0) return true;
-  int64_t step = State.FamilyCode == kFamilyEepromBytes ? 1 : 2;
+  int64_t step = State.FamilyCode == kFamilyEeprom8 ? 1 : 2;
   auto addressOf = [](int64_t location) { return State.AddressUnit == 1 ? location / 2 : location; };
   int64_t first = State.LocationCounter;
   int64_t last = first + (words - 1) * step;
@@ -124,7 +124,7 @@ bool InEepromArea(int64_t address) {
 // Program memory in use is the set of addresses of the program image.
 void MarkUsed(int32_t address) {
   if (ProgramImage().count(static_cast<uint32_t>(address)))
-    ReportError(118, HexWord(State.FamilyCode == 7 ? address : address / 2));
+    ReportError(118, HexWord(State.FamilyCode == kFamilyDurnx ? address : address / 2));
 }
 
 bool IsUsed(int32_t address) { return ProgramImage().count(static_cast<uint32_t>(address)) != 0; }

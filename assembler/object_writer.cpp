@@ -1,6 +1,5 @@
 #include "assembler/object_writer.h"
 
-#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -13,69 +12,47 @@
 #include "assembler/state.h"
 #include "assembler/symbols.h"
 #include "assembler/toolbox.h"
+#include "objfile/coff.h"
 #include "platform/path.h"
 
 namespace ostrel {
 
 namespace {
 
-constexpr size_t kFileHeaderSize = 20;
-constexpr size_t kOptionalHeaderSize = 16;
-constexpr size_t kSectionHeaderSize = 40;
-constexpr size_t kRelocationSize = 12;
-constexpr size_t kLineSize = 16;
-constexpr size_t kSymbolSize = 18;
-
-using SymbolEntry = std::array<uint8_t, kSymbolSize>;
-
-enum StorageClass : uint8_t {
-  kClassExternal = 2,
-  kClassStatic = 3,
-  kClassLabel = 6,
-  kClassFile = 103,
-  kClassEof = 107,
-  kClassList = 108,
-  kClassSection = 109,
-};
+// The optional header's magic and version stamp of the assembler's objects.
+constexpr uint16_t kOptionalHeaderMagic = 0x5678;
+constexpr uint16_t kOptionalHeaderVersion = 1;
 
 struct ObjectWriter {
   std::string path;
   std::FILE* file = nullptr;
-  std::vector<SymbolEntry> symbols;
+  std::vector<syment> symbols;
   std::string strings;  // the string table after its length field
   // The name field of each section header, by the section symbol's index.
-  std::map<int32_t, std::array<uint8_t, 8>> sectionNames;
+  std::map<int32_t, scnhdr> sectionNames;
 };
 
 ObjectWriter object;
 
 class Bytes {
  public:
-  void u8(uint32_t v) { bytes_.push_back(static_cast<uint8_t>(v)); }
-  void u16(uint32_t v) {
-    u8(v);
-    u8(v >> 8);
-  }
   void u32(uint32_t v) {
-    u16(v);
-    u16(v >> 16);
+    for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<uint8_t>(v >> (8 * i)));
   }
-  void raw(const uint8_t* p, size_t n) { bytes_.insert(bytes_.end(), p, p + n); }
+  void raw(const void* p, size_t n) {
+    const uint8_t* b = static_cast<const uint8_t*>(p);
+    bytes_.insert(bytes_.end(), b, b + n);
+  }
+  template <typename Record>
+  void record(const Record& r) {
+    raw(&r, sizeof r);
+  }
   size_t size() const { return bytes_.size(); }
   const std::vector<uint8_t>& bytes() const { return bytes_; }
 
  private:
   std::vector<uint8_t> bytes_;
 };
-
-void put16(uint8_t* at, uint32_t v) {
-  at[0] = static_cast<uint8_t>(v);
-  at[1] = static_cast<uint8_t>(v >> 8);
-}
-void put32(uint8_t* at, uint32_t v) {
-  put16(at, v);
-  put16(at + 2, v >> 16);
-}
 
 uint32_t stringTableSize() { return static_cast<uint32_t>(4 + object.strings.size()); }
 
@@ -86,22 +63,25 @@ uint32_t appendString(const std::string& text) {
   return offset;
 }
 
-// The 8-byte name field: short names inline, longer ones in the string table.
-void writeSymbolName(uint8_t* field, const std::string& name) {
+// The 8-byte name field of a symbol or section header: short names inline,
+// longer ones as four zero bytes and a string-table offset.
+void writeName(char* field, const std::string& name) {
   std::memset(field, 0, 8);
-  if (name.size() < 8)
+  if (name.size() < 8) {
     std::memcpy(field, name.data(), name.size());
-  else
-    put32(field + 4, appendString(name));
+  } else {
+    uint32_t offset = appendString(name);
+    std::memcpy(field + 4, &offset, sizeof offset);
+  }
 }
 
-int32_t addEntry(const std::string& name, uint32_t value, int16_t section, uint8_t storageClass, uint8_t aux) {
-  SymbolEntry e{};
-  writeSymbolName(e.data(), name);
-  put32(&e[8], value);
-  put16(&e[12], static_cast<uint16_t>(section));
-  e[16] = storageClass;
-  e[17] = aux;
+int32_t addEntry(const std::string& name, uint32_t value, int16_t section, int8_t storageClass, int8_t aux) {
+  syment e{};
+  writeName(e._n_name, name);
+  e.n_value = value;
+  e.n_scnum = section;
+  e.n_sclass = storageClass;
+  e.n_numaux = aux;
   object.symbols.push_back(e);
   return static_cast<int32_t>(object.symbols.size() - 1);
 }
@@ -110,21 +90,25 @@ bool objectRunPass1() { return State.ObjectMode && State.FirstPass && object.fil
 
 void fileHeader(Bytes& out, uint32_t sections, uint32_t symbolPointer) {
   const ObjectProcessor& p = SelectedObjectProcessor();
-  out.u16(0x1234);
-  out.u16(sections);
-  out.u32(ObjectTimeStamp());
-  out.u32(symbolPointer);
-  out.u32(static_cast<uint32_t>(object.symbols.size()));
-  out.u16(kOptionalHeaderSize);
-  out.u16(p.coreFamily ? 0x8000 : 0);
-  out.u16(0x5678);
-  out.u16(1);
-  out.u32(p.typeCode & 0xFFFF);
-  out.u32(p.programWidth);
-  out.u32(p.dataWidth);
+  filehdr h{};
+  h.f_magic = COFF_MAGIC;
+  h.f_nscns = static_cast<uint16_t>(sections);
+  h.f_timdat = ObjectTimeStamp();
+  h.f_symptr = symbolPointer;
+  h.f_nsyms = static_cast<uint32_t>(object.symbols.size());
+  h.f_opthdr = OPTHDR_SIZE;
+  h.f_flags = p.coreFamily ? F_GENERIC : 0;
+  opthdr o{};
+  o.magic = kOptionalHeaderMagic;
+  o.vstamp = kOptionalHeaderVersion;
+  o.proc_type = p.typeCode & 0xFFFF;
+  o.rom_width_bits = p.programWidth;
+  o.ram_width_bits = p.dataWidth;
+  out.record(h);
+  out.record(o);
 }
 
-bool hasRawData(const SectionRecord& s) { return s.Size != 0 && !(s.Flags & kSectionBss); }
+bool hasRawData(const SectionRecord& s) { return s.Size != 0 && !(s.Flags & STYP_BSS); }
 
 // A count that does not fit its 16-bit header field is refused, not wrapped.
 bool countsFit() {
@@ -141,7 +125,7 @@ bool countsFit() {
 // symbols and strings, in that order.
 Bytes buildObject() {
   const auto& sections = SectionList();
-  size_t headers = kFileHeaderSize + kOptionalHeaderSize + kSectionHeaderSize * sections.size();
+  size_t headers = FILHSZ + OPTHDR_SIZE + SCNHSZ * sections.size();
   std::vector<uint32_t> dataAt, relocAt, linesAt;
   size_t at = headers;
   for (const auto& s : sections) {
@@ -150,53 +134,56 @@ Bytes buildObject() {
   }
   for (const auto& s : sections) {
     relocAt.push_back(static_cast<uint32_t>(at));
-    at += s->Relocations.size() * kRelocationSize;
+    at += s->Relocations.size() * RELSZ;
   }
   for (const auto& s : sections) {
     linesAt.push_back(static_cast<uint32_t>(at));
-    at += s->Lines.size() * kLineSize;
+    at += s->Lines.size() * LINESZ;
   }
   Bytes out;
   fileHeader(out, static_cast<uint32_t>(sections.size()), static_cast<uint32_t>(at));
   for (size_t i = 0; i < sections.size(); ++i) {
     const SectionRecord& s = *sections[i];
-    out.raw(object.sectionNames[s.SymbolIndex].data(), 8);
-    out.u32(s.Address);
-    out.u32(s.Address);
-    out.u32(s.Size);
-    out.u32(hasRawData(s) ? dataAt[i] : 0);
-    out.u32(s.Relocations.empty() ? 0 : relocAt[i]);
-    out.u32(s.Lines.empty() ? 0 : linesAt[i]);
-    out.u16(static_cast<uint32_t>(s.Relocations.size()));
-    out.u16(static_cast<uint32_t>(s.Lines.size()));
-    out.u32(s.Flags);
+    scnhdr h = object.sectionNames[s.SymbolIndex];
+    h.s_paddr = s.Address;
+    h.s_vaddr = s.Address;
+    h.s_size = s.Size;
+    h.s_scnptr = hasRawData(s) ? dataAt[i] : 0;
+    h.s_relptr = s.Relocations.empty() ? 0 : relocAt[i];
+    h.s_lnnoptr = s.Lines.empty() ? 0 : linesAt[i];
+    h.s_nreloc = static_cast<uint16_t>(s.Relocations.size());
+    h.s_nlnno = static_cast<uint16_t>(s.Lines.size());
+    h.s_flags = s.Flags;
+    out.record(h);
     // The section symbol's auxiliary entry carries the final counts.
-    uint8_t* aux = object.symbols[static_cast<size_t>(s.SymbolIndex) + 1].data();
-    std::memset(aux, 0, kSymbolSize);
-    put32(aux, s.Size);
-    put16(aux + 4, static_cast<uint32_t>(s.Relocations.size()));
-    put16(aux + 6, static_cast<uint32_t>(s.Lines.size()));
+    syment aux{};
+    aux.aux.x_scn.x_scnlen = s.Size;
+    aux.aux.x_scn.x_nreloc = h.s_nreloc;
+    aux.aux.x_scn.x_nlinno = h.s_nlnno;
+    object.symbols[static_cast<size_t>(s.SymbolIndex) + 1] = aux;
   }
   for (const auto& s : sections)
     if (hasRawData(*s)) out.raw(s->Data.data(), s->Data.size());
   for (const auto& s : sections)
     for (const RelocationEntry& r : s->Relocations) {
-      out.u32(r.Address);
-      out.u32(static_cast<uint32_t>(r.SymbolIndex));
-      out.u16(static_cast<uint16_t>(r.Offset));
-      out.u16(r.Type);
+      reloc e{};
+      e.r_vaddr = r.Address;
+      e.r_symndx = static_cast<uint32_t>(r.SymbolIndex);
+      e.r_offset = r.Offset;
+      e.r_type = r.Type;
+      out.record(e);
     }
   for (const auto& s : sections)
     for (const LineEntry& l : s->Lines) {
-      out.u32(static_cast<uint32_t>(l.FileSymbol));
-      out.u16(l.Line);
-      out.u32(l.Address);
-      out.u16(0);
-      out.u32(0);
+      coff_lineno e{};
+      e.l_srcndx = static_cast<uint32_t>(l.FileSymbol);
+      e.l_lnno = l.Line;
+      e.l_paddr = l.Address;
+      out.record(e);
     }
-  for (const SymbolEntry& e : object.symbols) out.raw(e.data(), e.size());
+  for (const syment& e : object.symbols) out.record(e);
   out.u32(stringTableSize());
-  out.raw(reinterpret_cast<const uint8_t*>(object.strings.data()), object.strings.size());
+  out.raw(object.strings.data(), object.strings.size());
   return out;
 }
 
@@ -224,56 +211,56 @@ int32_t AddSymbol(const std::string& name, uint8_t kind, int32_t value) {
     return 0;
   }
   int16_t number = kind == kExternal ? 0 : section->Number;
-  uint8_t storageClass;
+  int8_t storageClass;
   if (kind == kExternal || kind == kGlobal)
-    storageClass = kClassExternal;
+    storageClass = C_EXT;
   else if (kind == kSection)
-    storageClass = kClassSection;
+    storageClass = C_SECTION;
   else
-    storageClass = (section->Flags & (kSectionData | kSectionBss)) ? kClassStatic : kClassLabel;
+    storageClass = (section->Flags & (STYP_DATA | STYP_BSS)) ? C_STAT : C_LABEL;
   // A section's header names it before its symbol does: a long name is in
   // the string table twice.
-  std::array<uint8_t, 8> headerName{};
-  if (kind == kSection) writeSymbolName(headerName.data(), name);
+  scnhdr headerName{};
+  if (kind == kSection) writeName(headerName._s_name, name);
   int32_t index = addEntry(name, static_cast<uint32_t>(value), number, storageClass, kind == kSection ? 1 : 0);
   if (kind == kSection) object.sectionNames[index] = headerName;
-  if (kind == kSection) object.symbols.push_back(SymbolEntry{});
+  if (kind == kSection) object.symbols.push_back(syment{});
   return index;
 }
 
 void MakeSymbolExternal(int32_t index) {
   if (index >= 0 && static_cast<size_t>(index) < object.symbols.size())
-    object.symbols[static_cast<size_t>(index)][16] = kClassExternal;
+    object.symbols[static_cast<size_t>(index)].n_sclass = C_EXT;
 }
 
 void WriteFileSymbol(SourceFileRecord& file) {
   if (!objectRunPass1()) return;
   file.FileSymbolIndex = static_cast<int32_t>(object.symbols.size());
-  addEntry(".file", 0, -2, kClassFile, 1);
-  SymbolEntry aux{};
-  put32(&aux[0], stringTableSize());
-  put32(&aux[4], State.RefLine);
+  addEntry(".file", 0, N_DEBUG, C_FILE, 1);
+  syment aux{};
+  aux.aux.x_file.x_offset = stringTableSize();
+  aux.aux.x_file.x_incline = static_cast<uint32_t>(State.RefLine);
   object.symbols.push_back(aux);
   appendString(file.Name);
 }
 
 void WriteEofSymbol() {
-  if (objectRunPass1()) addEntry(".eof", 0, -2, kClassEof, 0);
+  if (objectRunPass1()) addEntry(".eof", 0, N_DEBUG, C_EOF, 0);
 }
 
 
 void WriteListSymbol() {
-  if (objectRunPass1()) addEntry(".list", State.RefLine, -2, kClassList, 0);
+  if (objectRunPass1()) addEntry(".list", State.RefLine, N_DEBUG, C_LIST, 0);
 }
 
 void WriteNolistSymbol() {
-  if (objectRunPass1()) addEntry(".nolist", State.RefLine, -2, kClassList, 0);
+  if (objectRunPass1()) addEntry(".nolist", State.RefLine, N_DEBUG, C_LIST, 0);
 }
 
 bool FinishObjectFile() {
   if (!object.file) return false;
   CloseSection();
-  addEntry(".eof", 0, -2, kClassEof, 0);  // the main file's
+  addEntry(".eof", 0, N_DEBUG, C_EOF, 0);  // the main file's
   bool ok = countsFit();
   if (ok) {
     Bytes image = buildObject();
@@ -282,7 +269,7 @@ bool FinishObjectFile() {
   ok = std::fclose(object.file) == 0 && ok;
   object.file = nullptr;
   if (!ok) {
-    RemoveFailedOutput(object.path);
+    platform::removePartialOutput(object.path);
     ShowErrorBox("Couldn't write object file \"" + object.path + "\".");
   }
   return ok;
@@ -293,7 +280,7 @@ void RemoveObjectFile() {
     std::fclose(object.file);
     object.file = nullptr;
   }
-  if (!object.path.empty()) RemoveFailedOutput(object.path);
+  if (!object.path.empty()) platform::removePartialOutput(object.path);
 }
 
 }  // namespace ostrel

@@ -212,7 +212,7 @@ void DeriveOutputNames() {
   if (s.ErrorFileOn && s.ErrorFileName.empty()) s.ErrorFileName = stem + ".ERR";
   if (s.XrefFileOn && s.XrefFileName.empty()) s.XrefFileName = stem + ".XRF";
   if (s.ListFileOn && s.ListFileName.empty()) s.ListFileName = stem + ".LST";
-  if (GetHexFormat() != 0 && s.HexBaseName.empty()) s.HexBaseName = stem;
+  if (GetHexFormat() != kHexNone && s.HexBaseName.empty()) s.HexBaseName = stem;
   if (s.ObjectMode && s.ObjectFileName.empty()) s.ObjectFileName = stem + ".O";
 }
 

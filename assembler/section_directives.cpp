@@ -16,14 +16,14 @@ struct SectionDirective {
   uint32_t flags;
 };
 
-const SectionDirective kCode{".code", kSectionCode};
-const SectionDirective kIdata{".idata", kSectionData};
-const SectionDirective kIdataAcs{".idata_acs", kSectionAccess | kSectionData};
-const SectionDirective kUdata{".udata", kSectionBss};
-const SectionDirective kUdataAcs{".udata_acs", kSectionAccess | kSectionBss};
-const SectionDirective kUdataOvr{".udata_ovr", kSectionOverlay | kSectionBss};
-const SectionDirective kUdataShr{".udata_shr", kSectionShared | kSectionBss};
-const SectionDirective kAccessOvr{".access_ovr", kSectionAccess | kSectionOverlay | kSectionBss};
+const SectionDirective kCode{".code", STYP_TEXT};
+const SectionDirective kIdata{".idata", STYP_DATA};
+const SectionDirective kIdataAcs{".idata_acs", STYP_ACCESS | STYP_DATA};
+const SectionDirective kUdata{".udata", STYP_BSS};
+const SectionDirective kUdataAcs{".udata_acs", STYP_ACCESS | STYP_BSS};
+const SectionDirective kUdataOvr{".udata_ovr", STYP_OVERLAY | STYP_BSS};
+const SectionDirective kUdataShr{".udata_shr", STYP_SHARED | STYP_BSS};
+const SectionDirective kAccessOvr{".access_ovr", STYP_ACCESS | STYP_OVERLAY | STYP_BSS};
 
 void beginSection(const std::string& name, const std::string& operands, uint32_t flags, uint8_t packed) {
   if (!State.ObjectMode) return ReportError(149);
@@ -34,8 +34,8 @@ void beginSection(const std::string& name, const std::string& operands, uint32_t
   // relocatable instead.
   if (!operands.empty()) {
     int scale = bytes ? 1 : 2;
-    int64_t end = (flags & kSectionCode) ? ProgramLocationEnd() : DataLocationEnd(scale);
-    if (MoveLocationTo(EvaluateExpression(operands, false), scale, end, operands)) flags |= kSectionAbsolute;
+    int64_t end = (flags & STYP_TEXT) ? ProgramLocationEnd() : DataLocationEnd(scale);
+    if (MoveLocationTo(EvaluateExpression(operands, false), scale, end, operands)) flags |= STYP_ABS;
   }
   OpenSection(name, bytes ? State.LocationCounter : State.LocationCounter / 2, flags, packed);
 }
@@ -45,7 +45,7 @@ void section(const SectionDirective& d, const std::string& label, const std::str
 }
 
 void initialisedData(const SectionDirective& d, const std::string& label, const std::string& operands) {
-  if (State.FamilyCode == 1) return ReportError(123, "IDATA");
+  if (State.FamilyCode == kFamilyArlox) return ReportError(123, "IDATA");
   section(d, label, operands);
 }
 
@@ -59,7 +59,7 @@ void linkage(const std::string& operands, uint8_t kind) {
 void DoCode(const std::string& label, const std::string& operands) { section(kCode, label, operands); }
 
 void DoCodePack(const std::string& label, const std::string& operands) {
-  bool packable = State.FamilyCode == 7;
+  bool packable = State.FamilyCode == kFamilyDurnx;
   if (!packable) ReportError(160);
   section(kCode, label, operands, packable ? 1 : 0);
 }

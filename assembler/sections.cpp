@@ -24,7 +24,7 @@ SectionRecord* previous = nullptr;
 // The size an overlay section had before it was entered again.
 uint32_t overlaySize = 0;
 
-bool isDurnx() { return State.FamilyCode == 7; }
+bool isDurnx() { return State.FamilyCode == kFamilyDurnx; }
 
 // The location counter in address units.
 int32_t currentAddress() { return isDurnx() ? State.LocationCounter : State.LocationCounter / 2; }
@@ -42,7 +42,7 @@ SectionRecord* findMet(const std::string& name) {
 }
 
 void enterAgain(SectionRecord& found, const std::string& name, int32_t address, uint32_t flags) {
-  if (!(found.Flags & kSectionOverlay) || found.Flags != flags) {
+  if (!(found.Flags & STYP_OVERLAY) || found.Flags != flags) {
     ReportError(154, "section " + name);
     State.CurrentSectionFlags = State.CurrentSection ? State.CurrentSection->Flags : 0;
     return;
@@ -119,11 +119,11 @@ void CloseSection() {
   SectionRecord* s = State.CurrentSection;
   if (!s || State.CurrentSectionFlags == 0) return;
   int32_t size;
-  if (s->Flags & kSectionCode) {
+  if (s->Flags & STYP_TEXT) {
     size = codeOffset(State.LocationCounter, *s);
   } else {
     size = currentAddress() - static_cast<int32_t>(s->Address);
-    if (s->Flags & kSectionOverlay) size = std::max(size, static_cast<int32_t>(overlaySize));
+    if (s->Flags & STYP_OVERLAY) size = std::max(size, static_cast<int32_t>(overlaySize));
   }
   s->Size = static_cast<uint32_t>(std::max(size, 0));
   State.CurrentSection = previous;
@@ -141,12 +141,12 @@ bool AddRelocation(int32_t objectSymbolIndex, int16_t offset) {
   SectionRecord* s = State.CurrentSection;
   if (State.FirstPass || !s) return false;
   int32_t position;
-  if (s->Flags & kSectionCode) {
+  if (s->Flags & STYP_TEXT) {
     int32_t location = State.LocationCounter;
     if (State.DataInCodeSection) {
       location = DataByteAddress;
       // Packed bytes go high byte first into little-endian words.
-      if (State.FamilyCode < 5) location ^= 1;
+      if (State.FamilyCode < kFamilyEeprom8) location ^= 1;
     }
     position = codeOffset(location, *s);
   } else {
@@ -157,9 +157,9 @@ bool AddRelocation(int32_t objectSymbolIndex, int16_t offset) {
   if (isDurnx()) {
     // The second word of a two-word instruction gets its own entry.
     uint16_t second = 0;
-    if (entry.Type == 1 || entry.Type == 2) second = 14;
-    if (entry.Type == 17) second = 18;
-    if (entry.Type == 31) second = 32;
+    if (entry.Type == RELOCT_CALL || entry.Type == RELOCT_GOTO) second = RELOCT_CALL2;
+    if (entry.Type == RELOCT_LFSR1) second = RELOCT_LFSR2;
+    if (entry.Type == RELOCT_SCNEND_LFSR1) second = RELOCT_SCNEND_LFSR2;
     if (second) s->Relocations.push_back({entry.Address + 2, objectSymbolIndex, offset, second});
   }
   return true;

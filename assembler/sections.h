@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "objfile/coff.h"
+
 namespace ostrel {
 
 // One relocation entry; Address is r_vaddr, a byte offset into the section's
@@ -39,21 +41,12 @@ struct SectionRecord {
   uint8_t Packed = 0;       // opened by CODE_PACK: data bytes are placed one by one
   uint32_t Address = 0;     // s_paddr and s_vaddr, in address units
   uint32_t Size = 0;        // s_size: bytes for code sections, address units otherwise
-  uint32_t Flags = 0;       // s_flags
+  uint32_t Flags = 0;       // s_flags (STYP_ bits)
   int32_t SymbolIndex = 0;  // the section symbol's index in the object symbol table
   std::vector<uint8_t> Data;                  // raw data of pass 2
   std::vector<RelocationEntry> Relocations;  // s_nreloc = size
   std::vector<LineEntry> Lines;               // s_nlnno = size
 };
-
-// Section flag bits (s_flags) the assembler uses.
-constexpr uint32_t kSectionCode = 0x20;
-constexpr uint32_t kSectionData = 0x40;
-constexpr uint32_t kSectionBss = 0x80;
-constexpr uint32_t kSectionAbsolute = 0x1000;
-constexpr uint32_t kSectionShared = 0x2000;
-constexpr uint32_t kSectionOverlay = 0x4000;
-constexpr uint32_t kSectionAccess = 0x8000;
 
 // Every section of the run in creation order.
 const std::vector<std::unique_ptr<SectionRecord>>& SectionList();

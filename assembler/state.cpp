@@ -69,12 +69,12 @@ void ResetPassState() {
   }
 
   if (s.FirstPass) {
-    if (!s.ProcessorFromCommandLine) s.FamilyCode = 0;
+    if (!s.ProcessorFromCommandLine) s.FamilyCode = kNoFamily;
   } else {
     ResetSourceLineCounts();
     FreeMacroTables();
     PurgeTransientSymbols();
-    s.FamilyCode = 0;
+    s.FamilyCode = kNoFamily;
     if (!s.Defines.names[0].empty()) SelectProcessor(s.Defines.names[0]);
     for (int32_t i = 1; i <= s.Defines.count; ++i)
       AddDefine(s.Defines.names[static_cast<size_t>(i)], s.Defines.values[static_cast<size_t>(i)]);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "assembler/family_codes.h"
+
 namespace ostrel {
 
 struct SourceFileRecord;
@@ -22,10 +24,6 @@ constexpr int kMaxMacroDepth = 16;
 constexpr int kMaxWhileDepth = 8;
 constexpr int kMaxIfDepth = 16;
 constexpr int kMaxCommandLineDefines = 5;
-
-// FamilyCode values that the address arithmetic tells apart.
-constexpr uint8_t kFamilyEepromBytes = 5;  // 8-bit EEPROM data: one address per program word
-constexpr uint8_t kFamilyDurnx = 7;        // byte-addressed program memory
 
 // Kinds of the line-source stack.
 enum ReplayKind : uint8_t { kReplayFile = 0, kReplayMacro = 1, kReplayWhile = 2, kReplayIf = 3 };
@@ -107,7 +105,7 @@ struct AssemblerState {
   uint8_t Radix = 1;
   int32_t WarningLevel = 0;
   bool ExpandMacros = true;
-  uint8_t FamilyCode = 0;
+  uint8_t FamilyCode = kNoFamily;
   uint8_t AddressUnit = 1;
   bool FixedFormat = true;
   uint8_t PageLength = 60;

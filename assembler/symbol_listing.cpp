@@ -158,7 +158,7 @@ bool WriteXrefFile() {
   bool ok = !writer.failed();
   if (std::fclose(file) != 0) ok = false;
   if (!ok) {
-    RemoveFailedOutput(xrefPath);
+    platform::removePartialOutput(xrefPath);
     ShowErrorBox("Couldn't write cross reference file \"" + xrefPath + "\".");
   }
   return ok;

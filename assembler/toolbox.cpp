@@ -1,7 +1,5 @@
 #include "assembler/toolbox.h"
 
-#include <sys/stat.h>
-
 #include <cctype>
 
 #include "assembler/directives.h"
@@ -299,11 +297,6 @@ void FatalOpenError(const std::string& name, const std::string& what) {
 }
 
 void ShowErrorBox(const std::string& text) { Ui().ShowErrorBox(text); }
-
-void RemoveFailedOutput(const std::string& path) {
-  struct stat info;
-  if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) platform::removeFile(path);
-}
 
 // Every date and time a run writes is the one it started at.
 std::time_t RunStartTime() {

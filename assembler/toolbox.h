@@ -58,9 +58,6 @@ bool HasNoExtension(const std::string& path);
 std::string CurrentDirectory();
 void FatalOpenError(const std::string& name, const std::string& what);
 void ShowErrorBox(const std::string& text);
-// Removes an output that could not be written completely; only a regular
-// file goes (a device such as /dev/full stays).
-void RemoveFailedOutput(const std::string& path);
 std::time_t RunStartTime();
 std::string DateStamp();
 int32_t TimeStamp();

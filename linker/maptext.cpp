@@ -1,6 +1,5 @@
 #include "linker/maptext.h"
 
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <fstream>
@@ -42,13 +41,6 @@ void row(std::ostream& os, std::initializer_list<std::pair<int, std::string>> fi
   os << '\n';
 }
 
-// Only a regular file is removed after a failed write: the name may be a
-// device or some other file the user did not mean us to delete.
-static void removePartial(const std::string& path) {
-  struct stat info;
-  if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) platform::removeFile(path);
-}
-
 bool writeFile(const std::string& path, const std::string& text, const std::string& origin) {
   std::ofstream out(path, std::ios::out | std::ios::trunc);
   if (!out.good()) {
@@ -60,7 +52,7 @@ bool writeFile(const std::string& path, const std::string& text, const std::stri
   out.close();
   if (out.fail()) {
     Error::report(Error::error, origin, "Could not write map file '" + path + "'.", false);
-    removePartial(path);
+    platform::removePartialOutput(path);
     return false;
   }
   return true;

@@ -10,6 +10,7 @@
 #include "objfile/debug.h"
 #include "objfile/error.h"
 #include "objfile/utmisc.h"
+#include "platform/path.h"
 
 const char ARMAG[] = "!<arch>\n";
 
@@ -196,7 +197,7 @@ bool Archive::write() {
     report("Archive::write()", "Could not close library file '" + cName + "'.");
     ok = false;
   }
-  if (!ok) removePartialOutput(cName);
+  if (!ok) platform::removePartialOutput(cName);
   return ok;
 }
 

@@ -11,6 +11,7 @@
 #include "objfile/error.h"
 #include "platform/clock.h"
 #include "objfile/utmisc.h"
+#include "platform/path.h"
 
 namespace {
 
@@ -266,6 +267,6 @@ bool Coff::write() {
     reportWrite(cFileName, "' could not be closed.");
     ok = false;
   }
-  if (!ok) removePartialOutput(cFileName);
+  if (!ok) platform::removePartialOutput(cFileName);
   return ok;
 }

@@ -121,11 +121,6 @@ std::string hexPrint(uint32_t value, int bytes) {
   return text;
 }
 
-void removePartialOutput(const std::string& path) {
-  struct stat st;
-  if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) platform::removeFile(path);
-}
-
 std::string readToEnd(FILE* file, int64_t from) {
   std::string bytes;
   if (from < 0 || fseeko(file, from, SEEK_SET) != 0) return bytes;

@@ -27,11 +27,6 @@ int32_t swapBytes(int32_t value);
 // "<NaN>" for any other n.
 std::string hexPrint(uint32_t value, int bytes);
 
-// Removes an output file that could not be written whole, so that no
-// half-written output survives a failure. Only a regular file is removed:
-// a device or pipe named as the output is left alone.
-void removePartialOutput(const std::string& path);
-
 // The bytes of an open file from position `from` to its end, read in one
 // piece where the file's size is known; none when it cannot be read there.
 std::string readToEnd(FILE* file, int64_t from);

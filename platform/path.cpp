@@ -85,4 +85,9 @@ bool directoryExists(const std::string& path) {
 
 bool removeFile(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
 
+void removePartialOutput(const std::string& path) {
+  struct stat info;
+  if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) removeFile(path);
+}
+
 }  // namespace platform

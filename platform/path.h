@@ -33,4 +33,9 @@ bool pathExists(const std::string& path);
 // Removes a file; true when it is gone afterwards (also when it never was).
 bool removeFile(const std::string& path);
 
+// Removes an output whose writing failed, so that none is left half-written.
+// Only a regular file goes: the name may be a device, a link or some other
+// file the user did not mean us to delete.
+void removePartialOutput(const std::string& path);
+
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "objfile/utmisc.h"
 #include "objfile/version.h"
 #include "platform/clock.h"
+#include "platform/path.h"
 
 namespace cod {
 
@@ -217,7 +218,7 @@ bool Coff2Cod::createListFile(const Coff& coff) {
   if (!written) {
     Error::report(Error::error, "Coff2Cod::createListFile()",
                   "Could not write list file '" + name + "'.", false);
-    removePartialOutput(name);
+    platform::removePartialOutput(name);
     return false;
   }
   return true;

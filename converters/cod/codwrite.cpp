@@ -7,6 +7,7 @@
 #include "converters/cod/runoutputs.h"
 #include "objfile/error.h"
 #include "objfile/utmisc.h"
+#include "platform/path.h"
 
 namespace cod {
 
@@ -20,7 +21,7 @@ void reportError(const std::string& origin, const std::string& text) {
 // is left behind.
 bool abandon(FILE* file, const std::string& name) {
   std::fclose(file);
-  removePartialOutput(name);
+  platform::removePartialOutput(name);
   return false;
 }
 
@@ -85,7 +86,7 @@ bool Cod::write() {
   bool flushed = std::fflush(file) == 0 && !std::ferror(file);
   if (std::fclose(file) != 0 || !flushed) {
     reportError("Cod::write()", "Could not write Cod file '" + name + "'.");
-    removePartialOutput(name);
+    platform::removePartialOutput(name);
     return false;
   }
   return true;

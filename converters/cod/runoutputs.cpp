@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "objfile/utmisc.h"
+#include "platform/path.h"
 
 namespace cod {
 
@@ -15,7 +15,7 @@ std::vector<std::string>& pending() {
 }
 
 void removePending() {
-  for (const std::string& path : pending()) removePartialOutput(path);
+  for (const std::string& path : pending()) platform::removePartialOutput(path);
   pending().clear();
 }
 

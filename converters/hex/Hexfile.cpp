@@ -5,41 +5,19 @@
 #include <numeric>
 #include <ostream>
 
+#include "converters/hex/intelrecord.h"
 #include "objfile/error.h"
 #include "objfile/utmisc.h"
 #include "platform/path.h"
 
 namespace {
 
-const uint8_t kData = 0x00;
-const uint8_t kEndOfFile = 0x01;
-const uint8_t kExtendedLinearAddress = 0x04;
-
-void appendHexByte(std::string& out, unsigned value) {
-  static const char kDigits[] = "0123456789ABCDEF";
-  out += kDigits[(value >> 4) & 0xF];
-  out += kDigits[value & 0xF];
-}
-
-// One record: ':', length, 16-bit address, type, data, and the checksum that
-// makes the sum of all these bytes zero modulo 256.
-void appendRecord(std::string& out, uint8_t type, uint16_t address, const uint8_t* data,
-                  size_t length) {
-  unsigned sum = static_cast<unsigned>(length) + (address >> 8) + (address & 0xFF) + type;
-  out += ':';
-  appendHexByte(out, static_cast<unsigned>(length));
-  appendHexByte(out, address >> 8);
-  appendHexByte(out, address & 0xFF);
-  appendHexByte(out, type);
-  for (size_t i = 0; i < length; ++i) {
-    appendHexByte(out, data[i]);
-    sum += data[i];
-  }
-  appendHexByte(out, (0x100 - (sum & 0xFF)) & 0xFF);
+void appendDataRecord(std::string& out, uint16_t address, const uint8_t* data, size_t length) {
+  out += intelhex::record(intelhex::kData, address, data, length);
   out += '\n';
 }
 
-void appendEndOfFile(std::string& out) { appendRecord(out, kEndOfFile, 0, nullptr, 0); }
+void appendEndOfFile(std::string& out) { out += intelhex::endOfFileRecord() + '\n'; }
 
 // The finished texts go to disk only when every one of them could be made,
 // so no output is ever half-written: a file that cannot be opened, written or
@@ -114,8 +92,7 @@ void Hex::doLinearAddressRecord(std::string& out, uint32_t address, HexFormat fo
   }
   if (format == INHX32 && (first || upper != (cPrevAddr >> 16))) {
     cPrevAddr = address;
-    const uint8_t data[2] = {static_cast<uint8_t>(upper >> 8), static_cast<uint8_t>(upper)};
-    appendRecord(out, kExtendedLinearAddress, 0, data, 2);
+    out += intelhex::linearAddressRecord(static_cast<uint16_t>(upper)) + '\n';
   }
 }
 
@@ -138,7 +115,7 @@ bool Hex::write(HexFormat format) {
         doLinearAddressRecord(text, static_cast<uint32_t>(address), format, first);
         first = false;
         uint64_t n = std::min<uint64_t>(16 - address % 16, size - i);
-        appendRecord(text, kData, static_cast<uint16_t>(address), bytes + i, n);
+        appendDataRecord(text, static_cast<uint16_t>(address), bytes + i, n);
         address += n;
         i += n;
       }
@@ -166,8 +143,8 @@ bool Hex::write(HexFormat format) {
         lowBytes[k] = bytes[i + 2 * k];
         highBytes[k] = i + 2 * k + 1 < size ? bytes[i + 2 * k + 1] : 0;
       }
-      appendRecord(low, kData, static_cast<uint16_t>(word), lowBytes, n);
-      appendRecord(high, kData, static_cast<uint16_t>(word), highBytes, n);
+      appendDataRecord(low, static_cast<uint16_t>(word), lowBytes, n);
+      appendDataRecord(high, static_cast<uint16_t>(word), highBytes, n);
       word += n;
       i += 2 * n;
     }

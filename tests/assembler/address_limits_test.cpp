@@ -135,7 +135,7 @@ TEST_F(SectionLimits, DataSectionsStayInDataMemory) {
   EXPECT_EQ(section("first")->Data.size(), 2u);  // the refused RES placed nothing
   EXPECT_EQ(section("first")->Address, 0xFFEu);
   // A refused address opens the section relocatable.
-  EXPECT_EQ(section("second")->Flags, ostrel::kSectionBss);
+  EXPECT_EQ(section("second")->Flags, STYP_BSS);
   EXPECT_EQ(section("second")->Address, 0u);
 }
 

@@ -1,6 +1,8 @@
 #include "platform/path.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/support/cli.h"
 
@@ -71,6 +73,21 @@ TEST(Existence, FilesAndDirectories) {
   EXPECT_TRUE(platform::removeFile(dir.file("f.txt")));
   EXPECT_FALSE(platform::pathExists(dir.file("f.txt")));
   EXPECT_TRUE(platform::removeFile(dir.file("f.txt")));
+}
+
+// A failed output goes only when it is a regular file: a directory, or a
+// link (and what it points to), named as the output stays.
+TEST(RemovePartialOutput, RemovesOnlyRegularFiles) {
+  testsupport::TempDir dir;
+  dir.write("half.o", "x");
+  dir.write("target.o", "keep");
+  ASSERT_EQ(mkdir(dir.file("sub").c_str(), 0755), 0);
+  ASSERT_EQ(symlink(dir.file("target.o").c_str(), dir.file("link.o").c_str()), 0);
+  for (const char* name : {"half.o", "sub", "link.o", "missing.o"}) platform::removePartialOutput(dir.file(name));
+  EXPECT_FALSE(platform::pathExists(dir.file("half.o")));
+  EXPECT_TRUE(platform::directoryExists(dir.file("sub")));
+  EXPECT_TRUE(platform::pathExists(dir.file("link.o")));
+  EXPECT_TRUE(platform::fileExists(dir.file("target.o")));
 }
 
 }  // namespace
