@@ -69,17 +69,6 @@ class InlineAssembly : public Back {
     }
     return result;
   }
-  static void expectSymbol(const inst_operand_t& op, const sym_t* s, int32_t offset, int reloc) {
-    EXPECT_EQ(op.type, SYMBOL_OP);
-    EXPECT_EQ(op.data.symbol.sym, s);
-    EXPECT_EQ(op.data.symbol.offset, offset);
-    EXPECT_EQ(op.reloc_type, reloc);
-  }
-  static void expectLiteral(const inst_operand_t& op, int32_t value) {
-    EXPECT_EQ(op.type, LITERAL_OP);
-    EXPECT_EQ(op.data.literal, value);
-  }
-
   sym_t* x = nullptr;
   sym_t* y = nullptr;
   sym_t* v = nullptr;
@@ -90,21 +79,68 @@ class InlineAssembly : public Back {
   std::deque<asm_operand_t> operands_;
 };
 
-TEST_F(InlineAssembly, OperandsTakeTheInstructionSetsRelocations) {
-  Result r = convert(chain({inst("movlw", {{nullptr, 5}}), inst("MOVLW", {{x, 0}}), inst("bra", {{lbl, 0}}),
-                            inst("addwf", {{x, 2}, {nullptr, 1}, {nullptr, 0}})}));
-  EXPECT_EQ(r.messages, "");
-  ASSERT_EQ(r.words.size(), 4u);
-  for (const inst_t* w : r.words) EXPECT_EQ(w->from_asm, 1);
-  for (const ocode_t* oc : r.elements) EXPECT_EQ(oc->immutable, 0);
-  EXPECT_EQ(r.words[0]->opcode, MOVLW);
-  expectLiteral(r.words[0]->operand[0], 5);
-  EXPECT_EQ(r.words[0]->operand[0].reloc_type, 0);
-  expectSymbol(r.words[1]->operand[0], x, 0, RELOCT_F);
-  EXPECT_EQ(r.words[2]->opcode, BRA);
-  expectSymbol(r.words[2]->operand[0], lbl, 0, RELOCT_BRA);
-  expectSymbol(r.words[3]->operand[0], x, 2, RELOCT_F);
-  expectLiteral(r.words[3]->operand[2], 0);
+TEST_F(InlineAssembly, InstructionsWithTheirOperandsAndMessages) {
+  sym_t* a = sym("a");
+  sym_t* b = sym("b");
+  const std::string processor = getDvsProcName(GetProcessor());
+  const std::string invalid = "[1252] invalid opcode 'foo' detected for processor '" + processor + "'";
+  const struct {
+    const char* mnemonic;
+    std::vector<Op> ops;
+    std::string message;  // a part of the one message posted; empty: none
+    std::vector<Word> words;
+  } cases[] = {
+      {"movlw", {{nullptr, 5}}, "", {{MOVLW, {lit(5)}}}},
+      // The low byte of x's address.
+      {"MOVLW", {{x, 0}}, "", {{MOVLW, {ref("x", 0, RELOCT_F)}}}},
+      {"bra", {{lbl, 0}}, "", {{BRA, {ref("lbl", 0, RELOCT_BRA)}}}},
+      {"addwf", {{x, 2}, {nullptr, 1}, {nullptr, 0}}, "", {{ADDWF, {ref("x", 2, RELOCT_F), lit(1), lit(0)}}}},
+      // Two-word instructions: the second word carries the address.
+      {"call", {{lbl, 0}, {nullptr, 1}}, "",
+       {{CALL, {ref("lbl", 0, RELOCT_CALL), lit(1)}}, {WORD2, {ref("lbl", 0, RELOCT_CALL2)}}}},
+      {"lfsr", {{nullptr, 2}, {v, 0}}, "",
+       {{LFSR, {lit(2), ref("v", 0, RELOCT_LFSR1)}}, {WORD2, {ref("v", 0, RELOCT_LFSR2)}}}},
+      {"movff", {{a, 0}, {b, 1}}, "",
+       {{MOVFF, {ref("a", 0, RELOCT_FF1), ref("b", 1, NO_RELOCATION)}}, {WORD2, {ref("b", 1, RELOCT_FF2)}}}},
+      // Literal addresses split between the words: CALL and GOTO take a
+      // byte address, LFSR twelve bits.
+      {"call", {{nullptr, 0x200}, {nullptr, 0}}, "", {{CALL, {lit(0x100), lit(0)}}, {WORD2, {lit(1)}}}},
+      {"goto", {{nullptr, 0x12346}}, "", {{GOTO, {lit(0x91A3)}}, {WORD2, {lit(0x91)}}}},
+      {"lfsr", {{nullptr, 1}, {nullptr, 0x345}}, "", {{LFSR, {lit(1), lit(3)}}, {WORD2, {lit(0x45)}}}},
+      {"movff", {{nullptr, 0x12}, {nullptr, 0x345}}, "", {{MOVFF, {lit(0x12), lit(0x345)}}, {WORD2, {lit(0x345)}}}},
+      // A symbol where a literal belongs: reported, the slot becomes 0.
+      {"lfsr", {{v, 0}, {nullptr, 0x100}}, "[1250] 'lfsr' operand one must be a literal",
+       {{LFSR, {lit(0), lit(1)}}, {WORD2, {lit(0)}}}},
+      {"bsf", {{x, 0}, {y, 0}, {nullptr, 0}}, "[1250] 'bsf' operand two must be a literal",
+       {{BSF, {ref("x", 0, RELOCT_F), lit(0), lit(0)}}}},
+      // Wrong operand counts and unknown mnemonics yield nothing.
+      {"nop", {{nullptr, 1}}, "[1251] 'nop' operand count mismatch", {}},
+      {"addwf", {{x, 0}}, "[1251] 'addwf' operand count mismatch", {}},
+      {"movlw", {{nullptr, 1}, {nullptr, 2}}, "[1251] 'movlw' operand count mismatch", {}},
+      {"bsf", {{x, 0}, {nullptr, 1}, {nullptr, 0}, {nullptr, 0}}, "[1251] 'bsf' operand count mismatch", {}},
+      {"foo", {{nullptr, 1}}, invalid, {}},
+      // The 14-bit core's TRIS is no instruction of this core.
+      {"tris", {{nullptr, 6}}, "[1252] invalid opcode 'tris'", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mnemonic);
+    // The next record is converted whatever became of this one.
+    Result r = convert(chain({inst(c.mnemonic, c.ops, 33), inst("clrwdt", {}, 34)}));
+    if (c.message.empty()) {
+      EXPECT_EQ(r.messages, "");
+    } else {
+      EXPECT_NE(r.messages.find(":33:Error " + c.message), std::string::npos) << r.messages;
+      EXPECT_EQ(r.messages.find("\n"), r.messages.size() - 1) << r.messages;
+    }
+    ASSERT_EQ(r.words.size(), c.words.size() + 1);
+    for (size_t i = 0; i < c.words.size(); ++i) {
+      SCOPED_TRACE(i);
+      expectRecord(r.words[i], c.words[i], 1);
+      EXPECT_EQ(r.elements[i]->line, 33);
+      EXPECT_EQ(r.elements[i]->immutable, 0);
+    }
+    EXPECT_EQ(r.words.back()->opcode, CLRWDT);
+  }
 }
 
 TEST_F(InlineAssembly, LabelsAndLinesComeThrough) {
@@ -115,103 +151,6 @@ TEST_F(InlineAssembly, LabelsAndLinesComeThrough) {
   EXPECT_EQ(r.elements[1]->line, 21);
   EXPECT_STREQ(r.elements[1]->file, "t.c");
   EXPECT_EQ(yylineno, 21);
-}
-
-TEST_F(InlineAssembly, TwoWordInstructionsSplitTheirLiterals) {
-  Result call = convert(inst("call", {{nullptr, 0x200}, {nullptr, 0}}));
-  ASSERT_EQ(call.words.size(), 2u);
-  EXPECT_EQ(call.words[0]->opcode, CALL);
-  expectLiteral(call.words[0]->operand[0], 0x100);
-  expectLiteral(call.words[0]->operand[1], 0);
-  EXPECT_EQ(call.words[1]->opcode, WORD2);
-  EXPECT_EQ(call.words[1]->from_asm, 1);
-  expectLiteral(call.words[1]->operand[0], 1);
-
-  Result go = convert(inst("goto", {{nullptr, 0x12346}}));
-  ASSERT_EQ(go.words.size(), 2u);
-  expectLiteral(go.words[0]->operand[0], 0x91A3);
-  expectLiteral(go.words[1]->operand[0], 0x91);
-
-  Result lfsr = convert(inst("lfsr", {{nullptr, 1}, {nullptr, 0x345}}));
-  ASSERT_EQ(lfsr.words.size(), 2u);
-  EXPECT_EQ(lfsr.words[0]->opcode, LFSR);
-  expectLiteral(lfsr.words[0]->operand[0], 1);
-  expectLiteral(lfsr.words[0]->operand[1], 3);
-  expectLiteral(lfsr.words[1]->operand[0], 0x45);
-
-  Result movff = convert(inst("movff", {{nullptr, 0x12}, {nullptr, 0x345}}));
-  ASSERT_EQ(movff.words.size(), 2u);
-  expectLiteral(movff.words[0]->operand[1], 0x345);
-  expectLiteral(movff.words[1]->operand[0], 0x345);
-}
-
-TEST_F(InlineAssembly, TwoWordInstructionsRelocateBothWords) {
-  sym_t* a = sym("a");
-  sym_t* b = sym("b");
-  Result movff = convert(inst("movff", {{a, 0}, {b, 1}}));
-  EXPECT_EQ(movff.messages, "");
-  ASSERT_EQ(movff.words.size(), 2u);
-  expectSymbol(movff.words[0]->operand[0], a, 0, RELOCT_FF1);
-  expectSymbol(movff.words[0]->operand[1], b, 1, NO_RELOCATION);
-  expectSymbol(movff.words[1]->operand[0], b, 1, RELOCT_FF2);
-
-  Result lfsr = convert(inst("lfsr", {{nullptr, 2}, {v, 0}}));
-  ASSERT_EQ(lfsr.words.size(), 2u);
-  expectSymbol(lfsr.words[0]->operand[1], v, 0, RELOCT_LFSR1);
-  expectSymbol(lfsr.words[1]->operand[0], v, 0, RELOCT_LFSR2);
-
-  Result call = convert(inst("call", {{lbl, 0}, {nullptr, 1}}));
-  ASSERT_EQ(call.words.size(), 2u);
-  expectSymbol(call.words[0]->operand[0], lbl, 0, RELOCT_CALL);
-  expectSymbol(call.words[1]->operand[0], lbl, 0, RELOCT_CALL2);
-}
-
-TEST_F(InlineAssembly, SymbolWhereALiteralBelongsIsReportedAndZeroed) {
-  yyfilename = "t.c";
-  Result lfsr = convert(inst("lfsr", {{v, 0}, {nullptr, 0x100}}, 33));
-  EXPECT_NE(lfsr.messages.find(":33:Error [1250] 'lfsr' operand one must be a literal"), std::string::npos)
-      << lfsr.messages;
-  ASSERT_EQ(lfsr.words.size(), 2u);
-  expectLiteral(lfsr.words[0]->operand[0], 0);
-  expectLiteral(lfsr.words[0]->operand[1], 1);
-  expectLiteral(lfsr.words[1]->operand[0], 0);
-
-  Result bsf = convert(inst("bsf", {{x, 0}, {y, 0}, {nullptr, 0}}));
-  EXPECT_NE(bsf.messages.find("[1250] 'bsf' operand two must be a literal"), std::string::npos) << bsf.messages;
-  ASSERT_EQ(bsf.words.size(), 1u);
-  expectLiteral(bsf.words[0]->operand[1], 0);
-}
-
-TEST_F(InlineAssembly, WrongRecordsAreReportedAndLeftOut) {
-  const struct {
-    const char* mnemonic;
-    std::vector<Op> ops;
-    const char* message;
-  } cases[] = {
-      {"nop", {{nullptr, 1}}, "[1251] 'nop' operand count mismatch"},
-      {"addwf", {{x, 0}}, "[1251] 'addwf' operand count mismatch"},
-      {"movlw", {{nullptr, 1}, {nullptr, 2}}, "[1251] 'movlw' operand count mismatch"},
-      {"bsf", {{x, 0}, {nullptr, 1}, {nullptr, 0}, {nullptr, 0}}, "[1251] 'bsf' operand count mismatch"},
-  };
-  for (const auto& c : cases) {
-    Result r = convert(chain({inst(c.mnemonic, c.ops), inst("clrwdt", {})}));
-    EXPECT_NE(r.messages.find(c.message), std::string::npos) << r.messages;
-    ASSERT_EQ(r.words.size(), 1u) << c.mnemonic;
-    EXPECT_EQ(r.words[0]->opcode, CLRWDT);
-  }
-  const std::string processor = getDvsProcName(GetProcessor());
-  Result foo = convert(inst("foo", {{nullptr, 1}}));
-  EXPECT_NE(foo.messages.find("[1252] invalid opcode 'foo' detected for processor '" + processor + "'"),
-            std::string::npos)
-      << foo.messages;
-  EXPECT_TRUE(foo.elements.empty());
-}
-
-TEST_F(InlineAssembly, InstructionsOfAnotherFamilyAreRejected) {
-  // The 14-bit core's TRIS is no instruction of this core.
-  Result r = convert(inst("tris", {{nullptr, 6}}));
-  EXPECT_NE(r.messages.find("[1252] invalid opcode 'tris'"), std::string::npos) << r.messages;
-  EXPECT_TRUE(r.elements.empty());
 }
 
 }  // namespace

@@ -8,48 +8,13 @@
 
 namespace {
 
-// One expected operand slot: a literal, a symbol with offset and relocation,
-// or nothing.
-struct Slot {
-  int32_t type;
-  const char* sym;
-  int32_t value;  // the literal, or the symbol's offset
-  int16_t reloc;
-};
-Slot lit(int32_t v) { return {LITERAL_OP, nullptr, v, 0}; }
-Slot ref(const char* name, int32_t off, RelocType r) { return {SYMBOL_OP, name, off, static_cast<int16_t>(r)}; }
-
 struct BuilderCase {
   const char* what;
   std::function<inst_t*()> build;
-  InstType opcode;
-  std::vector<Slot> slots;
+  Word word;
 };
 
-class Builders : public Back {
- protected:
-  static void expectRecord(const inst_t* ins, InstType opcode, const std::vector<Slot>& slots, const char* what) {
-    SCOPED_TRACE(what);
-    EXPECT_EQ(ins->opcode, opcode);
-    EXPECT_EQ(ins->from_asm, 0);
-    for (size_t i = 0; i < INST_OPERAND_SLOTS; ++i) {
-      const inst_operand_t& op = ins->operand[i];
-      if (i >= slots.size()) {
-        EXPECT_EQ(op.type, EMPTY_OP) << "slot " << i;
-        continue;
-      }
-      const Slot& want = slots[i];
-      ASSERT_EQ(op.type, want.type) << "slot " << i;
-      EXPECT_EQ(op.reloc_type, want.reloc) << "slot " << i;
-      if (want.type == LITERAL_OP) {
-        EXPECT_EQ(op.data.literal, want.value) << "slot " << i;
-      } else {
-        EXPECT_STREQ(op.data.symbol.sym->name, want.sym) << "slot " << i;
-        EXPECT_EQ(op.data.symbol.offset, want.value) << "slot " << i;
-      }
-    }
-  }
-};
+using Builders = Back;
 
 TEST_F(Builders, FillTheSlotsWithTheirRelocations) {
   sym_t* x = sym("x");
@@ -58,40 +23,43 @@ TEST_F(Builders, FillTheSlotsWithTheirRelocations) {
   sym_t* f = sym("f");
   sym_t* scn = sym(".udata");
   const BuilderCase cases[] = {
-      {"opWF", [&] { return idurn_opWF(ADDWF, x, 2, 1, 0); }, ADDWF, {ref("x", 2, RELOCT_F), lit(1), lit(0)}},
-      {"opLW", [] { return idurn_opLW(IORLW, 0x55); }, IORLW, {lit(0x55)}},
-      {"RCALLliteral", [] { return idurn_RCALLliteral(-3); }, RCALL, {lit(-3)}},
-      {"TBLRDPOSTDEC", [] { return idurn_TBLRDPOSTDEC(); }, TBLRDPOSTDEC, {}},
-      {"TBLWTPREINC", [] { return idurn_TBLWTPREINC(); }, TBLWTPREINC, {}},
-      {"NOP", [] { return idurn_NOP(); }, NOP, {}},
-      {"SETF", [&] { return idurn_SETF(x, 1, 1); }, SETF, {ref("x", 1, RELOCT_LOW), lit(1)}},
-      {"NEGF", [&] { return idurn_NEGF(x, 0, 0); }, NEGF, {ref("x", 0, RELOCT_LOW), lit(0)}},
-      {"BTG", [&] { return idurn_BTG(x, 3, 7, 1); }, BTG, {ref("x", 3, RELOCT_LOW), lit(7), lit(1)}},
-      {"MOVWF", [&] { return idurn_MOVWF(x, -1, 0); }, MOVWF, {ref("x", -1, RELOCT_F), lit(0)}},
-      {"CPFSLT", [&] { return idurn_CPFSLT(x, 0, 1); }, CPFSLT, {ref("x", 0, RELOCT_F), lit(1)}},
-      {"BTFSS", [&] { return idurn_BTFSS(x, 1, 4, 0); }, BTFSS, {ref("x", 1, RELOCT_F), lit(4), lit(0)}},
-      {"LFSR", [&] { return idurn_LFSR(x, 2, 1); }, LFSR, {lit(1), ref("x", 2, RELOCT_LFSR1)}},
-      {"LFSR2", [&] { return idurn_LFSR2(x, 2); }, WORD2, {ref("x", 2, RELOCT_LFSR2)}},
-      {"LFSRSCNEND", [&] { return idurn_LFSRSCNEND(scn, 0, 2); }, LFSR, {lit(2), ref(".udata", 0, RELOCT_SCNEND_LFSR1)}},
-      {"LFSRSCNEND2", [&] { return idurn_LFSRSCNEND2(scn, 0); }, WORD2, {ref(".udata", 0, RELOCT_SCNEND_LFSR2)}},
-      {"MOVFF", [&] { return idurn_MOVFF(a, 1, b, 3); }, MOVFF, {ref("a", 1, RELOCT_FF1)}},
-      {"MOVFF2", [&] { return idurn_MOVFF2(a, 1, b, 3); }, WORD2, {ref("b", 3, RELOCT_FF2)}},
-      {"GOTO", [&] { return idurn_GOTO(f, 4); }, GOTO, {ref("f", 4, RELOCT_GOTO)}},
-      {"GOTO2", [&] { return idurn_GOTO2(f, 4); }, WORD2, {ref("f", 4, RELOCT_CALL2)}},
-      {"CALL", [&] { return idurn_CALL(f, 0, 1); }, CALL, {ref("f", 0, RELOCT_CALL), lit(1)}},
-      {"CALL2", [&] { return idurn_CALL2(f, 0); }, WORD2, {ref("f", 0, RELOCT_CALL2)}},
-      {"RETFIE", [] { return idurn_RETFIE(1); }, RETFIE, {lit(1)}},
-      {"BNOV", [] { return idurn_BNOV(-2); }, BNOV, {lit(-2)}},
-      {"MOVLB", [] { return idurn_MOVLB(5); }, MOVLB, {lit(5)}},
-      {"LADDRU", [&] { return idurn_LADDRU(x, 1); }, MOVLW, {ref("x", 1, RELOCT_UPPER)}},
-      {"ADDLWADDRH", [&] { return idurn_ADDLWADDRH(x, 0); }, ADDLW, {ref("x", 0, RELOCT_HIGH)}},
-      {"SUBADDRL", [&] { return idurn_SUBADDRL(x, 0); }, SUBLW, {ref("x", 0, RELOCT_LOW)}},
-      {"LSCNENDH", [&] { return idurn_LSCNENDH(scn, 0); }, MOVLW, {ref(".udata", 0, RELOCT_SCNEND_HIGH)}},
-      {"LSCNSIZEU", [&] { return idurn_LSCNSIZEU(scn, 0); }, MOVLW, {ref(".udata", 0, RELOCT_SCNSZ_UPPER)}},
+      {"opWF", [&] { return idurn_opWF(ADDWF, x, 2, 1, 0); }, {ADDWF, {ref("x", 2, RELOCT_F), lit(1), lit(0)}}},
+      {"opLW", [] { return idurn_opLW(IORLW, 0x55); }, {IORLW, {lit(0x55)}}},
+      {"RCALLliteral", [] { return idurn_RCALLliteral(-3); }, {RCALL, {lit(-3)}}},
+      {"TBLRDPOSTDEC", [] { return idurn_TBLRDPOSTDEC(); }, {TBLRDPOSTDEC, {}}},
+      {"TBLWTPREINC", [] { return idurn_TBLWTPREINC(); }, {TBLWTPREINC, {}}},
+      {"NOP", [] { return idurn_NOP(); }, {NOP, {}}},
+      {"SETF", [&] { return idurn_SETF(x, 1, 1); }, {SETF, {ref("x", 1, RELOCT_LOW), lit(1)}}},
+      {"NEGF", [&] { return idurn_NEGF(x, 0, 0); }, {NEGF, {ref("x", 0, RELOCT_LOW), lit(0)}}},
+      {"BTG", [&] { return idurn_BTG(x, 3, 7, 1); }, {BTG, {ref("x", 3, RELOCT_LOW), lit(7), lit(1)}}},
+      {"MOVWF", [&] { return idurn_MOVWF(x, -1, 0); }, {MOVWF, {ref("x", -1, RELOCT_F), lit(0)}}},
+      {"CPFSLT", [&] { return idurn_CPFSLT(x, 0, 1); }, {CPFSLT, {ref("x", 0, RELOCT_F), lit(1)}}},
+      {"BTFSS", [&] { return idurn_BTFSS(x, 1, 4, 0); }, {BTFSS, {ref("x", 1, RELOCT_F), lit(4), lit(0)}}},
+      {"LFSR", [&] { return idurn_LFSR(x, 2, 1); }, {LFSR, {lit(1), ref("x", 2, RELOCT_LFSR1)}}},
+      {"LFSR2", [&] { return idurn_LFSR2(x, 2); }, {WORD2, {ref("x", 2, RELOCT_LFSR2)}}},
+      {"LFSRSCNEND", [&] { return idurn_LFSRSCNEND(scn, 0, 2); }, {LFSR, {lit(2), ref(".udata", 0, RELOCT_SCNEND_LFSR1)}}},
+      {"LFSRSCNEND2", [&] { return idurn_LFSRSCNEND2(scn, 0); }, {WORD2, {ref(".udata", 0, RELOCT_SCNEND_LFSR2)}}},
+      {"MOVFF", [&] { return idurn_MOVFF(a, 1, b, 3); }, {MOVFF, {ref("a", 1, RELOCT_FF1)}}},
+      {"MOVFF2", [&] { return idurn_MOVFF2(a, 1, b, 3); }, {WORD2, {ref("b", 3, RELOCT_FF2)}}},
+      {"GOTO", [&] { return idurn_GOTO(f, 4); }, {GOTO, {ref("f", 4, RELOCT_GOTO)}}},
+      {"GOTO2", [&] { return idurn_GOTO2(f, 4); }, {WORD2, {ref("f", 4, RELOCT_CALL2)}}},
+      {"CALL", [&] { return idurn_CALL(f, 0, 1); }, {CALL, {ref("f", 0, RELOCT_CALL), lit(1)}}},
+      {"CALL2", [&] { return idurn_CALL2(f, 0); }, {WORD2, {ref("f", 0, RELOCT_CALL2)}}},
+      {"RETFIE", [] { return idurn_RETFIE(1); }, {RETFIE, {lit(1)}}},
+      {"BNOV", [] { return idurn_BNOV(-2); }, {BNOV, {lit(-2)}}},
+      {"MOVLB", [] { return idurn_MOVLB(5); }, {MOVLB, {lit(5)}}},
+      {"LADDRU", [&] { return idurn_LADDRU(x, 1); }, {MOVLW, {ref("x", 1, RELOCT_UPPER)}}},
+      {"ADDLWADDRH", [&] { return idurn_ADDLWADDRH(x, 0); }, {ADDLW, {ref("x", 0, RELOCT_HIGH)}}},
+      {"SUBADDRL", [&] { return idurn_SUBADDRL(x, 0); }, {SUBLW, {ref("x", 0, RELOCT_LOW)}}},
+      {"LSCNENDH", [&] { return idurn_LSCNENDH(scn, 0); }, {MOVLW, {ref(".udata", 0, RELOCT_SCNEND_HIGH)}}},
+      {"LSCNSIZEU", [&] { return idurn_LSCNSIZEU(scn, 0); }, {MOVLW, {ref(".udata", 0, RELOCT_SCNSZ_UPPER)}}},
       // A bank selection is never a BANKSEL record.
-      {"BANKSEL", [&] { return idurn_BANKSEL(x, 0); }, MOVLB, {ref("x", 0, RELOCT_HIGH)}},
+      {"BANKSEL", [&] { return idurn_BANKSEL(x, 0); }, {MOVLB, {ref("x", 0, RELOCT_HIGH)}}},
   };
-  for (const BuilderCase& c : cases) expectRecord(c.build(), c.opcode, c.slots, c.what);
+  for (const BuilderCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    expectRecord(c.build(), c.word, 0);
+  }
 }
 
 TEST_F(Builders, CopyIsFlatAndSeparate) {
