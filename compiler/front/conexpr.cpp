@@ -24,21 +24,8 @@ uint32_t s_width_mask(int32_t type) {
 // The value at the type's width, as an unsigned number.
 uint32_t s_at_width(const constant_t* c) { return c->value.int32() & s_width_mask(c->type); }
 
-// Stores an integer as the constant's type holds it: the 8- and 16-bit types
-// in their low bits only, an unsigned short long reduced to 24 bits, a signed
-// short long sign-extended from bit 23, the 32-bit types whole.
 void s_store(constant_t* c, uint32_t value) {
-  switch (c->type) {
-    case SIGNED_CHAR_TYPE:
-    case UNSIGNED_CHAR_TYPE: c->value.set_int8(value); break;
-    case SIGNED_INT_TYPE:
-    case UNSIGNED_INT_TYPE: c->value.set_int16(value); break;
-    case UNSIGNED_SHORT_LONG_TYPE: c->value.set_int32(value & 0xFFFFFFu); break;
-    case SIGNED_SHORT_LONG_TYPE:
-      c->value.set_int32((value & 0x800000u) ? (value | 0xFF000000u) : (value & 0xFFFFFFu));
-      break;
-    default: c->value.set_int32(value);
-  }
+  store_constant_cell(&c->value, value, nbits_in_type(c->type), is_signed_constant_type(c->type));
 }
 
 // The constant as a 32-bit integer: sign- or zero-extended from its width, a

@@ -15,6 +15,20 @@ bool float_to_int64(float value, int64_t* result) {
   return true;
 }
 
+void store_constant_cell(constant_cell_t* cell, uint32_t value, int bits, bool is_signed) {
+  switch (bits) {
+    case 8: cell->set_int8(value); break;
+    case 16: cell->set_int16(value); break;
+    case 24:
+      if (is_signed)
+        cell->set_int32((value & 0x800000u) ? (value | 0xFF000000u) : (value & 0xFFFFFFu));
+      else
+        cell->set_int32(value & 0xFFFFFFu);
+      break;
+    default: cell->set_int32(value);
+  }
+}
+
 int32_t get_signed_constant_value(constant_t c) {
   switch (c.type) {
     case SIGNED_CHAR_TYPE: return static_cast<int8_t>(c.value.int8());

@@ -18,6 +18,9 @@ enum {
   FLOAT_TYPE = 8,
 };
 
+// The signed constant types are the even ones below the float.
+inline bool is_signed_constant_type(int32_t type) { return type < FLOAT_TYPE && type % 2 == 0; }
+
 // The 32-bit value cell. The 8- and 16-bit types use the low byte or the
 // low 16 bits and leave the rest as it was; the 24- and 32-bit types and
 // the float use the whole cell. The narrow views read unsigned.
@@ -37,6 +40,12 @@ struct constant_cell_t {
   void set_int32(uint32_t value) { bits = value; }
   void set_flt(float value) { std::memcpy(&bits, &value, sizeof bits); }
 };
+
+// Stores an integer as a constant of that width and signedness holds it:
+// 8 and 16 bits in the low bits only, 24 bits reduced (unsigned) or
+// sign-extended from bit 23 (signed), 32 bits whole. A 24-bit result then
+// equals the target's arithmetic.
+void store_constant_cell(constant_cell_t* cell, uint32_t value, int bits, bool is_signed);
 
 struct constant_t {
   int32_t type;  // a constant type above

@@ -1,24 +1,8 @@
 #include "compiler/front/cerror.h"
 #include "compiler/front/trndurn.h"
-#include "platform/assert.h"
-
-#define TRNDURN_ASSERT(expr) TC_ASSERT_IN("trndurn", expr)
+#include "compiler/front/lllower.h"
 
 namespace {
-
-bool s_is_integer(const type_t* type) {
-  return type->type == BASIC_TYPE &&
-         (type->data.basic.base == BT_CHAR || type->data.basic.base == BT_INT);
-}
-
-bool s_is_float(const type_t* type) {
-  return type->type == BASIC_TYPE &&
-         (type->data.basic.base == BT_FLOAT || type->data.basic.base == BT_DOUBLE);
-}
-
-bool s_is_pointer(const type_t* type) { return type->type == POINTER_TYPE; }
-
-bool s_is_signed(const type_t* type) { return type->type == BASIC_TYPE && type->data.basic.is_signed; }
 
 // The integer constant type of a size in bytes.
 int32_t s_integer_kind(uint32_t size, bool is_signed) {
@@ -105,14 +89,14 @@ pcodell_t* ll_cast(pcodell_t* node, const type_t* type, int32_t line, const char
   const uint32_t tsize = ll_sizeof_type(type);
   const bool constant = is_pcodell_constant(node);
 
-  if (s_is_integer(from) && s_is_integer(type)) {
-    if (constant) return s_fold(node, s_integer_kind(tsize, s_is_signed(type)), type);
+  if (is_type_integer(from) && is_type_integer(type)) {
+    if (constant) return s_fold(node, s_integer_kind(tsize, is_type_signed(type)), type);
     if (osize == tsize) return s_retype(node, type);
-    const int32_t opcode = s_resize_opcode(osize, tsize, s_is_signed(from));
+    const int32_t opcode = s_resize_opcode(osize, tsize, is_type_signed(from));
     TRNDURN_ASSERT(opcode != 0);
     return s_convert(node, opcode, type, line, file);
   }
-  if (s_is_pointer(from) && s_is_pointer(type)) {
+  if (is_type_pointer(from) && is_type_pointer(type)) {
     if (osize == tsize) return s_retype(node, type);
     if (constant) return s_fold(node, s_address_kind(tsize), type);
     if (tsize == 2) return s_convert(node, I_C24TO16, type, line, file);
@@ -121,14 +105,14 @@ pcodell_t* ll_cast(pcodell_t* node, const type_t* type, int32_t line, const char
     return node;
   }
   // Every widening from or to a pointer zero-extends.
-  if (s_is_pointer(from)) {
-    TRNDURN_ASSERT(s_is_integer(type));
+  if (is_type_pointer(from)) {
+    TRNDURN_ASSERT(is_type_integer(type));
     if (osize == tsize) return s_retype(node, type);
     TRNDURN_ASSERT(osize == 2 || osize == 3);
     if (constant) return s_fold(node, s_integer_kind(tsize, false), type);
     return s_convert(node, s_resize_opcode(osize, tsize, false), type, line, file);
   }
-  if (s_is_integer(from) && s_is_pointer(type)) {
+  if (is_type_integer(from) && is_type_pointer(type)) {
     TRNDURN_ASSERT(tsize == 2 || tsize == 3);
     if (osize == tsize) return s_retype(node, type);
     if (constant) {
@@ -138,16 +122,16 @@ pcodell_t* ll_cast(pcodell_t* node, const type_t* type, int32_t line, const char
     }
     return s_convert(node, s_resize_opcode(osize, tsize, false), type, line, file);
   }
-  if (s_is_float(from) && s_is_float(type)) return node;
+  if (is_type_float(from) && is_type_float(type)) return node;
   // A float constant takes the target's signedness, so that (int)-1.0 is -1
   // to every later fold.
-  if (s_is_float(from) && s_is_integer(type)) {
-    if (constant) return s_fold(node, s_integer_kind(tsize, s_is_signed(type)), type);
+  if (is_type_float(from) && is_type_integer(type)) {
+    if (constant) return s_fold(node, s_integer_kind(tsize, is_type_signed(type)), type);
     return s_convert(node, s_float_to_integer_opcode(tsize), type, line, file);
   }
-  if (s_is_integer(from) && s_is_float(type)) {
+  if (is_type_integer(from) && is_type_float(type)) {
     if (constant) return s_fold(node, FLOAT_TYPE, type);
-    return s_convert(node, s_integer_to_float_opcode(osize, s_is_signed(from)), type, line, file);
+    return s_convert(node, s_integer_to_float_opcode(osize, is_type_signed(from)), type, line, file);
   }
   TRNDURN_ASSERT(0);
   return node;

@@ -1,8 +1,6 @@
 #include "compiler/front/constant.h"
 #include "compiler/front/trndurn.h"
-#include "platform/assert.h"
-
-#define TRNDURN_ASSERT(expr) TC_ASSERT_IN("trndurn", expr)
+#include "compiler/front/lllower.h"
 
 int32_t ll_constant_opcode(int32_t kind) {
   switch (kind) {
@@ -77,7 +75,7 @@ type_t* ll_get_constant_type(int32_t kind) {
   }
   const int bits = nbits_in_type(kind);
   type->data.basic.base = bits == 8 ? BT_CHAR : BT_INT;
-  type->data.basic.is_signed = (kind % 2 == 0) ? 1 : 0;  // the signed kinds are the even ones
+  type->data.basic.is_signed = is_signed_constant_type(kind) ? 1 : 0;
   type->data.basic.is_short = (bits == 16 || bits == 24) ? 1 : 0;
   type->data.basic.is_long = (bits == 24 || bits == 32) ? 1 : 0;
   return type;

@@ -1,9 +1,7 @@
 #include "compiler/front/settings.h"
 #include "compiler/front/symtbl.h"
 #include "compiler/front/trndurn.h"
-#include "platform/assert.h"
-
-#define TRNDURN_ASSERT(expr) TC_ASSERT_IN("trndurn", expr)
+#include "compiler/front/lllower.h"
 
 namespace {
 

@@ -41,17 +41,9 @@ const char* s_cop_name(uint32_t cop) {
   return nullptr;
 }
 
-bool s_has_basic_base(const pcodell_t* p, int32_t base) {
-  return p->type && p->type->type == BASIC_TYPE && p->type->data.basic.base == base;
-}
-
-bool s_is_integer_typed(const pcodell_t* p) {
-  return s_has_basic_base(p, BT_CHAR) || s_has_basic_base(p, BT_INT);
-}
-
-bool s_is_float_typed(const pcodell_t* p) {
-  return s_has_basic_base(p, BT_FLOAT) || s_has_basic_base(p, BT_DOUBLE);
-}
+bool s_has_basic_base(const pcodell_t* p, int32_t base) { return p->type && is_type_basic(p->type, base); }
+bool s_is_integer_typed(const pcodell_t* p) { return p->type && is_type_integer(p->type); }
+bool s_is_float_typed(const pcodell_t* p) { return p->type && is_type_float(p->type); }
 
 void s_dump_annotation(FILE* stream, const pcodell_t* p) {
   if (p->opcode == I_JMP || p->opcode == I_IF) {

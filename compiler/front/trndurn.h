@@ -3,7 +3,8 @@
 // leaves, operators, conversions, statements and markers, initializers,
 // and the size of every type. Each returns the node it builds; an
 // expression builder's caller sets the result's type unless the builder
-// says it does.
+// says it does. A builder takes over the nodes it is given: those it folds
+// away or drops are freed, so the caller keeps no pointer to an operand.
 #include <cstdint>
 
 #include "compiler/front/constant.h"

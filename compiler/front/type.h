@@ -101,6 +101,24 @@ type_t* type_function_return_type(const type_t* type);
 
 inline int type_location(const type_t* type) { return type->location; }
 inline bool is_type_function(const type_t* type) { return type->type == FUNCTION_TYPE; }
+inline bool is_type_pointer(const type_t* type) { return type->type == POINTER_TYPE; }
+inline bool is_type_basic(const type_t* type, int32_t base) {
+  return type->type == BASIC_TYPE && type->data.basic.base == base;
+}
+// Enumerations and bit fields reach the code builders as their integer types.
+inline bool is_type_integer(const type_t* type) {
+  return is_type_basic(type, BT_CHAR) || is_type_basic(type, BT_INT);
+}
+inline bool is_type_float(const type_t* type) {
+  return is_type_basic(type, BT_FLOAT) || is_type_basic(type, BT_DOUBLE);
+}
+inline bool is_type_arithmetic(const type_t* type) {
+  return is_type_integer(type) || is_type_float(type);
+}
+// Pointers count as unsigned.
+inline bool is_type_signed(const type_t* type) {
+  return type->type == BASIC_TYPE && type->data.basic.is_signed;
+}
 
 // The predefined types, made once per unit by the translator's start and
 // forgotten when the compilation's store is released.
