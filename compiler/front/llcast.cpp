@@ -1,6 +1,6 @@
 #include "compiler/front/cerror.h"
-#include "compiler/front/trndurn.h"
 #include "compiler/front/lllower.h"
+#include "compiler/front/trndurn.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "compiler/front/constant.h"
-#include "compiler/front/trndurn.h"
 #include "compiler/front/lllower.h"
+#include "compiler/front/trndurn.h"
 
 int32_t ll_constant_opcode(int32_t kind) {
   switch (kind) {

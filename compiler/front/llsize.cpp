@@ -1,7 +1,7 @@
 #include "compiler/front/settings.h"
 #include "compiler/front/symtbl.h"
-#include "compiler/front/trndurn.h"
 #include "compiler/front/lllower.h"
+#include "compiler/front/trndurn.h"
 
 namespace {
 
