@@ -1,0 +1,105 @@
+// The generator itself: what it refuses, and where it says so, and that its
+// output depends on nothing but its input.
+#include <gmock/gmock.h>
+
+#include "tests/support/cli.h"
+#include "tools/treegen/emit.h"
+#include "tools/treegen/reader.h"
+
+namespace {
+
+using testsupport::TempDir;
+
+const std::string kFixtures = TREEGEN_FIXTURES;
+
+// Reads a grammar written into a temporary directory next to a copy of the
+// tiny operator list; gives back the errors.
+treegen::Messages refusals(const TempDir& dir, const std::string& main, const std::string& included = "") {
+  dir.write("g.brg", main);
+  if (!included.empty()) dir.write("part.binc", included);
+  treegen::Grammar grammar;
+  treegen::Messages errors;
+  EXPECT_TRUE(treegen::readTerminals(kFixtures + "/tiny.def", grammar, errors));
+  EXPECT_FALSE(treegen::readGrammar(dir.file("g.brg"), grammar, errors));
+  return errors;
+}
+
+TEST(TreegenRefusals, EachFaultIsReportedAtItsFileAndLine) {
+  const std::string head = "%nonterm stmt reg\n";  // line 1
+  const struct {
+    std::string rules;  // from line 2
+    std::string message;
+  } cases[] = {
+      {"reg: T_REG = 5 (0) pass2 {}\nreg: T_CNST = 5 (0) pass2 {}\n",
+       "g.brg:3: rule number 5 is not above the one before (5)"},
+      {"reg: T_REG = 5 (0) pass2 {}\nreg: T_CNST = 4 (0) pass2 {}\n",
+       "g.brg:3: rule number 4 is not above the one before (5)"},
+      {"reg: T_REG = 0 (0) pass2 {}\n", "g.brg:2: rule number 0 is outside 1 to 32767"},
+      {"val: T_REG = 1 (0) pass2 {}\n", "g.brg:2: unknown nonterminal 'val'"},
+      {"T_REG: reg = 1 (0) pass2 {}\n", "g.brg:2: 'T_REG' is an operator, not a nonterminal"},
+      {"reg: T_NEG(\n  val) = 1 (0) pass2 {}\n", "g.brg:3: unknown name 'val'"},
+      {"reg: T_NEG(reg,reg) = 1 (0) pass2 {}\n", "g.brg:2: operator 'T_NEG' takes 1 operands, not 2"},
+      {"reg: T_ADD(reg) = 1 (0) pass2 {}\n", "g.brg:2: operator 'T_ADD' takes 2 operands, not 1"},
+      {"reg: T_NEG = 1 (0) pass2 {}\n", "g.brg:2: operator 'T_NEG' takes 1 operands, not 0"},
+      {"reg: reg(T_REG) = 1 (0) pass2 {}\n", "g.brg:2: nonterminal 'reg' cannot have operands"},
+      {"stmt: T_ADD(T_ADD(reg,reg),T_ADD(reg,reg)) = 1 (0) pass2 {}\n",
+       "g.brg:2: the pattern has 4 leaves; at most 3 are possible"},
+      {"stmt: T_ADD(reg,reg) = 1 (0)\n  pass0 { f($1,\n $2); }\n  pass2 {}\n",
+       "g.brg:4: $2 in pass0: the first leaf's reduction overwrites that record"},
+      {"stmt: T_ADD(reg,T_ADD(reg,reg)) = 1 (0)\n  pass0 { f($3); }\n  pass2 {}\n",
+       "g.brg:3: $3 in pass0: the first leaf's reduction overwrites that record"},
+      {"stmt: T_NEG(reg) = 1 (0)\n  pass2 { f($2); }\n", "g.brg:3: $2 but the rule has 1 leaves"},
+      {"stmt: T_NEG(reg) = 1 (0)\n  pass0 { f($1); }\n", "g.brg:2: rule 1 has no pass2 action"},
+      {"stmt: T_REG = 1 (0)\n  pass1 { f(); }\n  pass2 {}\n", "g.brg:3: pass1 of a rule without leaves would never run"},
+      {"stmt: reg = 1 (p->value) pass2 {}\n", "g.brg:2: a chain rule's cost must be a constant"},
+      {"stmt: T_REG = 1 (0) pass2 { f(); \n", "g.brg:2: no '}' closes this '{'"},
+      {"%nonterm reg\n", "g.brg:2: nonterminal 'reg' declared twice"},
+      {"%include \"part.binc\"\n", "part.binc:2: rule number 3 is not above the one before (9)"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    std::string main = head + c.rules;
+    std::string included;
+    if (c.rules.find("%include") != std::string::npos) {
+      main = head + "reg: T_REG = 9 (0) pass2 {}\n" + c.rules;
+      included = "// part\nreg: T_CNST = 3 (0) pass2 {}\n";
+    }
+    treegen::Messages errors = refusals(dir, main, included);
+    EXPECT_THAT(errors, ::testing::Contains(dir.path() + "/" + c.message)) << c.rules;
+  }
+}
+
+TEST(TreegenRefusals, TheOperatorListAcceptsOnlyItsRows) {
+  TempDir dir;
+  dir.write("ops.def", "// ok\nI_OPCODE(A, 1, 0)\nI_OPCODE(B, 2)\nI_OPCODE(C, 3, 3)\nI_OPCODE(A, 4, 0)\nenum x;\n");
+  treegen::Grammar grammar;
+  treegen::Messages errors;
+  EXPECT_FALSE(treegen::readTerminals(dir.file("ops.def"), grammar, errors));
+  std::string f = dir.file("ops.def");
+  EXPECT_THAT(errors, ::testing::ElementsAre(f + ":3: expected I_OPCODE(name, number, kids)",
+                                             f + ":4: operator 'C' has 3 kids; at most 2 are possible",
+                                             f + ":5: operator 'A' listed twice",
+                                             f + ":6: expected I_OPCODE(name, number, kids)"));
+}
+
+TEST(TreegenProgram, WritesTheSameFilesTwiceAndFailsOnABadGrammar) {
+  TempDir first, second;
+  auto run = [](const std::string& out, const std::string& grammar) {
+    return testsupport::runProgram(TREEGEN_PROGRAM, {"-t", kFixtures + "/tiny.def", "-o", out, "-n", "tiny", "-s", "3",
+                                                     grammar});
+  };
+  ASSERT_EQ(run(first.path(), kFixtures + "/tiny.brg").status, 0);
+  ASSERT_EQ(run(second.path(), kFixtures + "/tiny.brg").status, 0);
+  treegen::Options options{"", "tiny", 3};
+  for (const std::string& name : treegen::outputNames(options)) {
+    ASSERT_TRUE(first.exists(name)) << name;
+    EXPECT_EQ(first.read(name), second.read(name)) << name;
+  }
+
+  second.write("bad.brg", "%nonterm stmt\nstmt: T_NOPE = 1 (0) pass2 {}\n");
+  testsupport::CliResult bad = run(first.path(), second.file("bad.brg"));
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.err, "treegen: " + second.file("bad.brg") + ":2: unknown name 'T_NOPE'\n");
+}
+
+}  // namespace

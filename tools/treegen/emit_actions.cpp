@@ -1,0 +1,30 @@
+// The rules' actions, one function per rule and pass. A guarded rule's
+// actions test the guard again: a rule chosen at its penalty (nothing else
+// derived its nonterminal) must not emit code its guard excludes, so the
+// action hands the failure to brg_guard_failed and does nothing.
+#include "tools/treegen/emit.h"
+
+namespace treegen {
+
+void emitActions(const Grammar& g, const std::string& header, const std::vector<const Rule*>& rules,
+                 Output& out) {
+  out << fileIntro(g, header) << "\n";
+  for (const Rule* r : rules) {
+    for (int pass = 0; pass < 3; ++pass) {
+      const Action& a = r->actions[pass];
+      if (!a.present) continue;
+      out << "// " << r->number << ": " << r->text() << "\n"
+          << "void " << actionName(pass, r->number) << "(NODEPTR_TYPE p) {\n  (void)p;\n";
+      if (r->cost.kind == CostKind::Guard) {
+        out << "  if (!(";
+        out.grammarCode(r->cost.where, r->cost.condition);
+        out << "  )) {\n    brg_guard_failed(p, " << r->number << ", " << quoted(r->cost.condition) << ", "
+            << quoted(r->sourceName) << ");\n    return;\n  }\n";
+      }
+      out.grammarCode(a.where, a.code);
+      out << "}\n\n";
+    }
+  }
+}
+
+}  // namespace treegen

@@ -1,0 +1,176 @@
+// The matcher's code: _label, which walks the tree kids first and calls each
+// node's labeller; the labellers, which price the rules of one operator in
+// rising rule number; the closures, which try the chain rules from one
+// nonterminal in falling rule number; and _kids, one case per leaf shape.
+#include <map>
+
+#include "tools/treegen/emit.h"
+
+namespace treegen {
+
+namespace {
+
+// "p->kid" tests for the operators a pattern names below its root, parents
+// before their kids, so that every node tested exists.
+void structureTests(const Tree& t, const std::string& path, std::vector<std::string>& tests) {
+  if (t.nt) return;
+  if (!path.empty())
+    tests.push_back("OP_LABEL(" + pathExpression(path) + ") == " + std::to_string(t.op->number) + " /* " +
+                    t.op->name + " */");
+  for (size_t i = 0; i < t.kids.size(); ++i) structureTests(*t.kids[i], path + (i == 0 ? "L" : "R"), tests);
+}
+
+void emitLabeller(const Grammar& g, const Terminal& op, Output& out) {
+  out << "void " << labellerName(op) << "(NODEPTR_TYPE p) {\n";
+  std::vector<const Rule*> rules;
+  for (const auto& r : g.rules)
+    if (r->pattern->op == &op) rules.push_back(r.get());
+  if (rules.empty()) {
+    out << "  (void)p;\n}\n\n";
+    return;
+  }
+  out << "  brg_state_t* s = STATE_LABEL(p);\n  int c;\n";
+  for (const Rule* r : rules) {
+    out << "  // " << r->number << ": " << r->text() << "\n";
+    std::vector<std::string> tests;
+    structureTests(*r->pattern, "", tests);
+    std::string indent = "  ";
+    if (!tests.empty()) {
+      out << "  if (";
+      for (size_t i = 0; i < tests.size(); ++i) out << (i ? " &&\n      " : "") << tests[i];
+      out << ") {\n";
+      indent = "    ";
+    }
+    // Full-width sum: a leaf without a derivation (32767) keeps the rule out.
+    out << indent << "c = ";
+    for (const Leaf& leaf : r->leaves)
+      out << "STATE_LABEL(" << pathExpression(leaf.path) << ")->cost[" << ntConstant(*leaf.nt) << "] + ";
+    emitRuleCost(*r, out);
+    out << ";\n" << recordCode(*r, "c", indent);
+    if (!tests.empty()) out << "  }\n";
+  }
+  out << "}\n\n";
+}
+
+void emitClosure(const Nonterm& nt, Output& out) {
+  out << "void _closure_" << nt.name << "(NODEPTR_TYPE p, int c) {\n"
+      << "  brg_state_t* s = STATE_LABEL(p);\n";
+  for (auto it = nt.chainsFrom.rbegin(); it != nt.chainsFrom.rend(); ++it) {
+    const Rule& r = **it;
+    out << "  // " << r.number << ": " << r.text() << "\n";
+    out << recordCode(r, "c + " + std::to_string(r.cost.constant), "  ");
+  }
+  out << "}\n\n";
+}
+
+void emitKidsShapes(const Grammar& g, Output& out) {
+  std::map<std::string, size_t> shapeIndex;
+  std::vector<std::vector<const Rule*>> shapes;
+  for (const auto& r : g.rules) {
+    auto found = shapeIndex.emplace(r->shape(), shapes.size());
+    if (found.second) shapes.emplace_back();
+    shapes[found.first->second].push_back(r.get());
+  }
+  for (const auto& rules : shapes) {
+    out << "    // " << rules.front()->shape() << "\n";
+    for (size_t i = 0; i < rules.size(); ++i)
+      out << (i % 8 == 0 ? "    " : " ") << "case " << rules[i]->number << ":" << (i % 8 == 7 || i + 1 == rules.size() ? "\n" : "");
+    const Rule& r = *rules.front();
+    for (size_t k = 0; k < r.leaves.size(); ++k)
+      out << "      kids[" << static_cast<int>(k) << "] = " << pathExpression(r.leaves[k].path) << ";\n";
+    out << "      return;\n";
+  }
+}
+
+}  // namespace
+
+std::string recordCode(const Rule& r, const std::string& cost, const std::string& in) {
+  std::string nt = ntConstant(*r.lhs);
+  std::string code = in + "if (" + cost + " < s->cost[" + nt + "]) {\n";
+  code += in + "  s->cost[" + nt + "] = static_cast<int16_t>(" + cost + ");\n";
+  code += in + "  s->rule." + r.lhs->name + " = " + std::to_string(r.index) + ";\n";
+  if (!r.lhs->chainsFrom.empty()) code += in + "  _closure_" + r.lhs->name + "(p, " + cost + ");\n";
+  return code + in + "}\n";
+}
+
+void emitRuleCost(const Rule& r, Output& out) {
+  switch (r.cost.kind) {
+    case CostKind::Constant:
+      out << r.cost.constant;
+      return;
+    case CostKind::Guard:
+      out << "((";
+      out.grammarCode(r.cost.where, r.cost.condition);
+      out << ") ? " << r.cost.base << " : " << r.cost.penalty << ")";
+      return;
+    case CostKind::Expression:
+      out << "(";
+      out.grammarCode(r.cost.where, r.cost.expression);
+      out << ")";
+      return;
+  }
+}
+
+void emitLabellers(const Grammar& g, const std::string& header, const std::vector<const Terminal*>& ops,
+                   Output& out) {
+  out << fileIntro(g, header) << "\n";
+  for (const Terminal* op : ops) emitLabeller(g, *op, out);
+}
+
+void emitClosures(const Grammar& g, const std::string& header, Output& out) {
+  out << fileIntro(g, header) << "\n";
+  for (const Nonterm& nt : g.nonterms)
+    if (!nt.chainsFrom.empty()) emitClosure(nt, out);
+}
+
+void emitMatcherEntry(const Grammar& g, Output& out) {
+  out << "\n#include <cstdlib>\n#include <vector>\n\n"
+         "// The kids a node of each operator has; -1: no labeller.\n"
+         "static int kid_count(int op) {\n  switch (op) {\n";
+  for (const Terminal& t : g.terminals)
+    if (t.labelled) out << "    case " << t.number << ": return " << t.kids << ";  // " << t.name << "\n";
+  out << "  }\n  return -1;\n}\n\n"
+         "static void label_node(NODEPTR_TYPE p) {\n  switch (OP_LABEL(p)) {\n";
+  for (const Terminal& t : g.terminals)
+    if (t.labelled) out << "    case " << t.number << ": " << labellerName(t) << "(p); return;\n";
+  out << "  }\n}\n\n";
+
+  out << "// Kids before their parent, the left one first. The walk keeps its own\n"
+         "// stack, so that no tree is too deep for the host's.\n"
+         "void _label(NODEPTR_TYPE root) {\n"
+         "  struct Visit {\n    NODEPTR_TYPE node;\n    int kidsDone;  // -1: not yet entered\n  };\n"
+         "  std::vector<Visit> todo{{root, -1}};\n"
+         "  while (!todo.empty()) {\n"
+         "    NODEPTR_TYPE p = todo.back().node;\n"
+         "    if (todo.back().kidsDone < 0) {\n"
+         "      if (!p) {\n        fatal(\"_label\", \"Null tree\\n\", 0);\n        return;\n      }\n"
+         "      brg_state_t* s = STATE_LABEL(p);\n"
+         "      if (s) {\n        *s = brg_state_t();\n"
+         "      } else if (!(s = static_cast<brg_state_t*>(calloc(1, sizeof *s)))) {\n"
+         "        fatal(\"_label\", \"No memory for a state record\\n\", 0);\n        return;\n      }\n"
+         "      STATE_LABEL(p) = s;\n"
+         "      for (int nt = 1; nt <= brg_nt_count; ++nt) s->cost[nt] = 32767;\n"
+         "      todo.back().kidsDone = 0;\n"
+         "    }\n"
+         "    int kids = kid_count(OP_LABEL(p));\n"
+         "    if (kids < 0) {\n      fatal(\"_label\", \"Bad terminal %d\\n\", OP_LABEL(p));\n      return;\n    }\n"
+         "    int done = todo.back().kidsDone;\n"
+         "    if (done < kids) {\n"
+         "      todo.back().kidsDone = done + 1;\n"
+         "      todo.push_back({done == 0 ? LEFT_CHILD(p) : RIGHT_CHILD(p), -1});\n"
+         "      continue;\n"
+         "    }\n"
+         "    todo.pop_back();\n"
+         "    label_node(p);\n"
+         "  }\n}\n\n";
+
+  out << "void _kids(NODEPTR_TYPE p, int rule, NODEPTR_TYPE kids[]) {\n"
+         "  if (!p) {\n    fatal(\"_kids\", \"Null tree\\n\", 0);\n    return;\n  }\n"
+         "  if (!kids) {\n    fatal(\"_kids\", \"Null kids\\n\", 0);\n    return;\n  }\n"
+         "  switch (rule) {\n";
+  emitKidsShapes(g, out);
+  out << "  }\n  fatal(\"_kids\", \"Bad rule number %d\\n\", rule);\n}\n\n"
+         "void brg_state_free(brg_state_t* state) { free(state); }\n";
+}
+
+}  // namespace treegen

@@ -1,0 +1,103 @@
+#pragma once
+// The tree-pattern generator's model of a grammar: terminals (operators with
+// their kid counts), nonterminals in declaration order, pattern trees and
+// numbered rules with a cost and up to three actions.
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace treegen {
+
+struct Location {
+  std::string file;  // as given to the generator, for #line
+  int line = 0;
+};
+
+struct Terminal {
+  std::string name;
+  int number = 0;
+  int kids = 0;
+  bool labelled = true;  // false: _label refuses it as a bad terminal
+};
+
+struct Rule;
+
+struct Nonterm {
+  std::string name;
+  int number = 0;                    // 1.. in declaration order
+  std::vector<const Rule*> rules;    // its rules by rising number
+  std::vector<const Rule*> chainsFrom;  // chain rules whose pattern is this nonterminal
+};
+
+// A pattern node: an operator with its operands, or a nonterminal leaf.
+struct Tree {
+  const Terminal* op = nullptr;
+  const Nonterm* nt = nullptr;
+  std::vector<std::unique_ptr<Tree>> kids;
+};
+
+enum class CostKind { Constant, Guard, Expression };
+
+struct Cost {
+  CostKind kind = CostKind::Constant;
+  int constant = 0;
+  std::string condition;  // guard: its verbatim text
+  int base = 0;
+  int penalty = 0;
+  std::string expression;
+  Location where;
+};
+
+struct Action {
+  bool present = false;
+  std::string code;  // the text between the braces, $-names already rewritten
+  Location where;
+};
+
+// A pattern leaf and the way to it from the rule's node: one 'L' or 'R' per
+// step, empty for the node itself.
+struct Leaf {
+  const Nonterm* nt = nullptr;
+  std::string path;
+};
+
+struct Rule {
+  int number = 0;
+  const Nonterm* lhs = nullptr;
+  std::unique_ptr<Tree> pattern;
+  Cost cost;
+  Action actions[3];
+  Location where;
+  std::string sourceName;  // the grammar file's own name, for messages of the compiler
+  std::vector<Leaf> leaves;
+  int index = 0;  // 1.. among its left-hand side's rules
+
+  bool isChain() const { return pattern->nt != nullptr; }
+  std::string text() const;     // "stmt: I_COND(bcarry,I_LEFT(condstmt,label))"
+  std::string shape() const;    // leaf paths, e.g. "L, R.L, R.R"
+};
+
+struct Prologue {
+  std::string code;
+  Location where;
+};
+
+struct Grammar {
+  std::deque<Terminal> terminals;  // in the order of the terminal list
+  std::deque<Nonterm> nonterms;    // numbered from 1
+  std::vector<std::unique_ptr<Rule>> rules;  // by rising number
+  std::vector<Prologue> prologues;
+
+  const Terminal* findTerminal(const std::string& name) const;
+  Nonterm* findNonterm(const std::string& name);
+  int maxRule() const { return rules.empty() ? 0 : rules.back()->number; }
+};
+
+// Bits needed for a rule field that holds indexes 0..count; at least 1.
+int ruleFieldWidth(size_t count);
+
+// C++ expression for the node at a leaf path from p.
+std::string pathExpression(const std::string& path);
+
+}  // namespace treegen

@@ -1,0 +1,50 @@
+// treegen: the tree-pattern generator. Reads the operator list and a
+// grammar and writes the instruction selector's matcher and tables.
+//   treegen -t OPERATORS.def -o DIRECTORY -n BASENAME [-s FILES] GRAMMAR
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tools/treegen/emit.h"
+#include "tools/treegen/reader.h"
+
+namespace {
+
+int usage() {
+  std::fputs("usage: treegen -t operators.def -o directory -n basename [-s files] grammar\n", stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string terminals, grammarPath;
+  treegen::Options options;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    bool hasValue = i + 1 < argc;
+    if (arg == "-t" && hasValue) {
+      terminals = argv[++i];
+    } else if (arg == "-o" && hasValue) {
+      options.outputDirectory = argv[++i];
+    } else if (arg == "-n" && hasValue) {
+      options.baseName = argv[++i];
+    } else if (arg == "-s" && hasValue) {
+      options.split = std::atoi(argv[++i]);
+      if (options.split < 1 || options.split > 64) return usage();
+    } else if (grammarPath.empty() && !arg.empty() && arg[0] != '-') {
+      grammarPath = arg;
+    } else {
+      return usage();
+    }
+  }
+  if (terminals.empty() || grammarPath.empty() || options.outputDirectory.empty() || options.baseName.empty())
+    return usage();
+
+  treegen::Grammar grammar;
+  treegen::Messages errors;
+  bool ok = treegen::readTerminals(terminals, grammar, errors) && treegen::readGrammar(grammarPath, grammar, errors) &&
+            treegen::generate(grammar, options, errors);
+  for (const std::string& e : errors) std::fprintf(stderr, "treegen: %s\n", e.c_str());
+  return ok ? 0 : 1;
+}

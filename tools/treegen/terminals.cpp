@@ -1,0 +1,76 @@
+// The operator list: rows "I_OPCODE(name, number, kids)", blank lines and
+// // comments; nothing else, so that a mistyped row is not silently lost.
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "tools/treegen/reader.h"
+
+namespace treegen {
+
+namespace {
+
+bool parseInt(const std::string& text, int& value) {
+  std::string t = trim(text);
+  if (t.empty() || t.size() > 9) return false;
+  for (char c : t)
+    if (!isdigit(static_cast<unsigned char>(c))) return false;
+  value = std::stoi(t);
+  return true;
+}
+
+}  // namespace
+
+std::string trim(const std::string& text) {
+  size_t b = text.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return "";
+  size_t e = text.find_last_not_of(" \t\r\n");
+  return text.substr(b, e - b + 1);
+}
+
+bool readTerminals(const std::string& path, Grammar& grammar, Messages& errors) {
+  std::ifstream in(path);
+  if (!in) {
+    errors.push_back(path + ": cannot open the operator list");
+    return false;
+  }
+  size_t before = errors.size();
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    std::string row = trim(line);
+    if (row.empty() || row.compare(0, 2, "//") == 0) continue;
+    auto fail = [&](const std::string& text) {
+      errors.push_back(path + ":" + std::to_string(number) + ": " + text);
+    };
+    const std::string head = "I_OPCODE(";
+    if (row.compare(0, head.size(), head) != 0 || row.back() != ')') {
+      fail("expected I_OPCODE(name, number, kids)");
+      continue;
+    }
+    std::stringstream fields(row.substr(head.size(), row.size() - head.size() - 1));
+    std::string name, num, kids, extra;
+    std::getline(fields, name, ',');
+    std::getline(fields, num, ',');
+    std::getline(fields, kids, ',');
+    Terminal t;
+    t.name = trim(name);
+    if (std::getline(fields, extra) || t.name.empty() || !parseInt(num, t.number) || !parseInt(kids, t.kids)) {
+      fail("expected I_OPCODE(name, number, kids)");
+      continue;
+    }
+    if (t.kids > 2) {
+      fail("operator '" + t.name + "' has " + std::to_string(t.kids) + " kids; at most 2 are possible");
+      continue;
+    }
+    if (grammar.findTerminal(t.name)) {
+      fail("operator '" + t.name + "' listed twice");
+      continue;
+    }
+    for (const Terminal& other : grammar.terminals)
+      if (other.number == t.number) fail("operators '" + other.name + "' and '" + t.name + "' share the number " + num);
+    grammar.terminals.push_back(t);
+  }
+  return errors.size() == before;
+}
+
+}  // namespace treegen
