@@ -1,5 +1,6 @@
-// The operator list: rows "I_OPCODE(name, number, kids)", blank lines and
-// // comments; nothing else, so that a mistyped row is not silently lost.
+// The operator list: rows "I_OPCODE(name, number, kids)", blank lines, //
+// comments and preprocessor lines (the list undefines its macro); nothing
+// else, so that a mistyped row is not silently lost.
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -38,7 +39,7 @@ bool readTerminals(const std::string& path, Grammar& grammar, Messages& errors) 
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     std::string row = trim(line);
-    if (row.empty() || row.compare(0, 2, "//") == 0) continue;
+    if (row.empty() || row.compare(0, 2, "//") == 0 || row[0] == '#') continue;
     auto fail = [&](const std::string& text) {
       errors.push_back(path + ":" + std::to_string(number) + ": " + text);
     };

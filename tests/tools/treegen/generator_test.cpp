@@ -2,6 +2,8 @@
 // output depends on nothing but its input.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "tests/support/cli.h"
 #include "tools/treegen/emit.h"
 #include "tools/treegen/reader.h"
@@ -80,6 +82,20 @@ TEST(TreegenRefusals, TheOperatorListAcceptsOnlyItsRows) {
                                              f + ":4: operator 'C' has 3 kids; at most 2 are possible",
                                              f + ":5: operator 'A' listed twice",
                                              f + ":6: expected I_OPCODE(name, number, kids)"));
+}
+
+TEST(TreegenRefusals, TheSharedOperatorListReads) {
+  treegen::Grammar grammar;
+  treegen::Messages errors;
+  ASSERT_TRUE(treegen::readTerminals(OPERATOR_LIST, grammar, errors)) << errors.front();
+  // One operator for each number from I_NOP (100) to I_SECTION (377).
+  ASSERT_EQ(grammar.terminals.size(), 278u);
+  std::vector<int> numbers;
+  for (const treegen::Terminal& t : grammar.terminals) numbers.push_back(t.number);
+  std::sort(numbers.begin(), numbers.end());
+  for (int i = 0; i < 278; ++i) EXPECT_EQ(numbers[i], 100 + i);
+  EXPECT_EQ(grammar.findTerminal("I_GOTO")->number, 367);
+  EXPECT_EQ(grammar.findTerminal("I_COND")->kids, 2);
 }
 
 TEST(TreegenProgram, WritesTheSameFilesTwiceAndFailsOnABadGrammar) {
