@@ -171,12 +171,20 @@ bool Reader::readString(std::string& out) {
 }
 
 // Reads up to the bracket that closes the one just read, stepping over
-// string and character literals; the text between them is the result.
+// comments and string and character literals; the text between them is the
+// result.
 bool Reader::readBalanced(char open, char close, std::string& out) {
   int startLine = line_;
   int level = 1;
   while (!eof()) {
     char c = next();
+    if (c == '/' && (peek() == '/' || peek() == '*')) {
+      size_t end = peek() == '/' ? text_.find('\n', pos_) : text_.find("*/", pos_);
+      end = end == std::string::npos ? text_.size() : end + (peek() == '*' ? 2 : 0);
+      out += c;
+      while (pos_ < end) out += next();
+      continue;
+    }
     if (c == '"' || c == '\'') {
       out += c;
       while (!eof() && peek() != c && peek() != '\n') {
@@ -353,6 +361,16 @@ std::string Reader::rewriteDollars(const std::string& code, int line, int pass, 
   for (size_t i = 0; i < code.size(); ++i) {
     char c = code[i];
     if (c == '\n') ++line;
+    if (c == '/' && i + 1 < code.size() && (code[i + 1] == '/' || code[i + 1] == '*')) {
+      size_t end = code[i + 1] == '/' ? code.find('\n', i) : code.find("*/", i + 2);
+      end = end == std::string::npos ? code.size() : end + (code[i + 1] == '*' ? 2 : 0);
+      for (; i < end; ++i) {
+        out += code[i];
+        if (code[i] == '\n') ++line;
+      }
+      --i;
+      continue;
+    }
     if (c == '"' || c == '\'') {
       out += c;
       while (i + 1 < code.size() && code[i + 1] != c && code[i + 1] != '\n') {
