@@ -10,14 +10,7 @@ class Builders : public Unit {
  protected:
   static type_t* basic(int32_t base, bool is_signed, bool is_short = false, bool is_long = false,
                        int location = RAM_LOC, int range = FAR_RANGE) {
-    type_t* type = type_create();
-    type->location = location;
-    type->range = range;
-    type->data.basic.base = base;
-    type->data.basic.is_signed = is_signed;
-    type->data.basic.is_short = is_short;
-    type->data.basic.is_long = is_long;
-    return type;
+    return basic_type(base, is_signed, is_short, is_long, location, range);
   }
   static type_t* schar() { return basic(BT_CHAR, true); }
   static type_t* uchar() { return basic(BT_CHAR, false); }

@@ -11,14 +11,7 @@ using Numbers = std::vector<unsigned>;
 class Casts : public Unit {
  protected:
   static type_t* integer(int32_t base, bool is_signed, bool is_short = false, bool is_long = false) {
-    type_t* type = type_create();
-    type->location = RAM_LOC;
-    type->range = FAR_RANGE;
-    type->data.basic.base = base;
-    type->data.basic.is_signed = is_signed;
-    type->data.basic.is_short = is_short;
-    type->data.basic.is_long = is_long;
-    return type;
+    return basic_type(base, is_signed, is_short, is_long);
   }
   static type_t* schar() { return integer(BT_CHAR, true); }
   static type_t* uchar() { return integer(BT_CHAR, false); }

@@ -10,14 +10,7 @@ class Types : public Unit {
  protected:
   static type_t* basic(int32_t base, bool is_signed = true, bool is_short = false,
                        bool is_long = false) {
-    type_t* type = type_create();
-    type->location = RAM_LOC;
-    type->range = FAR_RANGE;
-    type->data.basic.base = base;
-    type->data.basic.is_signed = is_signed;
-    type->data.basic.is_short = is_short;
-    type->data.basic.is_long = is_long;
-    return type;
+    return basic_type(base, is_signed, is_short, is_long);
   }
   static type_t* derived(int32_t kind, type_t* next, int location = RAM_LOC, int range = FAR_RANGE) {
     type_t* type = type_create();

@@ -11,6 +11,7 @@
 #include "compiler/front/cmdline.h"
 #include "compiler/front/position.h"
 #include "compiler/front/settings.h"
+#include "compiler/front/type.h"
 #include "compiler/front/unitmem.h"
 
 class Unit : public ::testing::Test {
@@ -42,6 +43,19 @@ class Unit : public ::testing::Test {
     for (size_t at = out.find(" ["); at != std::string::npos; at = out.find(" [", at + 1))
       numbers.push_back(static_cast<unsigned>(std::stoul(out.substr(at + 2))));
     return numbers;
+  }
+
+  // A basic type record of the unit's store.
+  static type_t* basic_type(int32_t base, bool is_signed, bool is_short = false, bool is_long = false,
+                            int location = RAM_LOC, int range = FAR_RANGE) {
+    type_t* type = type_create();
+    type->location = location;
+    type->range = range;
+    type->data.basic.base = base;
+    type->data.basic.is_signed = is_signed;
+    type->data.basic.is_short = is_short;
+    type->data.basic.is_long = is_long;
+    return type;
   }
 
   // Applies command-line options as tolvec would read them.
