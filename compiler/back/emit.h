@@ -1,0 +1,63 @@
+#pragma once
+// Builds one object-code list of instructions that share a source position;
+// the code sequences of the generator append to it and return its head.
+#include <cstdint>
+
+#include "compiler/back/inst.h"
+#include "compiler/back/olayer.h"
+
+// Operand values of the file instructions.
+constexpr int32_t DEST_W = 0, DEST_F = 1;
+constexpr int32_t ACCESS = 0, BANKED = 1;
+
+class Emit {
+ public:
+  Emit(int32_t line, const char* file) : line_(line), file_(file) {}
+
+  ocode_t* head() const { return head_; }
+  // The last element appended (null while empty).
+  ocode_t* tail() const { return tail_; }
+
+  ocode_t* add(ocode_t* list) {
+    if (!list) return nullptr;
+    if (!head_) {
+      head_ = list;
+    } else {
+      tail_->next = list;
+      list->prev = tail_;
+    }
+    ocode_t* first = list;
+    tail_ = list;
+    while (tail_->next) tail_ = tail_->next;
+    return first;
+  }
+  ocode_t* inst(inst_t* ins) { return add(objInst(ins, line_, file_)); }
+  // An instruction that the optimizer must neither move nor remove.
+  ocode_t* fixed(inst_t* ins) {
+    ocode_t* oc = inst(ins);
+    oc->immutable = 1;
+    return oc;
+  }
+
+  // "op f, d, a"
+  ocode_t* wf(InstType op, sym_t* f, int32_t off, int32_t d, int32_t a = ACCESS) {
+    return inst(idurn_opWF(op, f, off, d, a));
+  }
+  ocode_t* lw(InstType op, int32_t k) { return inst(idurn_opLW(op, k)); }
+  ocode_t* movlw(int32_t k) { return lw(MOVLW, k); }
+  // MOVFF in its two words; returns the first.
+  ocode_t* movff(sym_t* src, int32_t srcoff, sym_t* dst, int32_t dstoff) {
+    ocode_t* first = inst(idurn_MOVFF(src, srcoff, dst, dstoff));
+    inst(idurn_MOVFF2(src, srcoff, dst, dstoff));
+    return first;
+  }
+
+  int32_t line() const { return line_; }
+  const char* file() const { return file_; }
+
+ private:
+  int32_t line_;
+  const char* file_;
+  ocode_t* head_ = nullptr;
+  ocode_t* tail_ = nullptr;
+};

@@ -1,0 +1,89 @@
+#pragma once
+// The code generator's registers, run-time symbols and small code sequences:
+// function frames and interrupt entry and exit, moves, loads, bank
+// selection, stack-frame slots, address loads, list trimming, software-stack
+// saves and math-library calls. Every sequence returns a new object-code
+// list (null when it emits nothing) whose elements carry the line and file
+// passed in.
+//
+// Locations: a symbol, a byte offset and an access bit (0 access bank, 1 the
+// bank in BSR). INDF0sym is the byte FSR0 points to, INDF2sym a frame slot
+// (FSR2 is the frame pointer), TBLPTRLsym the program-memory byte at TBLPTR.
+// FSR1 is the software stack pointer: it points at the next free byte and
+// the stack grows upwards; INDF1 is a one-byte scratch cell above its top.
+#include <cstdint>
+
+#include "compiler/back/ocode.h"
+
+struct initializer_t;
+struct sym_t;
+
+#define REGISTER(name, global, width, is_volatile) extern sym_t* global;
+#define STACK(name, global) extern sym_t* global;
+#define MATH_BYTE(name, global) extern sym_t* global;
+#define ROUTINE(name, global) extern sym_t* global;
+#include "compiler/back/gendurnsyms.def"
+#undef REGISTER
+#undef STACK
+#undef MATH_BYTE
+#undef ROUTINE
+
+// Never set: its address marks a multi-byte operand in program memory at
+// TBLPTR.
+extern sym_t* TBLPTRDEREFsym;
+
+// Creates and declares the symbols above at file scope, in table order.
+void genInitSymbols();
+
+// The one name of a register or math-library byte that can be named in two
+// ways (FSR0H is FSR0L+1, AARGB0+1 is AEXP, REMB0 is AARGB4); any other
+// reference is left as it is.
+void normalize_symref(sym_t*& sym, int32_t& offset);
+
+// Function frames. n: bytes of locals; p: bytes of stack parameters. The
+// interrupt form is built when the function symbol carries an isr_info_t.
+ocode_t* odurnProcessFunction(ocode_t* body, uint32_t n, uint32_t p, sym_t* function, int32_t bline,
+                              const char* bfile, int32_t eline, const char* efile);
+// Whether the list, up to its end or a function marker, may change FSR0.
+bool s_does_change_FSR0(const ocode_t* list);
+
+// W, bank and byte moves.
+ocode_t* odurnMovWF(sym_t* sym, int32_t off, int32_t a, int32_t line, const char* file);
+ocode_t* odurnBanksel(sym_t* sym, int32_t off, int32_t line, const char* file);
+ocode_t* odurnMovFFX(int32_t n, sym_t* src, int32_t srcoff, sym_t* dst, int32_t dstoff, int32_t line,
+                     const char* file);
+ocode_t* odurnLoadW(sym_t* sym, int32_t off, int32_t a, int32_t line, const char* file);
+ocode_t* odurnCallCMATHdurn(sym_t* routine, int32_t line, const char* file);
+// The exponent of an exact power of two; -1 for 0 and anything else. (Not
+// "log2": that name is the C library's.)
+int odurn_log2(uint32_t value);
+
+// Stack-frame slots: slot k is INDF2 for k = 0, else PLUSW2 after MOVLW k.
+ocode_t* odurnLoadStackW(int32_t k, int32_t line, const char* file);
+ocode_t* odurnMoveWToStack(int32_t k, int32_t line, const char* file);
+ocode_t* odurnMoveFToStack(sym_t* sym, int32_t off, int32_t k, int32_t line, const char* file);
+ocode_t* odurnLoadStack(int32_t k, sym_t* dst, int32_t dstoff, int32_t n, int32_t line, const char* file);
+ocode_t* odurnLoadStackSymAddress(int32_t k, sym_t* dst, int32_t dstoff, int32_t a, int32_t line,
+                                  const char* file);
+ocode_t* odurnInitializeStackBlock(int32_t k, const initializer_t* items, int32_t line, const char* file);
+
+// Address loads.
+ocode_t* odurnLoadAddressF(int32_t n, sym_t* dst, int32_t dstoff, int32_t a, sym_t* src, int32_t srcoff,
+                           int32_t line, const char* file);
+ocode_t* odurnLoadFSR(int32_t f, sym_t* sym, int32_t off, int32_t line, const char* file);
+// FSRf = the last address of the section (plus off); sym stands for the
+// section and its name begins with ".".
+ocode_t* odurnLoadScnEndFSR(sym_t* sym, int32_t off, int32_t f, int32_t line, const char* file);
+
+// List trimming: removes the pointer advances behind the last byte a
+// sequence uses. count (optional) gets the number of elements left.
+ocode_t* odurnRemoveTrailingPOSTINCs(ocode_t* list, int32_t* count);
+ocode_t* odurnRemoveTrailingPOSTDECs(ocode_t* list, int32_t* count);
+ocode_t* odurnRemoveTrailingTBLRDPOSTINCs(ocode_t* list, int32_t* count);
+ocode_t* odurnRemoveTrailingTBLRDPOSTDECs(ocode_t* list, int32_t* count);
+
+// Software-stack saves and restores of n bytes of x+off.
+ocode_t* odurnPush(sym_t* x, int32_t off, int32_t n, int32_t line, const char* file);
+ocode_t* odurnPop(sym_t* x, int32_t off, int32_t n, int32_t line, const char* file);
+ocode_t* odurnPushRev(sym_t* x, int32_t off, int32_t n, int32_t line, const char* file);
+ocode_t* odurnPopRev(sym_t* x, int32_t off, int32_t n, int32_t line, const char* file);
