@@ -1,5 +1,6 @@
 // Function frames, and the entry and exit of interrupt functions.
 #include "compiler/back/emit.h"
+#include "compiler/back/fsr1step.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/settings.h"
 #include "compiler/front/symtbl.h"
@@ -43,14 +44,7 @@ void s_frame_allocation(Emit& e, uint32_t n, bool needs_frame) {
     e.movlw(static_cast<int32_t>(n));
     e.wf(ADDWF, FSR1Lsym, 0, DEST_F);
   } else {
-    // On a carry FSR1L is set to 0xFF and stepped through POSTINC1, which
-    // carries into FSR1H, before the sum is stored.
-    e.movlw(static_cast<int32_t>(n));
-    e.wf(ADDWF, FSR1Lsym, 0, DEST_W);
-    e.add(objBNCLiteral(3, e.line(), e.file()));
-    e.inst(idurn_SETF(FSR1Lsym, 0, ACCESS));
-    e.wf(MOVF, POSTINC1sym, 0, DEST_F);
-    e.inst(idurn_MOVWF(FSR1Lsym, 0, ACCESS));
+    fsr1_add_carrying(e, static_cast<int32_t>(n));
   }
 }
 
