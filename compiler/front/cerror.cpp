@@ -74,10 +74,10 @@ void s_unnumbered(const char* word, unsigned& counter, const char* format, va_li
                            " : " + text + "\n");
 }
 
-void vpost_error(unsigned number, va_list args) {
+void vpost_error(unsigned number, unsigned variant, va_list args) {
   std::string path = s_current_path();
   if (is_message_suppressed(number)) return;
-  const message_entry_t* entry = find_message(number);
+  const message_entry_t* entry = find_message_variant(number, variant);
   const char* format = entry ? entry->text : "unknown diagnostic";
   level_t level = s_level_of(number);
   if (level.counter) ++*level.counter;
@@ -130,7 +130,19 @@ void post_error(unsigned number, ...) {
   va_list args;
   va_start(args, number);
   try {
-    vpost_error(number, args);
+    vpost_error(number, 0, args);
+  } catch (...) {
+    va_end(args);
+    throw;
+  }
+  va_end(args);
+}
+
+void post_error_variant(unsigned number, unsigned variant, ...) {
+  va_list args;
+  va_start(args, variant);
+  try {
+    vpost_error(number, variant, args);
   } catch (...) {
     va_end(args);
     throw;

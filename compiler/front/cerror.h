@@ -19,6 +19,8 @@ unsigned get_message_count();
 void suppress_message(unsigned number);
 
 void post_error(unsigned number, ...);
+// The same with the wording of a later table entry of the number.
+void post_error_variant(unsigned number, unsigned variant, ...);
 
 void yyerror(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void yywarning(const char* format, ...) __attribute__((format(printf, 1, 2)));

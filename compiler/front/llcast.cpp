@@ -2,10 +2,8 @@
 #include "compiler/front/lllower.h"
 #include "compiler/front/trndurn.h"
 
-namespace {
-
 // The integer constant type of a size in bytes.
-int32_t s_integer_kind(uint32_t size, bool is_signed) {
+int32_t ll_integer_kind(uint32_t size, bool is_signed) {
   switch (size) {
     case 1: return is_signed ? SIGNED_CHAR_TYPE : UNSIGNED_CHAR_TYPE;
     case 2: return is_signed ? SIGNED_INT_TYPE : UNSIGNED_INT_TYPE;
@@ -15,6 +13,8 @@ int32_t s_integer_kind(uint32_t size, bool is_signed) {
   TRNDURN_ASSERT(0);
   return UNSIGNED_LONG_TYPE;
 }
+
+namespace {
 
 // The conversion between two integer sizes: widening by the source's
 // signedness, narrowing without; 0 for sizes no conversion joins.
@@ -78,7 +78,7 @@ pcodell_t* s_convert(pcodell_t* node, int32_t opcode, const type_t* type, int32_
 // The address kinds of pointer constants: 2 or 3 bytes, unsigned.
 int32_t s_address_kind(uint32_t size) {
   TRNDURN_ASSERT(size == 2 || size == 3);
-  return s_integer_kind(size, false);
+  return ll_integer_kind(size, false);
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ pcodell_t* ll_cast(pcodell_t* node, const type_t* type, int32_t line, const char
   const bool constant = is_pcodell_constant(node);
 
   if (is_type_integer(from) && is_type_integer(type)) {
-    if (constant) return s_fold(node, s_integer_kind(tsize, is_type_signed(type)), type);
+    if (constant) return s_fold(node, ll_integer_kind(tsize, is_type_signed(type)), type);
     if (osize == tsize) return s_retype(node, type);
     const int32_t opcode = s_resize_opcode(osize, tsize, is_type_signed(from));
     TRNDURN_ASSERT(opcode != 0);
@@ -109,7 +109,7 @@ pcodell_t* ll_cast(pcodell_t* node, const type_t* type, int32_t line, const char
     TRNDURN_ASSERT(is_type_integer(type));
     if (osize == tsize) return s_retype(node, type);
     TRNDURN_ASSERT(osize == 2 || osize == 3);
-    if (constant) return s_fold(node, s_integer_kind(tsize, false), type);
+    if (constant) return s_fold(node, ll_integer_kind(tsize, false), type);
     return s_convert(node, s_resize_opcode(osize, tsize, false), type, line, file);
   }
   if (is_type_integer(from) && is_type_pointer(type)) {
@@ -117,7 +117,7 @@ pcodell_t* ll_cast(pcodell_t* node, const type_t* type, int32_t line, const char
     if (osize == tsize) return s_retype(node, type);
     if (constant) {
       // Folded as the conversion node computes it: zero-extended.
-      do_convert_constant_type(&node->data.expr.cnst.value, s_integer_kind(osize, false));
+      do_convert_constant_type(&node->data.expr.cnst.value, ll_integer_kind(osize, false));
       return s_fold(node, s_address_kind(tsize), type);
     }
     return s_convert(node, s_resize_opcode(osize, tsize, false), type, line, file);
@@ -126,7 +126,7 @@ pcodell_t* ll_cast(pcodell_t* node, const type_t* type, int32_t line, const char
   // A float constant takes the target's signedness, so that (int)-1.0 is -1
   // to every later fold.
   if (is_type_float(from) && is_type_integer(type)) {
-    if (constant) return s_fold(node, s_integer_kind(tsize, is_type_signed(type)), type);
+    if (constant) return s_fold(node, ll_integer_kind(tsize, is_type_signed(type)), type);
     return s_convert(node, s_float_to_integer_opcode(tsize), type, line, file);
   }
   if (is_type_integer(from) && is_type_float(type)) {

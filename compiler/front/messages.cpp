@@ -345,8 +345,10 @@ const message_entry_t message_table[] = {
 
 const size_t message_table_size = sizeof(message_table) / sizeof(message_table[0]);
 
-const message_entry_t* find_message(unsigned number) {
+const message_entry_t* find_message(unsigned number) { return find_message_variant(number, 0); }
+
+const message_entry_t* find_message_variant(unsigned number, unsigned variant) {
   for (size_t i = 0; i < message_table_size; ++i)
-    if (message_table[i].number == number) return &message_table[i];
+    if (message_table[i].number == number && variant-- == 0) return &message_table[i];
   return nullptr;
 }

@@ -15,3 +15,6 @@ extern const size_t message_table_size;
 // the division check shares 1134 with the multiplication check, so a lookup
 // always yields the first of the two.
 const message_entry_t* find_message(unsigned number);
+// The entry of that number after skipping 'variant' earlier ones (1 for
+// the division wording of 1134), or nullptr.
+const message_entry_t* find_message_variant(unsigned number, unsigned variant);

@@ -71,6 +71,7 @@ pcodell_t* trnBitwiseXor(pcodell_t* left, pcodell_t* right, int32_t line, const 
 pcodell_t* trnShiftLeft(pcodell_t* left, pcodell_t* right, int32_t line, const char* file);
 pcodell_t* trnShiftRight(pcodell_t* left, pcodell_t* right, int32_t line, const char* file);
 pcodell_t* trnBitwiseNot(pcodell_t* operand, int32_t line, const char* file);
+pcodell_t* trnTest(pcodell_t* expr, int32_t line, const char* file);
 pcodell_t* trnLogicalNot(pcodell_t* operand, int32_t line, const char* file);
 pcodell_t* trnUnaryPlus(pcodell_t* operand, int32_t line, const char* file);
 pcodell_t* trnUnaryMinus(pcodell_t* operand, int32_t line, const char* file);

@@ -25,6 +25,7 @@ pcodell_t* ll_new_signed_const(int32_t value, int32_t line, const char* file);
 pcodell_t* ll_new_float_const(float value, int32_t line, const char* file);
 constant_t ll_get_constant_value(const pcodell_t* node);
 int32_t ll_constant_opcode(int32_t kind);  // I_CNST8 .. I_CNSTF
+int32_t ll_integer_kind(uint32_t size, bool is_signed);  // of 1 to 4 bytes
 type_t* ll_get_constant_type(int32_t kind);
 pcodell_t* ll_cast(pcodell_t* node, const type_t* type, int32_t line, const char* file);
 uint32_t ll_sizeof_type(const type_t* type);  // 0 for a structure or union not yet defined
