@@ -13,12 +13,18 @@
 #include "expr_text.h"
 
 class Expressions : public Builders {
- protected:
+ public:
   typedef std::function<pcodell_t*()> build_t;
+  // For the tables' free functions.
+  static pcodell_t* obj_of(const char* name) { return obj(name); }
+  static pcodell_t* value_of(const char* name) { return val(name); }
+  static pcodell_t* constant_of(int32_t kind, uint32_t bits) { return cnst(kind, bits); }
+
+ protected:
   struct Row {
     const char* what;
     build_t build;
-    const char* text;
+    std::string text;
     std::vector<unsigned> messages;
   };
 
@@ -36,7 +42,9 @@ class Expressions : public Builders {
       error_reset();
       error_level = 3;
       std::string text;
-      const std::vector<unsigned> numbers = posted([&] { text = show(row.build()); });
+      pcodell_t* tree = nullptr;
+      const std::vector<unsigned> numbers = posted([&] { tree = row.build(); });
+      text = show(tree);
       EXPECT_EQ(text, row.text) << row.what;
       EXPECT_EQ(numbers, row.messages) << row.what;
     }
@@ -59,6 +67,8 @@ class Expressions : public Builders {
   static pcodell_t* cnst(int32_t kind, uint32_t bits) {
     return trnConstant(kind, constant_cell_t{bits}, 7, "t.c");
   }
+  // (char *)0
+  static pcodell_t* null_char_pointer() { return trnCast(cnst(0, 0), pointer_to(schar()), 7, "t.c"); }
   static type_t* qualified(type_t* type, bool is_const, bool is_volatile = false) {
     type->is_const = is_const;
     type->is_volatile = is_volatile;

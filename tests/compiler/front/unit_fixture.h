@@ -4,6 +4,7 @@
 // it, as at the end of a compilation.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,10 @@ class Unit : public ::testing::Test {
     }
     const std::string out = testing::internal::GetCapturedStdout();
     std::vector<unsigned> numbers;
+    // A message's own text may hold " [" too ("[] operator ...").
     for (size_t at = out.find(" ["); at != std::string::npos; at = out.find(" [", at + 1))
-      numbers.push_back(static_cast<unsigned>(std::stoul(out.substr(at + 2))));
+      if (std::isdigit(static_cast<unsigned char>(out[at + 2])))
+        numbers.push_back(static_cast<unsigned>(std::stoul(out.substr(at + 2))));
     return numbers;
   }
 
