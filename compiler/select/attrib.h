@@ -1,0 +1,92 @@
+#pragma once
+// The reducer's attribute record: what one node of the path being reduced
+// carries between the actions of its parent, its own and its kids'. The
+// rule families name the same words differently (LOC.sym and loc.sym,
+// BITF.bit_offset and bitf.pos, ICNST.value and icnst, LOGIC.fall_true and
+// LOGIC.fallthru or LOGIC.flags); each name is a view of one field here.
+// Records are never cleared: a word keeps what the slot last held until an
+// action writes it.
+#include <cstdint>
+
+struct ocode_t;
+struct sym_t;
+
+// General constant kinds.
+enum { GCNST_INT = 0, GCNST_FLOAT = 1, GCNST_ADDRESS = 2 };
+
+// A location: base symbol (null for the stack frame, which FSR2 addresses),
+// byte offset from it, and the byte size of an aggregate.
+struct attrib_loc_t {
+  sym_t* sym;
+  int32_t offset;
+  uint32_t size;
+};
+
+struct attrib_bitf_t {
+  int32_t bit_offset;  // lowest bit of the field, or the one bit of a mask
+  int32_t bit_size;
+  uint32_t is_signed;  // bit 0
+};
+
+// The same three words under the names the bit-field rules use.
+struct attrib_bitf_short_t {
+  int32_t pos;
+  int32_t width;
+  uint32_t flags;
+};
+
+// A general constant: an integer, a float's bit pattern, or the address of
+// `sym` plus `offset` (kind GCNST_ADDRESS).
+struct attrib_gcnst_t {
+  int32_t kind;
+  union {
+    int32_t value;
+    sym_t* sym;
+  };
+  int32_t offset;
+};
+
+struct attrib_logic_t {
+  sym_t* true_lbl;
+  sym_t* false_lbl;
+  // Bit 0: the jumping code falls through when the condition holds and
+  // branches to false_lbl when it fails; clear, the other way round. The
+  // other bits are copied along unread.
+  union {
+    uint32_t fall_true;
+    uint32_t fallthru;
+    uint32_t flags;
+  };
+};
+
+struct attrib_t {
+  union {
+    attrib_loc_t LOC;
+    attrib_loc_t loc;
+  };
+  union {
+    attrib_bitf_t BITF;
+    attrib_bitf_short_t bitf;
+    attrib_loc_t loc2;  // a second location; no rule of today's families reads it
+  };
+  union {
+    struct {
+      int32_t value;
+    } ICNST;
+    int32_t icnst;
+  };
+  union {
+    attrib_gcnst_t GCNST;
+    attrib_gcnst_t gcnst;
+  };
+  uint32_t spare;  // a word that no rule reads
+  ocode_t* ilist;  // the node's object code; null when empty
+  attrib_logic_t LOGIC;
+};
+
+// The attribute stack. s_attrib_stack_tos points one past the record of the
+// node being reduced ($$ is s_attrib_stack_tos[-1], its k-th pattern leaf
+// s_attrib_stack_tos[k-1]); the root of a statement has the first record.
+enum { sATTRIBSTACKSIZE = 1024 };
+extern attrib_t s_attrib_stack[sATTRIBSTACKSIZE];
+extern attrib_t* s_attrib_stack_tos;

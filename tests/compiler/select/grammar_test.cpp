@@ -1,0 +1,165 @@
+// The machine description's totals, held against the figures of the rule
+// tables as the rule families land, and the fixed order of its files.
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "tools/treegen/reader.h"
+
+namespace {
+
+struct Totals {
+  int rules = 0;
+  int chain = 0;
+  int leafless = 0;
+  std::map<std::string, int> perNonterm;  // only the nonterminals with rules
+};
+
+// The rule families that have landed, each with its own figures.
+const struct Family {
+  const char* what;
+  Totals totals;
+} kLanded[] = {
+    // Rules 7 and 8 wait for the back end's store of a constant's bytes.
+    {"function frame and statement rules (1-6, 14, 15)", {8, 1, 6, {{"stmt", 7}, {"label", 1}}}},
+};
+
+class Grammar : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    treegen::Messages errors;
+    ASSERT_TRUE(treegen::readTerminals(OPERATOR_LIST, grammar_, errors));
+    ASSERT_TRUE(treegen::readGrammar(SELECT_GRAMMAR, grammar_, errors)) << errors.front();
+  }
+  Totals totals() const {
+    Totals t;
+    for (const auto& r : grammar_.rules) {
+      ++t.rules;
+      t.chain += r->isChain();
+      t.leafless += r->leaves.empty();
+      ++t.perNonterm[r->lhs->name];
+    }
+    return t;
+  }
+  treegen::Grammar grammar_;
+};
+
+TEST_F(Grammar, TotalsAreTheSumOfTheLandedFamilies) {
+  Totals want;
+  for (const Family& f : kLanded) {
+    want.rules += f.totals.rules;
+    want.chain += f.totals.chain;
+    want.leafless += f.totals.leafless;
+    for (const auto& [nt, n] : f.totals.perNonterm) want.perNonterm[nt] += n;
+  }
+  Totals got = totals();
+  EXPECT_EQ(got.rules, want.rules);
+  EXPECT_EQ(got.chain, want.chain);
+  EXPECT_EQ(got.leafless, want.leafless);
+  EXPECT_EQ(got.perNonterm, want.perNonterm);
+}
+
+// The whole grammar's figures; they bind once every family has landed.
+const std::pair<const char*, int> kRulesPerNonterm[] = {
+    {"stmt", 252}, {"pstk", 15}, {"pram8", 14}, {"pram16", 15}, {"bcarry", 6}, {"condstmt", 1}, {"label", 1}, 
+    {"bncarry", 230}, {"bzero", 96}, {"bnzero", 63}, {"wreg", 146}, {"s8ram8", 28}, {"s16ram8", 11}, {"s24ram8", 
+    8}, {"s32ram8", 8}, {"v8ram8", 72}, {"v16ram8", 48}, {"v24ram8", 47}, {"v32ram8", 51}, {"vXram8", 14}, 
+    {"v8ram16", 76}, {"v16ram16", 52}, {"v24ram16", 47}, {"v32ram16", 57}, {"vXram16", 12}, {"v8rom16", 3}, 
+    {"v16rom16", 3}, {"v24rom16", 3}, {"v32rom16", 3}, {"vXrom16", 3}, {"v8rom24", 3}, {"v16rom24", 3}, 
+    {"v24rom24", 3}, {"v32rom24", 3}, {"vXrom24", 3}, {"v8stk0", 72}, {"v16stk0", 16}, {"v8stk", 100}, {"v16stk", 
+    17}, {"v24stk", 13}, {"v32stk", 13}, {"vXstk", 11}, {"rv8fsr0", 98}, {"rv16fsr0", 38}, {"rv24fsr0", 30}, 
+    {"rv32fsr0", 33}, {"rvXfsr0", 5}, {"rv8tblptr", 34}, {"rv16tblptr", 38}, {"rv24tblptr", 30}, {"rv32tblptr", 
+    38}, {"rvXtblptr", 5}, {"rvstructfsr0", 6}, {"rvstructtblptr", 6}, {"icnst", 96}, {"gcnst", 41}, {"pstk0", 
+    12}, {"prom16", 9}, {"prom24", 10}, {"wregC", 6}, {"wregZE", 20}, {"v32stk0", 3}, {"rv8ram8", 5}, 
+    {"rv8ram16", 11}, {"rv16ram8", 164}, {"rv16ram16", 191}, {"rv24ram8", 84}, {"rv24ram16", 118}, {"rv32ram8", 
+    96}, {"rv32ram16", 134}, {"rvXram8", 5}, {"rvXram16", 17}, {"wreg_Z", 218}, {"tmp8", 1}, {"tmp16", 1}, 
+    {"tmp24", 1}, {"tmp32", 6}, {"aarg8", 38}, {"barg8", 1}, {"prodl", 56}, {"tablat", 76}, {"aarg16", 26}, 
+    {"barg16", 1}, {"prod", 5}, {"aarg24", 23}, {"barg24", 1}, {"aarg32", 62}, {"barg32", 1}, {"aargF", 23}, 
+    {"bargF", 2}, {"rem8", 55}, {"rem16", 21}, {"aarg48", 32}, {"rem24", 20}, {"aarg64", 34}, {"rem32", 23}, 
+    {"stmt_Z", 20}, {"dontcare8", 0}, {"cond32ram16", 1}, {"cond32ram8", 1}, {"condXram16", 1}, {"condXram8", 1}, 
+    {"logic", 8}, {"lor_wreg", 3}, {"cond8", 1}, {"rcond8", 1}, {"cond16ram16", 1}, {"cond16ram8", 1}, 
+    {"cond24ram16", 1}, {"cond24ram8", 1}, {"v24stk0", 2}, {"rvbitffsr0", 3}, {"rvbitftblptr", 5}, {"bitfonestk", 
+    1}, {"bitfoneram16", 3}, {"bitfoneram8", 2}, {"vstructram8", 5}, {"vstructram16", 5}, {"vstructstk", 5}, 
+    {"vstructstk0", 2}, {"vstructrom16", 5}, {"vstructrom24", 5}, {"vcallram8", 4}, {"retprodl", 0}, {"retprod", 
+    5}, {"retaarg24", 5}, {"retaarg32", 5}, {"args", 36}, {"vbitfoneram16", 8}, {"vnbitfoneram16", 7}, 
+    {"vbitfram16", 3}, {"rvbitfonefsr0", 6}, {"rvnbitfonefsr0", 4}, {"rvbitfonetblptr", 8}, {"rvnbitfonetblptr", 
+    4}, {"vbitfoneram8", 7}, {"vnbitfoneram8", 6}, {"bitfram16", 3}, {"bitfram8", 2}, {"vbitfram8", 2}, 
+    {"bitfonerom24", 2}, {"bitfonerom16", 1}, {"bitfrom24", 1}, {"bitfrom16", 0}, {"bitfstk", 1}, {"bitfstk0", 
+    2}, {"bitfonestk0", 1}, {"bitmaskram8", 4}, {"nbitmaskram8", 3}, {"bitmaskram16", 4}, {"nbitmaskram16", 3}, 
+    {"bitmaskstk", 3}, {"bitmaskstk0", 3}, {"nbitmaskstk", 2}, {"nbitmaskstk0", 2}, 
+};
+
+TEST_F(Grammar, NonterminalsAreNumberedInTheirDeclaredOrder) {
+  ASSERT_EQ(grammar_.nonterms.size(), std::size(kRulesPerNonterm));
+  for (size_t i = 0; i < grammar_.nonterms.size(); ++i) {
+    EXPECT_EQ(grammar_.nonterms[i].name, kRulesPerNonterm[i].first);
+    EXPECT_EQ(grammar_.nonterms[i].number, static_cast<int>(i) + 1);
+  }
+}
+
+TEST_F(Grammar, CompleteGrammarHasTheTablesFigures) {
+  if (totals().rules < 3983) GTEST_SKIP() << "families still to land";
+  Totals got = totals();
+  EXPECT_EQ(got.chain, 290);
+  EXPECT_EQ(got.leafless, 26);
+  for (const auto& [nt, n] : kRulesPerNonterm) EXPECT_EQ(got.perNonterm[nt], n) << nt;
+  int pass0 = 0, pass1 = 0;
+  std::set<std::string> leafLists;
+  for (const auto& r : grammar_.rules) {
+    pass0 += r->actions[0].present;
+    pass1 += r->actions[1].present;
+    std::string list;
+    for (const auto& leaf : r->leaves) list += leaf.nt->name + ",";
+    leafLists.insert(list);
+  }
+  EXPECT_EQ(pass0, 246);
+  EXPECT_EQ(pass1, 76);
+  EXPECT_EQ(leafLists.size(), 744u);
+  int closures = 0;
+  for (const auto& nt : grammar_.nonterms) closures += !nt.chainsFrom.empty();
+  EXPECT_EQ(closures, 112);
+}
+
+// Each file holds its own range of rule numbers, and the numbers rise
+// through the files in the order they are included.
+TEST_F(Grammar, RulesLieInTheirFilesRangesInTheFixedIncludeOrder) {
+  const struct {
+    const char* file;
+    int first, last;
+  } kFiles[] = {
+      {"gendurn-main.brg", 1, 211},           {"gendurn-assign.binc", 212, 489},
+      {"gendurn-main.brg", 490, 588},         {"gendurn-arithmetic8.binc", 589, 960},
+      {"gendurn-arithmetic16.binc", 961, 1233}, {"gendurn-arithmetic24.binc", 1234, 1379},
+      {"gendurn-arithmetic32.binc", 1380, 1546}, {"gendurn-condvalues.binc", 1547, 1566},
+      {"gendurn-arithmeticf.binc", 1567, 1608}, {"gendurn-branch.binc", 1609, 1678},
+      {"gendurn-conditional8.binc", 1679, 1720}, {"gendurn-conditional16.binc", 1721, 1816},
+      {"gendurn-conditional24.binc", 1817, 1943}, {"gendurn-conditional32.binc", 1944, 2060},
+      {"gendurn-pointers.binc", 2061, 2157},  {"gendurn-arith-assign8.binc", 2158, 2599},
+      {"gendurn-arith-assign16.binc", 2600, 2721}, {"gendurn-arith-assign24-32.binc", 2722, 3076},
+      {"gendurn-shift8.binc", 3077, 3211},    {"gendurn-shift16.binc", 3212, 3361},
+      {"gendurn-shift24.binc", 3362, 3420},   {"gendurn-shift32.binc", 3421, 3492},
+      {"gendurn-arith-assignf.binc", 3493, 3512}, {"gendurn-calls.binc", 3513, 3776},
+      {"gendurn-bitfields.binc", 3777, 3934}, {"gendurn-switch.binc", 3935, 3951},
+      {"gendurn-bitmasks.binc", 3952, 3983},
+  };
+  for (const auto& r : grammar_.rules) {
+    bool placed = false;
+    for (const auto& f : kFiles) placed = placed || (r->number >= f.first && r->number <= f.last && r->sourceName == f.file);
+    EXPECT_TRUE(placed) << "rule " << r->number << " in " << r->sourceName;
+  }
+
+  // The main file includes the others in that order.
+  std::ifstream in(SELECT_GRAMMAR);
+  std::vector<std::string> included;
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("%include \"", 0) == 0) included.push_back(line.substr(10, line.size() - 11));
+  std::vector<std::string> want;
+  for (const auto& f : kFiles)
+    if (std::string(f.file) != "gendurn-main.brg") want.push_back(f.file);
+  EXPECT_EQ(included, want);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#pragma once
+// One compilation for the default processor with the code generator's
+// symbols, and trees built by hand, freed with the state records the
+// matcher hung on them at the end.
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "compiler/select/selector.h"
+#include "gendurn.h"
+#include "tests/compiler/back/gen_fixture.h"
+
+class Select : public Gen {
+ protected:
+  void SetUp() override {
+    Gen::SetUp();
+    gen_init();
+  }
+  void TearDown() override {
+    for (pcodell_t* tree : trees_) pcodellFreeTree(tree);
+    s_attrib_stack_tos = s_attrib_stack;
+    Gen::TearDown();
+  }
+
+  // A node at the given source line; roots handed to tree() are freed.
+  static pcodell_t* node(int32_t opcode, pcodell_t* left = nullptr, pcodell_t* right = nullptr, int32_t line = 1) {
+    return pcodell_create(opcode, left, right, line, "t.c");
+  }
+  pcodell_t* tree(pcodell_t* root) {
+    trees_.push_back(root);
+    return root;
+  }
+  pcodell_t* labelStatement(int32_t line) {
+    pcodell_t* p = tree(node(I_LABEL, nullptr, nullptr, line));
+    p->data.label.sym = sym_temp_label(line, "t.c");
+    return p;
+  }
+
+  // Labels and reduces one statement; its code as the root record holds it.
+  static ocode_t* select(pcodell_t* statement) {
+    _label(statement);
+    sReduce(statement, stmt_NT);
+    return s_attrib_stack[0].ilist;
+  }
+
+  // What the step printed on standard output, up to a fatal diagnostic.
+  template <typename Step>
+  static std::string output(Step step) {
+    return printed([&] {
+      try {
+        step();
+      } catch (const compilation_abort&) {
+      }
+    });
+  }
+
+ private:
+  std::vector<pcodell_t*> trees_;
+};
+
+// A death test sees standard error only; the selector's faults go to
+// standard output, so the child sends that there.
+#define EXPECT_STDOUT_EXIT(statement, status, text) \
+  EXPECT_EXIT({ dup2(2, 1); statement; }, ::testing::ExitedWithCode(status), text)
