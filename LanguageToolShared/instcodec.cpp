@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "LanguageToolShared/asciicase.h"
 #include "platform/assert.h"
+#include "platform/text.h"
 
 namespace instcodec {
 
@@ -95,7 +95,7 @@ int getWord2Reloct(const Family& family, InstType type) {
 
 int mnemonic2type(const Family& family, const std::string& mnemonic, InstType* type) {
   for (size_t i = 0; i < family.rowCount; ++i) {
-    if (equalIgnoringAsciiCase(mnemonic, getInstName(family.rows[i].type))) {
+    if (platform::equalIgnoringAsciiCase(mnemonic, getInstName(family.rows[i].type))) {
       *type = family.rows[i].type;
       return 1;
     }

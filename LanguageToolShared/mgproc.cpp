@@ -1,7 +1,7 @@
 #include "LanguageToolShared/mgproc.h"
 
-#include "LanguageToolShared/asciicase.h"
 #include "platform/assert.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ int isDvsProcTypeSupported(uint16_t typeCode) { return findByType(typeCode) != n
 
 int convertDvsProcName(const std::string& name, ProcessorId* id) {
   for (const Device& d : kDevices) {
-    if (equalIgnoringAsciiCase(name, d.name)) {
+    if (platform::equalIgnoringAsciiCase(name, d.name)) {
       *id = d.id;
       return 1;
     }

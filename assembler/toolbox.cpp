@@ -9,12 +9,11 @@
 #include "assembler/ui.h"
 #include "platform/clock.h"
 #include "platform/path.h"
+#include "platform/text.h"
 
 namespace ostrel {
 
 namespace {
-
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Text up to the first delimiter, with a skipper for groups that may hold
 // delimiters; shared by the three field cutters.
@@ -49,11 +48,7 @@ int32_t orgLabelCount = 0;
 
 }  // namespace
 
-std::string UpperStr(const std::string& text) {
-  std::string out = text;
-  for (char& c : out) c = upper(c);
-  return out;
-}
+std::string UpperStr(const std::string& text) { return platform::upperAscii(text); }
 
 std::string UpperOutsideQuotes(const std::string& text, size_t n) {
   std::string out = text;
@@ -65,23 +60,15 @@ std::string UpperOutsideQuotes(const std::string& text, size_t n) {
     } else if (c == '"' || c == '\'') {
       quote = c;
     } else {
-      out[i] = upper(c);
+      out[i] = platform::upperAscii(c);
     }
   }
   return out;
 }
 
-std::string TrimBlanks(const std::string& text) {
-  size_t b = text.find_first_not_of(" \t");
-  if (b == std::string::npos) return "";
-  size_t e = text.find_last_not_of(" \t");
-  return text.substr(b, e - b + 1);
-}
+std::string TrimBlanks(const std::string& text) { return platform::trim(text, " \t"); }
 
-std::string TrimRightBlanks(const std::string& text) {
-  size_t e = text.find_last_not_of(" \t");
-  return e == std::string::npos ? "" : text.substr(0, e + 1);
-}
+std::string TrimRightBlanks(const std::string& text) { return platform::trimRight(text, " \t"); }
 
 std::string RepeatChar(char c, int n) { return n <= 0 ? "" : std::string(static_cast<size_t>(n > 255 ? 255 : n), c); }
 
@@ -190,7 +177,7 @@ int32_t ParseHex(const std::string& digits) { return parseDigits(digits, 16, " i
 int32_t ParseOctal(const std::string& digits) { return parseDigits(digits, 8, " in octal"); }
 
 int32_t EscapeValue(char c) {
-  switch (upper(c)) {
+  switch (platform::upperAscii(c)) {
     case '"': case '\'': case '?': case '\\': return static_cast<unsigned char>(c);
     case '0': return 0;
     case 'A': return 7;
@@ -206,16 +193,9 @@ int32_t EscapeValue(char c) {
   }
 }
 
-static std::string hexDigits(uint32_t v, int n) {
-  static const char digits[] = "0123456789ABCDEF";
-  std::string out(static_cast<size_t>(n), '0');
-  for (int i = n - 1; i >= 0; --i, v >>= 4) out[static_cast<size_t>(i)] = digits[v & 0xF];
-  return out;
-}
-
-std::string HexByte(int32_t v) { return hexDigits(static_cast<uint32_t>(v), 2); }
-std::string HexWord(int32_t v) { return hexDigits(static_cast<uint32_t>(v), 4); }
-std::string HexLong(int32_t v) { return hexDigits(static_cast<uint32_t>(v), 8); }
+std::string HexByte(int32_t v) { return platform::hexDigits(static_cast<uint32_t>(v), 2); }
+std::string HexWord(int32_t v) { return platform::hexDigits(static_cast<uint32_t>(v), 4); }
+std::string HexLong(int32_t v) { return platform::hexDigits(static_cast<uint32_t>(v), 8); }
 std::string DecStr(int32_t v) { return std::to_string(v); }
 
 std::string OctStr(int32_t v) {

@@ -10,6 +10,7 @@
 #include "objfile/error.h"
 #include "objfile/utmisc.h"
 #include "platform/path.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -43,9 +44,7 @@ std::string fileNamePart(const std::string& text) {
 }
 
 std::string lowerExtension(const std::string& text) {
-  std::string ext = platform::splitPath(text).ext;
-  for (auto& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return ext;
+  return platform::lowerAscii(platform::splitPath(text).ext);
 }
 
 bool hasExtension(const std::string& text, std::size_t longerThan, const char* ext) {

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "platform/path.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -115,10 +116,7 @@ int32_t swapBytes(int32_t value) {
 
 std::string hexPrint(uint32_t value, int bytes) {
   if (bytes < 1 || bytes > 4) return "<NaN>";
-  static const char digits[] = "0123456789abcdef";
-  std::string text = "0x";
-  for (int i = 2 * bytes - 1; i >= 0; --i) text += digits[(value >> (4 * i)) & 15];
-  return text;
+  return "0x" + platform::hexDigits(value, 2 * bytes, false);
 }
 
 std::string readToEnd(FILE* file, int64_t from) {

@@ -3,48 +3,37 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "platform/text.h"
 
 namespace platform {
 
 namespace {
 
-std::string trim(const std::string& text) {
-  size_t first = text.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return "";
-  size_t last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
-}
-
-bool sameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
+// Blanks around section names, keys and values; a CR of a CRLF line goes too.
+constexpr const char* kBlanks = " \t\r";
 
 // The section name of a header line; false when the line is no header.
 bool sectionHeader(const std::string& line, std::string& name) {
-  std::string t = trim(line);
+  std::string t = trim(line, kBlanks);
   if (t.size() < 2 || t.front() != '[') return false;
   size_t close = t.find(']');
   if (close == std::string::npos) return false;
-  name = trim(t.substr(1, close - 1));
+  name = trim(t.substr(1, close - 1), kBlanks);
   return true;
 }
 
 // The key and value of a "key=value" line; false for comments and other lines.
 bool keyLine(const std::string& line, std::string& key, std::string& value) {
-  std::string t = trim(line);
+  std::string t = trim(line, kBlanks);
   if (t.empty() || t[0] == ';' || t[0] == '[') return false;
   size_t eq = t.find('=');
   if (eq == std::string::npos) return false;
-  key = trim(t.substr(0, eq));
-  value = trim(t.substr(eq + 1));
+  key = trim(t.substr(0, eq), kBlanks);
+  value = trim(t.substr(eq + 1), kBlanks);
   return true;
 }
 
@@ -73,14 +62,14 @@ static Location locate(const std::vector<std::string>& lines, const std::string&
     std::string name, k, v;
     if (sectionHeader(lines[i], name)) {
       if (where.sectionFound) break;
-      inSection = sameName(name, section);
+      inSection = equalIgnoringAsciiCase(name, section);
       if (inSection) {
         where.sectionFound = true;
         where.sectionEnd = i + 1;
       }
     } else if (inSection && keyLine(lines[i], k, v)) {
       where.sectionEnd = i + 1;
-      if (!where.keyFound && sameName(k, key)) {
+      if (!where.keyFound && equalIgnoringAsciiCase(k, key)) {
         where.keyFound = true;
         where.keyLine = i;
       }

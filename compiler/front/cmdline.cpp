@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "LanguageToolShared/asciicase.h"
 #include "LanguageToolShared/mgproc.h"
 #include "compiler/front/cerror.h"
 #include "compiler/front/text.h"
 #include "compiler/front/settings.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -221,7 +221,7 @@ bool s_select_processor(const std::string& text) {
     generic_processor_flag = 0;
     return true;
   }
-  if (equalIgnoringAsciiCase(name, "DURNX")) {
+  if (platform::equalIgnoringAsciiCase(name, "DURNX")) {
     specified_DURNX = 1;
     return true;
   }
