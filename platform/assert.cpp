@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/path.h"
+
 namespace platform {
 
 void assertionFailedIn(const char* expression, const char* module, int line) {
@@ -14,10 +16,8 @@ void assertionFailedIn(const char* expression, const char* module, int line) {
 
 void assertionFailed(const char* expression, const char* sourceFile, int line) {
   // The build maps the source root away, so __FILE__ is already relative.
-  std::string module = sourceFile;
-  auto slash = module.rfind('/');
-  auto dot = module.rfind('.');
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) module.erase(dot);
+  PathParts parts = splitPath(sourceFile);
+  std::string module = parts.dir + parts.base;
   assertionFailedIn(expression, module.c_str(), line);
 }
 

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <map>
 
+#include "platform/path.h"
+
 extern char** environ;
 
 namespace platform {
@@ -106,8 +108,8 @@ std::string ownExecutablePath() {
 
 std::string ownDirectory() {
   std::string path = ownExecutablePath();
-  auto slash = path.rfind('/');
-  return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+  std::string dir = splitPath(path).dir;
+  return dir.empty() ? std::string("./") : dir;
 }
 
 }  // namespace platform

@@ -88,11 +88,6 @@ bool same_file(const std::string& a, const std::string& b) {
   return platform::fullPath(a) == platform::fullPath(b);
 }
 
-bool is_regular_file(const std::string& name) {
-  struct stat st;
-  return stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 void reset_run() {
   input_reset();
   scan_reset();
@@ -144,8 +139,8 @@ int run(poptContext context, int argc) {
   std::optional<std::string> contents;
   if (input) {
     yyfilename = input;
-    auto slash = yyfilename.rfind('/');
-    source_file_dir = slash == std::string::npos ? "." : yyfilename.substr(0, slash);
+    std::string dir = platform::splitPath(yyfilename).dir;
+    source_file_dir = dir.empty() ? "." : dir.substr(0, dir.size() - 1);
   }
   contents = read_whole_file(yyfilename);
   if (!contents) {
@@ -193,7 +188,7 @@ int finish_output(int status, const std::string& outputName) {
     if (yyout_file != stdout) failed = (std::fclose(yyout_file) != 0) || failed;
     if (failed) {
       print_error("Unable to write '%s'", outputName.empty() ? "<stdout>" : outputName.c_str());
-      if (!outputName.empty() && is_regular_file(outputName)) platform::removeFile(outputName);
+      if (!outputName.empty()) platform::removePartialOutput(outputName);
       if (status == 0 || status == 1) status = -1;
     }
   }

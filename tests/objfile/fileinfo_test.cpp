@@ -2,36 +2,18 @@
 
 #include "objfile/fileinfo.h"
 #include "tests/support/cli.h"
+#include "tests/support/path_cases.h"
 
 namespace {
 
 TEST(FileNames, SplitsAtTheLastSlash) {
-  struct Case {
-    const char* path;
-    const char* dir;
-    const char* base;
-    const char* ext;
-    const char* full;
-  } cases[] = {
-      {"main.o", "", "main", ".o", "/main.o"},
-      {"lib/dev/x.lib", "lib/dev", "x", ".lib", "lib/dev/x.lib"},
-      {"a.b/file", "a.b", "file", "", "a.b/file"},
-      {"archive.tar.gz", "", "archive.tar", ".gz", "/archive.tar.gz"},
-      {"dir/", "dir", "", "", "dir/"},
-      {"dir/.o", "dir", "", ".o", "dir/.o"},
-      {"file.", "", "file", ".", "/file."},
-      {"obj\\x.o", "", "obj\\x", ".o", "/obj\\x.o"},
-      {"C:x.o", "", "C:x", ".o", "/C:x.o"},
-      {"/x.o", "/", "x", ".o", "/x.o"},
-      {"", "", "", "", "/"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : testsupport::kPathCases) {
     FileInfo f(c.path);
-    EXPECT_EQ(f.path(), c.dir) << c.path;
+    EXPECT_EQ(f.path(), c.infoDir) << c.path;
     EXPECT_EQ(f.basename(), c.base) << c.path;
     EXPECT_EQ(f.ext(), c.ext) << c.path;
     EXPECT_EQ(f.name(), std::string(c.base) + c.ext) << c.path;
-    EXPECT_EQ(f.fullName(), c.full) << c.path;
+    EXPECT_EQ(f.fullName(), c.infoFull) << c.path;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "tests/support/cli.h"
+#include "tests/support/path_cases.h"
 
 namespace {
 
@@ -33,21 +34,7 @@ TEST(FullPath, RelativeToCurrentDirectory) {
 }
 
 TEST(SplitPath, ThreeParts) {
-  struct Case {
-    const char* path;
-    const char* dir;
-    const char* base;
-    const char* ext;
-  } cases[] = {
-      {"src/main.c", "src/", "main", ".c"},
-      {"/a/b.c/d", "/a/b.c/", "d", ""},
-      {"noext", "", "noext", ""},
-      {"archive.tar.gz", "", "archive.tar", ".gz"},
-      {"dir/", "dir/", "", ""},
-      {"back\\slash.asm", "", "back\\slash", ".asm"},
-      {"with blank/x y.o", "with blank/", "x y", ".o"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : testsupport::kPathCases) {
     auto parts = platform::splitPath(c.path);
     EXPECT_EQ(parts.dir, c.dir) << c.path;
     EXPECT_EQ(parts.base, c.base) << c.path;

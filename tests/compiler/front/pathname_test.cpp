@@ -2,23 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "tests/support/path_cases.h"
+
 namespace {
 
 TEST(PathName, DirectoryAndFileParts) {
-  struct Case {
-    const char* path;
-    const char* dir;
-    const char* file;
-  } cases[] = {
-      {"tolvec", "./", "tolvec"},
-      {"/opt/tools/tolvec", "/opt/tools/", "tolvec"},
-      {"/tolvec", "/", "tolvec"},
-      {"a\\b/c\\d", "a\\b/", "c\\d"},  // a backslash is an ordinary character
-      {"dir/", "dir/", ""},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(pathdir(c.path), c.dir) << c.path;
-    EXPECT_STREQ(pathfile(c.path), c.file) << c.path;
+  for (const auto& c : testsupport::kPathCases) {
+    std::string dir = c.dir;
+    EXPECT_EQ(pathdir(c.path), dir.empty() ? "./" : dir) << c.path;
+    EXPECT_EQ(std::string(pathfile(c.path)), std::string(c.base) + c.ext) << c.path;
   }
 }
 
