@@ -220,11 +220,7 @@ bool ReplayWhileLine(std::string& line) {
     ++entry.next;
     if (entry.next >= static_cast<int32_t>(head.body.size())) entry.next = -1;
   }
-  State.RefFlags = 0x90;
-  State.RefLine = static_cast<uint16_t>(lineNumber + entry.replayed);
-  State.RefAddress =
-      static_cast<uint16_t>(State.FamilyCode == kFamilyDurnx ? State.LocationCounter : State.LocationCounter / 2);
-  State.RefFile = entry.fileNumber;
+  SetFetchedLineReference(static_cast<uint16_t>(lineNumber + entry.replayed), entry.fileNumber);
   return true;
 }
 

@@ -37,11 +37,7 @@ bool readIncludeLine(std::string& line) {
 }
 
 void setFileReferences(const SourceFileRecord& file) {
-  State.RefFlags = 0x90;
-  State.RefLine = file.LinesRead;
-  State.RefAddress =
-      static_cast<uint16_t>(State.FamilyCode == kFamilyDurnx ? State.LocationCounter : State.LocationCounter / 2);
-  State.RefFile = static_cast<uint8_t>(file.Number & 0xFF);
+  SetFetchedLineReference(file.LinesRead, static_cast<uint8_t>(file.Number & 0xFF));
   State.RefFileSymbol = file.FileSymbolIndex;
 }
 

@@ -273,12 +273,9 @@ bool ReplayMacroLine(std::string& line) {
   }
   const BodyLine& body = e.macro->Body[e.next++];
   line = body.Text;
-  State.RefFlags = 0x90;
-  State.RefLine = static_cast<uint16_t>(body.Line);
   const SourceFileRecord* file = State.SourceStack[State.IncludeDepth];
-  State.RefFile = static_cast<uint8_t>((State.ObjectMode && file ? file->Number : e.macro->FileNumber) & 0xFF);
-  State.RefAddress =
-      static_cast<uint16_t>(State.FamilyCode == kFamilyDurnx ? State.LocationCounter : State.LocationCounter / 2);
+  SetFetchedLineReference(static_cast<uint16_t>(body.Line),
+                          static_cast<uint8_t>((State.ObjectMode && file ? file->Number : e.macro->FileNumber) & 0xFF));
   State.RefFileSymbol = e.macro->FileSymbol;
   return true;
 }

@@ -90,4 +90,12 @@ uint8_t TopReplayKind() {
   return State.ReplayKinds[static_cast<size_t>(i)];
 }
 
+void SetFetchedLineReference(uint16_t line, uint8_t file) {
+  State.RefFlags = 0x90;
+  State.RefLine = line;
+  State.RefAddress =
+      static_cast<uint16_t>(State.FamilyCode == kFamilyDurnx ? State.LocationCounter : State.LocationCounter / 2);
+  State.RefFile = file;
+}
+
 }  // namespace ostrel

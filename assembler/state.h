@@ -177,4 +177,9 @@ inline int32_t ReplayTop() { return static_cast<int32_t>(State.ReplayKinds.size(
 // The kind of the innermost line source, IF blocks skipped.
 uint8_t TopReplayKind();
 
+// The line reference of a source line just fetched (flags 0x90): its line,
+// its file, and the location counter in the units of the COD line table
+// (bytes on the DURNX family, words elsewhere).
+void SetFetchedLineReference(uint16_t line, uint8_t file);
+
 }  // namespace ostrel

@@ -75,7 +75,7 @@ TEST_F(Limits, OrgAndResStayInTheAddressSpace) {
   EXPECT_EQ(numbers, std::vector<int>{126});
   EXPECT_EQ(State.LocationCounter, 0x20000);
 
-  State.FamilyCode = 0;
+  State.FamilyCode = ostrel::kNoFamily;
   ASSERT_EQ(ostrel::SelectProcessor("DURNX"), 1);
   words(" org 0xFFFFFE");
   EXPECT_EQ(numbers, std::vector<int>{});

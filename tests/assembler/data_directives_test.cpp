@@ -79,7 +79,7 @@ TEST_F(Directives, StorageAndOrigin) {
   words(" nop");
   EXPECT_EQ(numbers, (std::vector<int>{118, 118}));
   EXPECT_EQ(texts[0], "Overwriting previous address contents (0005)");
-  State.FamilyCode = 0;
+  State.FamilyCode = ostrel::kNoFamily;
   ASSERT_EQ(ostrel::SelectProcessor("DURNX"), 1);
   words(" org 0x11");
   EXPECT_EQ(numbers, std::vector<int>{157});

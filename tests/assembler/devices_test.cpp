@@ -40,7 +40,7 @@ class Processor : public AssemblerTest {};
 
 TEST_F(Processor, SelectionByName) {
   EXPECT_EQ(SelectProcessor("kivobrinx"), 1);
-  EXPECT_EQ(State.FamilyCode, 2);
+  EXPECT_EQ(State.FamilyCode, kFamilyBrinx);
   EXPECT_EQ(State.LastRomAddr, 0x1FFF);
   EXPECT_TRUE(SelectedObjectProcessor().coreFamily);
   EXPECT_EQ(SelectedObjectProcessor().programWidth, 14u);
@@ -48,12 +48,12 @@ TEST_F(Processor, SelectionByName) {
   clearReports();
   EXPECT_EQ(SelectProcessor("DURNX"), -1);
   EXPECT_EQ(numbers, std::vector<int>{223});
-  EXPECT_EQ(State.FamilyCode, 2);
-  State.FamilyCode = 0;
+  EXPECT_EQ(State.FamilyCode, kFamilyBrinx);
+  State.FamilyCode = kNoFamily;
   EXPECT_EQ(SelectProcessor("KIVO"), 0);
   EXPECT_EQ(SelectProcessor("DURNXDURNX"), 0);
   EXPECT_EQ(SelectProcessor("durnx"), 1);
-  EXPECT_EQ(State.FamilyCode, 7);
+  EXPECT_EQ(State.FamilyCode, kFamilyDurnx);
   EXPECT_EQ(State.EepromBase, 0xF00000);
   EXPECT_TRUE(State.TwoConfigWords);
   EXPECT_TRUE(State.LfsrCaveat);

@@ -148,9 +148,12 @@ TEST_F(Emission, WordsAreFittedToTheCore) {
     int32_t placed;
     bool message;
   } cases[] = {
-      {2, 0x4000, 0, true},     {2, -1, 0x3FFF, false},  {2, -8192, 0x2000, true}, {2, -8191, 0x2001, false},
-      {1, 4095, 0xFFF, false},  {1, -2048, 0x800, true}, {7, 65535, 0xFFFF, false}, {7, 0x10000, 0, true},
-      {5, 256, 0, true},        {5, -1, 0xFF, false},    {0, 0x123456, 0x123456, false},
+      {kFamilyBrinx, 0x4000, 0, true},       {kFamilyBrinx, -1, 0x3FFF, false},
+      {kFamilyBrinx, -8192, 0x2000, true},   {kFamilyBrinx, -8191, 0x2001, false},
+      {kFamilyArlox, 4095, 0xFFF, false},    {kFamilyArlox, -2048, 0x800, true},
+      {kFamilyDurnx, 65535, 0xFFFF, false},  {kFamilyDurnx, 0x10000, 0, true},
+      {kFamilyEeprom8, 256, 0, true},        {kFamilyEeprom8, -1, 0xFF, false},
+      {kNoFamily, 0x123456, 0x123456, false},
   };
   for (const Case& c : cases) {
     clearReports();
@@ -163,12 +166,12 @@ TEST_F(Emission, WordsAreFittedToTheCore) {
 }
 
 TEST_F(Emission, EmitWordListsAndAdvances) {
-  State.FamilyCode = 2;
+  State.FamilyCode = kFamilyBrinx;
   EmitWord(0x3FFF);
   EmitWord(5);
   EXPECT_EQ(State.CodeColumn, "3FFF 0005 ");
   EXPECT_EQ(State.LocationCounter, 4);
-  State.FamilyCode = 5;
+  State.FamilyCode = kFamilyEeprom8;
   State.CodeColumn.clear();
   EmitWord(0x1F);
   EXPECT_EQ(State.CodeColumn, "1F ");
@@ -177,7 +180,7 @@ TEST_F(Emission, EmitWordListsAndAdvances) {
 
 TEST_F(Emission, ObjectCodeOutsideACodeSectionIsRefused) {
   State.ObjectMode = true;
-  State.FamilyCode = 2;
+  State.FamilyCode = kFamilyBrinx;
   EmitWord(1);
   EXPECT_EQ(numbers, std::vector<int>{152});
   EXPECT_EQ(State.LocationCounter, 0);
@@ -189,13 +192,17 @@ TEST_F(Emission, RelocatedDigitsAreMasked) {
     uint16_t type;
     const char* shown;
   } cases[] = {
-      {2, 2, "2???"}, {7, 1, "EF??"}, {1, 1, "2A??"}, {5, 1, "2A34"}, {7, 6, "2A3?"}, {2, 6, "????"},
-      {7, 12, "2A?4"}, {7, 5, "2?34"}, {7, 14, "2???"}, {7, 0, "2A34"}, {7, 30, "2A34"},
+      {kFamilyBrinx, RELOCT_GOTO, "2???"},    {kFamilyDurnx, RELOCT_CALL, "EF??"},
+      {kFamilyArlox, RELOCT_CALL, "2A??"},    {kFamilyEeprom8, RELOCT_CALL, "2A34"},
+      {kFamilyDurnx, RELOCT_BANKSEL, "2A3?"}, {kFamilyBrinx, RELOCT_BANKSEL, "????"},
+      {kFamilyDurnx, RELOCT_MOVLR, "2A?4"},   {kFamilyDurnx, RELOCT_P, "2?34"},
+      {kFamilyDurnx, RELOCT_CALL2, "2???"},   {kFamilyDurnx, 0, "2A34"},
+      {kFamilyDurnx, RELOCT_SCNEND_UPPER, "2A34"},
   };
   for (const Case& c : cases) {
     State.FamilyCode = c.family;
     ostrel::PendingRelocType = c.type;
-    int32_t value = c.family == 7 && c.type == 1 ? 0xEF34 : 0x2A34;
+    int32_t value = c.family == kFamilyDurnx && c.type == RELOCT_CALL ? 0xEF34 : 0x2A34;
     EXPECT_EQ(MaskRelocatedDigits(value), c.shown) << int(c.family) << " type " << c.type;
   }
 }

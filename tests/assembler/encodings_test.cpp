@@ -114,18 +114,18 @@ TEST_F(Encodings, Durnx) {
 TEST_F(Encodings, TablesFollowTheSelectedFamily) {
   ASSERT_EQ(ostrel::SelectProcessor("CADEX"), 1);
   EXPECT_NE(ostrel::FindInstr("mullw").index, 0);
-  State.FamilyCode = 0;
+  State.FamilyCode = ostrel::kNoFamily;
   ASSERT_EQ(ostrel::SelectProcessor("CDN101"), 1);  // a device without the multiplier
   EXPECT_EQ(ostrel::FindInstr("MULLW").index, 0);
   EXPECT_EQ(ostrel::FindSpecial("TSTF").index, 0);
-  State.FamilyCode = 0;
+  State.FamilyCode = ostrel::kNoFamily;
   ASSERT_EQ(ostrel::SelectProcessor("BRINX"), 1);
   EXPECT_NE(ostrel::FindSpecial("setlat").index, 0);
   EXPECT_EQ(ostrel::FindInstr("MOVLWX").index, 0);
   EXPECT_EQ(ostrel::FindInstr("MOVL").index, 0);
   EXPECT_FALSE(ostrel::IsValidSymbolName("movlw", 1));
   // A found mnemonic before the processor is chosen again in a pass: error 131.
-  State.FamilyCode = 0;
+  State.FamilyCode = ostrel::kNoFamily;
   EXPECT_EQ(words(" movlw 1"), std::vector<int32_t>{});
   EXPECT_EQ(numbers, std::vector<int>{131});
 }

@@ -40,7 +40,7 @@ class AssemblerTest : public ::testing::Test {
     ostrel::FreeSymbolTable();
     ostrel::FreeSourceFiles();
     ostrel::FreeMacroTables();
-    ostrel::SetHexFormat(1);
+    ostrel::SetHexFormat(ostrel::kInhx32);
     ostrel::ResetCodWriter();
     ostrel::ClearFamilyTables();
     ostrel::State.FirstPass = false;
@@ -73,7 +73,7 @@ class AssemblerTest : public ::testing::Test {
 
   // Selects the processor (forgetting any earlier one) and runs the cases in order.
   void checkWords(const char* processor, const std::vector<WordCase>& cases) {
-    ostrel::State.FamilyCode = 0;
+    ostrel::State.FamilyCode = ostrel::kNoFamily;
     ASSERT_EQ(ostrel::SelectProcessor(processor), 1) << processor;
     for (const WordCase& c : cases) {
       std::vector<int32_t> placed = words(c.line);

@@ -34,7 +34,7 @@ class HexOutput : public AssemblerTest {
   testsupport::TempDir dir;
 };
 
-TEST_F(HexOutput, EmptyProgram) { EXPECT_EQ(write(1, "prog.HEX"), ":020000040000FA\n:00000001FF\n"); }
+TEST_F(HexOutput, EmptyProgram) { EXPECT_EQ(write(ostrel::kInhx32, "prog.HEX"), ":020000040000FA\n:00000001FF\n"); }
 
 TEST_F(HexOutput, RecordsFollowUsedRunsWithinRows) {
   std::vector<uint8_t> bytes;
@@ -42,7 +42,7 @@ TEST_F(HexOutput, RecordsFollowUsedRunsWithinRows) {
   place(5, bytes);      // 5..20: 11 bytes in the first row, 5 in the second
   place(0x40, {0xAA});  // two runs in one row
   place(0x44, {0xBB, 0xCC});
-  EXPECT_EQ(write(2, "prog.HEX"),
+  EXPECT_EQ(write(ostrel::kInhx8m, "prog.HEX"),
             ":0B000500000102030405060708090AB9\n"
             ":050010000B0C0D0E0FAA\n"
             ":01004000AA15\n"
@@ -52,8 +52,8 @@ TEST_F(HexOutput, RecordsFollowUsedRunsWithinRows) {
 
 TEST_F(HexOutput, WordFormats) {
   twoWords();
-  EXPECT_EQ(write(5, "prog.HEX"), ":020000003FFF018A35\n:00000001FF\n");
-  EXPECT_EQ(write(3, "prog.HXL"), ":02000000FF8A75\n:00000001FF\n");
+  EXPECT_EQ(write(ostrel::kInhx16, "prog.HEX"), ":020000003FFF018A35\n:00000001FF\n");
+  EXPECT_EQ(write(ostrel::kInhx8sLow, "prog.HXL"), ":02000000FF8A75\n:00000001FF\n");
   EXPECT_EQ(dir.read("prog.HXH"), ":020000003F01BE\n:00000001FF\n");
 }
 
@@ -61,14 +61,14 @@ TEST_F(HexOutput, SRecords) {
   twoWords();
   ostrel::SetCodSource("A.ASM");
   // The checksum is the ones' complement of the byte sum.
-  EXPECT_EQ(write(6, "prog.HEX"), "S0080000412E41534DA7\nS1070000FF3F8A012F\nS9030000FC\n");
+  EXPECT_EQ(write(ostrel::kS1, "prog.HEX"), "S0080000412E41534DA7\nS1070000FF3F8A012F\nS9030000FC\n");
 }
 
 TEST_F(HexOutput, SecondWindowGetsItsLinearAddress) {
   // Window 0 leads the directory chain even when it holds nothing.
   place(0x10000, {0x12, 0x34});
-  EXPECT_EQ(write(1, "prog.HEX"), ":020000040000FA\n:020000040001F9\n:020000001234B8\n:00000001FF\n");
-  ostrel::SetHexFormat(6);
+  EXPECT_EQ(write(ostrel::kInhx32, "prog.HEX"), ":020000040000FA\n:020000040001F9\n:020000001234B8\n:00000001FF\n");
+  ostrel::SetHexFormat(ostrel::kS1);
   EXPECT_FALSE(ostrel::WriteHexFile());  // S1 addresses stop at FFFF
 }
 
@@ -77,7 +77,7 @@ TEST_F(HexOutput, AsciiDumpPages) {
   setenv("TZ", "UTC", 1);
   tzset();
   for (uint32_t row = 0; row < 50; ++row) place(row * 32, {'A', 0xC1, 0x07});
-  std::string dump = write(9, "prog.ASC");
+  std::string dump = write(ostrel::kAscii, "prog.ASC");
   EXPECT_NE(dump.find("Source File : "), std::string::npos);
   EXPECT_NE(dump.find("Date        : 01-Jan-70\nTime        : 0:00 a.m.\n"), std::string::npos) << dump;
   EXPECT_NE(dump.find("\f\n"), std::string::npos);
@@ -88,7 +88,7 @@ TEST_F(HexOutput, AsciiDumpPages) {
 
 TEST_F(HexOutput, AsciiDumpEndLineAfterAFullPage) {
   for (uint32_t row = 0; row < 49; ++row) place(row * 32, {'B'});
-  std::string dump = write(9, "prog.ASC");
+  std::string dump = write(ostrel::kAscii, "prog.ASC");
   // 49 data lines fill the page: the closing empty line starts page 2.
   EXPECT_NE(dump.find("Page Number : 2\n\n\n"), std::string::npos) << dump.substr(dump.size() - 200);
   EXPECT_EQ(dump.substr(dump.size() - 3), "\n\n\n");

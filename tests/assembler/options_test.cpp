@@ -26,7 +26,7 @@ TEST_F(Options, RefusedValues) {
   for (const char* good : {"/rhex", "/RDEC", "/w2", "/w=1", "/t4", "/T=3", "/q", "/c-", "/m+", "/aINHX32", "/a=inhx8m",
                            "/pbrinx", "/p=ARL101", "/e", "/e-", "/efile.err", "/dNAME", "/dNAME=1", "ENV:x", "/X+"}) {
     State = AssemblerState();
-    State.FamilyCode = 0;
+    State.FamilyCode = kNoFamily;
     parse({"prog.asm", good});
     EXPECT_FALSE(State.FatalAbort) << good;
   }
@@ -42,10 +42,10 @@ TEST_F(Options, ValuesTaken) {
   EXPECT_FALSE(State.CaseSensitiveSymbols);
   EXPECT_FALSE(State.ExpandMacros);
   EXPECT_TRUE(State.ExpandMacrosFromCommandLine);
-  EXPECT_EQ(GetHexFormat(), 3);
+  EXPECT_EQ(GetHexFormat(), kInhx8sLow);
   EXPECT_TRUE(State.ProcessorFromCommandLine);
   EXPECT_EQ(State.Defines.names[0], "brinx");
-  EXPECT_EQ(State.FamilyCode, 2);
+  EXPECT_EQ(State.FamilyCode, kFamilyBrinx);
   EXPECT_EQ(State.SourceFileName, "prog.src");  // the second name is ignored
 }
 

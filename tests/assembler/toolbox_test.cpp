@@ -133,13 +133,14 @@ TEST_F(Toolbox, RadixAndHexFormatNames) {
   struct Case {
     const char* name;
     int code;
-  } formats[] = {{"INTEL", 2}, {"INHX8M", 2}, {"INHX16", 5}, {"INHX32", 1}, {"INHX8S", 3}, {"ASCII", 9}, {"S1", 6}};
+  } formats[] = {{"INTEL", kInhx8m}, {"INHX8M", kInhx8m}, {"INHX16", kInhx16}, {"INHX32", kInhx32},
+                  {"INHX8S", kInhx8sLow}, {"ASCII", kAscii}, {"S1", kS1}};
   for (const Case& f : formats) {
     EXPECT_TRUE(SelectHexFormat(f.name)) << f.name;
     EXPECT_EQ(GetHexFormat(), f.code) << f.name;
   }
   EXPECT_FALSE(SelectHexFormat("inhx32"));
-  EXPECT_EQ(GetHexFormat(), 6);
+  EXPECT_EQ(GetHexFormat(), kS1);
 }
 
 }  // namespace
