@@ -1,8 +1,8 @@
 #include "assembler/cod_writer.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
+#include <iterator>
 
 #include "assembler/device_table.h"
 #include "assembler/emit.h"
@@ -25,107 +25,82 @@ std::map<uint32_t, uint8_t>& ProgramImage() {
 
 namespace {
 
-constexpr size_t kBlock = 512;
-using Block = std::array<uint8_t, kBlock>;
-
-// Directory field offsets.
-enum : size_t {
-  kIndex = 0,
-  kSource = 256,
-  kDate = 320,
-  kTime = 328,
-  kVersion = 330,
-  kCompiler = 350,
-  kSymTab = 426,
-  kSymEnd = 428,
-  kNamTab = 430,
-  kNamEnd = 432,
-  kLineTab = 434,
-  kLineEnd = 436,
-  kAddrSize = 438,
-  kHighAddr = 439,
-  kNextDir = 441,
-  kMemMapOfs = 443,
-  kMemMapEnd = 445,
-  kProcessor = 453,
-  kLSymTab = 462,
-  kLSymEnd = 464,
-  kMessTab = 466,
-  kMessEnd = 468,
-};
+using cod::BLOCK_SIZE;
 
 constexpr size_t kMaxWindows = 64;
-constexpr size_t kMapEntriesPerBlock = 128;
-constexpr size_t kLineRefsPerBlock = 85;
+constexpr size_t kImageBlocksPerWindow = 128;
 
 struct WindowEntry {
   uint16_t highAddr;
   uint16_t block;
 };
 
+// The assembler leaves CodType 0 in its directories.
+cod::Directory blankDirectory() {
+  cod::Directory d;
+  d.CodType = 0;
+  return d;
+}
+
 struct CodWriter {
   std::string path;
   std::FILE* file = nullptr;
   bool failed = false;
   std::string source;
-  Block directory{};
+  cod::Directory directory = blankDirectory();
   std::vector<WindowEntry> windows{{0, 0}};
   uint16_t nextFreeBlock = 1;
   // Line references and debug messages wait in memory for the finish.
-  std::vector<Block> lineBlocks;
-  Block lineBuffer{};
-  size_t lineCount = 0;
-  std::vector<Block> messageBlocks;
-  Block messageBuffer{};
-  int32_t debugUsed = -1;
+  std::vector<cod::LineInfo> lines;
+  std::vector<cod::DebugMsg> messages;
 };
 
-CodWriter cod;
-
-uint16_t get16(const Block& b, size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
-void put16(Block& b, size_t at, uint32_t v) {
-  b[at] = static_cast<uint8_t>(v);
-  b[at + 1] = static_cast<uint8_t>(v >> 8);
-}
-void putShortString(Block& b, size_t at, const std::string& text, size_t limit) {
-  std::string t = CutTo(text, limit);
-  b[at] = static_cast<uint8_t>(t.size());
-  std::memcpy(&b[at + 1], t.data(), t.size());
-}
+CodWriter writer;
 
 void writeBlock(uint16_t number, const uint8_t* bytes) {
-  if (!cod.file) return;
-  if (std::fseek(cod.file, static_cast<long>(number) * static_cast<long>(kBlock), SEEK_SET) != 0 ||
-      std::fwrite(bytes, 1, kBlock, cod.file) != kBlock)
-    cod.failed = true;
+  if (!writer.file) return;
+  if (std::fseek(writer.file, static_cast<long>(number) * static_cast<long>(BLOCK_SIZE), SEEK_SET) != 0 ||
+      std::fwrite(bytes, 1, BLOCK_SIZE, writer.file) != BLOCK_SIZE)
+    writer.failed = true;
 }
 
-void readBlock(uint16_t number, Block& into) {
-  into.fill(0);
-  if (!cod.file) return;
-  if (std::fseek(cod.file, static_cast<long>(number) * static_cast<long>(kBlock), SEEK_SET) != 0 ||
-      std::fread(into.data(), 1, kBlock, cod.file) != kBlock)
-    cod.failed = true;
+// A block that cannot be read comes back as zeros.
+cod::Block readBlock(uint16_t number) {
+  cod::Block block;
+  if (!writer.file) return block;
+  if (std::fseek(writer.file, static_cast<long>(number) * static_cast<long>(BLOCK_SIZE), SEEK_SET) != 0 ||
+      std::fread(block.bytes, 1, BLOCK_SIZE, writer.file) != BLOCK_SIZE) {
+    writer.failed = true;
+    block = cod::Block();
+  }
+  return block;
 }
 
-uint16_t takeBlock() { return cod.nextFreeBlock++; }
+void writeDirectoryBlock(uint16_t number, const cod::Directory& d) {
+  cod::Block block;
+  d.encode(block.bytes);
+  writeBlock(number, block.bytes);
+}
 
-uint32_t windowBase() { return static_cast<uint32_t>(get16(cod.directory, kHighAddr)) << 16; }
+uint16_t takeBlock() { return writer.nextFreeBlock++; }
+
+uint16_t currentWindow() { return static_cast<uint16_t>(writer.directory.HighAddr); }
+uint32_t windowBase() { return static_cast<uint32_t>(currentWindow()) << 16; }
 
 // The descriptive fields are the same in every directory.
 void fillDescription() {
-  Block& d = cod.directory;
-  putShortString(d, kSource, CodSourceField(), 63);
-  putShortString(d, kDate, CodDateField(), 7);
-  put16(d, kTime, static_cast<uint32_t>(CodTimeField()));
-  putShortString(d, kVersion, std::string("03.30 Released") + RepeatChar(' ', 19), 19);
-  putShortString(d, kCompiler, "OSTREL", 11);
-  d[kAddrSize] = 4;
-  putShortString(d, kProcessor, CodProcessorName(), 8);
+  cod::Directory& d = writer.directory;
+  cod::storeText(d.SourceLen, d.Source, sizeof d.Source, CodSourceField());
+  cod::storeText(d.DateLen, d.Date, sizeof d.Date, CodDateField());
+  d.Time = static_cast<int16_t>(CodTimeField());
+  cod::storeText(d.VersionLen, d.Version, sizeof d.Version, std::string("03.30 Released") + RepeatChar(' ', 19));
+  cod::storeText(d.CompilerLen, d.Compiler, sizeof d.Compiler, "OSTREL");
+  d.AddrSize = 4;
+  cod::storeText(d.ProcessorLen, d.Processor, sizeof d.Processor, CodProcessorName());
 }
 
 const WindowEntry* findWindow(uint16_t highAddr) {
-  for (const WindowEntry& w : cod.windows)
+  for (const WindowEntry& w : writer.windows)
     if (w.highAddr == highAddr) return &w;
   return nullptr;
 }
@@ -139,90 +114,91 @@ bool enterWindow(uint16_t highAddr) {
     LoadDirectory(w->block);
     return true;
   }
-  if (cod.windows.size() >= kMaxWindows) {
+  if (writer.windows.size() >= kMaxWindows) {
     ReportError(102);
     return false;
   }
-  Block& d = cod.directory;
-  std::fill(d.begin(), d.begin() + 256, 0);
-  put16(d, kNextDir, 0);
-  put16(d, kMemMapOfs, 0);
-  put16(d, kMemMapEnd, 0);
-  put16(d, kHighAddr, highAddr);
+  cod::Directory& d = writer.directory;
+  std::fill(std::begin(d.Index), std::end(d.Index), 0);
+  d.NextDir = 0;
+  d.MemMapOfs = 0;
+  d.MemMapEnd = 0;
+  d.HighAddr = static_cast<int16_t>(highAddr);
   WindowEntry entry{highAddr, takeBlock()};
-  auto at = cod.windows.begin();
-  while (at != cod.windows.end() && at->highAddr < highAddr) ++at;
-  cod.windows.insert(at, entry);
+  auto at = writer.windows.begin();
+  while (at != writer.windows.end() && at->highAddr < highAddr) ++at;
+  writer.windows.insert(at, entry);
   return true;
 }
 
 // The used runs of the current window, as {Start, Last} of their low 16 bits.
-std::vector<std::pair<uint16_t, uint16_t>> usedRuns() {
-  std::vector<std::pair<uint16_t, uint16_t>> runs;
+std::vector<cod::MemoryMap> usedRuns() {
+  std::vector<cod::MemoryMap> runs;
   uint32_t base = windowBase();
   const auto& image = ProgramImage();
   auto it = image.lower_bound(base);
   while (it != image.end() && it->first <= base + 0xFFFF) {
     uint32_t first = it->first, last = first;
     for (++it; it != image.end() && it->first == last + 1 && it->first <= base + 0xFFFF; ++it) last = it->first;
-    runs.push_back({static_cast<uint16_t>(first), static_cast<uint16_t>(last)});
+    runs.emplace_back(static_cast<int16_t>(first), static_cast<int16_t>(last));
   }
   return runs;
 }
 
 struct TableFields {
-  size_t start, end;
+  int16_t cod::Directory::*start;
+  int16_t cod::Directory::*end;
 };
 
 TableFields fieldsOf(CodTable table) {
   switch (table) {
-    case CodTable::kSymbols: return {kSymTab, kSymEnd};
-    case CodTable::kLongSymbols: return {kLSymTab, kLSymEnd};
-    case CodTable::kSourceNames: return {kNamTab, kNamEnd};
-    case CodTable::kLines: return {kLineTab, kLineEnd};
-    case CodTable::kMessages: return {kMessTab, kMessEnd};
+    case CodTable::kSymbols: return {&cod::Directory::SymTab, &cod::Directory::SymEnd};
+    case CodTable::kLongSymbols: return {&cod::Directory::LSymTab, &cod::Directory::LSymEnd};
+    case CodTable::kSourceNames: return {&cod::Directory::NamTab, &cod::Directory::NamEnd};
+    case CodTable::kLines: return {&cod::Directory::LineTab, &cod::Directory::LineEnd};
+    case CodTable::kMessages: return {&cod::Directory::MessTab, &cod::Directory::MessEnd};
   }
-  return {kSymTab, kSymEnd};
+  return {&cod::Directory::SymTab, &cod::Directory::SymEnd};
 }
 
 }  // namespace
 
 void ResetCodWriter() {
-  cod = CodWriter();
+  writer = CodWriter();
   ProgramImage().clear();
 }
 
 void OpenCodFile(const std::string& path) {
   ResetCodWriter();
-  cod.path = path;
-  cod.file = std::fopen(path.c_str(), "w+b");
-  if (!cod.file) {
+  writer.path = path;
+  writer.file = std::fopen(path.c_str(), "w+b");
+  if (!writer.file) {
     ReportError(105, "code file \"" + path + "\"");
     FatalOpenError(path, "code file");
   }
 }
 
 bool CloseCodFile() {
-  if (!cod.file) return !cod.failed;
-  if (std::fclose(cod.file) != 0) cod.failed = true;
-  cod.file = nullptr;
-  if (cod.failed) {
-    platform::removePartialOutput(cod.path);
-    ShowErrorBox("Couldn't write code file \"" + cod.path + "\".");
+  if (!writer.file) return !writer.failed;
+  if (std::fclose(writer.file) != 0) writer.failed = true;
+  writer.file = nullptr;
+  if (writer.failed) {
+    platform::removePartialOutput(writer.path);
+    ShowErrorBox("Couldn't write code file \"" + writer.path + "\".");
   }
-  return !cod.failed;
+  return !writer.failed;
 }
 
 void RemoveCodFile() {
-  if (cod.file) CloseCodFile();
-  if (!cod.path.empty()) platform::removePartialOutput(cod.path);
+  if (writer.file) CloseCodFile();
+  if (!writer.path.empty()) platform::removePartialOutput(writer.path);
 }
 
-void SetCodSource(const std::string& sourcePath) { cod.source = sourcePath; }
+void SetCodSource(const std::string& sourcePath) { writer.source = sourcePath; }
 
 std::string CodSourceField() {
-  if (cod.source.size() < 64) return cod.source;
-  platform::PathParts parts = platform::splitPath(cod.source);
+  if (writer.source.size() < 64) return writer.source;
+  platform::PathParts parts = platform::splitPath(writer.source);
   return CutTo(parts.base + parts.ext, 63);
 }
 
@@ -231,7 +207,7 @@ int32_t CodTimeField() { return TimeStamp(); }
 
 std::vector<uint16_t> CodWindows() {
   std::vector<uint16_t> highs;
-  for (const WindowEntry& w : cod.windows) highs.push_back(w.highAddr);
+  for (const WindowEntry& w : writer.windows) highs.push_back(w.highAddr);
   return highs;
 }
 
@@ -239,9 +215,9 @@ void WriteImageByte(uint8_t b) {
   State.RefFlags &= static_cast<uint8_t>(~0x10);
   uint32_t c = static_cast<uint32_t>(State.LocationCounter);
   uint16_t high = static_cast<uint16_t>(c >> 16);
-  if (high != get16(cod.directory, kHighAddr) && !enterWindow(high)) return;
-  size_t i = (c >> 9) & 127;
-  if (get16(cod.directory, kIndex + 2 * i) == 0) put16(cod.directory, kIndex + 2 * i, takeBlock());
+  if (high != currentWindow() && !enterWindow(high)) return;
+  int16_t& entry = writer.directory.Index[(c >> 9) & (kImageBlocksPerWindow - 1)];
+  if (entry == 0) entry = static_cast<int16_t>(takeBlock());
   MarkUsed(State.LocationCounter);
   ProgramImage()[c] = b;
 }
@@ -250,152 +226,125 @@ void WriteImageByte(uint8_t b) {
 void FlushImageCache() {
   uint32_t base = windowBase();
   const auto& image = ProgramImage();
-  for (size_t i = 0; i < 128; ++i) {
-    uint16_t number = get16(cod.directory, kIndex + 2 * i);
+  for (size_t i = 0; i < kImageBlocksPerWindow; ++i) {
+    uint16_t number = static_cast<uint16_t>(writer.directory.Index[i]);
     if (number == 0) continue;
-    Block block{};
-    uint32_t start = base + static_cast<uint32_t>(i * kBlock);
-    for (auto it = image.lower_bound(start); it != image.end() && it->first < start + kBlock; ++it)
-      block[it->first - start] = it->second;
-    writeBlock(number, block.data());
+    cod::Block block;
+    uint32_t start = base + static_cast<uint32_t>(i * BLOCK_SIZE);
+    for (auto it = image.lower_bound(start); it != image.end() && it->first < start + BLOCK_SIZE; ++it)
+      block.bytes[it->first - start] = it->second;
+    writeBlock(number, block.bytes);
   }
 }
 
+// A window entered again rewrites its map blocks in place; an empty window
+// still gets one (zero) map block.
 void WriteMemoryMap() {
-  Block& d = cod.directory;
-  bool rewrite = get16(d, kMemMapOfs) != 0;
-  uint16_t next = rewrite ? get16(d, kMemMapOfs) : cod.nextFreeBlock;
-  uint16_t last = get16(d, kMemMapEnd);
-  if (!rewrite) put16(d, kMemMapOfs, next);
-  std::vector<std::pair<uint16_t, uint16_t>> runs = usedRuns();
-  size_t written = 0;
-  bool out = false;
-  auto emit = [&](const Block& block) {
+  cod::Directory& d = writer.directory;
+  bool rewrite = d.MemMapOfs != 0;
+  uint16_t next = rewrite ? static_cast<uint16_t>(d.MemMapOfs) : writer.nextFreeBlock;
+  uint16_t last = static_cast<uint16_t>(d.MemMapEnd);
+  if (!rewrite) d.MemMapOfs = static_cast<int16_t>(next);
+  std::list<cod::Block> blocks;
+  cod::BlockPacker packer(&blocks, 0);
+  for (const cod::MemoryMap& run : usedRuns()) run.encode(packer.add(cod::MemoryMap::SIZE));
+  packer.finish();
+  if (blocks.empty()) blocks.emplace_back();
+  for (const cod::Block& block : blocks) {
     if (rewrite && next > last) {
       ReportError(119);
-      out = true;
       return;
     }
-    writeBlock(next, block.data());
+    writeBlock(next, block.bytes);
     if (!rewrite) takeBlock();
-    put16(d, kMemMapEnd, next);
+    d.MemMapEnd = static_cast<int16_t>(next);
     ++next;
-  };
-  Block block{};
-  size_t count = 0;
-  for (const auto& run : runs) {
-    put16(block, count * 4, run.first);
-    put16(block, count * 4 + 2, run.second);
-    ++written;
-    if (++count == kMapEntriesPerBlock) {
-      emit(block);
-      if (out) return;
-      block.fill(0);
-      count = 0;
-    }
   }
-  if (count != 0 || written == 0) emit(block);
 }
 
 void WriteDirectory() {
   fillDescription();
-  if (const WindowEntry* w = findWindow(get16(cod.directory, kHighAddr))) writeBlock(w->block, cod.directory.data());
+  if (const WindowEntry* w = findWindow(currentWindow())) writeDirectoryBlock(w->block, writer.directory);
 }
 
 void ChainDirectories() {
-  for (size_t i = 0; i < cod.windows.size(); ++i) {
-    Block d;
-    readBlock(cod.windows[i].block, d);
-    put16(d, kNextDir, i + 1 < cod.windows.size() ? cod.windows[i + 1].block : 0);
-    writeBlock(cod.windows[i].block, d.data());
+  for (size_t i = 0; i < writer.windows.size(); ++i) {
+    cod::Directory d;
+    d.decode(readBlock(writer.windows[i].block).bytes);
+    d.NextDir = static_cast<int16_t>(i + 1 < writer.windows.size() ? writer.windows[i + 1].block : 0);
+    writeDirectoryBlock(writer.windows[i].block, d);
   }
 }
 
-void LoadDirectory(uint16_t block) { readBlock(block, cod.directory); }
+void LoadDirectory(uint16_t block) { writer.directory.decode(readBlock(block).bytes); }
 
-void BeginCodTable(CodTable table) { put16(cod.directory, fieldsOf(table).start, cod.nextFreeBlock); }
-
-void WriteCodTableBlock(CodTable table, const uint8_t* block) {
-  uint16_t number = takeBlock();
-  writeBlock(number, block);
-  put16(cod.directory, fieldsOf(table).end, number);
+void WriteCodTable(CodTable table, const std::list<cod::Block>& blocks) {
+  TableFields fields = fieldsOf(table);
+  writer.directory.*fields.start = static_cast<int16_t>(writer.nextFreeBlock);
+  for (const cod::Block& block : blocks) {
+    uint16_t number = takeBlock();
+    writeBlock(number, block.bytes);
+    writer.directory.*fields.end = static_cast<int16_t>(number);
+  }
 }
 
-void OpenLineRefs() {
-  cod.lineBlocks.clear();
-  cod.lineBuffer.fill(0);
-  cod.lineCount = 0;
-}
+void OpenLineRefs() { writer.lines.clear(); }
 
 void AddLineRef() {
   if (State.FirstPass) return;
-  uint8_t* r = &cod.lineBuffer[cod.lineCount * 6];
-  r[0] = State.RefFile;
-  r[1] = State.RefFlags;
-  r[2] = static_cast<uint8_t>(State.RefLine);
-  r[3] = static_cast<uint8_t>(State.RefLine >> 8);
-  r[4] = static_cast<uint8_t>(State.RefAddress);
-  r[5] = static_cast<uint8_t>(State.RefAddress >> 8);
-  if (++cod.lineCount == kLineRefsPerBlock) {
-    cod.lineBlocks.push_back(cod.lineBuffer);
-    cod.lineBuffer.fill(0);
-    cod.lineCount = 0;
-  }
+  writer.lines.emplace_back(static_cast<int8_t>(State.RefFile), State.RefFlags, static_cast<int16_t>(State.RefLine),
+                            static_cast<int16_t>(State.RefAddress));
 }
 
 void WriteLineTable() {
-  BeginCodTable(CodTable::kLines);
-  if (cod.lineCount != 0) cod.lineBlocks.push_back(cod.lineBuffer);
-  for (const Block& b : cod.lineBlocks) WriteCodTableBlock(CodTable::kLines, b.data());
+  std::list<cod::Block> blocks;
+  cod::BlockPacker packer(&blocks, 0);
+  for (const cod::LineInfo& line : writer.lines) line.encode(packer.add(cod::LineInfo::SIZE));
+  packer.finish();
+  WriteCodTable(CodTable::kLines, blocks);
   OpenLineRefs();
 }
 
+// Each name goes to the slot of its file number, eight to a block.
 void WriteSourceNames() {
-  BeginCodTable(CodTable::kSourceNames);
-  Block block{};
+  constexpr size_t kNamesPerBlock = BLOCK_SIZE / cod::SourceName::SIZE;
+  std::list<cod::Block> blocks;
+  cod::Block block;
   const auto& chain = SourceFileChain();
   for (size_t i = 0; i < chain.size(); ++i) {
-    size_t slot = static_cast<size_t>(chain[i]->Number) % 8;
-    std::string name = CutTo(chain[i]->Name, 63);
+    size_t slot = static_cast<size_t>(chain[i]->Number) % kNamesPerBlock;
+    cod::SourceName name;
+    size_t kept = static_cast<size_t>(
+        cod::storeText(name.FileNameLen, name.FileName, cod::SourceName::MAX_LENGTH, chain[i]->Name));
     // In object mode the COD file is only scaffolding and is deleted.
-    if (name.size() < chain[i]->Name.size() && !State.ObjectMode)
+    if (kept < chain[i]->Name.size() && !State.ObjectMode)
       ShowErrorBox("The COD file names \"" + chain[i]->Name + "\" by its first 63 characters only.");
-    block[slot * 64] = static_cast<uint8_t>(name.size());
-    std::memcpy(&block[slot * 64 + 1], name.data(), name.size());
-    if (slot == 7 || i + 1 == chain.size()) {
-      WriteCodTableBlock(CodTable::kSourceNames, block.data());
-      block.fill(0);
+    name.encode(block.bytes + slot * cod::SourceName::SIZE);
+    if (slot == kNamesPerBlock - 1 || i + 1 == chain.size()) {
+      blocks.push_back(block);
+      block = cod::Block();
     }
   }
+  WriteCodTable(CodTable::kSourceNames, blocks);
 }
 
 void AddDebugMessage(char type, const std::string& text) {
   if (State.FirstPass) return;
-  std::string t = CutTo(text, 255);
-  if (cod.debugUsed < 0) cod.debugUsed = 0;
-  if (static_cast<int32_t>(t.size()) + cod.debugUsed + 6 > 511) {
-    cod.messageBlocks.push_back(cod.messageBuffer);
-    cod.messageBuffer.fill(0);
-    cod.debugUsed = 0;
-  }
-  uint32_t address = static_cast<uint32_t>(State.LocationCounter / 2);
-  uint8_t* r = &cod.messageBuffer[static_cast<size_t>(cod.debugUsed)];
-  r[2] = static_cast<uint8_t>(address >> 8);
-  r[3] = static_cast<uint8_t>(address);
-  r[4] = static_cast<uint8_t>(type);
-  r[5] = static_cast<uint8_t>(t.size());
-  std::memcpy(r + 6, t.data(), t.size());
-  cod.debugUsed += static_cast<int32_t>(t.size()) + 6;
+  std::string t = CutTo(text, kMaxDebugText);
+  // The record holds the word address in its low two bytes; the high two stay 0.
+  uint32_t address = static_cast<uint32_t>(State.LocationCounter / 2) & 0xFFFF;
+  writer.messages.emplace_back(static_cast<int32_t>(address), type, static_cast<int8_t>(t.size()), t);
 }
 
+// A record never spans two blocks, and each block keeps its last byte free.
 void WriteDebugMessages() {
-  if (cod.debugUsed < 0) return;
-  cod.messageBlocks.push_back(cod.messageBuffer);
-  BeginCodTable(CodTable::kMessages);
-  for (const Block& b : cod.messageBlocks) WriteCodTableBlock(CodTable::kMessages, b.data());
-  cod.messageBlocks.clear();
-  cod.messageBuffer.fill(0);
-  cod.debugUsed = -1;
+  if (writer.messages.empty()) return;
+  std::list<cod::Block> blocks;
+  cod::BlockPacker packer(&blocks, 1);
+  for (const cod::DebugMsg& message : writer.messages) message.encode(packer.add(message.recordSize()));
+  packer.finish();
+  WriteCodTable(CodTable::kMessages, blocks);
+  writer.messages.clear();
 }
 
 namespace {

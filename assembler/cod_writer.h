@@ -8,9 +8,12 @@
 // the order they are first touched, as the file's layout requires, and
 // writes them out when the window is left and at the finish.
 #include <cstdint>
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "converters/cod/codrecords.h"
 
 namespace ostrel {
 
@@ -44,11 +47,11 @@ void WriteDirectory();
 void ChainDirectories();
 void LoadDirectory(uint16_t block);
 
-// The table blocks of directory 0: Begin sets the table's first-block field
-// to the next free block; each block written then sets its last-block field.
+// The tables of directory 0: the table's first-block field becomes the next
+// free block, its blocks are written from there on, and its last-block field
+// names the last one written (a table without blocks leaves it as it was).
 enum class CodTable { kSymbols, kLongSymbols, kSourceNames, kLines, kMessages };
-void BeginCodTable(CodTable table);
-void WriteCodTableBlock(CodTable table, const uint8_t* block);
+void WriteCodTable(CodTable table, const std::list<cod::Block>& blocks);
 
 // Line references: one per listing line (pass 2).
 void OpenLineRefs();
@@ -56,7 +59,7 @@ void AddLineRef();
 void WriteLineTable();
 void WriteSourceNames();
 // BCDIRECT records: a type character and a text (pass 2).
-constexpr size_t kMaxDebugText = 127;
+constexpr size_t kMaxDebugText = cod::MAX_VARIABLE_TEXT;
 void AddDebugMessage(char type, const std::string& text);
 void WriteDebugMessages();
 

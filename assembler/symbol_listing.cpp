@@ -1,8 +1,7 @@
 #include "assembler/symbol_listing.h"
 
-#include <array>
 #include <cstdio>
-#include <cstring>
+#include <list>
 #include <map>
 #include <vector>
 
@@ -129,8 +128,6 @@ class XrefWriter {
   bool failed_ = false;
 };
 
-using CodBlock = std::array<uint8_t, 512>;
-
 }  // namespace
 
 void RecordXref(const std::string& name, bool definition) {
@@ -177,54 +174,35 @@ void WriteSymbolListing() {
 }
 
 void WriteCodShortSymbols() {
-  BeginCodTable(CodTable::kSymbols);
-  CodBlock block{};
-  size_t count = 0;
+  std::list<cod::Block> blocks;
+  cod::BlockPacker packer(&blocks, 0);
   for (const auto& entry : Symbols()) {
     if (isDefineOrMacro(entry.second.kind)) continue;
-    uint8_t* e = &block[count * 16];
-    std::string name = CutTo(entry.first, 12);
-    e[0] = static_cast<uint8_t>(name.size());
-    std::memcpy(e + 1, name.data(), name.size());
-    e[13] = entry.second.kind;
-    e[14] = static_cast<uint8_t>(entry.second.value);
-    e[15] = static_cast<uint8_t>(entry.second.value >> 8);
-    if (++count == 32) {
-      WriteCodTableBlock(CodTable::kSymbols, block.data());
-      block.fill(0);
-      count = 0;
-    }
+    cod::Symbol symbol;
+    cod::storeText(symbol.NameLen, symbol.Name, cod::Symbol::MAX_LENGTH, entry.first);
+    symbol.SymbolType = entry.second.kind;
+    symbol.SymbolValue = static_cast<int16_t>(entry.second.value);
+    symbol.encode(packer.add(cod::Symbol::SIZE));
   }
-  if (count != 0) WriteCodTableBlock(CodTable::kSymbols, block.data());
+  packer.finish();
+  WriteCodTable(CodTable::kSymbols, blocks);
 }
 
+// Unlike the converter, the assembler fills long-symbol blocks to their last byte.
 void WriteCodSymbols() {
-  BeginCodTable(CodTable::kLongSymbols);
-  CodBlock block{};
-  size_t used = 0;
+  std::list<cod::Block> blocks;
+  cod::BlockPacker packer(&blocks, 0);
   for (const auto& entry : Symbols()) {
     if (isDefineOrMacro(entry.second.kind)) continue;
-    const std::string& name = entry.first;  // at most 32 characters
-    size_t size = name.size() + 7;
-    if (used + size > block.size()) {
-      WriteCodTableBlock(CodTable::kLongSymbols, block.data());
-      block.fill(0);
-      used = 0;
-    }
-    uint8_t* e = &block[used];
-    e[0] = static_cast<uint8_t>(name.size());
-    std::memcpy(e + 1, name.data(), name.size());
-    uint32_t value = static_cast<uint32_t>(entry.second.value);
-    uint8_t* tail = e + 1 + name.size();
-    tail[0] = entry.second.kind;
-    tail[1] = 0;
-    tail[2] = static_cast<uint8_t>(value >> 24);
-    tail[3] = static_cast<uint8_t>(value >> 16);
-    tail[4] = static_cast<uint8_t>(value >> 8);
-    tail[5] = static_cast<uint8_t>(value);
-    used += size;
+    cod::LongSymbol symbol;
+    symbol.Name = entry.first;  // at most 32 characters
+    symbol.NameLen = static_cast<int8_t>(symbol.Name.size());
+    symbol.Type = entry.second.kind;
+    symbol.Value = static_cast<int32_t>(entry.second.value);
+    symbol.encode(packer.add(symbol.recordSize()));
   }
-  if (used != 0) WriteCodTableBlock(CodTable::kLongSymbols, block.data());
+  packer.finish();
+  WriteCodTable(CodTable::kLongSymbols, blocks);
 }
 
 }  // namespace ostrel

@@ -7,20 +7,23 @@
 #include <map>
 #include <string>
 
+#include "converters/cod/symboltypes.h"
+
 namespace ostrel {
 
+// The kinds are COD symbol type codes: the COD writer stores them as they are.
 enum SymbolKind : uint8_t {
-  kAddress = 46,
-  kConstant = 47,
-  kDefineWithParams = 62,
-  kMacroName = 63,
-  kDefine = 64,
-  kMacroLocal = 137,
-  kUndefined = 138,
-  kVariable = 139,
-  kExternal = 140,
-  kGlobal = 141,
-  kSection = 142,
+  kAddress = static_cast<uint8_t>(cod::SymbolTypes::address),
+  kConstant = static_cast<uint8_t>(cod::SymbolTypes::constant),
+  kDefineWithParams = static_cast<uint8_t>(cod::SymbolTypes::macro_s),
+  kMacroName = static_cast<uint8_t>(cod::SymbolTypes::macro_a),
+  kDefine = static_cast<uint8_t>(cod::SymbolTypes::macro_c),
+  kMacroLocal = static_cast<uint8_t>(cod::SymbolTypes::local),
+  kUndefined = static_cast<uint8_t>(cod::SymbolTypes::unknown),
+  kVariable = static_cast<uint8_t>(cod::SymbolTypes::varlabel),
+  kExternal = static_cast<uint8_t>(cod::SymbolTypes::c_extern),
+  kGlobal = static_cast<uint8_t>(cod::SymbolTypes::global),
+  kSection = static_cast<uint8_t>(cod::SymbolTypes::segment),
 };
 
 struct SymbolRecord {

@@ -17,24 +17,6 @@ long BlockCounts::total() const {
          numLongBlock + numDebugBlock;
 }
 
-uint8_t* BlockPacker::add(size_t size) {
-  if (count_ == 0) count_ = 1;
-  if (used_ + size + reserve_ > BLOCK_SIZE) {
-    if (blocks_) blocks_->push_back(current_);
-    current_ = Block();
-    used_ = 0;
-    ++count_;
-  }
-  uint8_t* space = current_.bytes + used_;
-  used_ += size;
-  return blocks_ ? space : nullptr;
-}
-
-int BlockPacker::finish() {
-  if (count_ > 0 && blocks_) blocks_->push_back(current_);
-  return count_;
-}
-
 namespace {
 
 // Blocks for fixed-size records: whole blocks, rounded up.

@@ -94,28 +94,8 @@ class Cod {
   std::string cFileName;
 };
 
-// Packs records one after the other into blocks that start as 512 zero
-// bytes; a record that would leave fewer than `reserve` bytes free in the
-// current block opens the next one. The fixed-size tables reserve nothing;
-// the local-variable, long-symbol and debug-message tables keep one byte
-// free. Counting and packing both go through here, so the block numbers
-// laid out by preWrite always match the blocks written.
-class BlockPacker {
- public:
-  BlockPacker(std::list<Block>* blocks, size_t reserve) : blocks_(blocks), reserve_(reserve) {}
-  // Space for the next record of `size` bytes, or null when only counting.
-  uint8_t* add(size_t size);
-  // Appends the last block when any record was added; gives the block count.
-  int finish();
-
- private:
-  std::list<Block>* blocks_;
-  size_t reserve_;
-  Block current_;
-  size_t used_ = 0;
-  int count_ = 0;
-};
-
+// The fixed-size tables reserve no byte of a block; the local-variable,
+// long-symbol and debug-message tables keep one byte free.
 template <class Record>
 void Cod::makeBlockList(const std::list<Record>& records, std::list<Block>& blocks) {
   blocks.clear();

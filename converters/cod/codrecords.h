@@ -5,33 +5,35 @@
 // LineInfo, MemoryMap) are stored byte for byte as their `fields` list
 // walks them; LongSymbol, LocalGroup and DebugMsg are variable in size and
 // are packed and parsed field by field.
+//
+// The bytes of every record, the text fields and the packing of records
+// into blocks are defined here, inline, so that the assembler's COD writer
+// shares them without linking the converter's library; reading records back
+// (the makers) and printing them live in the converter.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <list>
 #include <ostream>
 #include <string>
 
 #include "converters/cod/codbytes.h"
+#include "converters/cod/symboltypes.h"
+#include "platform/assert.h"
 
 namespace cod {
 
 constexpr size_t BLOCK_SIZE = 512;
-
-enum class SymbolTypes : uint8_t {
-#define SYMBOL_TYPE(name) name,
-#include "converters/cod/symboltypes.def"
-#undef SYMBOL_TYPE
-};
-constexpr int NUM_SYMBOL_TYPES = 152;
 
 // The name of a type code, or null for a code outside the table.
 const char* symbolTypeName(int code);
 
 class Block {
  public:
-  Block();
-  bool operator<(const Block& other) const;
-  bool operator==(const Block& other) const;
+  Block() { std::memset(bytes, 0, sizeof bytes); }
+  bool operator<(const Block& other) const { return std::memcmp(bytes, other.bytes, sizeof bytes) < 0; }
+  bool operator==(const Block& other) const { return std::memcmp(bytes, other.bytes, sizeof bytes) == 0; }
   void print(std::ostream& out) const;
 
   uint8_t bytes[BLOCK_SIZE];
@@ -39,13 +41,55 @@ class Block {
 
 class Directory {
  public:
-  Directory();  // every field 0, CodType 1
-  void encode(uint8_t* block) const;   // the 512 bytes of the directory block
-  void decode(const uint8_t* block);   // the last Spare byte is not in a block
+  Directory() { CodType = 1; }  // every other field 0
+  // The 512 bytes of the directory block; the last Spare byte is not in it.
+  void encode(uint8_t* block) const {
+    FieldWriter io(block);
+    fields(*this, io);
+  }
+  void decode(const uint8_t* block) {
+    FieldReader io(block);
+    fields(*this, io);
+  }
   void print(std::ostream& out) const;
 
   template <class Self, class Io>
-  static void fields(Self& d, Io& io);
+  static void fields(Self& d, Io& io) {
+    for (auto& entry : d.Index) io.s16(entry);
+    io.s8(d.SourceLen);
+    io.chars(d.Source, 63);
+    io.s8(d.DateLen);
+    io.chars(d.Date, 7);
+    io.s16(d.Time);
+    io.s8(d.VersionLen);
+    io.chars(d.Version, 19);
+    io.s8(d.CompilerLen);
+    io.chars(d.Compiler, 11);
+    io.s8(d.NoticeLen);
+    io.chars(d.Notice, 63);
+    io.s16(d.SymTab);
+    io.s16(d.SymEnd);
+    io.s16(d.NamTab);
+    io.s16(d.NamEnd);
+    io.s16(d.LineTab);
+    io.s16(d.LineEnd);
+    io.s8(d.AddrSize);
+    io.s16(d.HighAddr);
+    io.s16(d.NextDir);
+    io.s16(d.MemMapOfs);
+    io.s16(d.MemMapEnd);
+    io.s16(d.LocalVars);
+    io.s16(d.LocalEnd);
+    io.s16(d.CodType);
+    io.s8(d.ProcessorLen);
+    io.chars(d.Processor, 8);
+    io.s16(d.LSymTab);
+    io.s16(d.LSymEnd);
+    io.s16(d.MessTab);
+    io.s16(d.MessEnd);
+    // The block holds 42 spare bytes; the 43rd exists only in memory.
+    for (int i = 0; i < 42; ++i) io.s8(d.Spare[i]);
+  }
 
   int16_t Index[128]{};
   int8_t SourceLen{};
@@ -70,29 +114,71 @@ class Directory {
 
 // Stores at most `capacity` characters of text into a length byte and a
 // character field (zero behind the text); returns the number stored.
-int storeText(int8_t& length, char* field, int capacity, const std::string& text);
+inline int storeText(int8_t& length, char* field, int capacity, const std::string& text) {
+  int n = static_cast<int>(std::min<size_t>(text.size(), static_cast<size_t>(capacity)));
+  std::memset(field, 0, static_cast<size_t>(capacity));
+  std::memcpy(field, text.data(), static_cast<size_t>(n));
+  length = static_cast<int8_t>(n);
+  return n;
+}
+
 // The text of a length byte and a character field: at most `capacity`
 // characters, ending early at a 0 byte.
-std::string textOf(int length, const char* field, int capacity);
+inline std::string textOf(int length, const char* field, int capacity) {
+  int n = 0;
+  while (n < length && n < capacity && field[n] != 0) ++n;
+  return std::string(field, static_cast<size_t>(n));
+}
+
+// A fixed-size record's bytes, walked by its `fields` list.
+template <class Record>
+void encodeFields(const Record& record, uint8_t* out) {
+  FieldWriter io(out);
+  Record::fields(record, io);
+}
+
+template <class Record>
+Record decodeFields(const uint8_t* in) {
+  Record record;
+  FieldReader io(in);
+  Record::fields(record, io);
+  return record;
+}
 
 class Symbol {
  public:
   static constexpr int MAX_LENGTH = 12;
   static constexpr size_t SIZE = 16;
 
-  Symbol();
-  Symbol(const std::string& name, SymbolTypes type, int16_t value);
-  Symbol(const Symbol& other);
-  Symbol& operator=(const Symbol& other);
-  void init(const Symbol& other);
+  Symbol() : NameLen(0), SymbolType(0), SymbolValue(0) { std::memset(Name, 0, sizeof Name); }
+  Symbol(const std::string& name, SymbolTypes type, int16_t value)
+      : SymbolType(static_cast<uint8_t>(type)), SymbolValue(value) {
+    size_t len = name.size();
+    TC_ASSERT_IN("src/Cod", len <= MAX_LENGTH);
+    storeText(NameLen, Name, MAX_LENGTH, name);
+  }
+  Symbol(const Symbol& other) { init(other); }
+  Symbol& operator=(const Symbol& other) {
+    if (this != &other) init(other);
+    return *this;
+  }
+  // Only the characters that the length byte counts are copied; the rest of
+  // the copy's name field is 0.
+  void init(const Symbol& other) {
+    NameLen = other.NameLen;
+    std::memset(Name, 0, sizeof Name);
+    if (NameLen > 0) std::memcpy(Name, other.Name, std::min<size_t>(NameLen, MAX_LENGTH));
+    SymbolType = other.SymbolType;
+    SymbolValue = other.SymbolValue;
+  }
 
   std::string name() const { return textOf(NameLen, Name, MAX_LENGTH); }
   bool operator<(const Symbol& other) const { return name() < other.name(); }
   bool operator==(const Symbol& other) const { return name() == other.name(); }
   void print(std::ostream& out) const;
 
-  void encode(uint8_t* out) const;
-  static Symbol decode(const uint8_t* in);
+  void encode(uint8_t* out) const { encodeFields(*this, out); }
+  static Symbol decode(const uint8_t* in) { return decodeFields<Symbol>(in); }
   static void maker(Block& block, void (*hook)(void*, Symbol&), void* context);
 
   template <class Self, class Io>
@@ -114,19 +200,30 @@ class SourceName {
   static constexpr int MAX_LENGTH = 63;
   static constexpr size_t SIZE = 64;
 
-  SourceName();
-  explicit SourceName(const std::string& path);  // at most 62 characters
-  SourceName(const SourceName& other);
-  SourceName& operator=(const SourceName& other);
-  void init(const SourceName& other);
+  SourceName() : FileNameLen(0) { std::memset(FileName, 0, sizeof FileName); }
+  explicit SourceName(const std::string& path) {  // at most 62 characters
+    size_t len = path.size();
+    TC_ASSERT_IN("src/Cod", len < MAX_LENGTH);
+    storeText(FileNameLen, FileName, MAX_LENGTH, path);
+  }
+  SourceName(const SourceName& other) { init(other); }
+  SourceName& operator=(const SourceName& other) {
+    if (this != &other) init(other);
+    return *this;
+  }
+  void init(const SourceName& other) {
+    FileNameLen = other.FileNameLen;
+    std::memset(FileName, 0, sizeof FileName);
+    if (FileNameLen > 0) std::memcpy(FileName, other.FileName, std::min<size_t>(FileNameLen, MAX_LENGTH));
+  }
 
   std::string name() const { return textOf(FileNameLen, FileName, MAX_LENGTH); }
   bool operator<(const SourceName& other) const { return name() < other.name(); }
   bool operator==(const SourceName& other) const { return name() == other.name(); }
   void print(std::ostream& out) const;
 
-  void encode(uint8_t* out) const;
-  static SourceName decode(const uint8_t* in);
+  void encode(uint8_t* out) const { encodeFields(*this, out); }
+  static SourceName decode(const uint8_t* in) { return decodeFields<SourceName>(in); }
   static void maker(Block& block, void (*hook)(void*, SourceName&), void* context);
 
   template <class Self, class Io>
@@ -153,8 +250,8 @@ class LineInfo {
   bool operator==(const LineInfo& o) const { return FileNum == o.FileNum && Line == o.Line; }
   void print(std::ostream& out) const;
 
-  void encode(uint8_t* out) const;
-  static LineInfo decode(const uint8_t* in);
+  void encode(uint8_t* out) const { encodeFields(*this, out); }
+  static LineInfo decode(const uint8_t* in) { return decodeFields<LineInfo>(in); }
   static void maker(Block& block, void (*hook)(void*, LineInfo&), void* context);
 
   template <class Self, class Io>
@@ -182,8 +279,8 @@ class MemoryMap {
   bool operator==(const MemoryMap& o) const { return Start == o.Start; }
   void print(std::ostream& out) const;
 
-  void encode(uint8_t* out) const;
-  static MemoryMap decode(const uint8_t* in);
+  void encode(uint8_t* out) const { encodeFields(*this, out); }
+  static MemoryMap decode(const uint8_t* in) { return decodeFields<MemoryMap>(in); }
   static void maker(Block& block, void (*hook)(void*, MemoryMap&), void* context);
 
   template <class Self, class Io>
@@ -208,7 +305,15 @@ class LongSymbol {
   void print(std::ostream& out) const;
 
   size_t recordSize() const { return 7 + static_cast<uint8_t>(NameLen); }
-  void encode(uint8_t* out) const;  // recordSize() bytes
+  // recordSize() bytes: the name, Type, and Value most significant byte first.
+  void encode(uint8_t* out) const {
+    size_t n = static_cast<uint8_t>(NameLen);
+    out[0] = static_cast<uint8_t>(NameLen);
+    std::memset(out + 1, 0, n);
+    std::memcpy(out + 1, Name.data(), std::min(n, Name.size()));
+    putLe16(out + 1 + n, static_cast<uint16_t>(Type));
+    putBe32(out + 3 + n, static_cast<uint32_t>(Value));
+  }
   static void maker(Block& block, void (*hook)(void*, LongSymbol&), void* context);
 
   int8_t NameLen;
@@ -220,6 +325,8 @@ class LongSymbol {
 class LocalGroup {
  public:
   static constexpr size_t RECORD_SIZE = 16;
+  // The name of the record that opens a group.
+  static constexpr char MARK[] = "__LOCAL";
 
   LocalGroup() : StartAddr(0), EndAddr(0) {}
   LocalGroup(int32_t startAddr, int32_t endAddr, const std::list<Symbol>& symbols)
@@ -229,7 +336,14 @@ class LocalGroup {
   bool operator==(const LocalGroup& o) const { return StartAddr == o.StartAddr; }
   void print(std::ostream& out) const;
 
-  void encodeHeader(uint8_t* out) const;  // the 16-byte "__LOCAL" record
+  // The 16-byte "__LOCAL" record.
+  void encodeHeader(uint8_t* out) const {
+    std::memset(out, 0, RECORD_SIZE);
+    out[0] = 7;
+    std::memcpy(out + 1, MARK, 7);
+    putLe32(out + 8, static_cast<uint32_t>(StartAddr));
+    putLe32(out + 12, static_cast<uint32_t>(EndAddr));
+  }
   static void maker(Block& block, void (*hook)(void*, LocalGroup&), void* context);
 
   int32_t StartAddr;
@@ -248,13 +362,57 @@ class DebugMsg {
   void print(std::ostream& out) const;
 
   size_t recordSize() const { return 6 + static_cast<uint8_t>(MsgLen); }
-  void encode(uint8_t* out) const;  // recordSize() bytes
+  // recordSize() bytes: Address most significant byte first, Type, the text.
+  void encode(uint8_t* out) const {
+    size_t n = static_cast<uint8_t>(MsgLen);
+    putBe32(out, static_cast<uint32_t>(Address));
+    out[4] = static_cast<uint8_t>(Type);
+    out[5] = static_cast<uint8_t>(MsgLen);
+    std::memset(out + 6, 0, n);
+    std::memcpy(out + 6, Msg.data(), std::min(n, Msg.size()));
+  }
   static void maker(Block& block, void (*hook)(void*, DebugMsg&), void* context);
 
   int32_t Address;
   char Type;
   int8_t MsgLen;
   std::string Msg;
+};
+
+// Packs records one after the other into blocks that start as 512 zero
+// bytes; a record that would leave fewer than `reserve` bytes free in the
+// current block opens the next one. Counting and packing both go through
+// here, so block numbers laid out in advance always match the blocks written.
+class BlockPacker {
+ public:
+  BlockPacker(std::list<Block>* blocks, size_t reserve) : blocks_(blocks), reserve_(reserve) {}
+
+  // Space for the next record of `size` bytes, or null when only counting.
+  uint8_t* add(size_t size) {
+    if (count_ == 0) count_ = 1;
+    if (used_ + size + reserve_ > BLOCK_SIZE) {
+      if (blocks_) blocks_->push_back(current_);
+      current_ = Block();
+      used_ = 0;
+      ++count_;
+    }
+    uint8_t* space = current_.bytes + used_;
+    used_ += size;
+    return blocks_ ? space : nullptr;
+  }
+
+  // Appends the last block when any record was added; gives the block count.
+  int finish() {
+    if (count_ > 0 && blocks_) blocks_->push_back(current_);
+    return count_;
+  }
+
+ private:
+  std::list<Block>* blocks_;
+  size_t reserve_;
+  Block current_;
+  size_t used_ = 0;
+  int count_ = 0;
 };
 
 }  // namespace cod
