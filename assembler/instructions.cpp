@@ -1,5 +1,10 @@
 #include "assembler/instructions.h"
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "LanguageToolShared/mginst.h"
 #include "assembler/emit.h"
 #include "assembler/messages.h"
 #include "assembler/state.h"
@@ -9,135 +14,155 @@ namespace ostrel {
 
 namespace {
 
-// Every table is sorted by the bytes of its mnemonics.
-const std::vector<InstrRow> kArlox = {
-    {"ADDWF", 0x01C0, EncodeFileDest, 0}, {"ANDLW", 0x0E00, EncodeLiteral, 0},
-    {"ANDWF", 0x0140, EncodeFileDest, 0}, {"BCF", 0x0400, EncodeBit, 0},
-    {"BSF", 0x0500, EncodeBit, 0},        {"BTFSC", 0x0600, EncodeBit, 0},
-    {"BTFSS", 0x0700, EncodeBit, 0},      {"CALL", 0x0900, EncodeCallArlox, 0},
-    {"CLRF", 0x0060, EncodeFile, 0},      {"CLRW", 0x0040, EncodeNone, 1},
-    {"CLRWDT", 0x0004, EncodeNone, 1},    {"COMF", 0x0240, EncodeFileDest, 0},
-    {"DECF", 0x00C0, EncodeFileDest, 0},  {"DECFSZ", 0x02C0, EncodeFileDest, 0},
-    {"GOTO", 0x0A00, EncodeGotoArlox, 0}, {"INCF", 0x0280, EncodeFileDest, 0},
-    {"INCFSZ", 0x03C0, EncodeFileDest, 0}, {"IORLW", 0x0D00, EncodeLiteral, 0},
-    {"IORWF", 0x0100, EncodeFileDest, 0}, {"MOVF", 0x0200, EncodeFileDest, 0},
-    {"MOVLW", 0x0C00, EncodeLiteral, 0},  {"MOVWF", 0x0020, EncodeFile, 0},
-    {"NOP", 0x0000, EncodeNone, 1},       {"OPTION", 0x0002, EncodeNone, 1},
-    {"RETLW", 0x0800, EncodeLiteral, 0},  {"RLF", 0x0340, EncodeFileDest, 0},
-    {"RRF", 0x0300, EncodeFileDest, 0},   {"SLEEP", 0x0003, EncodeNone, 1},
-    {"SUBWF", 0x0080, EncodeFileDest, 0}, {"SWAPF", 0x0380, EncodeFileDest, 0},
-    {"TRIS", 0x0000, EncodeTris, 0},      {"XORLW", 0x0F00, EncodeLiteral, 0},
-    {"XORWF", 0x0180, EncodeFileDest, 0},
+// A mnemonic of the instruction database: its name and opcode come from
+// there; the encoder and the operand rule are the assembler's own.
+struct SharedRow {
+  InstType type;
+  Encoder encode;
+  uint8_t operandRule;
 };
 
-const std::vector<InstrRow> kBrinx = {
-    {"ADDLW", 0x3E00, EncodeLiteral, 0},       {"ADDWF", 0x0700, EncodeFileDest, 0},
-    {"ANDLW", 0x3900, EncodeLiteral, 0},       {"ANDWF", 0x0500, EncodeFileDest, 0},
-    {"BCF", 0x1000, EncodeBit, 0},             {"BSF", 0x1400, EncodeBit, 0},
-    {"BTFSC", 0x1800, EncodeBit, 0},           {"BTFSS", 0x1C00, EncodeBit, 0},
-    {"CALL", 0x2000, EncodeCallGotoBrinx, 0},  {"CLRF", 0x0180, EncodeFile, 0},
-    {"CLRW", 0x0103, EncodeNoneBrinx, 1},      {"CLRWDT", 0x0064, EncodeNoneBrinx, 1},
-    {"COMF", 0x0900, EncodeFileDest, 0},       {"DECF", 0x0300, EncodeFileDest, 0},
-    {"DECFSZ", 0x0B00, EncodeFileDest, 0},     {"GOTO", 0x2800, EncodeCallGotoBrinx, 0},
-    {"INCF", 0x0A00, EncodeFileDest, 0},       {"INCFSZ", 0x0F00, EncodeFileDest, 0},
-    {"IORLW", 0x3800, EncodeLiteral, 0},       {"IORWF", 0x0400, EncodeFileDest, 0},
-    {"MOVF", 0x0800, EncodeFileDest, 0},       {"MOVLW", 0x3000, EncodeLiteral, 0},
-    {"MOVWF", 0x0080, EncodeFile, 0},          {"NOP", 0x0000, EncodeNoneBrinx, 1},
-    {"OPTION", 0x0062, EncodeNoneBrinx, 1},    {"RETFIE", 0x0009, EncodeNoneBrinx, 1},
-    {"RETLW", 0x3400, EncodeLiteral, 0},       {"RETURN", 0x0008, EncodeNoneBrinx, 1},
-    {"RLF", 0x0D00, EncodeFileDest, 0},        {"RRF", 0x0C00, EncodeFileDest, 0},
-    {"SLEEP", 0x0063, EncodeNoneBrinx, 1},     {"SUBLW", 0x3C00, EncodeLiteral, 0},
-    {"SUBWF", 0x0200, EncodeFileDest, 0},      {"SWAPF", 0x0E00, EncodeFileDest, 0},
-    {"TRIS", 0x0060, EncodeTris, 0},           {"XORLW", 0x3A00, EncodeLiteral, 0},
-    {"XORWF", 0x0600, EncodeFileDest, 0},
-};
+// One family's table: its database rows and the assembler's own rows,
+// sorted by the bytes of their mnemonics for the binary search.
+std::vector<InstrRow> familyTable(InstSet set, const std::vector<SharedRow>& shared,
+                                  std::vector<InstrRow> own = {}) {
+  std::vector<InstrRow> rows = std::move(own);
+  for (const SharedRow& row : shared) {
+    uint16_t opcode = 0;
+    setInstType(&opcode, row.type, set);
+    rows.push_back({getInstName(row.type), opcode, row.encode, row.operandRule});
+  }
+  std::sort(rows.begin(), rows.end(),
+            [](const InstrRow& a, const InstrRow& b) { return std::strcmp(a.Mnemonic, b.Mnemonic) < 0; });
+  return rows;
+}
+
+const std::vector<InstrRow> kArlox = familyTable(_ARLOX, {
+    {ADDWF, EncodeFileDest, 0},  {ANDLW, EncodeLiteral, 0},
+    {ANDWF, EncodeFileDest, 0},  {BCF, EncodeBit, 0},
+    {BSF, EncodeBit, 0},         {BTFSC, EncodeBit, 0},
+    {BTFSS, EncodeBit, 0},       {CALL, EncodeCallArlox, 0},
+    {CLRF, EncodeFile, 0},       {CLRW, EncodeNone, 1},
+    {CLRWDT, EncodeNone, 1},     {COMF, EncodeFileDest, 0},
+    {DECF, EncodeFileDest, 0},   {DECFSZ, EncodeFileDest, 0},
+    {GOTO, EncodeGotoArlox, 0},  {INCF, EncodeFileDest, 0},
+    {INCFSZ, EncodeFileDest, 0}, {IORLW, EncodeLiteral, 0},
+    {IORWF, EncodeFileDest, 0},  {MOVF, EncodeFileDest, 0},
+    {MOVLW, EncodeLiteral, 0},   {MOVWF, EncodeFile, 0},
+    {NOP, EncodeNone, 1},        {OPTION, EncodeNone, 1},
+    {RETLW, EncodeLiteral, 0},   {RLF, EncodeFileDest, 0},
+    {RRF, EncodeFileDest, 0},    {SLEEP, EncodeNone, 1},
+    {SUBWF, EncodeFileDest, 0},  {SWAPF, EncodeFileDest, 0},
+    {TRIS, EncodeTris, 0},       {XORLW, EncodeLiteral, 0},
+    {XORWF, EncodeFileDest, 0},
+});
+
+const std::vector<InstrRow> kBrinx = familyTable(_BRINX, {
+    {ADDLW, EncodeLiteral, 0},      {ADDWF, EncodeFileDest, 0},
+    {ANDLW, EncodeLiteral, 0},      {ANDWF, EncodeFileDest, 0},
+    {BCF, EncodeBit, 0},            {BSF, EncodeBit, 0},
+    {BTFSC, EncodeBit, 0},          {BTFSS, EncodeBit, 0},
+    {CALL, EncodeCallGotoBrinx, 0}, {CLRF, EncodeFile, 0},
+    {CLRWDT, EncodeNoneBrinx, 1},   {COMF, EncodeFileDest, 0},
+    {DECF, EncodeFileDest, 0},      {DECFSZ, EncodeFileDest, 0},
+    {GOTO, EncodeCallGotoBrinx, 0}, {INCF, EncodeFileDest, 0},
+    {INCFSZ, EncodeFileDest, 0},    {IORLW, EncodeLiteral, 0},
+    {IORWF, EncodeFileDest, 0},     {MOVF, EncodeFileDest, 0},
+    {MOVLW, EncodeLiteral, 0},      {MOVWF, EncodeFile, 0},
+    {NOP, EncodeNoneBrinx, 1},      {OPTION, EncodeNoneBrinx, 1},
+    {RETFIE, EncodeNoneBrinx, 1},   {RETLW, EncodeLiteral, 0},
+    {RETURN, EncodeNoneBrinx, 1},   {RLF, EncodeFileDest, 0},
+    {RRF, EncodeFileDest, 0},       {SLEEP, EncodeNoneBrinx, 1},
+    {SUBLW, EncodeLiteral, 0},      {SUBWF, EncodeFileDest, 0},
+    {SWAPF, EncodeFileDest, 0},     {TRIS, EncodeTris, 0},
+    {XORLW, EncodeLiteral, 0},      {XORWF, EncodeFileDest, 0},
+}, {
+    // The word sets bits that the core ignores.
+    {"CLRW", 0x0103, EncodeNoneBrinx, 1},
+});
 
 // The CADEX rows; the multiplier variant adds MOVLR, MULLW and MULWF.
 std::vector<InstrRow> cadexRows(bool multiplier) {
-  std::vector<InstrRow> rows = {
-      {"ADDLW", 0xB100, EncodeLiteral, 0},       {"ADDWF", 0x0E00, EncodeFileDest, 0},
-      {"ADDWFC", 0x1000, EncodeFileDest, 0},     {"ANDLW", 0xB500, EncodeLiteral, 0},
-      {"ANDWF", 0x0A00, EncodeFileDest, 0},      {"BCF", 0x8800, EncodeBit, 0},
-      {"BSF", 0x8000, EncodeBit, 0},             {"BTFSC", 0x9800, EncodeBit, 0},
-      {"BTFSS", 0x9000, EncodeBit, 0},           {"BTG", 0x3800, EncodeBit, 0},
-      {"CALL", 0xE000, EncodeCallGotoCadex, 0},  {"CLRF", 0x2800, EncodeFileDest, 0},
-      {"CLRWDT", 0x0004, EncodeNone, 1},         {"COMF", 0x1200, EncodeFileDest, 0},
-      {"CPFSEQ", 0x3100, EncodeFile, 0},         {"CPFSGT", 0x3200, EncodeFile, 0},
-      {"CPFSLT", 0x3000, EncodeFile, 0},         {"DAW", 0x2E00, EncodeFileDest, 0},
-      {"DCFSNZ", 0x2600, EncodeFileDest, 0},     {"DECF", 0x0600, EncodeFileDest, 0},
-      {"DECFSZ", 0x1600, EncodeFileDest, 0},     {"GOTO", 0xC000, EncodeCallGotoCadex, 0},
-      {"HALT", 0x0001, EncodeNone, 1},           {"INCF", 0x1400, EncodeFileDest, 0},
-      {"INCFSZ", 0x1E00, EncodeFileDest, 0},     {"INFSNZ", 0x2400, EncodeFileDest, 0},
-      {"IORLW", 0xB300, EncodeLiteral, 0},       {"IORWF", 0x0800, EncodeFileDest, 0},
-      {"LCALL", 0xB700, EncodeLcallCadex, 0},    {"MOVFP", 0x6000, EncodeMovfp, 0},
-      {"MOVLB", 0xB800, EncodeMovlb, 0},         {"MOVLW", 0xB000, EncodeLiteral, 0},
-      {"MOVPF", 0x4000, EncodeMovpf, 0},         {"MOVWF", 0x0100, EncodeFileHash, 0},
-      {"NEGW", 0x2C00, EncodeFileDest, 0},       {"NOP", 0x0000, EncodeNone, 1},
-      {"RETFIE", 0x0005, EncodeNone, 1},         {"RETLW", 0xB600, EncodeLiteral, 0},
-      {"RETURN", 0x0002, EncodeNone, 1},         {"RLCF", 0x1A00, EncodeFileDest, 0},
-      {"RLNCF", 0x2200, EncodeFileDest, 0},      {"RRCF", 0x1800, EncodeFileDest, 0},
-      {"RRNCF", 0x2000, EncodeFileDest, 0},      {"SETF", 0x2A00, EncodeFileDest, 0},
-      {"SLEEP", 0x0003, EncodeNone, 1},          {"SUBLW", 0xB200, EncodeLiteral, 0},
-      {"SUBWF", 0x0400, EncodeFileDest, 0},      {"SUBWFB", 0x0200, EncodeFileDest, 0},
-      {"SWAPF", 0x1C00, EncodeFileDest, 0},      {"TABLRD", 0xA800, EncodeTablrd, 0},
-      {"TABLWT", 0xAC00, EncodeTablrd, 0},       {"TLRD", 0xA000, EncodeTlrd, 0},
-      {"TLWT", 0xA400, EncodeTlrd, 0},           {"TSTFSZ", 0x3300, EncodeFile, 0},
-      {"XORLW", 0xB400, EncodeLiteral, 0},       {"XORWF", 0x0C00, EncodeFileDest, 0},
+  std::vector<SharedRow> shared = {
+      {ADDLW, EncodeLiteral, 0},      {ADDWF, EncodeFileDest, 0},
+      {ADDWFC, EncodeFileDest, 0},    {ANDLW, EncodeLiteral, 0},
+      {ANDWF, EncodeFileDest, 0},     {BCF, EncodeBit, 0},
+      {BSF, EncodeBit, 0},            {BTFSC, EncodeBit, 0},
+      {BTFSS, EncodeBit, 0},          {BTG, EncodeBit, 0},
+      {CALL, EncodeCallGotoCadex, 0}, {CLRF, EncodeFileDest, 0},
+      {CLRWDT, EncodeNone, 1},        {COMF, EncodeFileDest, 0},
+      {CPFSEQ, EncodeFile, 0},        {CPFSGT, EncodeFile, 0},
+      {CPFSLT, EncodeFile, 0},        {DAW, EncodeFileDest, 0},
+      {DCFSNZ, EncodeFileDest, 0},    {DECF, EncodeFileDest, 0},
+      {DECFSZ, EncodeFileDest, 0},    {GOTO, EncodeCallGotoCadex, 0},
+      {INCF, EncodeFileDest, 0},      {INCFSZ, EncodeFileDest, 0},
+      {INFSNZ, EncodeFileDest, 0},    {IORLW, EncodeLiteral, 0},
+      {IORWF, EncodeFileDest, 0},     {LCALL, EncodeLcallCadex, 0},
+      {MOVFP, EncodeMovfp, 0},        {MOVLB, EncodeMovlb, 0},
+      {MOVLW, EncodeLiteral, 0},      {MOVPF, EncodeMovpf, 0},
+      {MOVWF, EncodeFileHash, 0},     {NEGW, EncodeFileDest, 0},
+      {NOP, EncodeNone, 1},           {RETFIE, EncodeNone, 1},
+      {RETLW, EncodeLiteral, 0},      {RETURN, EncodeNone, 1},
+      {RLCF, EncodeFileDest, 0},      {RLNCF, EncodeFileDest, 0},
+      {RRCF, EncodeFileDest, 0},      {RRNCF, EncodeFileDest, 0},
+      {SETF, EncodeFileDest, 0},      {SLEEP, EncodeNone, 1},
+      {SUBLW, EncodeLiteral, 0},      {SUBWF, EncodeFileDest, 0},
+      {SUBWFB, EncodeFileDest, 0},    {SWAPF, EncodeFileDest, 0},
+      {TABLRD, EncodeTablrd, 0},      {TABLWT, EncodeTablrd, 0},
+      {TLRD, EncodeTlrd, 0},          {TLWT, EncodeTlrd, 0},
+      {TSTFSZ, EncodeFile, 0},        {XORLW, EncodeLiteral, 0},
+      {XORWF, EncodeFileDest, 0},
   };
-  if (multiplier) {
-    auto after = [&rows](const char* name) {
-      for (size_t i = 0; i < rows.size(); ++i)
-        if (std::string(rows[i].Mnemonic) == name) return rows.begin() + static_cast<long>(i) + 1;
-      return rows.end();
-    };
-    rows.insert(after("MOVLB"), {"MOVLR", 0xBA00, EncodeMovlr, 0});
-    rows.insert(after("MOVWF"), {{"MULLW", 0xBC00, EncodeLiteral, 0}, {"MULWF", 0x3400, EncodeFile, 0}});
-  }
-  return rows;
+  if (multiplier) shared.insert(shared.end(), {{MOVLR, EncodeMovlr, 0}, {MULLW, EncodeLiteral, 0}, {MULWF, EncodeFile, 0}});
+  // HALT is the assembler's own mnemonic on this family.
+  return familyTable(_CADEX, shared, {{"HALT", 0x0001, EncodeNone, 1}});
 }
 
 const std::vector<InstrRow> kCadex = cadexRows(false);
 const std::vector<InstrRow> kCadexMultiplier = cadexRows(true);
 
-const std::vector<InstrRow> kDurnx = {
-    {"ADDLW", 0x0F00, EncodeLiteral, 0},          {"ADDWF", 0x2400, EncodeFileDestAccess, 0},
-    {"ADDWFC", 0x2000, EncodeFileDestAccess, 0},  {"ANDLW", 0x0B00, EncodeLiteral, 0},
-    {"ANDWF", 0x1400, EncodeFileDestAccess, 0},   {"BC", 0xE200, EncodeCondBranch, 0},
-    {"BCF", 0x9000, EncodeBitAccess, 0},          {"BN", 0xE600, EncodeCondBranch, 0},
-    {"BNC", 0xE300, EncodeCondBranch, 0},         {"BNN", 0xE700, EncodeCondBranch, 0},
-    {"BNOV", 0xE500, EncodeCondBranch, 0},        {"BNZ", 0xE100, EncodeCondBranch, 0},
-    {"BOV", 0xE400, EncodeCondBranch, 0},         {"BRA", 0xD000, EncodeRelBranch, 0},
-    {"BSF", 0x8000, EncodeBitAccess, 0},          {"BTFSC", 0xB000, EncodeBitAccess, 0},
-    {"BTFSS", 0xA000, EncodeBitAccess, 0},        {"BTG", 0x7000, EncodeBitAccess, 0},
-    {"BZ", 0xE000, EncodeCondBranch, 0},          {"CALL", 0xEC00, EncodeCallDurnx, 0},
-    {"CLRF", 0x6A00, EncodeFileAccess, 0},        {"CLRWDT", 0x0004, EncodeNone, 1},
-    {"COMF", 0x1C00, EncodeFileDestAccess, 0},    {"CPFSEQ", 0x6200, EncodeFileAccess, 0},
-    {"CPFSGT", 0x6400, EncodeFileAccess, 0},      {"CPFSLT", 0x6000, EncodeFileAccess, 0},
-    {"DAW", 0x0007, EncodeNone, 1},               {"DCFSNZ", 0x4C00, EncodeFileDestAccess, 0},
-    {"DECF", 0x0400, EncodeFileDestAccess, 0},    {"DECFSZ", 0x2C00, EncodeFileDestAccess, 0},
-    {"GOTO", 0xEF00, EncodeGotoDurnx, 0},         {"HALT", 0x0001, EncodeNone, 1},
-    {"INCF", 0x2800, EncodeFileDestAccess, 0},    {"INCFSZ", 0x3C00, EncodeFileDestAccess, 0},
-    {"INFSNZ", 0x4800, EncodeFileDestAccess, 0},  {"IORLW", 0x0900, EncodeLiteral, 0},
-    {"IORWF", 0x1000, EncodeFileDestAccess, 0},   {"LFSR", 0xEE00, EncodeLfsr, 0},
-    {"MOVF", 0x5000, EncodeFileDestAccess, 0},    {"MOVFF", 0xC000, EncodeMovff, 0},
-    {"MOVLB", 0x0100, EncodeMovlb, 0},            {"MOVLW", 0x0E00, EncodeLiteral, 0},
-    {"MOVWF", 0x6E00, EncodeFileAccess, 0},       {"MULLW", 0x0D00, EncodeLiteral, 0},
-    {"MULWF", 0x0200, EncodeFileAccess, 0},       {"NEGF", 0x6C00, EncodeFileAccess, 0},
-    {"NOP", 0x0000, EncodeNone, 1},               {"POP", 0x0006, EncodeNone, 1},
-    {"PUSH", 0x0005, EncodeNone, 1},              {"RCALL", 0xD800, EncodeRelBranch, 0},
-    {"RESET", 0x00FF, EncodeNone, 1},             {"RETFIE", 0x0010, EncodeFast, 2},
-    {"RETLW", 0x0C00, EncodeLiteral, 0},          {"RETURN", 0x0012, EncodeFast, 2},
-    {"RLCF", 0x3400, EncodeFileDestAccess, 0},    {"RLNCF", 0x4400, EncodeFileDestAccess, 0},
-    {"RRCF", 0x3000, EncodeFileDestAccess, 0},    {"RRNCF", 0x4000, EncodeFileDestAccess, 0},
-    {"SCNEND_LFSR", 0xEE00, EncodeScnendLfsr, 0}, {"SCNSTART_LFSR", 0xEE00, EncodeScnstartLfsr, 0},
-    {"SETF", 0x6800, EncodeFileAccess, 0},        {"SLEEP", 0x0003, EncodeNone, 1},
-    {"SUBFWB", 0x5400, EncodeFileDestAccess, 0},  {"SUBLW", 0x0800, EncodeLiteral, 0},
-    {"SUBWF", 0x5C00, EncodeFileDestAccess, 0},   {"SUBWFB", 0x5800, EncodeFileDestAccess, 0},
-    {"SWAPF", 0x3800, EncodeFileDestAccess, 0},   {"TBLRD", 0x0008, EncodeTblrd, 0},
-    {"TBLWT", 0x000C, EncodeTblrd, 0},            {"TRAP", 0x00E0, EncodeNone, 1},
-    {"TRET", 0x00E1, EncodeNone, 1},              {"TSTFSZ", 0x6600, EncodeFileAccess, 0},
-    {"XORLW", 0x0A00, EncodeLiteral, 0},          {"XORWF", 0x1800, EncodeFileDestAccess, 0},
-};
+const std::vector<InstrRow> kDurnx = familyTable(_DURNX, {
+    {ADDLW, EncodeLiteral, 0},         {ADDWF, EncodeFileDestAccess, 0},
+    {ADDWFC, EncodeFileDestAccess, 0}, {ANDLW, EncodeLiteral, 0},
+    {ANDWF, EncodeFileDestAccess, 0},  {BC, EncodeCondBranch, 0},
+    {BCF, EncodeBitAccess, 0},         {BN, EncodeCondBranch, 0},
+    {BNC, EncodeCondBranch, 0},        {BNN, EncodeCondBranch, 0},
+    {BNOV, EncodeCondBranch, 0},       {BNZ, EncodeCondBranch, 0},
+    {BOV, EncodeCondBranch, 0},        {BRA, EncodeRelBranch, 0},
+    {BSF, EncodeBitAccess, 0},         {BTFSC, EncodeBitAccess, 0},
+    {BTFSS, EncodeBitAccess, 0},       {BTG, EncodeBitAccess, 0},
+    {BZ, EncodeCondBranch, 0},         {CALL, EncodeCallDurnx, 0},
+    {CLRF, EncodeFileAccess, 0},       {CLRWDT, EncodeNone, 1},
+    {COMF, EncodeFileDestAccess, 0},   {CPFSEQ, EncodeFileAccess, 0},
+    {CPFSGT, EncodeFileAccess, 0},     {CPFSLT, EncodeFileAccess, 0},
+    {DAW, EncodeNone, 1},              {DCFSNZ, EncodeFileDestAccess, 0},
+    {DECF, EncodeFileDestAccess, 0},   {DECFSZ, EncodeFileDestAccess, 0},
+    {GOTO, EncodeGotoDurnx, 0},        {HALT, EncodeNone, 1},
+    {INCF, EncodeFileDestAccess, 0},   {INCFSZ, EncodeFileDestAccess, 0},
+    {INFSNZ, EncodeFileDestAccess, 0}, {IORLW, EncodeLiteral, 0},
+    {IORWF, EncodeFileDestAccess, 0},  {LFSR, EncodeLfsr, 0},
+    {MOVF, EncodeFileDestAccess, 0},   {MOVFF, EncodeMovff, 0},
+    {MOVLB, EncodeMovlb, 0},           {MOVLW, EncodeLiteral, 0},
+    {MOVWF, EncodeFileAccess, 0},      {MULLW, EncodeLiteral, 0},
+    {MULWF, EncodeFileAccess, 0},      {NEGF, EncodeFileAccess, 0},
+    {NOP, EncodeNone, 1},              {POP, EncodeNone, 1},
+    {PUSH, EncodeNone, 1},             {RCALL, EncodeRelBranch, 0},
+    {RESET, EncodeNone, 1},            {RETFIE, EncodeFast, 2},
+    {RETLW, EncodeLiteral, 0},         {RETURN, EncodeFast, 2},
+    {RLCF, EncodeFileDestAccess, 0},   {RLNCF, EncodeFileDestAccess, 0},
+    {RRCF, EncodeFileDestAccess, 0},   {RRNCF, EncodeFileDestAccess, 0},
+    {SETF, EncodeFileAccess, 0},       {SLEEP, EncodeNone, 1},
+    {SUBFWB, EncodeFileDestAccess, 0}, {SUBLW, EncodeLiteral, 0},
+    {SUBWF, EncodeFileDestAccess, 0},  {SUBWFB, EncodeFileDestAccess, 0},
+    {SWAPF, EncodeFileDestAccess, 0},  {TBLRD, EncodeTblrd, 0},
+    {TBLWT, EncodeTblrd, 0},           {TRAP, EncodeNone, 1},
+    {TRET, EncodeNone, 1},             {TSTFSZ, EncodeFileAccess, 0},
+    {XORLW, EncodeLiteral, 0},         {XORWF, EncodeFileDestAccess, 0},
+}, {
+    // Load an FSR with the end or the start of a section (the linker fills in the address).
+    {"SCNEND_LFSR", 0xEE00, EncodeScnendLfsr, 0},
+    {"SCNSTART_LFSR", 0xEE00, EncodeScnstartLfsr, 0},
+});
 
 constexpr int32_t NONE = -1;
 
