@@ -7,14 +7,14 @@
 #include "linker/linker.h"
 #include "objfile/archive.h"
 #include "objfile/error.h"
-#include "tests/linker/objbuilder.h"
+#include "tests/support/objbuilder.h"
 #include "tests/objfile/helpers.h"
 #include "tests/objfile/mutate.h"
 #include "tests/support/cli.h"
 
 namespace {
 
-using linkertest::buildObject;
+using testsupport::buildObject;
 
 const char* const code = "section .code code 2\n";
 
@@ -48,7 +48,7 @@ class ImportMutation : public ::testing::Test {
 };
 
 TEST_F(ImportMutation, DamagedFirstMember) {
-  linkertest::writeObject(dir.file("main.o"), std::string(code) + "symbol f ext undef\n");
+  testsupport::writeObject(dir.file("main.o"), std::string(code) + "symbol f ext undef\n");
   // The first member needs the second; a count on "pad" can hide "f" from
   // the link's walk while the library's index still lists it.
   Archive good;

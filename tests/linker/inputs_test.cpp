@@ -8,12 +8,12 @@
 #include "linker/linker.h"
 #include "objfile/archive.h"
 #include "objfile/version.h"
-#include "tests/linker/objbuilder.h"
+#include "tests/support/objbuilder.h"
 #include "tests/support/cli.h"
 
 namespace {
 
-using linkertest::writeObject;
+using testsupport::writeObject;
 
 const char* const memories =
     "CODEPAGE NAME=page START=0 END=0x7FFF\n"
@@ -61,7 +61,7 @@ TEST(LinkInputs, OutputsNeverOverwriteInputs) {
   writeObject(dir.file("a.o"), "section .s code 2\n");
   Archive library;
   library.cName = dir.file("lib/l.lib");
-  library.cObjects.push_back(new Coff(linkertest::buildObject("section .s code 2\n", "m.o")));
+  library.cObjects.push_back(new Coff(testsupport::buildObject("section .s code 2\n", "m.o")));
   library.makeSymbols();
   ASSERT_TRUE(library.write());
   std::string object = dir.read("a.o"), archive = dir.read("lib/l.lib");
@@ -108,7 +108,7 @@ TEST(LinkInputs, FilesAreLocatedBeforeAnyIsRead) {
 // checked, before any section is placed.
 TEST(LinkInputs, SectionWithEmptyNameIsRefused) {
   testsupport::TempDir dir;
-  Coff object = linkertest::buildObject("section .code code 2\nsection .more code 2\n", "a.o");
+  Coff object = testsupport::buildObject("section .code code 2\nsection .more code 2\n", "a.o");
   std::memcpy(object.cScnHdr.at(".more")._s_name, "\0ore", 4);
   object.cFileName = dir.file("a.o");
   object.preWrite();

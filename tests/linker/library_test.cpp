@@ -8,13 +8,13 @@
 #include "objfile/debug.h"
 #include "objfile/error.h"
 #include "tests/linker/linkfixture.h"
-#include "tests/linker/objbuilder.h"
+#include "tests/support/objbuilder.h"
 #include "tests/support/cli.h"
 
 namespace {
 
-using linkertest::buildObject;
-using linkertest::writeObject;
+using testsupport::buildObject;
+using testsupport::writeObject;
 
 // A library of members, each given as (member name, description).
 void writeLibrary(const std::string& path,

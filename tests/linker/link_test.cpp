@@ -5,12 +5,12 @@
 #include <sstream>
 
 #include "objfile/archive.h"
-#include "tests/linker/objbuilder.h"
+#include "tests/support/objbuilder.h"
 #include "tests/support/cli.h"
 
 namespace {
 
-using linkertest::buildObject;
+using testsupport::buildObject;
 
 reloc relocation(uint32_t vaddr, uint32_t symndx, uint16_t type) {
   reloc r{};

@@ -8,7 +8,7 @@
 
 #include "linker/linker.h"
 #include "tests/linker/linker_access.h"
-#include "tests/linker/objbuilder.h"
+#include "tests/support/objbuilder.h"
 #include "tests/support/cli.h"
 
 namespace linkertest {
@@ -25,7 +25,7 @@ class LinkFixture {
     ASSERT_TRUE(linker.AddSectionDesc(SectionDesc(name, rom, ram), error)) << error;
   }
   void object(const std::string& name, const std::string& text) {
-    writeObject(dir.file(name), text);
+    testsupport::writeObject(dir.file(name), text);
     ASSERT_TRUE(linker.AddObjectFile(dir.file(name), error));
   }
   // The steps that read and check the inputs.

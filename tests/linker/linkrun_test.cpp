@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/linker/objbuilder.h"
+#include "tests/support/objbuilder.h"
 #include "tests/linker/recording_client.h"
 #include "tests/support/cli.h"
 
@@ -22,7 +22,7 @@ struct Outcome {
 };
 
 Outcome link(const testsupport::TempDir& dir, const std::string& objectText) {
-  linkertest::writeObject(dir.file("a.o"), "proc 0x844F\n" + objectText);
+  testsupport::writeObject(dir.file("a.o"), "proc 0x844F\n" + objectText);
   dir.write("t.lkr", memories);
   testsupport::CliOptions options;
   options.workingDirectory = dir.path();

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/linker/objbuilder.h"
+#include "tests/support/objbuilder.h"
 
 namespace linkertest {
 
@@ -26,7 +26,7 @@ PlacedLink::PlacedLink(ProcessorId id, uint32_t codeEnd, uint32_t dataStart, uin
 }
 
 Coff& PlacedLink::add(const std::string& description, const std::string& fileName) {
-  Coff* coff = new Coff(buildObject(description, fileName));
+  Coff* coff = new Coff(testsupport::buildObject(description, fileName));
   Access::inputs(linker).push_back(coff);
   return *coff;
 }

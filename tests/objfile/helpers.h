@@ -10,6 +10,7 @@
 
 #include "objfile/cofffile.h"
 #include "objfile/error.h"
+#include "tests/support/objbuilder.h"
 
 namespace objtest {
 
@@ -89,27 +90,8 @@ inline scnhdr section(const char* name, uint32_t flags) {
   return h;
 }
 
-// Adds a section with its bytes as the next numbered section.
-inline void addSection(Coff& coff, const std::string& name, uint32_t flags,
-                       const std::string& bytes) {
-  scnhdr h{};
-  Coff::setName(h, coff.cStrings, name);
-  h.s_flags = flags;
-  coff.cScnNum[static_cast<int32_t>(coff.cScnNum.size()) + 1] = name;
-  coff.cScnHdr[name] = h;
-  coff.cRawData[name] = Data(static_cast<uint32_t>(bytes.size()), bytes.data());
-}
-
-// Appends a string at the next offset and returns that offset.
-inline int32_t addString(Coff& coff, const std::string& text) {
-  int32_t offset = 4;
-  if (!coff.cStrings.empty()) {
-    auto last = coff.cStrings.rbegin();
-    offset = last->first + static_cast<int32_t>(last->second.size()) + 1;
-  }
-  coff.cStrings[offset] = text;
-  return offset;
-}
+using testsupport::addSection;
+using testsupport::addString;
 
 inline void addSymbol(Coff& coff, const syment& s, int kind = AUX_NONE) {
   coff.cSymbols.push_back(s);

@@ -6,16 +6,20 @@
 
 #include "converters/cod/coff2cod.h"
 #include "objfile/debug.h"
-#include "tests/converters/cod/coffbuilder.h"
 #include "tests/support/cli.h"
+#include "tests/support/objbuilder.h"
 
 namespace cod {
 namespace {
 
-constexpr uint32_t kCode = 0x20;
-constexpr uint32_t kIdata = 0x40;
-constexpr uint32_t kUdata = 0x80;
-constexpr uint32_t kRomdata = 0x100;
+using testsupport::kBrinxDevice;
+using testsupport::kDurnxDevice;
+using testsupport::ObjectBuilder;
+
+constexpr uint32_t kCode = STYP_TEXT;
+constexpr uint32_t kIdata = STYP_DATA;
+constexpr uint32_t kUdata = STYP_BSS;
+constexpr uint32_t kRomdata = STYP_DATA_ROM;
 
 std::vector<uint8_t> counting(size_t n, uint8_t from = 1) {
   std::vector<uint8_t> bytes(n);
@@ -43,7 +47,7 @@ using Ranges = std::vector<std::pair<int, int>>;
 
 TEST(Coff2CodImage, WordAddressedSectionsEndOnAWordBoundary) {
   for (size_t length : {10, 9}) {
-    CoffBuilder b(kBrinxDevice);
+    ObjectBuilder b(kBrinxDevice);
     b.section(".code", kCode, 0, counting(length));
     Coff2Cod cod;
     ASSERT_TRUE(image(cod, b.coff));
@@ -56,7 +60,7 @@ TEST(Coff2CodImage, WordAddressedSectionsEndOnAWordBoundary) {
 }
 
 TEST(Coff2CodImage, ByteAddressedRomData) {
-  CoffBuilder b(kDurnxDevice);
+  ObjectBuilder b(kDurnxDevice);
   b.section(".rom", kRomdata, 0x100, counting(9));
   Coff2Cod cod;
   ASSERT_TRUE(image(cod, b.coff));
@@ -65,7 +69,7 @@ TEST(Coff2CodImage, ByteAddressedRomData) {
 }
 
 TEST(Coff2CodImage, WindowsGetDirectoriesUpToTheHighestOne) {
-  CoffBuilder b(kBrinxDevice);
+  ObjectBuilder b(kBrinxDevice);
   b.section(".high", kCode, 0x8000, counting(4));  // byte address 0x10000
   Coff2Cod cod;
   ASSERT_TRUE(image(cod, b.coff));
@@ -76,7 +80,7 @@ TEST(Coff2CodImage, WindowsGetDirectoriesUpToTheHighestOne) {
   EXPECT_EQ(ranges(cod.cMemoryMapList[1]), (Ranges{{0, 3}}));
   EXPECT_EQ(cod.cLineInfoTable.size(), 2u);
 
-  CoffBuilder far(kDurnxDevice);
+  ObjectBuilder far(kDurnxDevice);
   far.section(".far", kCode, 0x30000, counting(2));
   Coff2Cod four;
   ASSERT_TRUE(image(four, far.coff));
@@ -86,7 +90,7 @@ TEST(Coff2CodImage, WindowsGetDirectoriesUpToTheHighestOne) {
 }
 
 TEST(Coff2CodImage, SectionsCrossingBlockAndWindowBoundaries) {
-  CoffBuilder b(kDurnxDevice);
+  ObjectBuilder b(kDurnxDevice);
   b.section(".cross", kCode, 0xFFF0, counting(0x20));
   Coff2Cod cod;
   ASSERT_TRUE(image(cod, b.coff));
@@ -97,7 +101,7 @@ TEST(Coff2CodImage, SectionsCrossingBlockAndWindowBoundaries) {
   EXPECT_EQ(cod.cRawDataMap[1].at(0).bytes[0], 17);
   EXPECT_EQ(cod.cRawDataMap[1].at(0).bytes[0xF], 32);
 
-  CoffBuilder two(kDurnxDevice);
+  ObjectBuilder two(kDurnxDevice);
   two.section(".a", kCode, 0x1FE, counting(4));      // blocks 0 and 1
   two.section(".b", kCode, 0x202, counting(2, 0x50));  // meets .a inside block 1
   Coff2Cod meet;
@@ -109,7 +113,7 @@ TEST(Coff2CodImage, SectionsCrossingBlockAndWindowBoundaries) {
 }
 
 TEST(Coff2CodImage, OverlapsKeepTheHigherSectionsBytes) {
-  CoffBuilder b(kDurnxDevice);
+  ObjectBuilder b(kDurnxDevice);
   b.section(".z_low", kCode, 0x10, counting(8, 1));
   b.section(".a_high", kCode, 0x14, counting(8, 0x81));
   b.section(".data", kIdata, 0x0, counting(4));
@@ -124,7 +128,7 @@ TEST(Coff2CodImage, OverlapsKeepTheHigherSectionsBytes) {
 }
 
 TEST(Coff2CodImage, ProgramMemoryIsRequiredAndMustFitTheFormat) {
-  CoffBuilder data(kDurnxDevice);
+  ObjectBuilder data(kDurnxDevice);
   data.section(".data", kIdata, 0, counting(4));
   data.section(".code", kCode, 0, {});
   Coff2Cod cod;
@@ -134,7 +138,7 @@ TEST(Coff2CodImage, ProgramMemoryIsRequiredAndMustFitTheFormat) {
             "Error - Coff file 'prog.out' must contain at least one 'code' or 'romdata' section.\n");
 
   // A word address whose byte address needs 33 bits.
-  CoffBuilder far(kBrinxDevice);
+  ObjectBuilder far(kBrinxDevice);
   far.section(".far", kCode, 0xFFFFFFF0, counting(2));
   Coff2Cod beyond;
   EXPECT_FALSE(image(beyond, far.coff, &printed));
@@ -159,7 +163,7 @@ TEST(Coff2CodDirectory, NamesAndTexts) {
     EXPECT_EQ(Coff2Cod::listName(c.input), c.lst);
   }
 
-  CoffBuilder b(kDurnxDevice, "proj/out/prog.out");
+  ObjectBuilder b(kDurnxDevice, "proj/out/prog.out");
   Coff2Cod cod;
   ASSERT_TRUE(cod.createDirectory(b.coff));
   const Directory& d = cod.cDirectories[0];
@@ -171,7 +175,7 @@ TEST(Coff2CodDirectory, NamesAndTexts) {
   EXPECT_EQ(d.CompilerLen, 0);
   EXPECT_EQ(d.AddrSize, 0);
 
-  CoffBuilder unknown(0x0001);
+  ObjectBuilder unknown(0x0001);
   Coff2Cod none;
   testing::internal::CaptureStdout();
   EXPECT_FALSE(none.createDirectory(unknown.coff));
@@ -180,7 +184,7 @@ TEST(Coff2CodDirectory, NamesAndTexts) {
 }
 
 TEST(Coff2CodSources, FileNumbersFollowTheListableFileEntries) {
-  CoffBuilder b(kDurnxDevice);
+  ObjectBuilder b(kDurnxDevice);
   b.file("a.c");                     // index 0
   for (int i = 0; i < 13; ++i) b.symbol("pad", 0, 1, C_STAT);
   uint32_t hidden = b.file("hidden.c", 0, 1);
@@ -194,7 +198,7 @@ TEST(Coff2CodSources, FileNumbersFollowTheListableFileEntries) {
   EXPECT_EQ(cod.cSourceNames.back().name(), std::string(62, 'c'));
   EXPECT_EQ(cod.cFileNumbers, (std::map<int32_t, int32_t>{{0, 0}, {40, 1}}));
 
-  CoffBuilder tooLong(kDurnxDevice);
+  ObjectBuilder tooLong(kDurnxDevice);
   tooLong.file(std::string(63, 'd'));
   Coff2Cod refused;
   testing::internal::CaptureStdout();
@@ -205,7 +209,7 @@ TEST(Coff2CodSources, FileNumbersFollowTheListableFileEntries) {
 }
 
 TEST(Coff2CodSymbols, SelectionTypesAndValues) {
-  CoffBuilder b(kDurnxDevice);
+  ObjectBuilder b(kDurnxDevice);
   int16_t code = b.section(".code", kCode, 0, counting(2));
   int16_t bss = b.section(".bss", kUdata, 0x80, {});
   int16_t rom = b.section(".rom", kRomdata, 0x100, counting(2));
@@ -252,7 +256,7 @@ TEST(Coff2CodSymbols, SelectionTypesAndValues) {
 }
 
 TEST(Coff2CodLineMap, EntriesByFileAndLineInSectionNameOrder) {
-  CoffBuilder b(kDurnxDevice);
+  ObjectBuilder b(kDurnxDevice);
   b.section(".z", kCode, 0x10, counting(4));
   b.section(".a", kCode, 0x20, counting(4));
   b.section(".rom", kRomdata, 0x30, counting(2));
@@ -281,7 +285,7 @@ namespace cod {
 namespace {
 
 // Converts with a listing; the source files are named by absolute paths.
-std::string convert(Coff2Cod& cod, CoffBuilder& b, const testsupport::TempDir& dir) {
+std::string convert(Coff2Cod& cod, ObjectBuilder& b, const testsupport::TempDir& dir) {
   b.coff.cFileName = dir.file("p.out");
   testing::internal::CaptureStdout();
   EXPECT_EQ(cod.transform(b.coff, 0, false), &cod);
@@ -293,7 +297,7 @@ std::string convert(Coff2Cod& cod, CoffBuilder& b, const testsupport::TempDir& d
 TEST(Coff2CodListing, LineRecordsGoToTheDirectoryOfTheirAddress) {
   testsupport::TempDir dir;
   dir.write("w.c", "one\n");
-  CoffBuilder b(kBrinxDevice);
+  ObjectBuilder b(kBrinxDevice);
   b.section(".code", kCode, 40000, {0x00, 0x00});  // byte address 80000: directory 1
   uint32_t file = b.file(dir.file("w.c"));
   b.eof();
@@ -310,7 +314,7 @@ TEST(Coff2CodListing, LineRecordsGoToTheDirectoryOfTheirAddress) {
 TEST(Coff2CodListing, AnAddressWithoutAWholeWordShowsItsByteAndNoDisassembly) {
   testsupport::TempDir dir;
   dir.write("w.c", "one\ntwo\n");
-  CoffBuilder b(kDurnxDevice);
+  ObjectBuilder b(kDurnxDevice);
   b.section(".code", kCode, 0, {0x05, 0x0E, 0xCC});
   uint32_t file = b.file(dir.file("w.c"));
   b.eof();
@@ -326,7 +330,7 @@ TEST(Coff2CodListing, AnAddressWithoutAWholeWordShowsItsByteAndNoDisassembly) {
 
 TEST(Coff2CodListing, TooManySourceFilesForTheLineTableAreRefused) {
   testsupport::TempDir dir;
-  CoffBuilder b(kDurnxDevice);
+  ObjectBuilder b(kDurnxDevice);
   b.section(".code", kCode, 0, {0, 0});
   for (int i = 0; i < 129; ++i) b.file("f" + std::to_string(i) + ".c");
   b.coff.cFileName = dir.file("p.out");
@@ -352,7 +356,7 @@ TEST(Coff2CodTraces, ChannelsSwitchedOnPrintTheirDumps) {
   Debug("Coff2Cod::buildLineMap", 1);
   Debug("Coff2Cod::createRawDataAndMemoryMap", 1);
   Debug("Cod::preWrite", 1);
-  CoffBuilder b(kDurnxDevice);
+  ObjectBuilder b(kDurnxDevice);
   b.section(".z", kCode, 0x10, counting(4));
   b.line(".z", 0, 7, 0x10);
   Coff2Cod cod;

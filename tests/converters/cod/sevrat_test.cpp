@@ -10,16 +10,19 @@
 
 #include "converters/cod/cod.h"
 #include "objfile/version.h"
-#include "tests/converters/cod/coffbuilder.h"
 #include "tests/support/cli.h"
+#include "tests/support/objbuilder.h"
 
 namespace cod {
 namespace {
 
 using testsupport::CliResult;
+using testsupport::kBrinxDevice;
+using testsupport::kDurnxDevice;
+using testsupport::ObjectBuilder;
 using testsupport::TempDir;
 
-constexpr uint32_t kCode = 0x20;
+constexpr uint32_t kCode = STYP_TEXT;
 
 std::string banner() {
   return std::string("SEVRAT 3.40, COFF to COD File Converter\n") + Version::notice() + "\n";
@@ -33,7 +36,7 @@ CliResult sevrat(const TempDir& dir, const std::vector<std::string>& args) {
                               {dir.path(), {{"SOURCE_DATE_EPOCH", "0"}, {"TZ", "UTC"}}, {}, ""});
 }
 
-void writeObject(const TempDir& dir, CoffBuilder& b, const std::string& name = "prog.out") {
+void writeObject(const TempDir& dir, ObjectBuilder& b, const std::string& name = "prog.out") {
   b.coff.cFileName = dir.file(name);
   b.coff.preWrite();
   ASSERT_TRUE(b.coff.write());
@@ -41,8 +44,8 @@ void writeObject(const TempDir& dir, CoffBuilder& b, const std::string& name = "
 
 // main.c of four lines: MOVLW 5 for line 2, a two-word GOTO for line 3,
 // an undefined word and a NOP for line 4.
-CoffBuilder sampleObject() {
-  CoffBuilder b(kDurnxDevice);
+ObjectBuilder sampleObject() {
+  ObjectBuilder b(kDurnxDevice);
   b.section(".code", kCode, 0, {0x05, 0x0E, 0x00, 0xEF, 0x00, 0xF0, 0x02, 0x00, 0x00, 0x00});
   uint32_t file = b.file("main.c");
   b.symbol("main", 0, 1, C_EXT);
@@ -77,7 +80,7 @@ std::string listingBanner(bool first) {
 
 TEST(SevratListing, RowsWithCodeTwoWordInstructionsAndIllegalWords) {
   TempDir dir;
-  CoffBuilder b = sampleObject();
+  ObjectBuilder b = sampleObject();
   writeObject(dir, b);
   dir.write("main.c", kSampleSource);
 
@@ -129,7 +132,7 @@ TEST(SevratListing, RowsWithCodeTwoWordInstructionsAndIllegalWords) {
 
 TEST(SevratListing, PagesBreakAfterEveryNListingLines) {
   TempDir dir;
-  CoffBuilder b = sampleObject();
+  ObjectBuilder b = sampleObject();
   writeObject(dir, b);
   dir.write("main.c", kSampleSource);
   CliResult r = sevrat(dir, {"-N", "2", "prog.out"});
@@ -148,7 +151,7 @@ TEST(SevratListing, PagesBreakAfterEveryNListingLines) {
 
 TEST(SevratListing, IncludesListSwitchesAndLongLines) {
   TempDir dir;
-  CoffBuilder b(kDurnxDevice);
+  ObjectBuilder b(kDurnxDevice);
   b.section(".code", kCode, 0, {0x05, 0x0E});
   uint32_t main = b.file("main.c");
   b.file("inc.h", 2);
@@ -186,7 +189,7 @@ TEST(SevratListing, IncludesListSwitchesAndLongLines) {
 
 TEST(SevratCommandLine, UsageAndStatuses) {
   TempDir dir;
-  CoffBuilder b = sampleObject();
+  ObjectBuilder b = sampleObject();
   writeObject(dir, b);
   dir.write("main.c", kSampleSource);
   struct Case {
@@ -226,7 +229,7 @@ TEST(SevratCommandLine, UsageAndStatuses) {
 
 TEST(SevratCommandLine, NoListingLeavesTheLineTableEmpty) {
   TempDir dir;
-  CoffBuilder b = sampleObject();
+  ObjectBuilder b = sampleObject();
   writeObject(dir, b);
   CliResult r = sevrat(dir, {"-d", "prog.out"});
   ASSERT_EQ(r.status, 0) << r.out;
@@ -238,7 +241,7 @@ TEST(SevratCommandLine, NoListingLeavesTheLineTableEmpty) {
 
 TEST(SevratCommandLine, AMissingSourceIsAWarningAndTheCodFileIsWritten) {
   TempDir dir;
-  CoffBuilder b = sampleObject();
+  ObjectBuilder b = sampleObject();
   writeObject(dir, b);
   CliResult r = sevrat(dir, {"-v", "prog.out"});
   EXPECT_EQ(r.out, banner() +
@@ -252,18 +255,18 @@ TEST(SevratCommandLine, AMissingSourceIsAWarningAndTheCodFileIsWritten) {
 
 TEST(SevratCommandLine, FailedConversionsWriteNoCodFile) {
   TempDir dir;
-  CoffBuilder data(kDurnxDevice);
-  data.section(".data", 0x40, 0, {1, 2});
+  ObjectBuilder data(kDurnxDevice);
+  data.section(".data", STYP_DATA, 0, {1, 2});
   writeObject(dir, data, "data.out");
-  CoffBuilder unknown(0x0001);
+  ObjectBuilder unknown(0x0001);
   unknown.section(".code", kCode, 0, {1, 2});
   writeObject(dir, unknown, "unknown.out");
-  CoffBuilder self = sampleObject();
+  ObjectBuilder self = sampleObject();
   writeObject(dir, self, "self.cod");
-  CoffBuilder longName = sampleObject();
+  ObjectBuilder longName = sampleObject();
   longName.file(std::string(63, 'n') + ".c");
   writeObject(dir, longName, "long.out");
-  CoffBuilder longSymbol = sampleObject();
+  ObjectBuilder longSymbol = sampleObject();
   longSymbol.symbol(std::string(128, 's'), 0, 1, C_EXT);
   writeObject(dir, longSymbol, "symbol.out");
 
@@ -298,7 +301,7 @@ TEST(SevratCommandLine, FailedConversionsWriteNoCodFile) {
 
 TEST(SevratCommandLine, TheDumpToolShowsTheWrittenFile) {
   TempDir dir;
-  CoffBuilder b = sampleObject();
+  ObjectBuilder b = sampleObject();
   writeObject(dir, b);
   ASSERT_EQ(sevrat(dir, {"-d", "-q", "prog.out"}).status, 0);
   CliResult dump =
@@ -328,7 +331,7 @@ TEST(SevratCommandLine, WriteFailuresEndWithAnError) {
   };
   for (const Case& c : cases) {
     TempDir dir;
-    CoffBuilder b = sampleObject();
+    ObjectBuilder b = sampleObject();
     writeObject(dir, b);
     dir.write("main.c", kSampleSource);
     ASSERT_EQ(symlink("/dev/full", dir.file(c.fullOutput).c_str()), 0);
@@ -349,7 +352,7 @@ namespace {
 // written by hand.
 TEST(SevratListing, TheCodFileOfTheSampleMatchesItsGoldenDump) {
   TempDir dir;
-  CoffBuilder b = sampleObject();
+  ObjectBuilder b = sampleObject();
   writeObject(dir, b);
   dir.write("main.c", kSampleSource);
   ASSERT_EQ(sevrat(dir, {"-q", "prog.out"}).status, 0);
@@ -369,7 +372,7 @@ namespace {
 // begun by then is removed with every other output of the run.
 TEST(SevratCommandLine, AFatalErrorLeavesNoOutputBehind) {
   TempDir dir;
-  CoffBuilder b = sampleObject();
+  ObjectBuilder b = sampleObject();
   uint32_t lost = b.symbol("lost", 0, N_DEBUG, C_AUTO);
   b.coff.cSymbols[lost]._n_zeroes = 0;
   b.coff.cSymbols[lost]._n_offset = 0x7FFF;  // beyond the string table
@@ -411,7 +414,7 @@ TEST(SevratListing, TheFirstListSwitchBeforeTheNextFileEntryDecides) {
   };
   for (const Case& c : cases) {
     TempDir dir;
-    CoffBuilder b(kDurnxDevice);
+    ObjectBuilder b(kDurnxDevice);
     b.section(".code", kCode, 0, {0x05, 0x0E});
     b.file("main.c");
     bool hidden = false;

@@ -1,11 +1,11 @@
 #pragma once
 // Small linked objects for the hex converter's tests: sections with a kind,
 // an address and bytes, and the program memory width.
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "objfile/cofffile.h"
+#include "tests/support/objbuilder.h"
 
 namespace hexfixture {
 
@@ -18,29 +18,14 @@ struct Section {
   Bytes bytes;
 };
 
-inline Coff makeObject(const std::string& fileName, uint32_t romWidth,
-                       const std::vector<Section>& sections) {
-  Coff c;
-  c.cFileName = fileName;
-  c.cFileHdr = filehdr{};
-  c.cFileHdr.f_opthdr = OPTHDR_SIZE;
-  c.cFileHdr.f_flags = F_EXEC;
-  c.cOptHdr = opthdr{};
-  c.cOptHdr.rom_width_bits = romWidth;
-  c.cOptHdr.ram_width_bits = 8;
-  int number = 1;
-  for (const auto& s : sections) {
-    scnhdr h{};
-    std::strncpy(h._s_name, s.name.c_str(), sizeof h._s_name);
-    h.s_paddr = h.s_vaddr = s.paddr;
-    h.s_flags = s.flags;
-    c.cScnNum[number++] = s.name;
-    c.cScnHdr[s.name] = h;
-    c.cRawData[s.name] =
-        s.bytes.empty() ? Data() : Data(s.bytes.size(), reinterpret_cast<const char*>(s.bytes.data()));
-  }
-  c.preWrite();
-  return c;
+// A linked object with no processor type: only the width and the sections count here.
+inline Coff makeObject(const std::string& fileName, uint32_t romWidth, const std::vector<Section>& sections) {
+  testsupport::ObjectBuilder builder(0, fileName);
+  builder.coff.cFileHdr.f_flags = F_EXEC;
+  builder.coff.cOptHdr.rom_width_bits = romWidth;
+  for (const auto& s : sections) builder.section(s.name, s.flags, s.paddr, s.bytes);
+  builder.coff.preWrite();
+  return builder.coff;
 }
 
 }  // namespace hexfixture
