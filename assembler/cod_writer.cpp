@@ -340,7 +340,7 @@ void AddDebugMessage(char type, const std::string& text) {
 void WriteDebugMessages() {
   if (writer.messages.empty()) return;
   std::list<cod::Block> blocks;
-  cod::BlockPacker packer(&blocks, 1);
+  cod::BlockPacker packer(&blocks, cod::VARIABLE_RESERVE);
   for (const cod::DebugMsg& message : writer.messages) message.encode(packer.add(message.recordSize()));
   packer.finish();
   WriteCodTable(CodTable::kMessages, blocks);

@@ -24,8 +24,6 @@ int blocksFor(size_t records, size_t perBlock) {
   return static_cast<int>((records + perBlock - 1) / perBlock);
 }
 
-constexpr size_t kVariableReserve = 1;
-
 size_t localGroupRecords(const std::list<LocalGroup>& groups) {
   size_t n = 0;
   for (const LocalGroup& group : groups) n += 1 + group.Symbols.size();
@@ -34,7 +32,7 @@ size_t localGroupRecords(const std::list<LocalGroup>& groups) {
 
 template <class Record>
 int countVariable(const std::list<Record>& records) {
-  BlockPacker packer(nullptr, kVariableReserve);
+  BlockPacker packer(nullptr, VARIABLE_RESERVE);
   for (const Record& record : records) packer.add(record.recordSize());
   return packer.finish();
 }
@@ -82,7 +80,7 @@ BlockCounts Cod::countBlocks() const {
   for (const auto& lines : cLineInfoTable)
     c.numLineInfoBlock += blocksFor(lines.size(), BLOCK_SIZE / LineInfo::SIZE);
   c.numLocalGroupBlock = blocksFor(localGroupRecords(cLocalGroups),
-                                   (BLOCK_SIZE - kVariableReserve) / LocalGroup::RECORD_SIZE);
+                                   (BLOCK_SIZE - VARIABLE_RESERVE) / LocalGroup::RECORD_SIZE);
   for (const auto& map : cMemoryMapList)
     c.numMemMapBlock += blocksFor(map.size(), BLOCK_SIZE / MemoryMap::SIZE);
   c.numLongBlock = countVariable(cLongSymbols);
@@ -168,7 +166,7 @@ bool Cod::preWrite() {
 
 void Cod::makeLocalGroupBlockList(const std::list<LocalGroup>& groups, std::list<Block>& blocks) {
   blocks.clear();
-  BlockPacker packer(&blocks, kVariableReserve);
+  BlockPacker packer(&blocks, VARIABLE_RESERVE);
   for (const LocalGroup& group : groups) {
     group.encodeHeader(packer.add(LocalGroup::RECORD_SIZE));
     for (const Symbol& symbol : group.Symbols) symbol.encode(packer.add(Symbol::SIZE));
@@ -178,14 +176,14 @@ void Cod::makeLocalGroupBlockList(const std::list<LocalGroup>& groups, std::list
 
 void Cod::makeLongSymbolBlockList(const std::list<LongSymbol>& symbols, std::list<Block>& blocks) {
   blocks.clear();
-  BlockPacker packer(&blocks, kVariableReserve);
+  BlockPacker packer(&blocks, VARIABLE_RESERVE);
   for (const LongSymbol& symbol : symbols) symbol.encode(packer.add(symbol.recordSize()));
   packer.finish();
 }
 
 void Cod::makeDebugMsgBlockList(const std::list<DebugMsg>& msgs, std::list<Block>& blocks) {
   blocks.clear();
-  BlockPacker packer(&blocks, kVariableReserve);
+  BlockPacker packer(&blocks, VARIABLE_RESERVE);
   for (const DebugMsg& msg : msgs) msg.encode(packer.add(msg.recordSize()));
   packer.finish();
 }

@@ -94,8 +94,6 @@ class Cod {
   std::string cFileName;
 };
 
-// The fixed-size tables reserve no byte of a block; the local-variable,
-// long-symbol and debug-message tables keep one byte free.
 template <class Record>
 void Cod::makeBlockList(const std::list<Record>& records, std::list<Block>& blocks) {
   blocks.clear();

@@ -379,6 +379,10 @@ class DebugMsg {
   std::string Msg;
 };
 
+// Bytes that a block of the local-variable, long-symbol and debug-message
+// tables keeps free after its last record; the fixed-size tables keep none.
+constexpr size_t VARIABLE_RESERVE = 1;
+
 // Packs records one after the other into blocks that start as 512 zero
 // bytes; a record that would leave fewer than `reserve` bytes free in the
 // current block opens the next one. Counting and packing both go through
