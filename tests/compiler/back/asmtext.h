@@ -1,0 +1,124 @@
+#pragma once
+// Writes object-code lists as assembler source for the test simulator, so
+// that generated sequences can be run before the compiler can produce them
+// from C. Literal branches become branches to labels placed at the word
+// they count to; a section symbol (".name") stands for a data label of a
+// given size, its size and end relocations for constants.
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "compiler/back/ocode.h"
+#include "compiler/front/symtbl.h"
+
+struct SectionStandIn {
+  std::string label;
+  uint32_t size;
+};
+
+class AsmText {
+ public:
+  explicit AsmText(std::map<std::string, SectionStandIn> sections = {}) : sections_(std::move(sections)) {}
+
+  // The list's instructions, one per line, its labels prefixed with the tag.
+  std::string render(const ocode_t* list, const std::string& tag) {
+    std::map<int32_t, std::string> labels;
+    std::vector<std::pair<const ocode_t*, int32_t>> words;
+    int32_t at = 0;
+    for (const ocode_t* oc = list; oc; oc = oc->next) {
+      words.push_back({oc, at});
+      if (oc->type == OC_INST || is_branch_element(oc)) ++at;
+    }
+    auto label = [&](int32_t word) { return labels[word] = tag + std::to_string(word); };
+    std::map<const ocode_t*, std::string> lines;
+    for (const auto& [oc, word] : words) {
+      if (is_branch_element(oc)) {
+        lines[oc] = branch_name(oc->type) + " " + label(word + oc->data.branch.literal);
+      } else if (oc->type == OC_INST && oc->data.inst.ins->opcode == RCALL) {
+        lines[oc] = "rcall " + label(word + 1 + oc->data.inst.ins->operand[0].data.literal);
+      } else if (oc->type == OC_INST) {
+        lines[oc] = instruction(oc);
+      }
+    }
+    std::string text;
+    for (const auto& [oc, word] : words) {
+      if (lines.count(oc) == 0) continue;  // second words and the like
+      if (labels.count(word) && placed_.insert(labels[word]).second) text += labels[word] + "\n";
+      if (!lines[oc].empty()) text += "        " + lines[oc] + "\n";
+    }
+    if (labels.count(at) && placed_.insert(labels[at]).second) text += labels[at] + "\n";
+    return text;
+  }
+
+  // The symbols named that the program must import.
+  const std::set<std::string>& names() const { return names_; }
+
+ private:
+  static bool is_branch_element(const ocode_t* oc) {
+    return oc->type >= OC_FIRST_PSEUDO_BRANCH && oc->type <= OC_BNN && oc->data.branch.type == LITERAL_BRANCH;
+  }
+  static std::string branch_name(int32_t type) {
+    static const char* const names[] = {"bra", "bz", "bnz", "bc", "bnc", "bov", "bnov", "bn", "bnn"};
+    return names[type - OC_BRANCH];
+  }
+  static bool is_literal_instruction(InstType op) {
+    return op == MOVLW || op == ADDLW || op == SUBLW || op == ANDLW || op == IORLW || op == XORLW;
+  }
+  static std::string hex(int64_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(value));
+    return text;
+  }
+
+  std::string address(const inst_operand_t& op) {
+    std::string name = op.data.symbol.sym->name;
+    std::string text = name;
+    auto section = sections_.find(name);
+    if (section != sections_.end()) text = section->second.label;
+    names_.insert(text);
+    if (op.data.symbol.offset) text += (op.data.symbol.offset > 0 ? "+" : "-") + hex(std::abs(op.data.symbol.offset));
+    return text;
+  }
+
+  std::string operand(InstType op, const inst_operand_t& o) {
+    if (o.type == LITERAL_OP) return hex(is_literal_instruction(op) ? (o.data.literal & 0xFF) : o.data.literal);
+    auto section = sections_.find(o.data.symbol.sym->name);
+    const uint32_t size = section != sections_.end() ? section->second.size : 0;
+    switch (o.reloc_type) {
+      case RELOCT_SCNSZ_LOW: return hex(size & 0xFF);
+      case RELOCT_SCNSZ_HIGH: return hex(size >> 8 & 0xFF);
+      case RELOCT_SCNEND_LOW: return "low (" + address(o) + "+" + hex(size - 1) + ")";
+      case RELOCT_SCNEND_HIGH: return "high (" + address(o) + "+" + hex(size - 1) + ")";
+      case RELOCT_HIGH: return op == MOVLB ? address(o) : "high (" + address(o) + ")";
+      case RELOCT_UPPER: return "upper (" + address(o) + ")";
+      case RELOCT_LOW:
+        if (is_literal_instruction(op)) return "low (" + address(o) + ")";
+        return address(o);
+      default: return address(o);
+    }
+  }
+
+  std::string instruction(const ocode_t* oc) {
+    const inst_t* ins = oc->data.inst.ins;
+    if (ins->opcode == WORD2) return "";
+    std::string mnemonic = getInstName(ins->opcode);
+    for (char& c : mnemonic) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ins->opcode == MOVLB) mnemonic = "banksel";
+    if (ins->opcode == MOVFF)
+      return "movff " + operand(MOVFF, ins->operand[0]) + ", " + operand(MOVFF, oc->next->data.inst.ins->operand[0]);
+    if (ins->opcode == TBLRD) return "tblrd *";
+    std::string text = mnemonic;
+    for (int slot = 0; slot < INST_OPERAND_SLOTS; ++slot) {
+      if (ins->operand[slot].type == EMPTY_OP) continue;
+      text += (slot == 0 ? " " : ", ") + operand(ins->opcode, ins->operand[slot]);
+    }
+    return text;
+  }
+
+  std::map<std::string, SectionStandIn> sections_;
+  std::set<std::string> names_;
+  std::set<std::string> placed_;
+};
