@@ -1,6 +1,6 @@
 #include "compiler/back/gendurn-call.h"
 
-#include "compiler/back/emit.h"
+#include "compiler/back/ocodeseq.h"
 #include "compiler/back/fsr1step.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/settings.h"
@@ -14,7 +14,7 @@ constexpr int32_t kStepsMax = 4;
 constexpr int32_t kSingleBankAllocStepsMax = 2;
 
 // FSR1 -= n, W unchanged (it may hold the call's 8-bit result).
-void s_call_pop_argframe(Emit& e, int32_t n) {
+void s_call_pop_argframe(OcodeSeq& e, int32_t n) {
   TC_ASSERT(n >= 0 && n <= STACK_STEP_MAX);
   if (n <= kStepsMax) {
     for (int32_t i = 0; i < n; ++i) e.wf(MOVF, POSTDEC1sym, 0, DEST_F);
@@ -38,7 +38,7 @@ void s_call_pop_argframe(Emit& e, int32_t n) {
 
 }  // namespace
 
-void fsr1_add_carrying(Emit& e, int32_t n) {
+void fsr1_add_carrying(OcodeSeq& e, int32_t n) {
   e.movlw(n);
   e.wf(ADDWF, FSR1Lsym, 0, DEST_W);
   e.add(objBNCLiteral(3, e.line(), e.file()));
@@ -48,7 +48,7 @@ void fsr1_add_carrying(Emit& e, int32_t n) {
 }
 
 ocode_t* odurn_call_direct(sym_t* function, int32_t off, int32_t n, int32_t line, const char* file) {
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   e.inst(idurn_CALL(function, off, 0));
   e.inst(idurn_CALL2(function, off));
   s_call_pop_argframe(e, n);
@@ -71,7 +71,7 @@ ocode_t* odurn_call_direct(sym_t* function, int32_t off, int32_t n, int32_t line
 ocode_t* odurn_call_indirect(sym_t* ptr, int32_t off, uint8_t banked, int32_t n, uint8_t far, int32_t line,
                              const char* file) {
   const int32_t d = 5 + banked + (far ? 2 : 1);
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   e.add(objBranchLiteral(d, line, file))->immutable = 1;
   if (far)
     e.movff(ptr, off + 2, PCLATUsym, 0)->immutable = 1;
@@ -88,7 +88,7 @@ ocode_t* odurn_call_indirect(sym_t* ptr, int32_t off, uint8_t banked, int32_t n,
 
 ocode_t* odurnStackAlloc(int32_t n, int32_t line, const char* file) {
   TC_ASSERT(n >= 0 && n <= STACK_STEP_MAX);
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   const int32_t steps_max = stack_multi_bank_flag ? kStepsMax : kSingleBankAllocStepsMax;
   if (n <= steps_max) {
     for (int32_t i = 0; i < n; ++i) e.wf(MOVF, POSTINC1sym, 0, DEST_F);

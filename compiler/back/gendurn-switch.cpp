@@ -1,6 +1,6 @@
 #include "compiler/back/gendurn-switch.h"
 
-#include "compiler/back/emit.h"
+#include "compiler/back/ocodeseq.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/trnrecords.h"
 #include "platform/assert.h"
@@ -22,7 +22,7 @@ bool odurnSwitchServes(const sym_t* sym, const switch_info_t* table) {
 ocode_t* odurnSwitchDispatch(sym_t* sym, int32_t off, uint8_t a, const switch_info_t* table, switch_equal_t equal,
                              int32_t line, const char* file) {
   TC_ASSERT(odurnSwitchServes(sym, table));
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   for (const case_info_t* c = table->cases; c; c = c->next) {
     e.add(equal(sym, off, a, c->value, line, file));
     e.add(objBZSymbol(c->label, line, file));

@@ -1,5 +1,5 @@
 // Function frames, and the entry and exit of interrupt functions.
-#include "compiler/back/emit.h"
+#include "compiler/back/ocodeseq.h"
 #include "compiler/back/fsr1step.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/settings.h"
@@ -26,7 +26,7 @@ bool s_multi_bank() { return stack_multi_bank_flag != 0; }
 // The high byte of a pointer register, named as its low byte plus one.
 constexpr int32_t HIGH = 1;
 
-void s_frame_allocation(Emit& e, uint32_t n, bool needs_frame) {
+void s_frame_allocation(OcodeSeq& e, uint32_t n, bool needs_frame) {
   const bool multi = s_multi_bank();
   if (needs_frame) {
     e.movff(FSR2Lsym, 0, POSTINC1sym, 0);
@@ -48,7 +48,7 @@ void s_frame_allocation(Emit& e, uint32_t n, bool needs_frame) {
   }
 }
 
-void s_frame_release(Emit& e, uint32_t n, bool needs_frame) {
+void s_frame_release(OcodeSeq& e, uint32_t n, bool needs_frame) {
   const bool multi = s_multi_bank();
   if (n >= (multi ? kMultiBankCopyMin : kSingleBankCopyMin)) {
     e.movff(FSR2Lsym, 0, FSR1Lsym, 0);
@@ -68,7 +68,7 @@ void s_frame_release(Emit& e, uint32_t n, bool needs_frame) {
 // until FSR0 - start equals the size (saving) or -1 (restoring), compared
 // in 16 bits, so sections of any size are copied whole; only W and the
 // flags change. The branches count words from themselves.
-void s_section_loop(Emit& e, sym_t* scn, bool saving) {
+void s_section_loop(OcodeSeq& e, sym_t* scn, bool saving) {
   e.inst(idurn_LADDRL(scn, 0));
   e.wf(SUBWF, FSR0Lsym, 0, DEST_W);
   e.inst(saving ? idurn_XORLWSCNSIZEL(scn, 0) : idurn_opLW(XORLW, 0xFF));
@@ -84,7 +84,7 @@ void s_section_loop(Emit& e, sym_t* scn, bool saving) {
   e.add(objBranchLiteral(-10, e.line(), e.file()));
 }
 
-void s_save(Emit& e, const isr_save_t* item) {
+void s_save(OcodeSeq& e, const isr_save_t* item) {
   if (item->kind == ISR_SAVE_SYMBOL) {
     for (uint32_t i = 0; i < item->size; ++i) e.movff(item->sym, static_cast<int32_t>(i), PREINC1sym, 0);
     return;
@@ -94,7 +94,7 @@ void s_save(Emit& e, const isr_save_t* item) {
   s_section_loop(e, item->sym, true);
 }
 
-void s_restore(Emit& e, const isr_save_t* item) {
+void s_restore(OcodeSeq& e, const isr_save_t* item) {
   if (item->kind == ISR_SAVE_SYMBOL) {
     for (uint32_t i = item->size; i-- > 0;) e.movff(POSTDEC1sym, 0, item->sym, static_cast<int32_t>(i));
     return;
@@ -106,10 +106,10 @@ void s_restore(Emit& e, const isr_save_t* item) {
 
 ocode_t* s_ordinary(ocode_t* body, uint32_t n, bool needs_frame, int32_t bline, const char* bfile,
                     int32_t eline, const char* efile) {
-  Emit prologue(bline, bfile);
+  OcodeSeq prologue(bline, bfile);
   s_frame_allocation(prologue, n, needs_frame);
   prologue.add(body);
-  Emit epilogue(eline, efile);
+  OcodeSeq epilogue(eline, efile);
   s_frame_release(epilogue, n, needs_frame);
   epilogue.inst(idurn_RETURN(0));
   prologue.add(epilogue.head());
@@ -128,7 +128,7 @@ ocode_t* s_interrupt(ocode_t* body, uint32_t n, bool needs_frame, const isr_info
   }
 
   // Pushes by PREINC1 step over the scratch byte at the stack top.
-  Emit in(bline, bfile);
+  OcodeSeq in(bline, bfile);
   if (!high) {
     in.movff(STATUSsym, 0, PREINC1sym, 0);
     in.movff(BSRsym, 0, PREINC1sym, 0);
@@ -147,7 +147,7 @@ ocode_t* s_interrupt(ocode_t* body, uint32_t n, bool needs_frame, const isr_info
   s_frame_allocation(in, n, needs_frame);
   in.add(body);
 
-  Emit out(eline, efile);
+  OcodeSeq out(eline, efile);
   s_frame_release(out, n, needs_frame);
   out.wf(MOVF, POSTDEC1sym, 0, DEST_F);
   for (const isr_save_t* item = last; item; item = item->prev) s_restore(out, item);

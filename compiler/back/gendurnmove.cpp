@@ -1,33 +1,33 @@
 // Moves, loads, bank selection, stack-frame slots, list trimming, software
 // stack saves and math-library calls.
-#include "compiler/back/emit.h"
+#include "compiler/back/ocodeseq.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/settings.h"
 #include "compiler/front/trnrecords.h"
 #include "platform/assert.h"
 
 ocode_t* odurnMovWF(sym_t* sym, int32_t off, int32_t a, int32_t line, const char* file) {
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   e.inst(idurn_MOVWF(sym, off, a));
   return e.head();
 }
 
 ocode_t* odurnBanksel(sym_t* sym, int32_t off, int32_t line, const char* file) {
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   e.inst(idurn_BANKSEL(sym, off));
   return e.head();
 }
 
 ocode_t* odurnMovFFX(int32_t n, sym_t* src, int32_t srcoff, sym_t* dst, int32_t dstoff, int32_t line,
                      const char* file) {
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   for (int32_t i = 0; i < n; ++i) e.movff(src, srcoff + i, dst, dstoff + i);
   return e.head();
 }
 
 ocode_t* odurnLoadW(sym_t* sym, int32_t off, int32_t a, int32_t line, const char* file) {
   if (sym == INDF2sym) return odurnLoadStackW(off, line, file);
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   if (sym == INDF0sym) {
     e.wf(MOVF, INDF0sym, 0, DEST_W);
   } else if (sym == TBLPTRLsym) {
@@ -41,7 +41,7 @@ ocode_t* odurnLoadW(sym_t* sym, int32_t off, int32_t a, int32_t line, const char
 }
 
 ocode_t* odurnCallCMATHdurn(sym_t* routine, int32_t line, const char* file) {
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   e.inst(idurn_CALL(routine, 0, 0));
   e.inst(idurn_CALL2(routine, 0));
   return e.head();
@@ -57,12 +57,12 @@ int odurn_log2(uint32_t value) {
 namespace {
 
 // W = k's low byte, so that PLUSW2 reaches slot k.
-void s_slot_offset(Emit& e, int32_t k) { e.movlw(k & 0xFF); }
+void s_slot_offset(OcodeSeq& e, int32_t k) { e.movlw(k & 0xFF); }
 
 }  // namespace
 
 ocode_t* odurnLoadStackW(int32_t k, int32_t line, const char* file) {
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   if (k == 0) {
     e.wf(MOVF, INDF2sym, 0, DEST_W);
   } else {
@@ -73,7 +73,7 @@ ocode_t* odurnLoadStackW(int32_t k, int32_t line, const char* file) {
 }
 
 ocode_t* odurnMoveWToStack(int32_t k, int32_t line, const char* file) {
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   if (k == 0) {
     e.inst(idurn_MOVWF(INDF2sym, 0, ACCESS));
   } else {
@@ -85,7 +85,7 @@ ocode_t* odurnMoveWToStack(int32_t k, int32_t line, const char* file) {
 }
 
 ocode_t* odurnMoveFToStack(sym_t* sym, int32_t off, int32_t k, int32_t line, const char* file) {
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   if (k == 0) {
     e.movff(sym, off, INDF2sym, 0);
   } else {
@@ -96,7 +96,7 @@ ocode_t* odurnMoveFToStack(sym_t* sym, int32_t off, int32_t k, int32_t line, con
 }
 
 ocode_t* odurnLoadStack(int32_t k, sym_t* dst, int32_t dstoff, int32_t n, int32_t line, const char* file) {
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   if (k == 0 && n == 2) {
     // FSR2 steps up and back: it ends where it was.
     e.movff(POSTINC2sym, 0, dst, dstoff);
@@ -116,7 +116,7 @@ ocode_t* odurnLoadStack(int32_t k, sym_t* dst, int32_t dstoff, int32_t n, int32_
 
 ocode_t* odurnLoadStackSymAddress(int32_t k, sym_t* dst, int32_t dstoff, int32_t a, int32_t line,
                                   const char* file) {
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   if (k == 0) {
     e.movff(FSR2Lsym, 0, dst, dstoff);
     e.movff(FSR2Lsym, 1, dst, dstoff + 1);
@@ -144,7 +144,7 @@ bool s_is_plain_byte(const initializer_t* item, uint32_t byte) {
 }
 
 // W = the item's byte: its value, or the chosen byte of its address.
-void s_item_to_w(Emit& e, const initializer_t* item) {
+void s_item_to_w(OcodeSeq& e, const initializer_t* item) {
   if (item->type == VALUE_INITIALIZER) {
     e.movlw(static_cast<int32_t>(item->data.value & 0xFF));
     return;
@@ -163,7 +163,7 @@ void s_item_to_w(Emit& e, const initializer_t* item) {
 ocode_t* odurnInitializeStackBlock(int32_t k, const initializer_t* items, int32_t line, const char* file) {
   int count = 0;
   for (const initializer_t* item = items; item; item = item->next) ++count;
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   if (count <= 1) {
     const initializer_t* item = items;
     if (!item || item->type == EXPRESSION_INITIALIZER) return nullptr;
@@ -246,7 +246,7 @@ ocode_t* odurnRemoveTrailingTBLRDPOSTDECs(ocode_t* list, int32_t* count) {
 namespace {
 
 // One byte off the top of the software stack into x+off.
-void s_pop_byte(Emit& e, sym_t* x, int32_t off) {
+void s_pop_byte(OcodeSeq& e, sym_t* x, int32_t off) {
   e.wf(MOVF, POSTDEC1sym, 0, DEST_F);
   e.movff(INDF1sym, 0, x, off);
 }
@@ -254,25 +254,25 @@ void s_pop_byte(Emit& e, sym_t* x, int32_t off) {
 }  // namespace
 
 ocode_t* odurnPush(sym_t* x, int32_t off, int32_t n, int32_t line, const char* file) {
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   for (int32_t i = 0; i < n; ++i) e.movff(x, off + i, POSTINC1sym, 0);
   return e.head();
 }
 
 ocode_t* odurnPop(sym_t* x, int32_t off, int32_t n, int32_t line, const char* file) {
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   for (int32_t i = n - 1; i >= 0; --i) s_pop_byte(e, x, off + i);
   return e.head();
 }
 
 ocode_t* odurnPushRev(sym_t* x, int32_t off, int32_t n, int32_t line, const char* file) {
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   for (int32_t i = n - 1; i >= 0; --i) e.movff(x, off + i, POSTINC1sym, 0);
   return e.head();
 }
 
 ocode_t* odurnPopRev(sym_t* x, int32_t off, int32_t n, int32_t line, const char* file) {
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   for (int32_t i = 0; i < n; ++i) s_pop_byte(e, x, off + i);
   return e.head();
 }

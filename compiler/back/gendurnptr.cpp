@@ -1,7 +1,7 @@
 // Address loads into variables and into the pointer registers.
 #include <cstring>
 
-#include "compiler/back/emit.h"
+#include "compiler/back/ocodeseq.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/settings.h"
 #include "compiler/front/symtbl.h"
@@ -37,7 +37,7 @@ struct address_builders_t {
 ocode_t* s_load_fsr(const address_builders_t& build, int32_t f, sym_t* sym, int32_t off, int32_t line,
                     const char* file) {
   sym_t* low = s_fsr_low(f);
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   if (lfsr_valid) {
     e.inst(build.lfsr(sym, off, f));
     e.inst(build.lfsr2(sym, off));
@@ -71,7 +71,7 @@ ocode_t* odurnLoadAddressF(int32_t n, sym_t* dst, int32_t dstoff, int32_t a, sym
     TC_ASSERT(n == 2);
     return odurnLoadFSR(f, src, srcoff, line, file);
   }
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   e.inst(idurn_LADDRL(src, srcoff));
   e.inst(idurn_MOVWF(dst, dstoff, a));
   e.inst(idurn_LADDRH(src, srcoff));

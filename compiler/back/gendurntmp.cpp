@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "compiler/back/emit.h"
+#include "compiler/back/ocodeseq.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/cerror.h"
 #include "compiler/front/symtbl.h"
@@ -112,14 +112,14 @@ void s_for_each_live(const live_set_t& set, bool rising, Each each) {
 }
 
 ocode_t* s_push_temps(const live_set_t& set, int32_t line, const char* file) {
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   sym_t* tmp = tmp_get_sym();
   s_for_each_live(set, true, [&](int32_t off) { e.add(odurnMovFFX(1, tmp, off, POSTINC1sym, 0, line, file)); });
   return e.head();
 }
 
 ocode_t* s_pop_temps(const live_set_t& set, int32_t line, const char* file) {
-  Emit e(line, file);
+  OcodeSeq e(line, file);
   sym_t* tmp = tmp_get_sym();
   s_for_each_live(set, false, [&](int32_t off) {
     e.wf(MOVF, POSTDEC1sym, 0, DEST_F);

@@ -10,9 +10,9 @@
 constexpr int32_t DEST_W = 0, DEST_F = 1;
 constexpr int32_t ACCESS = 0, BANKED = 1;
 
-class Emit {
+class OcodeSeq {
  public:
-  Emit(int32_t line, const char* file) : line_(line), file_(file) {}
+  OcodeSeq(int32_t line, const char* file) : line_(line), file_(file) {}
 
   ocode_t* head() const { return head_; }
   // The last element appended (null while empty).
