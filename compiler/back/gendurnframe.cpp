@@ -232,8 +232,8 @@ bool s_changes_fsr0(const ocode_t* oc) {
 
 }  // namespace
 
+// An empty body (a function with no statements) changes nothing.
 bool s_does_change_FSR0(const ocode_t* list) {
-  TC_ASSERT(list);
   for (const ocode_t* oc = list; oc && oc->type != OC_BFUNCT; oc = oc->next)
     if (oc->type == OC_INST && s_changes_fsr0(oc)) return true;
   return false;

@@ -62,6 +62,12 @@ TEST_F(Frames, MultiBankStackMovesBothBytes) {
   EXPECT_EQ(frame(3, 0), join({open, Lines(3, kPush), {"nop"}, Lines(3, kDrop), close}));
 }
 
+TEST_F(Frames, EmptyInterruptBodyGetsItsEntryAndExit) {
+  EXPECT_FALSE(s_does_change_FSR0(nullptr));
+  EXPECT_EQ(isr(1, nullptr, nullptr), (Lines{"movff FSR2L+1, PREINC1", "movff FSR1L+1, FSR2L+1", kPush, kDrop,
+                                             "movff POSTDEC1, FSR2L+1", "retfie 1"}));
+}
+
 TEST_F(Frames, HighPriorityInterruptWithNothingToSave) {
   EXPECT_EQ(isr(1, nullptr), (Lines{"movff FSR2L+1, PREINC1", "movff FSR1L+1, FSR2L+1", kPush, "nop", kDrop,
                                     "movff POSTDEC1, FSR2L+1", "retfie 1"}));
@@ -178,7 +184,6 @@ TEST_F(Frames, WhatChangesFsr0) {
 
 TEST_F(Frames, DeathCases) {
   EXPECT_DEATH(odurnProcessFunction(body(), 0, 0, nullptr, 1, "t.c", 1, "t.c"), "function");
-  EXPECT_DEATH(s_does_change_FSR0(nullptr), "list");
   ocode_t* lone = one(idurn_MOVFF(FSR0Lsym, 0, nullptr, 0));
   EXPECT_DEATH(s_does_change_FSR0(lone), "oc->next");
 }
