@@ -18,6 +18,9 @@ type_t* trnTruthType();
 // The signed integer of a pointer's size (2: int, 3: short long). A fresh copy.
 type_t* sGetPtrdiff_t(uint32_t pointer_size);
 
+// The unsigned 16-bit constant of sizeof.
+pcodell_t* trnSizeofConstant(uint32_t size, int32_t line, const char* file);
+
 pcodell_t* sConvertArrayToRvalue(pcodell_t* array, int32_t line, const char* file);
 pcodell_t* sConvertFunctionToRvalue(pcodell_t* function, int32_t line, const char* file);
 

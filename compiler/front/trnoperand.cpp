@@ -244,9 +244,13 @@ bool trnConfirmLval(pcodell_t* tree) {
 
 pcodell_t* trnSizeofExpression(pcodell_t* tree, int32_t line, const char* file) {
   const type_t* type = tree->converted_from_lvalue ? tree->lvalue_type : tree->type;
-  const uint32_t size = ll_sizeof_type(type) & SIZEOF_MASK;
+  pcodell_t* size = trnSizeofConstant(ll_sizeof_type(type), line, file);
   pcodellFreeTree(tree);
-  return trnConstant(UNSIGNED_INT_TYPE, constant_cell_t{size}, line, file);
+  return size;
+}
+
+pcodell_t* trnSizeofConstant(uint32_t size, int32_t line, const char* file) {
+  return trnConstant(UNSIGNED_INT_TYPE, constant_cell_t{size & SIZEOF_MASK}, line, file);
 }
 
 // The tests every operator makes on its operands' types.

@@ -80,6 +80,30 @@ TEST_F(Expressions, UndeclaredNamesStandInAsCharOrBecomeFunctions) {
   EXPECT_EQ(sym_lookup_sym("g2", LOOKUP_ALL), g2);
 }
 
+TEST_F(Expressions, EnumerationsReadAsTheirIntegerType) {
+  auto* definition = unit_new<sue_def_t>();
+  definition->type = ENUM_TAG;
+  definition->size = 1;
+  definition->data.en.int_type = uchar();
+  auto* tag = unit_new<tag_t>();
+  tag->kind = ENUM_TAG;
+  tag->type = definition;
+  type_t* colour = type_create();
+  colour->type = SUE_TYPE;
+  colour->location = RAM_LOC;
+  colour->range = FAR_RANGE;
+  colour->data.sue.tag = tag;
+  sym_t* red = declare("RED", type_copy(colour));
+  red->is_enum_const = 1;
+  red->enum_value = constant_t{SIGNED_CHAR_TYPE, constant_cell_t{2}};
+  declare("e", colour);
+  check({{"RED", [] { return val("RED"); }, "CNST8 2:uc", {}},
+         {"e + RED", [] { return trnAdd(val("e"), val("RED"), 1, 7, "t.c"); },
+          "cop8.ADD:uc(IND8RAM16:uc(IDRAM16 e), CNST8 2:uc)", {}},
+         {"(enum colour) i", [] { return trnCast(val("i"), obj_type("e"), 7, "t.c"); },
+          "C16TO8:uc(IND16RAM16:i(IDRAM16 i))", {}}});
+}
+
 TEST_F(Expressions, OnlyModifiableIndirectionsAreLvalues) {
   pcodell_t* i = obj("i");
   EXPECT_TRUE(trnConfirmLval(i));
