@@ -4,6 +4,7 @@
 
 #include "compiler/front/symtbl.h"
 #include "compiler/front/trndurn.h"
+#include "compiler/front/trnrecords.h"
 
 namespace {
 
@@ -53,10 +54,27 @@ std::string s_payload(const pcodell_t* node) {
   if (node->opcode == I_LOR || node->opcode == I_LAND)
     return std::string(" ") + node->data.expr.logic.label->name;
   if (isPcodellCall(node)) return "[" + std::to_string(node->data.call.arg_bytes) + "]";
+  if (node->opcode == I_INITX) return "{" + initializer_text(node->data.expr.init) + "}";
   return "";
 }
 
 }  // namespace
+
+std::string initializer_text(const initializer_t* items) {
+  std::string text;
+  char byte[64];
+  for (; items; items = items->next) {
+    if (items->type == VALUE_INITIALIZER)
+      std::snprintf(byte, sizeof byte, "%02X", static_cast<unsigned>(items->data.value));
+    else if (items->type == ADDRESS_INITIALIZER)
+      std::snprintf(byte, sizeof byte, "&%s%+d.%d", items->data.sym->name, static_cast<int>(items->offset),
+                    static_cast<int>(items->index));
+    else
+      std::snprintf(byte, sizeof byte, "stmt");
+    text += (text.empty() ? "" : " ") + std::string(byte);
+  }
+  return text;
+}
 
 std::string type_text(const type_t* type) {
   if (!type) return "?";

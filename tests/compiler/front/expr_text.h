@@ -6,7 +6,11 @@
 
 #include "compiler/front/pcodell.h"
 
+struct initializer_t;
+
 std::string type_text(const type_t* type);
+// Data bytes as two hex digits, address bytes as &symbol+offset.index.
+std::string initializer_text(const initializer_t* items);
 std::string expr_text(const pcodell_t* node);
 // The constants of the tree whose kind is not the kind of their C type's
 // size and signedness (a pointer's: the unsigned one of its size), as texts.
