@@ -76,8 +76,9 @@ pcodell_t* ll_reference(pcodell_t* node, int location, int range) {
 pcodell_t* ll_member_access(pcodell_t* object, const su_member_t* member, int32_t line,
                             const char* file) {
   TRNDURN_ASSERT_AS(object->LEFT_CHILD, "p->left");
-  if (!member->is_bitfield && is_pcodell_constant(object->LEFT_CHILD)) {
-    TRNDURN_ASSERT_AS(isPcodellIndirection(object), "isPcodellIndirection(p)");
+  // Only a structure read through a constant address has one; a call
+  // through a constant function address returns a value, not an object.
+  if (!member->is_bitfield && isPcodellIndirection(object) && is_pcodell_constant(object->LEFT_CHILD)) {
     pcodell_t* address = object->LEFT_CHILD;
     s_offset_address(address, member->offset);
     address->type = type_reference(type_copy(member->type));

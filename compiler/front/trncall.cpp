@@ -80,7 +80,10 @@ pcodell_t* trn_call(pcodell_t* function, pcodell_t* first_argument, int32_t line
     return trnKeep(function, first_argument);
   }
   if (!type->next->data.fn.is_prototype) post_error(2058);
+  // A direct call names a function; an object's address cast to a function
+  // pointer is called through the pointer.
   sym_t* callee = isPcodellIdentifier(function) ? function->data.expr.sym : nullptr;
+  if (callee && (callee->type != VARIABLE || !is_type_function(callee->data.var.type))) callee = nullptr;
   type_t* result = type_function_return_type(type->next);
   pcodell_t* node = trnSetType(ll_call(function, first_argument, line, file), result);
   if (sym_t* caller = trnCurrentFunction()) sym_add_call(caller, callee);

@@ -62,6 +62,11 @@ TEST_F(Pointers, MembersTakeTheirStructuresMemory) {
       {"((struct S *)0x100)->b folds to the address", [] {
          return member(trnCast(cnst(2, 0x100), pointer_to(type_copy(obj_type("s1"))), 7, "t.c"), "b", 0); },
        "IND8RAM16:c(CNST16 258:*c)", {}},
+      {"a member of a call through a constant address", [] {
+         type_t* returns_s = pointer_to(function(type_copy(obj_type("s1")), {}));
+         pcodell_t* called = trnCast(cnst(2, 0x100), returns_s, 7, "t.c");
+         return member(trn_call(called, ll_nop_statement(7, "t.c"), 7, "t.c"), "a"); },
+       "IND16RAM16:i(MEMBERRAM16+0:*i(CALLX[0]:S(CNST24 256:*fn, NOP)))", {}},
       {"s1.zz", [] { return member(obj("s1"), "zz"); }, "INDXRAM16:S(IDRAM16 s1)", {1205}},
       {"i.a", [] { return member(obj("i"), "a"); }, "IND16RAM16:i(IDRAM16 i)", {1151}},
       {"pt->a", [] { return member(val("pt"), "a", 0); }, "IND16RAM16:*T(IDRAM16 pt)", {1207}},
@@ -117,8 +122,11 @@ TEST_F(Pointers, CallsAreRecordedForTheCallGraph) {
   pcodellFreeTree(call("f1", {cnst(0, 1)}));
   declare("fp", pointer_to(function(sint(), {})));
   pcodellFreeTree(trn_call(val("fp"), ll_nop_statement(7, "t.c"), 7, "t.c"));
+  pcodell_t* object_as_function = trnCast(trnReference(obj("i"), 7, "t.c"), pointer_to(function(sint(), {})), 7, "t.c");
+  pcodellFreeTree(trn_call(object_as_function, ll_nop_statement(7, "t.c"), 7, "t.c"));
   ASSERT_NE(caller->calls, nullptr);
   EXPECT_EQ(caller->calls->type, CALL_INDIRECT);
+  EXPECT_EQ(caller->calls->count, 2);
   ASSERT_NE(caller->calls->next, nullptr);
   EXPECT_EQ(caller->calls->next->callee, sym_lookup_sym("f1", LOOKUP_ALL));
   EXPECT_EQ(caller->calls->next->count, 2);
