@@ -1,0 +1,219 @@
+// The optimizer's driver: varlocate records, the pass order per code
+// section, and the iterations over each function.
+#include "compiler/back/optdurn.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "compiler/back/optdurn-passes.h"
+#include "compiler/front/cerror.h"
+#include "compiler/front/pragma.h"
+#include "compiler/front/settings.h"
+#include "compiler/front/symtbl.h"
+#include "compiler/front/unitmem.h"
+#include "platform/assert.h"
+
+namespace {
+
+enum { VARLOCATE_BANK = 0, VARLOCATE_SECTION = 1 };
+
+struct var_locate_t {
+  int32_t kind;
+  union {
+    int32_t bank;
+    char* sname;
+  } data;
+  char* name;
+  var_locate_t* next;
+};
+
+// Newest first; the records live in the compilation's store.
+var_locate_t* s_var_locate_list = nullptr;
+
+constexpr int MAX_ITERATIONS = 10;
+
+void s_forget_records() { s_var_locate_list = nullptr; }
+
+var_locate_t* s_push_record(const char* name) {
+  if (!s_var_locate_list) unit_at_release(s_forget_records);
+  auto* record = unit_new<var_locate_t>();
+  record->name = unit_strdup(name);
+  TC_ASSERT(record->name);
+  record->next = s_var_locate_list;
+  s_var_locate_list = record;
+  return record;
+}
+
+// Applied oldest last, so the older pragma's value stays.
+void s_apply_varlocate_records() {
+  for (var_locate_t* record = s_var_locate_list; record; record = record->next) {
+    sym_t* sym = sym_lookup_sym(record->name, LOOKUP_ALL);
+    if (!sym) {
+      yywarning("symbol '%s' unknown in varlocate", record->name);
+      continue;
+    }
+    if (record->kind == VARLOCATE_BANK) {
+      sym->locate_flags |= LOCATE_BANK;
+      sym->locate_bank = record->data.bank;
+    } else {
+      TC_ASSERT(record->kind == VARLOCATE_SECTION);
+      sym->locate_flags |= LOCATE_SECTION;
+      sym->locate_section = record->data.sname;
+    }
+  }
+}
+
+struct function_entry_t {
+  sym_t* sym;
+  ocode_t* bfunct;
+};
+
+// Cuts the section's list into one list per function, each from its
+// OC_BFUNCT to its OC_EFUNCT. Elements that are not code (markers,
+// nops) are left out on the way.
+std::vector<function_entry_t> s_build_function_list(ocode_t* list) {
+  std::vector<function_entry_t> flist;
+  ocode_t* oc = list;
+  while (oc) {
+    if (oc->type != OC_BFUNCT) {
+      oc = oc->next;
+      continue;
+    }
+    flist.push_back({oc->data.funct.sym, oc});
+    if (oc->prev) oc->prev->next = nullptr;
+    oc->prev = nullptr;
+    ocode_t* e = oc->next;
+    while (e && e->type != OC_EFUNCT) {
+      ocode_t* next = e->next;
+      const bool code = e->type == OC_LABEL || e->type == OC_BFUNCT || e->type == OC_INST ||
+                        (e->type >= OC_FIRST_PSEUDO_BRANCH && e->type <= OC_LAST_PSEUDO_BRANCH);
+      if (!code) {
+        if (e->prev) e->prev->next = e->next;
+        if (e->next) e->next->prev = e->prev;
+        e->prev = e->next = nullptr;
+      }
+      e = next;
+    }
+    TC_ASSERT(e);
+    oc = e->next;
+    e->next = nullptr;
+    if (oc) oc->prev = nullptr;
+  }
+  return flist;
+}
+
+ocode_t* s_end_of(ocode_t* bfunct) {
+  ocode_t* oc = bfunct;
+  while (oc->next) oc = oc->next;
+  TC_ASSERT(oc->type == OC_EFUNCT);
+  return oc;
+}
+
+template <typename Pass>
+bool s_repeat(Pass pass) {
+  bool changed = false;
+  while (pass()) changed = true;
+  return changed;
+}
+
+void s_dump_blocks(const block_t* first) {
+  if (!dump_assembly_level_basic_blocks) return;
+  std::printf("\n\n++++++++++ Dump of assembly level basic blocks\n");
+  dumpBasicBlocks(first);
+  std::printf("\n++++++++++ end of assembly level basic block dump\n");
+}
+
+bool s_optimize_iteration(ocode_t* bfunct, int32_t* counter) {
+  bool changed = false;
+  ocode_enumerate(bfunct);
+  if (do_branch_optimizations) changed |= s_repeat([&] { return s_branch_optimizations(bfunct); });
+  block_t* first = s_calculate_basic_blocks(bfunct, counter);
+  s_dump_blocks(first);
+  for (block_t* b = first; b; b = b->next) s_peephole_optimizations(b);
+  if (do_banking_optimizations || do_wreg_tracking) s_optimize_banking(first);
+  if (do_code_straightening) changed |= s_repeat([&] { return s_straighten(first, counter); });
+  if (do_tail_merging) changed |= s_repeat([&] { return s_tail_merging(first, counter); });
+  if (do_conditional_invariant_code_motion)
+    changed |= s_repeat([&] { return s_conditional_invariant_code_motion(first); });
+  if (do_branch_optimizations) changed |= s_repeat([&] { return s_block_branch_optimizations(first); });
+  if (do_unreachable_code_removal) changed |= s_repeat([&] { return s_unreachable_code_removal(first); });
+  // Copy propagation, redundant stores and dead code come with the
+  // data-flow sets; until then those switches select nothing.
+  s_convert_block_branches(first);
+  s_free_blocks(first);
+  return changed;
+}
+
+// The block passes see only pseudo-branches; a function that still holds a
+// branch or skip instruction is left as it is.
+bool s_can_optimize(const function_entry_t& f) {
+  if (f.sym->has_asm) return false;
+  for (const ocode_t* oc = f.bfunct; oc; oc = oc->next)
+    if (oc->type == OC_INST && is_branch(oc)) return false;
+  return true;
+}
+
+void s_optimize_function(const function_entry_t& f) {
+  int32_t counter = 1;
+  for (int i = 0; i < MAX_ITERATIONS; ++i)
+    if (!s_optimize_iteration(f.bfunct, &counter)) break;
+}
+
+void s_optimize_section(section_t* scn) {
+  ocode_t* list = scn->ocode_list;
+  s_convert_literal_branches(list);
+  if (global_optimize_flag) {
+    std::vector<function_entry_t> flist = s_build_function_list(list);
+    TC_ASSERT(!flist.empty());
+    for (const function_entry_t& f : flist)
+      if (s_can_optimize(f)) s_optimize_function(f);
+    for (size_t i = 0; i + 1 < flist.size(); ++i) {
+      ocode_t* end = s_end_of(flist[i].bfunct);
+      end->next = flist[i + 1].bfunct;
+      flist[i + 1].bfunct->prev = end;
+    }
+    list = flist.front().bfunct;
+    if (do_procedural_abstraction) {
+      // A negative count was read as unsigned: it repeats until a pass
+      // abstracts nothing.
+      const uint32_t passes = static_cast<uint32_t>(procedural_abstraction_count);
+      for (uint32_t i = 0; i < passes; ++i)
+        if (!perform_procedural_abstraction(scn->entry, list)) break;
+    }
+    s_post_process_peephole_optimizations(list);
+  }
+  scn->ocode_list = s_resolve_branches(list);
+}
+
+}  // namespace
+
+// The flag of the one transformation no option selects.
+int do_conditional_invariant_code_motion = 0;
+
+void opt_init() { set_varlocate_receivers(opt_varlocate_bank, opt_varlocate_section); }
+
+void opt_varlocate_bank(const char* name, int bank) {
+  var_locate_t* record = s_push_record(name);
+  record->kind = VARLOCATE_BANK;
+  record->data.bank = bank;
+}
+
+void opt_varlocate_section(const char* name, const char* section) {
+  var_locate_t* record = s_push_record(name);
+  record->kind = VARLOCATE_SECTION;
+  record->data.sname = unit_strdup(section);
+  TC_ASSERT(record->data.sname);
+}
+
+void optimize_assembly() {
+  s_apply_varlocate_records();
+  s_normalize_all_symrefs();
+  if (!master_symbol_list) return;
+  for (void* e = list_first(master_symbol_list); e; e = list_next(e)) {
+    sym_t* entry = *static_cast<sym_t**>(e);
+    if (entry->type != SYM_SECTION) continue;
+    section_t* scn = entry->data.scn;
+    if (scn->type != SECTION_CODE || scn->entry != entry || !scn->ocode_list) continue;
+    s_optimize_section(scn);
+  }
+}
