@@ -1,2 +1,274 @@
+// What BSR and W hold, followed through each function's blocks: bank
+// selections of the bank already selected go, MOVFF to or from W becomes
+// a one-word banked access when the other side is in the selected bank,
+// and a MOVLW of the value W already holds goes.
+#include <cstring>
+
 #include "compiler/back/optdurn-passes.h"
-void s_optimize_banking(block_t*) {}
+#include "compiler/front/settings.h"
+#include "compiler/front/symtbl.h"
+#include "platform/assert.h"
+
+namespace {
+
+bool s_is_inst(const ocode_t* oc, InstType opcode) {
+  return oc && oc->type == OC_INST && oc->data.inst.ins->opcode == opcode;
+}
+
+bool s_names(const inst_operand_t& op, const sym_t* sym) {
+  return sym && op.type == SYMBOL_OP && op.data.symbol.sym == sym;
+}
+
+bool s_names_register(const inst_operand_t& op, const char* name) {
+  return op.type == SYMBOL_OP && op.data.symbol.sym && op.data.symbol.sym->name &&
+         !std::strcmp(op.data.symbol.sym->name, name);
+}
+
+bool s_is_literal(const inst_operand_t& op, int32_t value) { return op.type == LITERAL_OP && op.data.literal == value; }
+
+bool s_is_one_of(InstType opcode, std::initializer_list<InstType> opcodes) {
+  for (InstType o : opcodes)
+    if (o == opcode) return true;
+  return false;
+}
+
+// A name "#f:n" stands for a byte of function f's frame, which shares the
+// bank of f's other frame symbols.
+bool s_same_frame(const sym_t* selected, const sym_t* sym) {
+  const char* name = selected->name;
+  if (!name || name[0] != '#') return false;
+  const char* colon = std::strchr(name, ':');
+  if (!colon) return false;
+  const size_t n = static_cast<size_t>(colon - name);
+  return sym->name && !std::strncmp(sym->name, name, n);
+}
+
+// What selecting the bank of sym tells about BSR.
+bank_state_t s_state_of_symbol(sym_t* sym) {
+  bank_state_t s{};
+  s.valid = BANK_BY_SYMBOL;
+  s.sym = sym;
+  if (sym->locate_flags & LOCATE_SECTION) {
+    s.valid |= BANK_BY_SECTION;
+    s.section = sym->locate_section;
+  }
+  if (sym->locate_flags & LOCATE_BANK) {
+    s.valid |= BANK_BY_NUMBER;
+    s.bank = sym->locate_bank;
+  }
+  return s;
+}
+
+bank_state_t s_state_of_number(int32_t bank) {
+  bank_state_t s{};
+  s.valid = BANK_BY_NUMBER;
+  s.bank = bank;
+  return s;
+}
+
+// The facts of b added to a; where both know a kind, b's value is taken.
+void s_add_facts(bank_state_t& a, const bank_state_t& b) {
+  if (b.valid & BANK_BY_SYMBOL) a.sym = b.sym;
+  if (b.valid & BANK_BY_SECTION) a.section = b.section;
+  if (b.valid & BANK_BY_NUMBER) a.bank = b.bank;
+  a.valid |= b.valid;
+}
+
+// Which element of a two-word MOVFF names W on which side.
+struct movff_t {
+  bool valid;
+  inst_operand_t* src;
+  inst_operand_t* dst;
+};
+movff_t s_movff(ocode_t* oc) {
+  if (!s_is_inst(oc, MOVFF) || !s_is_inst(oc->next, WORD2)) return {false, nullptr, nullptr};
+  return {true, &oc->data.inst.ins->operand[0], &oc->next->data.inst.ins->operand[0]};
+}
+
+bool s_is_ram_variable(const sym_t* sym) {
+  return sym->type == VARIABLE && sym->data.var.type && sym->data.var.type->location == RAM_LOC;
+}
+
+// Only the elements of the block itself are removed; its only element stays.
+void s_remove(block_t* block, ocode_t* oc) {
+  if (block->bblock == oc && block->eblock == oc) return;
+  if (block->bblock == oc) block->bblock = oc->next;
+  if (block->eblock == oc) block->eblock = oc->prev;
+  remove_instruction(oc);
+}
+
+void s_drop_second_word(block_t* block, ocode_t* first) {
+  ocode_t* word2 = first->next;
+  if (block->eblock == word2) block->eblock = first;
+  remove_instruction(word2);
+}
+
+// Whether the instruction can write BSR: C code can assign it like any
+// register, and a later MOVLB must not be taken for a repeat then.
+bool s_does_clobber_bsr(const ocode_t* oc, const sym_t* bsr) {
+  if (oc->type != OC_INST || !bsr) return false;
+  const inst_t* ins = oc->data.inst.ins;
+  if (ins->opcode == MOVFF) return false;  // the destination is its second word
+  for (const inst_operand_t& op : ins->operand)
+    if (s_names(op, bsr)) return true;
+  return false;
+}
+
+void s_track_w(block_t* block, ocode_t* oc, w_state_t& w) {
+  inst_t* ins = oc->data.inst.ins;
+  const inst_operand_t& k = ins->operand[0];
+  switch (ins->opcode) {
+    case MOVLW:
+      if (k.type != LITERAL_OP) {
+        w.known = 0;
+      } else if (w.known && w.value == k.data.literal) {
+        s_remove(block, oc);
+      } else {
+        w.known = 1;
+        w.value = k.data.literal;
+      }
+      return;
+    case IORLW:
+    case ANDLW:
+    case XORLW:
+      if (k.type != LITERAL_OP) {
+        w.known = 0;
+      } else if (w.known) {
+        w.value = ins->opcode == IORLW ? w.value | k.data.literal
+                  : ins->opcode == ANDLW ? w.value & k.data.literal
+                                         : w.value ^ k.data.literal;
+      }
+      return;
+    default:
+      // After ADDLW of a literal W is forgotten too: the sum's carry out of
+      // the byte would have to be followed for the value to stay exact.
+      w.known = 0;
+  }
+}
+
+void s_optimize_banking_block(block_t* block) {
+  block->bank_done = 1;
+  bank_state_t s = block->entry_bank;
+  w_state_t w = block->entry_w;
+  sym_t* wreg = opt_register("WREG");
+  sym_t* bsr = opt_register("BSR");
+  sym_t* plusw2 = opt_register("PLUSW2");
+  sym_t* plusw0 = opt_register("PLUSW0");
+  for (ocode_t* oc = block->bblock, *next; oc; oc = next) {
+    const bool last = oc == block->eblock;
+    next = last ? nullptr : oc->next;
+    if (oc->type != OC_INST) continue;
+    inst_t* ins = oc->data.inst.ins;
+    const movff_t mf = s_movff(oc);
+    if (ins->opcode == CALL || ins->opcode == RCALL) {
+      s = {};
+      w = {};
+    } else if (mf.valid && !oc->immutable && s_names(*mf.dst, wreg) && mf.src->type == SYMBOL_OP &&
+               s_is_sym_in_bank(mf.src->data.symbol.sym, s)) {
+      oc->data.inst.ins = idurn_opWF(MOVF, mf.src->data.symbol.sym, mf.src->data.symbol.offset, 0, 1);
+      s_drop_second_word(block, oc);
+      next = oc == block->eblock ? nullptr : oc->next;
+      w.known = 0;
+    } else if (mf.valid && !oc->immutable && s_names(*mf.src, wreg) && mf.dst->type == SYMBOL_OP &&
+               s_is_sym_in_bank(mf.dst->data.symbol.sym, s)) {
+      oc->data.inst.ins = idurn_MOVWF(mf.dst->data.symbol.sym, mf.dst->data.symbol.offset, 1);
+      s_drop_second_word(block, oc);
+      next = oc == block->eblock ? nullptr : oc->next;
+    } else if (ins->opcode == MOVLB) {
+      const inst_operand_t& op = ins->operand[0];
+      TC_ASSERT(op.type == SYMBOL_OP || op.type == LITERAL_OP);
+      const bool symbol = op.type == SYMBOL_OP;
+      const bank_state_t told = symbol ? s_state_of_symbol(op.data.symbol.sym) : s_state_of_number(op.data.literal);
+      const bool same = symbol ? s_is_sym_in_bank(op.data.symbol.sym, s) : s_is_in_bank(op.data.literal, s);
+      if (same) {
+        s_add_facts(s, told);
+        if (do_banking_optimizations) s_remove(block, oc);
+      } else {
+        s = told;
+      }
+    } else {
+      if (s_does_clobber_bsr(oc, bsr)) s = {};
+      if (do_wreg_tracking && s_does_clobber_w(oc)) {
+        s_track_w(block, oc, w);
+      } else if (w.known && w.value == 0 && ins->operand[0].type == SYMBOL_OP) {
+        inst_operand_t& op = ins->operand[0];
+        if (s_names(op, plusw2) && opt_register("INDF2")) op.data.symbol.sym = opt_register("INDF2");
+        if (s_names(op, plusw0) && opt_register("INDF0")) op.data.symbol.sym = opt_register("INDF0");
+      }
+    }
+    // The destination of a MOVFF is its second word.
+    if (mf.valid && oc->next && s_is_inst(oc->next, WORD2) && s_names(oc->next->data.inst.ins->operand[0], bsr))
+      s = {};
+  }
+  block->exit_bank = s;
+  block->exit_w = w;
+}
+
+bool s_banks_agree(const bank_state_t& a, const bank_state_t& b) {
+  if ((a.valid & BANK_BY_NUMBER) && (b.valid & BANK_BY_NUMBER)) return a.bank == b.bank;
+  if ((a.valid & BANK_BY_SECTION) && (b.valid & BANK_BY_SECTION))
+    return a.section && b.section && !std::strcmp(a.section, b.section);
+  if ((a.valid & BANK_BY_SYMBOL) && (b.valid & BANK_BY_SYMBOL)) return a.sym == b.sym;
+  return false;
+}
+
+// What a block can know at entry: what all its predecessors agree on at
+// their exits. Blocks are passed once each in layout order, and a
+// predecessor not passed yet (a loop's back edge) knows nothing, so no
+// entry is ever taken from an exit that later changes.
+void s_set_entry(block_t* s) {
+  s->entry_bank = {};
+  s->entry_w = {};
+  if (!do_banking_optimizations || !s->pred) return;
+  const block_t* b = s->pred->node;
+  bool banks = true;
+  bool ws = b->exit_w.known != 0;
+  for (const blockset_t* p = s->pred; p; p = p->next) {
+    if (!p->node->bank_done) return;
+    if (!s_banks_agree(p->node->exit_bank, b->exit_bank) && p->node != b) banks = false;
+    if (!p->node->exit_w.known || p->node->exit_w.value != b->exit_w.value) ws = false;
+  }
+  if (banks) s->entry_bank = b->exit_bank;
+  if (ws) s->entry_w = b->exit_w;
+}
+
+}  // namespace
+
+// Only data-memory variables have a bank; anything else is taken as not
+// in the selected one, which keeps its bank selection.
+bool s_is_sym_in_bank(sym_t* sym, const bank_state_t& state) {
+  if (!s_is_ram_variable(sym)) return false;
+  if ((state.valid & BANK_BY_SYMBOL) && state.sym && (state.sym == sym || s_same_frame(state.sym, sym))) return true;
+  if ((state.valid & BANK_BY_SECTION) && (sym->locate_flags & LOCATE_SECTION) && state.section &&
+      sym->locate_section && !std::strcmp(state.section, sym->locate_section))
+    return true;
+  return (state.valid & BANK_BY_NUMBER) && (sym->locate_flags & LOCATE_BANK) && sym->locate_bank == state.bank;
+}
+
+bool s_is_in_bank(int32_t bank, const bank_state_t& state) {
+  return (state.valid & BANK_BY_NUMBER) && state.bank == static_cast<int32_t>(static_cast<uint8_t>(bank));
+}
+
+bool s_does_clobber_w(const ocode_t* oc) {
+  if (oc->type != OC_INST) return false;
+  const inst_t* ins = oc->data.inst.ins;
+  const InstType op = ins->opcode;
+  if (s_is_one_of(op, {ADDLW, ANDLW, DAW, IORLW, MOVLW, RETLW, SUBLW, XORLW})) return true;
+  if (s_is_one_of(op, {ADDWF, ADDWFC, ANDWF, COMF, DCFSNZ, DECF, DECFSZ, INCF, INCFSZ, INFSNZ, IORWF, MOVF, RLCF,
+                       RLNCF, RRCF, RRNCF, SUBFWB, SUBWF, SUBWFB, SWAPF, XORWF}))
+    return s_names_register(ins->operand[0], "WREG") || s_is_literal(ins->operand[1], 0);
+  if (s_is_one_of(op, {BCF, BSF, BTG, CLRF, NEGF, SETF, WORD2})) return s_names_register(ins->operand[0], "WREG");
+  return false;
+}
+
+void s_optimize_banking(block_t* first) {
+  for (block_t* b = first; b; b = b->next) {
+    b->entry_bank = b->exit_bank = {};
+    b->entry_w = b->exit_w = {};
+    b->bank_done = 0;
+  }
+  for (block_t* b = first; b; b = b->next) {
+    s_set_entry(b);
+    s_optimize_banking_block(b);
+  }
+}

@@ -65,6 +65,9 @@ bool s_post_process_peephole_optimizations(ocode_t* list);
 
 // Bank selection and W tracking over one function's blocks.
 void s_optimize_banking(block_t* first);
+bool s_is_sym_in_bank(sym_t* sym, const bank_state_t& state);
+bool s_is_in_bank(int32_t bank, const bank_state_t& state);
+bool s_does_clobber_w(const ocode_t* oc);
 
 // One pass of procedural abstraction over a code section.
 bool perform_procedural_abstraction(sym_t* section_entry, ocode_t* list);

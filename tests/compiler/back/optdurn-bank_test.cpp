@@ -1,0 +1,160 @@
+// Bank selection and W tracking over one function's blocks.
+#include "tests/compiler/back/opt_fixture.h"
+
+namespace {
+
+class Banking : public Opt {
+ protected:
+  sym_t* f = nullptr;
+  sym_t* wreg = nullptr;
+  sym_t* x = nullptr;  // a banked variable
+  sym_t* y = nullptr;
+  void SetUp() override {
+    Opt::SetUp();
+    f = function("f");
+    wreg = global("WREG");
+    global("BSR");
+    global("PLUSW2");
+    global("INDF2");
+    x = global("x", FAR_RANGE);
+    y = global("y", FAR_RANGE);
+  }
+  Lines run(Code& code) {
+    int32_t counter = 1;
+    block_t* first = s_calculate_basic_blocks(code.head, &counter);
+    s_optimize_banking(first);
+    s_convert_block_branches(first);
+    return render(code.head);
+  }
+};
+
+TEST_F(Banking, ARepeatedSelectionGoesUnlessACallComesBetween) {
+  Code code;
+  code.begin(f);
+  code.inst(idurn_BANKSEL(x, 0));
+  code.inst(idurn_CLRF(x, 0, 1));
+  code.inst(idurn_BANKSEL(x, 0));
+  code.inst(idurn_SETF(x, 0, 1));
+  code.call(y);
+  code.inst(idurn_BANKSEL(x, 0));
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  EXPECT_EQ(run(code), (Lines{"{f", "movlb high( x )", "clrf x, 1", "setf x, 1", "call y, 0", "word2 y",
+                              "movlb high( x )", "return 0", "}f"}));
+}
+
+// {f, movlb 3, bz L, movlb 3, L: movlb 3, return, }f: the block after the
+// branch has one predecessor; the join has two that agree on bank 3.
+TEST_F(Banking, BanksFlowIntoSinglePredecessorsAndAgreeingJoins) {
+  Code code;
+  code.begin(f);
+  code.inst(idurn_MOVLB(3));
+  ocode_t* bz = code.branch(OC_BZ, nullptr);
+  code.inst(idurn_MOVLB(3));
+  code.nops(1);
+  bz->data.branch.label = code.label();
+  code.inst(idurn_MOVLB(3));
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  EXPECT_EQ(run(code), (Lines{"{f", "movlb 3", "BZ", "nop", "label", "return 0", "}f"}));
+}
+
+TEST_F(Banking, AJoinOfDifferentBanksKeepsItsSelection) {
+  Code code;
+  code.begin(f);
+  code.inst(idurn_MOVLB(3));
+  ocode_t* bz = code.branch(OC_BZ, nullptr);
+  code.inst(idurn_MOVLB(5));
+  bz->data.branch.label = code.label();
+  code.inst(idurn_MOVLB(3));
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  EXPECT_EQ(run(code), (Lines{"{f", "movlb 3", "BZ", "movlb 5", "label", "movlb 3", "return 0", "}f"}));
+}
+
+TEST_F(Banking, CodeThatWritesBsrForgetsTheBank) {
+  Code code;
+  code.begin(f);
+  sym_t* bsr = sym_lookup_sym("BSR", LOOKUP_ALL);
+  code.inst(idurn_MOVLB(3));
+  code.inst(idurn_MOVWF(bsr, 0, 0));  // BSR = w; in C
+  code.inst(idurn_MOVLB(3));
+  code.inst(idurn_CLRF(x, 0, 1));
+  code.movff(y, 0, bsr, 0);
+  code.inst(idurn_MOVLB(3));
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  EXPECT_EQ(run(code), (Lines{"{f", "movlb 3", "movwf BSR, 0", "movlb 3", "clrf x, 1", "movff y", "word2 BSR",
+                              "movlb 3", "return 0", "}f"}));
+}
+
+TEST_F(Banking, MovesThroughWInTheSelectedBankTakeOneWord) {
+  Code code;
+  code.begin(f);
+  code.inst(idurn_BANKSEL(x, 0));
+  code.movff(x, 1, wreg, 0);
+  code.movff(wreg, 0, x, 2);
+  code.movff(y, 0, wreg, 0);  // another bank: stays
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  EXPECT_EQ(run(code), (Lines{"{f", "movlb high( x )", "movf x + 1, 0, 1", "movwf x + 2, 1", "movff y",
+                              "word2 WREG", "return 0", "}f"}));
+}
+
+TEST_F(Banking, WValuesAreFollowedThroughLiteralInstructions) {
+  sym_t* plusw2 = sym_lookup_sym("PLUSW2", LOOKUP_ALL);
+  Code code;
+  code.begin(f);
+  code.inst(idurn_MOVLW(7));
+  code.inst(idurn_MOVLW(7));
+  code.inst(idurn_IORLW(8));
+  code.inst(idurn_MOVLW(15));
+  code.inst(idurn_ADDLW(1));  // forgets W
+  code.inst(idurn_MOVLW(16));
+  code.inst(idurn_XORLW(16));  // W is 0
+  code.movff(plusw2, 0, x, 0);
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  EXPECT_EQ(run(code), (Lines{"{f", "movlw 7", "iorlw 8", "addlw 1", "movlw 16", "xorlw 16", "movff INDF2",
+                              "word2 x", "return 0", "}f"}));
+}
+
+// {f, movlw 3, bz L, movlw 7, L: return, }f: the block of one MOVLW,
+// entered with W known as 3, keeps it and leaves W known as 7.
+TEST_F(Banking, AnOnlyElementStaysYetSetsW) {
+  Code code;
+  code.begin(f);
+  code.inst(idurn_MOVLW(3));
+  ocode_t* bz = code.branch(OC_BZ, nullptr);
+  code.inst(idurn_MOVLW(7));
+  bz->data.branch.label = code.label();
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  int32_t counter = 1;
+  block_t* first = s_calculate_basic_blocks(code.head, &counter);
+  s_optimize_banking(first);
+  block_t* lone = first->next->next;
+  ASSERT_EQ(render(lone->bblock, lone->eblock), Lines{"movlw 7"});
+  EXPECT_TRUE(lone->entry_w.known);
+  EXPECT_EQ(lone->entry_w.value, 3);
+  EXPECT_TRUE(lone->exit_w.known);
+  EXPECT_EQ(lone->exit_w.value, 7);
+}
+
+TEST_F(Banking, WithoutBankOptimisationSelectionsStayAndWStopsAtBlocks) {
+  do_banking_optimizations = 0;
+  Code code;
+  code.begin(f);
+  code.inst(idurn_MOVLB(3));
+  code.inst(idurn_MOVLB(3));
+  code.inst(idurn_MOVLW(1));
+  ocode_t* bz = code.branch(OC_BZ, nullptr);
+  code.inst(idurn_MOVLW(1));
+  code.inst(idurn_MOVLW(1));
+  bz->data.branch.label = code.label();
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  EXPECT_EQ(run(code), (Lines{"{f", "movlb 3", "movlb 3", "movlw 1", "BZ", "movlw 1", "label", "return 0", "}f"}));
+}
+
+}  // namespace

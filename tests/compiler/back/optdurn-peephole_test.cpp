@@ -1,0 +1,130 @@
+// Peephole rewrites inside blocks and over a whole code section.
+#include "tests/compiler/back/opt_fixture.h"
+
+#include "compiler/back/optdurn.h"
+
+namespace {
+
+class Peephole : public Opt {
+ protected:
+  sym_t* f = nullptr;
+  sym_t* wreg = nullptr;
+  sym_t* near = nullptr;
+  sym_t* far = nullptr;
+  void SetUp() override {
+    Opt::SetUp();
+    f = function("f");
+    wreg = global("WREG");
+    near = global("n");
+    far = global("x", FAR_RANGE);
+  }
+  // The block peephole over each block of one function.
+  static Lines blocks(Code& code) {
+    int32_t counter = 1;
+    block_t* first = s_calculate_basic_blocks(code.head, &counter);
+    for (block_t* b = first; b; b = b->next) s_peephole_optimizations(b);
+    s_convert_block_branches(first);
+    return render(code.head);
+  }
+};
+
+TEST_F(Peephole, MovesOfAccessBankBytesThroughWTakeOneWord) {
+  Code code;
+  code.begin(f);
+  code.movff(near, 1, wreg, 0);
+  code.movff(wreg, 0, near, 2);
+  code.movff(far, 0, wreg, 0);
+  code.movff(near, 0, near, 0);
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  EXPECT_EQ(blocks(code),
+            (Lines{"{f", "movf n + 1, 0, 0", "movwf n + 2, 0", "movff x", "word2 WREG", "return 0", "}f"}));
+}
+
+TEST_F(Peephole, ABlockOfOnlyASelfMoveKeepsIt) {
+  Code code;
+  code.begin(f);
+  code.movff(near, 0, near, 0);
+  code.inst(idurn_RETURN(0));  // its own block after the return
+  code.end(f);
+  // Blocks: {f}, [movff, word2, return], }f: the move is not alone.
+  EXPECT_EQ(blocks(code), (Lines{"{f", "return 0", "}f"}));
+  Code alone;
+  sym_t* g = function("g");
+  alone.begin(g);
+  ocode_t* bz = alone.branch(OC_BZ, nullptr);
+  alone.movff(near, 0, near, 0);
+  bz->data.branch.label = alone.label();
+  alone.inst(idurn_RETURN(0));
+  alone.end(g);
+  EXPECT_EQ(blocks(alone), (Lines{"{g", "BZ", "movff n", "word2 n", "label", "return 0", "}g"}));
+}
+
+TEST_F(Peephole, ALiteralBeforeAPlainReturnIsReturnedWithIt) {
+  Code code;
+  code.begin(f);
+  code.inst(idurn_MOVLW(5));
+  code.inst(idurn_RETURN(0));
+  code.inst(idurn_MOVLW(6));
+  code.inst(idurn_RETURN(1));
+  code.end(f);
+  EXPECT_EQ(blocks(code), (Lines{"{f", "retlw 5", "movlw 6", "return 1", "}f"}));
+}
+
+class PostPass : public Peephole {
+ protected:
+  sym_t* g = nullptr;
+  void SetUp() override {
+    Peephole::SetUp();
+    g = function("g", ".other");
+  }
+};
+
+TEST_F(PostPass, APlainCallBeforeAPlainReturnBecomesAJump) {
+  sym_t* a = function("a");
+  a->has_asm = 1;
+  Code code;
+  code.begin(f);
+  code.call(g);
+  code.inst(idurn_RETURN(0));
+  code.call(g);  // a branch target lies between
+  code.label();
+  code.inst(idurn_RETURN(0));
+  code.call(g);  // our caller's fast call would lose its restore
+  code.inst(idurn_RETURN(1));
+  code.inst(idurn_CALL(g, 0, 1));  // the callee's fast return needs it
+  code.inst(idurn_CALL2(g, 0));
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  code.begin(a);  // the user's assembly stays as written
+  code.call(g);
+  code.inst(idurn_RETURN(0));
+  code.end(a);
+  s_post_process_peephole_optimizations(code.head);
+  EXPECT_EQ(render(code.head),
+            (Lines{"{f", "goto g", "word2 g", "call g, 0", "word2 g", "label", "return 0", "call g, 0", "word2 g",
+                   "return 1", "call g, 1", "word2 g", "return 0", "}f", "{a", "call g, 0", "word2 g", "return 0",
+                   "}a"}));
+  const ocode_t* jump = code.head->next;
+  EXPECT_EQ(jump->data.inst.ins->operand[0].reloc_type, RELOCT_GOTO);
+  EXPECT_EQ(jump->data.inst.ins->operand[1].type, EMPTY_OP);
+  EXPECT_EQ(jump->next->data.inst.ins->operand[0].reloc_type, RELOCT_CALL2);
+}
+
+TEST_F(PostPass, APeepholeChangeAloneMakesNoSecondIteration) {
+  Code code;
+  code.begin(f);
+  code.inst(idurn_MOVLW(5));
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  place(code);
+  dump_assembly_level_basic_blocks = 1;
+  const std::string out = printed([] { optimize_assembly(); });
+  const std::string header = "++++++++++ Dump of assembly level basic blocks";
+  const size_t at = out.find(header);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(out.find(header, at + 1), std::string::npos);
+  EXPECT_EQ(render(placed()), (Lines{"{f", "retlw 5", "}f"}));
+}
+
+}  // namespace
