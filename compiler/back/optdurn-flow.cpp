@@ -93,19 +93,6 @@ void s_insert_after(block_t* at, block_t* nb) {
   at->next = nb;
 }
 
-bool s_operands_equal(const inst_t* a, const inst_t* b) {
-  for (int slot = 0; slot < INST_OPERAND_SLOTS; ++slot) {
-    const inst_operand_t& x = a->operand[slot];
-    const inst_operand_t& y = b->operand[slot];
-    if (x.type != y.type) return false;
-    if (x.type == SYMBOL_OP && (x.data.symbol.sym != y.data.symbol.sym || x.data.symbol.offset != y.data.symbol.offset ||
-                                x.reloc_type != y.reloc_type))
-      return false;
-    if (x.type == LITERAL_OP && x.data.literal != y.data.literal) return false;
-  }
-  return true;
-}
-
 // The common tail of two blocks, walking back from a and b; returns its
 // length and leaves a and b at its first elements.
 int s_common_tail(ocode_t*& a, ocode_t*& b, const block_t* ba, const block_t* bb) {
@@ -199,6 +186,21 @@ int s_merge_tails(block_t* b, block_t* b2, block_t* s, int32_t* counter) {
 
 }  // namespace
 
+// Every slot is compared, so that two second words differ by their
+// operand whatever the instruction table says of them.
+bool opt_same_operands(const inst_t* a, const inst_t* b) {
+  for (int slot = 0; slot < INST_OPERAND_SLOTS; ++slot) {
+    const inst_operand_t& x = a->operand[slot];
+    const inst_operand_t& y = b->operand[slot];
+    if (x.type != y.type) return false;
+    if (x.type == SYMBOL_OP && (x.data.symbol.sym != y.data.symbol.sym || x.data.symbol.offset != y.data.symbol.offset ||
+                                x.reloc_type != y.reloc_type))
+      return false;
+    if (x.type == LITERAL_OP && x.data.literal != y.data.literal) return false;
+  }
+  return true;
+}
+
 int s_compare_instructions(const ocode_t* a, const ocode_t* b) {
   TC_ASSERT(a->type == OC_INST || s_is_pseudo_branch(a));
   TC_ASSERT(b->type == OC_INST || s_is_pseudo_branch(b));
@@ -206,7 +208,7 @@ int s_compare_instructions(const ocode_t* a, const ocode_t* b) {
   if (a->type == OC_INST) {
     const inst_t* x = a->data.inst.ins;
     const inst_t* y = b->data.inst.ins;
-    return x->opcode == y->opcode && s_operands_equal(x, y) ? 0 : 1;
+    return x->opcode == y->opcode && opt_same_operands(x, y) ? 0 : 1;
   }
   // Bit tests are never set side by side; they count as different.
   if (a->type == OC_BTFBS || a->type == OC_BTFBC) return 1;

@@ -58,6 +58,8 @@ bool s_straighten(block_t* first, int32_t* counter);
 bool s_tail_merging(block_t* first, int32_t* counter);
 bool s_conditional_invariant_code_motion(block_t* first);
 int s_compare_instructions(const ocode_t* a, const ocode_t* b);
+// Same operands in every slot, relocations included.
+bool opt_same_operands(const inst_t* a, const inst_t* b);
 
 // Peephole rewrites; neither counts as a change.
 bool s_peephole_optimizations(block_t* block);

@@ -24,11 +24,11 @@ class Opt : public Back {
     sym_declare_symbol(s, 1, 0, "");
     return s;
   }
-  // A function placed in a code section.
-  static sym_t* function(const char* name, const char* section = ".code") {
+  // A function placed in a code section, the unit's default one unless named.
+  static sym_t* function(const char* name, const char* section = nullptr) {
     sym_t* s = sym_create_symbol(name, nullptr, LINKAGE_EXTERNAL, SCLASS_NONE);
     s->locate_flags = LOCATE_SECTION;
-    s->locate_section = unit_strdup(section);
+    s->locate_section = unit_strdup(section ? section : sym_get_default_code_section()->name);
     return s;
   }
 
