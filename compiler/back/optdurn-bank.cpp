@@ -91,7 +91,7 @@ bool s_is_ram_variable(const sym_t* sym) {
 
 // Only the elements of the block itself are removed; its only element stays.
 void s_remove(block_t* block, ocode_t* oc) {
-  if (block->bblock == oc && block->eblock == oc) return;
+  if (oc->immutable || (block->bblock == oc && block->eblock == oc)) return;
   if (block->bblock == oc) block->bblock = oc->next;
   if (block->eblock == oc) block->eblock = oc->prev;
   remove_instruction(oc);

@@ -262,7 +262,7 @@ bool s_block_branch_optimizations(block_t* first) {
   for (block_t* b = first; b; b = b->next) {
     ocode_t* c = b->eblock;
     block_t* n = b->next;
-    if (!s_is_conditional(c) || !n || !s_single_element(n) || !s_is_jump(n->bblock)) continue;
+    if (!s_is_conditional(c) || c->immutable || !n || !s_single_element(n) || !s_is_jump(n->bblock)) continue;
     if (s_number_of_predecessors(n) != 1 || n->pred->node != b || c->data.branch.block != n->next) continue;
     if (n->isImmutable) continue;
     ocode_t* u = n->bblock;
@@ -342,4 +342,69 @@ bool s_tail_merging(block_t* first, int32_t* counter) {
   return changed;
 }
 
-bool s_conditional_invariant_code_motion(block_t*) { return false; }
+bool s_does_intefere_with_conditional_branch(const ocode_t* e, const ocode_t* c) {
+  if (e->type != OC_INST) return false;
+  const InstType op = e->data.inst.ins->opcode;
+  auto any = [op](std::initializer_list<InstType> ops) {
+    for (InstType o : ops)
+      if (o == op) return true;
+    return false;
+  };
+  const bool arithmetic = any({ADDLW, ADDWF, ADDWFC, DECF, INCF, SUBFWB, SUBLW, SUBWF, SUBWFB});
+  const bool logic = any({ANDLW, ANDWF, COMF, IORLW, IORWF, MOVF, NEGF, RLCF, RLNCF, RRCF, RRNCF, XORLW, XORWF});
+  const bool clear = op == CLRF;
+  const bool decimal = op == DAW;
+  if (op == CALL) return true;
+  // Whatever writes STATUS itself (BSF, MOVWF, CLRF of it) changes every
+  // flag a branch may test.
+  const sym_t* status = opt_register("STATUS");
+  const inst_operand_t& file = e->data.inst.ins->operand[0];
+  if (status && file.type == SYMBOL_OP && file.data.symbol.sym == status) return true;
+  if (c->type == OC_BTFBS || c->type == OC_BTFBC) {
+    return (arithmetic || logic || clear || decimal) && status && c->data.branch.file == status;
+  }
+  switch (c->type) {
+    case OC_BZ:
+    case OC_BNZ: return arithmetic || logic || clear;
+    case OC_BN:
+    case OC_BNN: return arithmetic || logic;
+    case OC_BC:
+    case OC_BNC: return arithmetic || decimal;
+    default: return arithmetic;
+  }
+}
+
+bool s_conditional_invariant_code_motion(block_t* first) {
+  bool changed = false;
+  for (block_t* b = first; b; b = b->next) {
+    ocode_t* c = b->eblock;
+    if (!s_is_conditional(c) || c->immutable || !b->succ) continue;
+    block_t* s1 = b->succ->node;
+    block_t* s2 = b->succ->next ? b->succ->next->node : s1;
+    if (s_number_of_predecessors(s1) != 1 || s_number_of_predecessors(s2) != 1) continue;
+    while (!s_single_element(s1) && !s_single_element(s2)) {
+      ocode_t* e1 = s1->bblock;
+      ocode_t* e2 = s2->bblock;
+      if (e1->immutable || e2->immutable || s_is_pseudo_branch(e1) || s_compare_instructions(e1, e2) != 0) break;
+      if (s_does_intefere_with_conditional_branch(e1, c)) break;
+      // A two-word instruction moves only with its second word, which
+      // must agree too; such pairs stay.
+      if (s_is_word2(e1->next)) break;
+      s1->bblock = e1->next;
+      e1->next->prev = nullptr;
+      e1->prev = c->prev;
+      e1->next = c;
+      if (c->prev) c->prev->next = e1;
+      c->prev = e1;
+      if (b->bblock == c) b->bblock = e1;
+      if (s2 != s1) {
+        s2->bblock = e2->next;
+        e2->next->prev = nullptr;
+        e2->prev = e2->next = nullptr;
+        remove_instruction(e2);
+      }
+      changed = true;
+    }
+  }
+  return changed;
+}

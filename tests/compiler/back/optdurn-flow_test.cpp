@@ -195,3 +195,45 @@ TEST_F(Flow, TailMergingNeverSplitsATwoWordInstruction) {
 }
 
 }  // namespace
+
+namespace {
+
+class Motion : public Flow {
+ protected:
+  // {f, <first>, bz L, movlw 1, <a>, return, L: movlw 1, <b>, return, }f
+  Lines run(inst_t* a, inst_t* b, int32_t kind = OC_BZ) {
+    Code code;
+    code.begin(f);
+    code.inst(idurn_CLRF(this->a, 0, 1));
+    ocode_t* br = code.branch(kind, nullptr);
+    code.inst(idurn_MOVLW(1));
+    code.inst(a);
+    code.inst(idurn_RETURN(0));
+    br->data.branch.label = code.label();
+    code.inst(idurn_MOVLW(1));
+    code.inst(b);
+    code.inst(idurn_RETURN(0));
+    code.end(f);
+    return on_blocks(code, s_conditional_invariant_code_motion);
+  }
+};
+
+TEST_F(Motion, WhatBothArmsBeginWithMovesOnceBeforeTheBranch) {
+  EXPECT_EQ(run(idurn_SETF(a, 0, 1), idurn_SETF(b, 0, 1)),
+            (Lines{"{f", "clrf a, 1", "movlw 1", "BZ", "setf a, 1", "return 0", "label", "setf b, 1", "return 0", "}f"}));
+}
+
+TEST_F(Motion, NothingThatChangesTheTestedFlagMoves) {
+  global("STATUS");
+  const Lines kept_add = run(idurn_opWF(ADDWF, a, 0, 1, 1), idurn_opWF(ADDWF, a, 0, 1, 1), OC_BC);
+  EXPECT_EQ(kept_add, (Lines{"{f", "clrf a, 1", "movlw 1", "BC", "addwf a, 1, 1", "return 0", "label",
+                             "addwf a, 1, 1", "return 0", "}f"}));
+  TearDown();
+  SetUp();
+  sym_t* status = global("STATUS");
+  const Lines kept_status = run(idurn_BSF(status, 0, 2, 0), idurn_BSF(status, 0, 2, 0));
+  EXPECT_EQ(kept_status, (Lines{"{f", "clrf a, 1", "movlw 1", "BZ", "bsf STATUS, 2, 0", "return 0", "label",
+                                "bsf STATUS, 2, 0", "return 0", "}f"}));
+}
+
+}  // namespace

@@ -107,3 +107,88 @@ TEST_F(Driver, WithoutOptimisationARedundantMoveStaysAndBranchesResolve) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SwitchCase {
+  const char* option;
+  Lines want;
+};
+
+// {f, bz L, L: movlb 3, movlb 3, movlw 7, movlw 7, clrf a, return}: a
+// branch over nothing, a repeated bank selection, a repeated literal.
+TEST_F(Driver, EachSwitchStopsOnlyItsOwnWork) {
+  const SwitchCase cases[] = {
+      {nullptr, {"{f", "movlb 3", "movlw 7", "clrf a, 1", "return 0", "}f"}},
+      {"-Ob-", {"{f", "bz 0", "movlb 3", "movlw 7", "clrf a, 1", "return 0", "}f"}},
+      {"-On-", {"{f", "movlb 3", "movlb 3", "movlw 7", "clrf a, 1", "return 0", "}f"}},
+      {"-Ow-", {"{f", "movlb 3", "movlw 7", "movlw 7", "clrf a, 1", "return 0", "}f"}},
+      {"-O-", {"{f", "bz 0", "movlb 3", "movlb 3", "movlw 7", "movlw 7", "clrf a, 1", "return 0", "}f"}},
+  };
+  for (const SwitchCase& c : cases) {
+    SCOPED_TRACE(c.option ? c.option : "defaults");
+    TearDown();
+    SetUp();
+    if (c.option) options({c.option});
+    sym_t* f = function("f");
+    sym_t* a = global("a", FAR_RANGE);
+    Code code;
+    code.begin(f);
+    ocode_t* bz = code.branch(OC_BZ, nullptr);
+    bz->data.branch.label = code.label();
+    code.inst(idurn_MOVLB(3));
+    code.inst(idurn_MOVLB(3));
+    code.inst(idurn_MOVLW(7));
+    code.inst(idurn_MOVLW(7));
+    code.inst(idurn_CLRF(a, 0, 1));
+    code.inst(idurn_RETURN(0));
+    code.end(f);
+    place(code);
+    optimize_assembly();
+    EXPECT_EQ(render(placed()), c.want);
+  }
+}
+
+// A change in the first iteration brings a second one, which changes
+// nothing; the -tob dump shows each. Block numbers go on counting: the
+// return's successor and the end name one element, so 4 and 8 are gaps.
+TEST_F(Driver, IterationsRunWhileTheyChangeTheFunction) {
+  sym_t* f = function("f");
+  Code code;
+  code.begin(f);
+  ocode_t* bz = code.branch(OC_BZ, nullptr);
+  bz->data.branch.label = code.label();
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  place(code);
+  dump_assembly_level_basic_blocks = 1;
+  const std::string out = printed([] { optimize_assembly(); });
+  EXPECT_EQ(out,
+            "\n\n++++++++++ Dump of assembly level basic blocks\n"
+            "\nBLOCK #1:\n    predecessors: none\n\n    successors: #2 \n(   1): OC_BFUNCT: f\n"
+            "\nBLOCK #2:\n    predecessors: #1 \n    successors: #3 \n(   1): return 0                 \n"
+            "\nBLOCK #3:\n    predecessors: #2 \n    successors: none\n\n(   1): OC_EFUNCT: f\n"
+            "\n++++++++++ end of assembly level basic block dump\n"
+            "\n\n++++++++++ Dump of assembly level basic blocks\n"
+            "\nBLOCK #5:\n    predecessors: none\n\n    successors: #6 \n(   1): OC_BFUNCT: f\n"
+            "\nBLOCK #6:\n    predecessors: #5 \n    successors: #7 \n(   1): return 0                 \n"
+            "\nBLOCK #7:\n    predecessors: #6 \n    successors: none\n\n(   1): OC_EFUNCT: f\n"
+            "\n++++++++++ end of assembly level basic block dump\n");
+}
+
+TEST_F(Driver, FunctionsWithAssemblyAreLeftAsWritten) {
+  sym_t* x = global("x");
+  sym_t* f = function("f");
+  f->has_asm = 1;
+  Code code;
+  code.begin(f);
+  code.movff(x, 0, x, 0);
+  code.inst(idurn_MOVLW(5));
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  place(code);
+  optimize_assembly();
+  EXPECT_EQ(render(placed()), (Lines{"{f", "movff x", "word2 x", "movlw 5", "return 0", "}f"}));
+}
+
+}  // namespace
