@@ -4,6 +4,7 @@
 // and a MOVLW of the value W already holds goes.
 #include <cstring>
 
+#include "compiler/back/gendurn.h"
 #include "compiler/back/optdurn-passes.h"
 #include "compiler/front/settings.h"
 #include "compiler/front/symtbl.h"
@@ -150,10 +151,6 @@ void s_optimize_banking_block(block_t* block) {
   block->bank_done = 1;
   bank_state_t s = block->entry_bank;
   w_state_t w = block->entry_w;
-  sym_t* wreg = opt_register("WREG");
-  sym_t* bsr = opt_register("BSR");
-  sym_t* plusw2 = opt_register("PLUSW2");
-  sym_t* plusw0 = opt_register("PLUSW0");
   for (ocode_t* oc = block->bblock, *next; oc; oc = next) {
     const bool last = oc == block->eblock;
     next = last ? nullptr : oc->next;
@@ -163,13 +160,13 @@ void s_optimize_banking_block(block_t* block) {
     if (ins->opcode == CALL || ins->opcode == RCALL) {
       s = {};
       w = {};
-    } else if (mf.valid && !oc->immutable && s_names(*mf.dst, wreg) && mf.src->type == SYMBOL_OP &&
+    } else if (mf.valid && !oc->immutable && s_names(*mf.dst, WREGsym) && mf.src->type == SYMBOL_OP &&
                s_is_sym_in_bank(mf.src->data.symbol.sym, s)) {
       oc->data.inst.ins = idurn_opWF(MOVF, mf.src->data.symbol.sym, mf.src->data.symbol.offset, 0, 1);
       s_drop_second_word(block, oc);
       next = oc == block->eblock ? nullptr : oc->next;
       w.known = 0;
-    } else if (mf.valid && !oc->immutable && s_names(*mf.src, wreg) && mf.dst->type == SYMBOL_OP &&
+    } else if (mf.valid && !oc->immutable && s_names(*mf.src, WREGsym) && mf.dst->type == SYMBOL_OP &&
                s_is_sym_in_bank(mf.dst->data.symbol.sym, s)) {
       oc->data.inst.ins = idurn_MOVWF(mf.dst->data.symbol.sym, mf.dst->data.symbol.offset, 1);
       s_drop_second_word(block, oc);
@@ -187,17 +184,17 @@ void s_optimize_banking_block(block_t* block) {
         s = told;
       }
     } else {
-      if (s_does_clobber_bsr(oc, bsr)) s = {};
+      if (s_does_clobber_bsr(oc, BSRsym)) s = {};
       if (do_wreg_tracking && s_does_clobber_w(oc)) {
         s_track_w(block, oc, w);
       } else if (w.known && w.value == 0 && ins->operand[0].type == SYMBOL_OP) {
         inst_operand_t& op = ins->operand[0];
-        if (s_names(op, plusw2) && opt_register("INDF2")) op.data.symbol.sym = opt_register("INDF2");
-        if (s_names(op, plusw0) && opt_register("INDF0")) op.data.symbol.sym = opt_register("INDF0");
+        if (s_names(op, PLUSW2sym)) op.data.symbol.sym = INDF2sym;
+        if (s_names(op, PLUSW0sym)) op.data.symbol.sym = INDF0sym;
       }
     }
     // The destination of a MOVFF is its second word.
-    if (mf.valid && oc->next && s_is_inst(oc->next, WORD2) && s_names(oc->next->data.inst.ins->operand[0], bsr))
+    if (mf.valid && oc->next && s_is_inst(oc->next, WORD2) && s_names(oc->next->data.inst.ins->operand[0], BSRsym))
       s = {};
   }
   block->exit_bank = s;

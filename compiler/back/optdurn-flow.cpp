@@ -2,6 +2,7 @@
 // element list, then, on the blocks, straightening, tail merging, the
 // inversion of a conditional branch over a branch, and the removal of
 // blocks nothing reaches.
+#include "compiler/back/gendurn.h"
 #include "compiler/back/optdurn-passes.h"
 #include "compiler/front/unitmem.h"
 #include "platform/assert.h"
@@ -357,7 +358,7 @@ bool s_does_intefere_with_conditional_branch(const ocode_t* e, const ocode_t* c)
   if (op == CALL) return true;
   // Whatever writes STATUS itself (BSF, MOVWF, CLRF of it) changes every
   // flag a branch may test.
-  const sym_t* status = opt_register("STATUS");
+  const sym_t* status = STATUSsym;
   const inst_operand_t& file = e->data.inst.ins->operand[0];
   if (status && file.type == SYMBOL_OP && file.data.symbol.sym == status) return true;
   if (c->type == OC_BTFBS || c->type == OC_BTFBC) {

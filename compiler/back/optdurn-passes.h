@@ -73,7 +73,3 @@ bool s_does_clobber_w(const ocode_t* oc);
 
 // One pass of procedural abstraction over a code section.
 bool perform_procedural_abstraction(sym_t* section_entry, ocode_t* list);
-
-// The register of that name as the code generator declares it in the file
-// scope; null when the unit has none.
-sym_t* opt_register(const char* name);

@@ -1,5 +1,6 @@
 // Peephole rewrites of fixed instruction pairs: inside each block while a
 // function is optimized, and over a whole code section afterwards.
+#include "compiler/back/gendurn.h"
 #include "compiler/back/optdurn-passes.h"
 #include "compiler/front/settings.h"
 #include "compiler/front/symtbl.h"
@@ -33,7 +34,7 @@ void s_become(ocode_t* oc, inst_t* ins) { oc->data.inst.ins = ins; }
 // Returns the element the visit goes on with.
 ocode_t* s_peephole(block_t* block, ocode_t* oc) {
   ocode_t* word2 = oc->next;
-  sym_t* wreg = opt_register("WREG");
+  sym_t* wreg = WREGsym;
   if (s_is_inst(oc, MOVFF) && s_is_inst(word2, WORD2) && oc != block->eblock) {
     const inst_operand_t& src = oc->data.inst.ins->operand[0];
     const inst_operand_t& dst = word2->data.inst.ins->operand[0];

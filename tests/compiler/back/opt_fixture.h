@@ -7,17 +7,13 @@
 #include "compiler/back/olayer.h"
 #include "compiler/back/optdurn-passes.h"
 #include "compiler/front/settings.h"
-#include "tests/compiler/back/back_fixture.h"
+#include "tests/compiler/back/gen_fixture.h"
 
-class Opt : public Back {
+// A unit with the code generator's registers.
+class Opt : public Gen {
  protected:
-  void SetUp() override {
-    Back::SetUp();
-    sym_begin_module();
-  }
 
-  // A file-scope unsigned char in data memory, as the code generator
-  // declares the registers and the math-library operands.
+  // A file-scope unsigned char in data memory.
   static sym_t* global(const char* name, int range = NEAR_RANGE) {
     sym_t* s = sym_create_symbol(name, basic_type(BT_CHAR, false, false, false, RAM_LOC, range), LINKAGE_EXTERNAL,
                                  SCLASS_EXTERN);

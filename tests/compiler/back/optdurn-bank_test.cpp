@@ -12,10 +12,7 @@ class Banking : public Opt {
   void SetUp() override {
     Opt::SetUp();
     f = function("f");
-    wreg = global("WREG");
-    global("BSR");
-    global("PLUSW2");
-    global("INDF2");
+    wreg = WREGsym;
     x = global("x", FAR_RANGE);
     y = global("y", FAR_RANGE);
   }
@@ -75,7 +72,7 @@ TEST_F(Banking, AJoinOfDifferentBanksKeepsItsSelection) {
 TEST_F(Banking, CodeThatWritesBsrForgetsTheBank) {
   Code code;
   code.begin(f);
-  sym_t* bsr = sym_lookup_sym("BSR", LOOKUP_ALL);
+  sym_t* bsr = BSRsym;
   code.inst(idurn_MOVLB(3));
   code.inst(idurn_MOVWF(bsr, 0, 0));  // BSR = w; in C
   code.inst(idurn_MOVLB(3));
@@ -102,7 +99,7 @@ TEST_F(Banking, MovesThroughWInTheSelectedBankTakeOneWord) {
 }
 
 TEST_F(Banking, WValuesAreFollowedThroughLiteralInstructions) {
-  sym_t* plusw2 = sym_lookup_sym("PLUSW2", LOOKUP_ALL);
+  sym_t* plusw2 = PLUSW2sym;
   Code code;
   code.begin(f);
   code.inst(idurn_MOVLW(7));

@@ -224,13 +224,10 @@ TEST_F(Motion, WhatBothArmsBeginWithMovesOnceBeforeTheBranch) {
 }
 
 TEST_F(Motion, NothingThatChangesTheTestedFlagMoves) {
-  global("STATUS");
   const Lines kept_add = run(idurn_opWF(ADDWF, a, 0, 1, 1), idurn_opWF(ADDWF, a, 0, 1, 1), OC_BC);
   EXPECT_EQ(kept_add, (Lines{"{f", "clrf a, 1", "movlw 1", "BC", "addwf a, 1, 1", "return 0", "label",
                              "addwf a, 1, 1", "return 0", "}f"}));
-  TearDown();
-  SetUp();
-  sym_t* status = global("STATUS");
+  sym_t* status = STATUSsym;
   const Lines kept_status = run(idurn_BSF(status, 0, 2, 0), idurn_BSF(status, 0, 2, 0));
   EXPECT_EQ(kept_status, (Lines{"{f", "clrf a, 1", "movlw 1", "BZ", "bsf STATUS, 2, 0", "return 0", "label",
                                 "bsf STATUS, 2, 0", "return 0", "}f"}));

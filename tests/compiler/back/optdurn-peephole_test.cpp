@@ -14,7 +14,7 @@ class Peephole : public Opt {
   void SetUp() override {
     Opt::SetUp();
     f = function("f");
-    wreg = global("WREG");
+    wreg = WREGsym;
     near = global("n");
     far = global("x", FAR_RANGE);
   }

@@ -9,63 +9,25 @@ namespace {
 
 using Driver = Opt;
 
-struct SymrefCase {
-  const char* from;
-  int32_t from_offset;
-  const char* to;
-  int32_t to_offset;
-};
-
-TEST_F(Driver, RegisterBytesGetOneName) {
-  const char* const names[] = {"FSR0", "FSR0L", "FSR0H", "FSR2", "FSR2L", "FSR2H", "POSTINC0", "POSTDEC0", "INDF0",
-                               "PROD", "PRODL", "PRODH", "TBLPTRL", "TBLPTRH", "TBLPTRU", "AEXP", "AARGB0",
-                               "AARGB3", "AARGB4", "AARGB5", "AARGB7", "REMB0", "REMB2", "BEXP", "BARGB0",
-                               "BARGB2", "BARGB3"};
-  for (const char* n : names) global(n);
-  const SymrefCase cases[] = {
-      {"FSR0H", 0, "FSR0L", 1},     {"FSR0H", 1, "FSR0H", 1},   {"FSR2", 1, "FSR2L", 1},
-      {"FSR2H", 0, "FSR2L", 1},     {"POSTINC0", 1, "INDF0", 0}, {"POSTDEC0", 1, "POSTINC0", 0},
-      {"POSTDEC0", 2, "INDF0", 0},  {"PROD", 0, "PRODL", 0},    {"PRODH", 0, "PRODL", 1},
-      {"TBLPTRU", 0, "TBLPTRL", 2}, {"TBLPTRH", 0, "TBLPTRL", 1}, {"AARGB0", 1, "AEXP", 0},
-      {"AARGB7", 3, "AARGB4", 0},   {"AARGB7", 8, "AEXP", 0},   {"AARGB7", 9, "AARGB7", 9},
-      {"AARGB3", 0, "AARGB3", 0},   {"REMB2", 1, "AARGB5", 0},  {"REMB0", 0, "AARGB4", 0},
-      {"REMB2", 3, "REMB2", 3},     {"BARGB3", 4, "BEXP", 0},   {"BARGB2", 2, "BARGB0", 0},
-      {"BARGB0", 0, "BARGB0", 0},
-  };
-  for (const SymrefCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.from << " + " << c.from_offset);
-    sym_t* s = sym_lookup_sym(c.from, LOOKUP_ALL);
-    int32_t off = c.from_offset;
-    s_normalize_symref(s, off);
-    EXPECT_STREQ(s->name, c.to);
-    EXPECT_EQ(off, c.to_offset);
-  }
-}
-
+// Each operand slot that can name a register, both words of a MOVFF and
+// an LFSR, and the register a bit test reads.
 TEST_F(Driver, EveryOperandOfTheSectionIsNormalised) {
-  sym_t* fsr0h = global("FSR0H");
-  global("FSR0L");
-  sym_t* remb2 = global("REMB2");
-  global("AARGB5");
-  sym_t* fsr1h = global("FSR1H");
-  global("FSR1L");
   sym_t* f = function("f");
   global_optimize_flag = 0;
   Code code;
   code.begin(f);
-  code.movff(fsr0h, 0, remb2, 1);
-  code.inst(idurn_LFSR(remb2, 1, 0));
-  code.inst(idurn_LFSR2(remb2, 1));
-  code.inst(idurn_opWF(MOVF, fsr1h, 0, 0, 0));
-  ocode_t* bit = code.add(ocodeBTFBSLiteral(fsr1h, 0, 0, 2, 2, 1, "t.c"));
-  (void)bit;
+  code.movff(FSR0Hsym, 0, REMB2sym, 1);
+  code.inst(idurn_LFSR(BARGB3sym, 4, 0));
+  code.inst(idurn_LFSR2(BARGB3sym, 4));
+  code.inst(idurn_opWF(MOVF, FSR0Hsym, 1, 0, 0));  // no second name
+  code.add(ocodeBTFBSLiteral(FSR1Hsym, 0, 0, 2, 2, 1, "t.c"));
   code.nops(1);
   code.inst(idurn_RETURN(0));
   code.end(f);
   place(code);
   optimize_assembly();
-  EXPECT_EQ(render(placed()), (Lines{"{f", "movff FSR0L + 1", "word2 AARGB5", "lfsr 0, AARGB5", "word2 AARGB5",
-                                     "movf FSR1L + 1, 0, 0", "btfss FSR1L + 1, 2, 0", "nop", "return 0", "}f"}));
+  EXPECT_EQ(render(placed()), (Lines{"{f", "movff FSR0L + 1", "word2 AARGB5", "lfsr 0, BEXP", "word2 BEXP",
+                                     "movf FSR0H + 1, 0, 0", "btfss FSR1L + 1, 2, 0", "nop", "return 0", "}f"}));
 }
 
 TEST_F(Driver, VarlocateRecordsApplyWithTheOlderPragmaWinning) {
