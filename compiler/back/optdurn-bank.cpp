@@ -161,7 +161,7 @@ void s_optimize_banking_block(block_t* block) {
       s = {};
       w = {};
     } else if (mf.valid && !oc->immutable && s_names(*mf.dst, WREGsym) && mf.src->type == SYMBOL_OP &&
-               s_is_sym_in_bank(mf.src->data.symbol.sym, s)) {
+               s_is_sym_in_bank(mf.src->data.symbol.sym, s) && opt_zn_dead_after(block, oc->next)) {
       oc->data.inst.ins = idurn_opWF(MOVF, mf.src->data.symbol.sym, mf.src->data.symbol.offset, 0, 1);
       s_drop_second_word(block, oc);
       next = oc == block->eblock ? nullptr : oc->next;

@@ -61,6 +61,10 @@ int s_compare_instructions(const ocode_t* a, const ocode_t* b);
 // Same operands in every slot, relocations included.
 bool opt_same_operands(const inst_t* a, const inst_t* b);
 
+// Whether nothing after the element in its block can read the Z and N
+// flags before they are set again.
+bool opt_zn_dead_after(const block_t* block, const ocode_t* oc);
+
 // Peephole rewrites; neither counts as a change.
 bool s_peephole_optimizations(block_t* block);
 bool s_post_process_peephole_optimizations(ocode_t* list);

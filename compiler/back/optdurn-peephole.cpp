@@ -38,7 +38,8 @@ ocode_t* s_peephole(block_t* block, ocode_t* oc) {
   if (s_is_inst(oc, MOVFF) && s_is_inst(word2, WORD2) && oc != block->eblock) {
     const inst_operand_t& src = oc->data.inst.ins->operand[0];
     const inst_operand_t& dst = word2->data.inst.ins->operand[0];
-    if (!oc->immutable && s_names(dst, wreg) && src.type == SYMBOL_OP && s_is_near(src.data.symbol.sym)) {
+    if (!oc->immutable && s_names(dst, wreg) && src.type == SYMBOL_OP && s_is_near(src.data.symbol.sym) &&
+        opt_zn_dead_after(block, word2)) {
       s_become(oc, idurn_opWF(MOVF, src.data.symbol.sym, src.data.symbol.offset, 0, 0));
       s_drop_second_word(block, oc);
       return oc->next;
@@ -76,6 +77,29 @@ ocode_t* s_peephole(block_t* block, ocode_t* oc) {
 bool s_in_asm_function(const ocode_t* bfunct) { return bfunct && bfunct->data.funct.sym && bfunct->data.funct.sym->has_asm; }
 
 }  // namespace
+
+// MOVF sets Z and N where MOVFF sets no flag, so a MOVFF into W becomes a
+// MOVF only where nothing can read the Z and N it leaves: before the next
+// reader an instruction of this block sets both again, or the block
+// returns first.
+bool opt_zn_dead_after(const block_t* block, const ocode_t* oc) {
+  static const InstType setters[] = {ADDLW, ADDWF, ADDWFC, ANDLW, ANDWF, COMF,   DECF,   INCF,   IORLW,
+                                     IORWF, MOVF,  NEGF,   RLCF,  RLNCF, RRCF,   RRNCF,  SUBFWB, SUBLW,
+                                     SUBWF, SUBWFB, XORLW, XORWF, CALL,  RCALL};
+  for (const ocode_t* e = oc == block->eblock ? nullptr : oc->next; e; e = e == block->eblock ? nullptr : e->next) {
+    if (e->type == OC_BZ || e->type == OC_BNZ || e->type == OC_BN || e->type == OC_BNN) return false;
+    if ((e->type == OC_BTFBS || e->type == OC_BTFBC) && e->data.branch.file == STATUSsym) return false;
+    if (e->type != OC_INST) continue;
+    const inst_t* ins = e->data.inst.ins;
+    for (const inst_operand_t& op : ins->operand)
+      if (op.type == SYMBOL_OP && op.data.symbol.sym == STATUSsym) return false;
+    if (is_conditional_branch(e) || is_skip_conditional(e)) return false;
+    if (is_return(e)) return true;
+    for (InstType s : setters)
+      if (ins->opcode == s) return true;
+  }
+  return false;
+}
 
 bool s_peephole_optimizations(block_t* block) {
   ocode_t* oc = block->bblock;

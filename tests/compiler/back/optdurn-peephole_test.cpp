@@ -41,6 +41,22 @@ TEST_F(Peephole, MovesOfAccessBankBytesThroughWTakeOneWord) {
             (Lines{"{f", "movf n + 1, 0, 0", "movwf n + 2, 0", "movff x", "word2 WREG", "return 0", "}f"}));
 }
 
+// MOVF would change the Z the branch tests; MOVFF leaves every flag.
+TEST_F(Peephole, AMoveIntoWBeforeABranchOnItsFlagsStaysTwoWords) {
+  Code code;
+  code.begin(f);
+  code.inst(idurn_opWF(SUBWF, near, 0, 0, 0));  // the comparison
+  code.movff(near, 1, wreg, 0);
+  ocode_t* bz = code.branch(OC_BZ, nullptr);
+  code.movff(near, 2, wreg, 0);
+  code.inst(idurn_ADDLW(1));  // sets Z and N again: the move before it may shrink
+  bz->data.branch.label = code.label();
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  EXPECT_EQ(blocks(code), (Lines{"{f", "subwf n, 0, 0", "movff n + 1", "word2 WREG", "BZ", "movf n + 2, 0, 0",
+                                 "addlw 1", "label", "return 0", "}f"}));
+}
+
 TEST_F(Peephole, ABlockOfOnlyASelfMoveKeepsIt) {
   Code code;
   code.begin(f);
