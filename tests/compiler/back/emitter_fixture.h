@@ -15,6 +15,26 @@
 #include "tests/compiler/back/back_fixture.h"
 #include "tests/support/cli.h"
 
+// One primary entry as a test expects it.
+struct Expected {
+  const char* name;
+  uint32_t value;
+  int16_t scnum;
+  uint16_t type;
+  int8_t sclass;
+  int8_t numaux;
+};
+
+inline void expectEntry(const Coff& coff, uint32_t index, const Expected& want) {
+  const syment& s = coff.cSymbols.at(index);
+  EXPECT_EQ(Coff::getName(s, coff.cStrings), want.name) << "index " << index;
+  EXPECT_EQ(+s.n_value, want.value) << want.name;
+  EXPECT_EQ(+s.n_scnum, want.scnum) << want.name;
+  EXPECT_EQ(+s.n_type, want.type) << want.name;
+  EXPECT_EQ(+s.n_sclass, want.sclass) << want.name;
+  EXPECT_EQ(+s.n_numaux, want.numaux) << want.name;
+}
+
 class Writer : public Back {
  protected:
   void SetUp() override {

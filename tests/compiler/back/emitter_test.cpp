@@ -6,25 +6,6 @@
 
 namespace {
 
-struct Expected {
-  const char* name;
-  uint32_t value;
-  int16_t scnum;
-  uint16_t type;
-  int8_t sclass;
-  int8_t numaux;
-};
-
-void expectEntry(const Coff& coff, uint32_t index, const Expected& want) {
-  const syment& s = coff.cSymbols.at(index);
-  EXPECT_EQ(Coff::getName(s, coff.cStrings), want.name) << "index " << index;
-  EXPECT_EQ(+s.n_value, want.value) << want.name;
-  EXPECT_EQ(+s.n_scnum, want.scnum) << want.name;
-  EXPECT_EQ(+s.n_type, want.type) << want.name;
-  EXPECT_EQ(+s.n_sclass, want.sclass) << want.name;
-  EXPECT_EQ(+s.n_numaux, want.numaux) << want.name;
-}
-
 std::vector<uint16_t> words(const Coff& coff, const std::string& section) {
   const Data& data = coff.cRawData.at(section);
   std::vector<uint16_t> out;
