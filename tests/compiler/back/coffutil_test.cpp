@@ -27,6 +27,17 @@ coff_scn_t codeSection(uint32_t bytes, uint16_t relocs, uint16_t lines) {
   return scn;
 }
 
+// The object library reads the file, accepts it and writes the same bytes.
+void expectReadBack(const testsupport::TempDir& dir, const std::string& name) {
+  std::unique_ptr<Coff> back(Coff::make(dir.file(name)));
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->verify());
+  back->cFileName = dir.file("again.o");
+  back->preWrite();
+  ASSERT_TRUE(back->write());
+  EXPECT_EQ(dir.read("again.o"), dir.read(name));
+}
+
 // A string table holding only its length word.
 std::vector<uint8_t> emptyStrings() { return {4, 0, 0, 0}; }
 
@@ -37,8 +48,10 @@ coff_file_t layoutExample(const std::string& name) {
   coff.name = name;
   coff.sections.push_back(codeSection(6, 2, 3));
   coff.fileHeader.f_nscns = 1;
-  coff.symbols.assign(20, syment{});
-  coff.symbols[0].n_sclass = C_STAT;
+  syment label{};
+  label._n_name[0] = 'l';
+  label.n_sclass = C_LABEL;
+  coff.symbols.assign(20, label);
   coff.fileHeader.f_nsyms = 20;
   coff.strings = emptyStrings();
   return coff;
@@ -50,7 +63,6 @@ TEST(CoffLayout, PositionsFollowOneAnother) {
   coff.fileHeader.f_opthdr = 3;
   setenv("SOURCE_DATE_EPOCH", "1234567", 1);
   coff_preWrite(coff);
-  setenv("SOURCE_DATE_EPOCH", "0", 1);
   const scnhdr& h = coff.sections[0].header;
   EXPECT_EQ(+h.s_scnptr, 76u);
   EXPECT_EQ(+h.s_relptr, 82u);
@@ -59,6 +71,8 @@ TEST(CoffLayout, PositionsFollowOneAnother) {
   EXPECT_EQ(+coff.fileHeader.f_magic, COFF_MAGIC);
   EXPECT_EQ(+coff.fileHeader.f_opthdr, 16);
   EXPECT_EQ(+coff.fileHeader.f_timdat, 1234567u);
+  setenv("SOURCE_DATE_EPOCH", "0", 1);
+  coff_preWrite(coff);
 
   testsupport::TempDir dir;
   coff.name = dir.file("x.o");
@@ -66,10 +80,7 @@ TEST(CoffLayout, PositionsFollowOneAnother) {
   const std::string file = dir.read("x.o");
   ASSERT_EQ(file.size(), 518u);
   EXPECT_EQ(file.substr(514), std::string("\4\0\0\0", 4));  // the string table last
-  std::unique_ptr<Coff> back(Coff::make(coff.name));
-  ASSERT_TRUE(back);
-  EXPECT_EQ(back->cSymbols.size(), 20u);
-  EXPECT_EQ(back->cRelocs.at(".code").size(), 2u);
+  expectReadBack(dir, "x.o");
 }
 
 // Sections without file bytes, empty lists and an empty symbol table get
@@ -77,15 +88,18 @@ TEST(CoffLayout, PositionsFollowOneAnother) {
 TEST(CoffLayout, EmptyPartsGetNoPosition) {
   coff_file_t coff = coff_create();
   coff_scn_t bss{};
+  std::memcpy(bss.header._s_name, ".bss", 4);
   bss.header.s_flags = set_scn_flags(Coff::SCN_UDATA, false, false, false, false);
   bss.header.s_size = 10;
   bss.header.s_nreloc = 1;
   bss.relocs.push_back(reloc{});
   coff_scn_t act{};
+  std::memcpy(act.header._s_name, ".act", 4);
   act.header.s_flags = set_scn_flags(Coff::SCN_ACTREC, false, false, false, false);
   act.header.s_size = 4;
   coff_scn_t empty = codeSection(0, 0, 0);
   coff.sections = {bss, act, empty};
+  coff.fileHeader.f_nscns = 3;
   coff.strings = emptyStrings();
   coff_preWrite(coff);
   const uint32_t afterHeaders = 36 + 3 * 40;
@@ -99,12 +113,18 @@ TEST(CoffLayout, EmptyPartsGetNoPosition) {
   EXPECT_EQ(+coff.sections[2].header.s_scnptr, 0u);
   EXPECT_EQ(+coff.fileHeader.f_symptr, 0u);
 
+  // Without relocations, which would name symbols, the file is the headers
+  // and the string table.
+  coff.sections[0].header.s_nreloc = 0;
+  coff.sections[0].relocs.clear();
+  coff_preWrite(coff);
   testsupport::TempDir dir;
   coff.name = dir.file("x.o");
   ASSERT_EQ(coff_write(coff), "");
   const std::string file = dir.read("x.o");
-  ASSERT_EQ(file.size(), afterHeaders + 12 + 4);
-  EXPECT_EQ(file.substr(afterHeaders + 12), std::string("\4\0\0\0", 4));
+  ASSERT_EQ(file.size(), afterHeaders + 4);
+  EXPECT_EQ(file.substr(afterHeaders), std::string("\4\0\0\0", 4));
+  expectReadBack(dir, "x.o");
 }
 
 // A function's aux entry points at the first line record that carries the

@@ -308,3 +308,39 @@ TEST_F(Data_, AFailedWriteIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+// Files that contributed without an entry of their own follow the first
+// walk; each ".file" names the next. Names of any length are kept, and line
+// records find their file by its full path.
+TEST_F(Data_, DependentAndLongFileNames) {
+  source = platform::fullPath(dir.path() + "/" + std::string(150, 'a') + "/" + std::string(150, 'b') + ".c");
+  const std::string header = "/usr/include/" + std::string(270, 'h') + ".h";
+  dependent_file_list = list_create(sizeof(char*));
+  *static_cast<char**>(list_append(dependent_file_list)) = unit_strdup(header.c_str());
+  file(source);
+  section_t* scn = section(SECTION_CODE, ".code");
+  inst(scn, idurn_NOP(), 5);
+  auto coff = write();
+  list_free(dependent_file_list, nullptr);
+  dependent_file_list = nullptr;
+  ASSERT_TRUE(coff) << output;
+
+  expectEntry(*coff, 0, {".file", 3, N_DEBUG, 0, C_FILE, 1});
+  expectEntry(*coff, 2, {".eof", 0, N_DEBUG, 0, C_EOF, 0});
+  expectEntry(*coff, 3, {".file", 0, N_DEBUG, 0, C_FILE, 1});
+  expectEntry(*coff, 5, {".eof", 0, N_DEBUG, 0, C_EOF, 0});
+  ASSERT_EQ(coff->cSymbols.size(), 6u);
+  const aux_file first = coff->cSymbols[1].aux.x_file;
+  const aux_file second = coff->cSymbols[4].aux.x_file;
+  EXPECT_EQ(Coff::getName(first, coff->cStrings), source);
+  EXPECT_EQ(u(first.x_flags), 0u);
+  EXPECT_EQ(Coff::getName(second, coff->cStrings), header);
+  EXPECT_EQ(u(second.x_offset), 4 + source.size() + 1);
+  EXPECT_EQ(u(second.x_flags), 1u);
+  ASSERT_EQ(coff->cLineNums.at(".code").size(), 1u);
+  EXPECT_EQ(u(coff->cLineNums.at(".code").front().l_srcndx), 0u);
+}
+
+}  // namespace
