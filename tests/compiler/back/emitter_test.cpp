@@ -119,6 +119,9 @@ class Program : public Writer {
     end(h);
     h->isr_info = unit_new<isr_info_t>();
     h->isr_info->high_priority = 1;
+    f->calls = unit_new<call_t>();  // h has no index yet when f's entry is made
+    f->calls->type = CALL_DIRECT;
+    f->calls->callee = h;
 
     sym_t* lbl = sym("lbl");
     lbl->type = SYM_LABEL;
@@ -158,23 +161,24 @@ TEST_F(Program, EntriesDataAndRelocations) {
   const uint16_t void_function = DT_FCN << 4 | T_VOID;
   expectEntry(*coff, 2, {"p", 0, 1, DT_PTR << 4 | T_UCHAR, C_EXT, 0});
   expectEntry(*coff, 3, {"z", 2, 1, T_UCHAR, C_EXT, 0});
-  expectEntry(*coff, 4, {"f", 0, 2, void_function, C_EXT, 1});
-  expectEntry(*coff, 8, {".ef", 8, 2, 0, C_FCN, 1});
-  expectEntry(*coff, 10, {"h", 0xA, 2, void_function, C_EXT, 2});
-  expectEntry(*coff, 13, {".bf", 0xA, 2, 0, C_FCN, 1});
-  expectEntry(*coff, 15, {".ef", 0xA, 2, 0, C_FCN, 1});
-  expectEntry(*coff, 17, {".eof", 0, N_DEBUG, 0, C_EOF, 0});
-  expectEntry(*coff, 18, {"lbl", 6, 2, 0, C_LABEL, 0});
-  ASSERT_EQ(coff->cSymbols.size(), 19u);
-  EXPECT_EQ(+coff->cSymbols[7].aux.x_bobf.x_endndx, 13u);  // f's ".bf" names h's
-  EXPECT_EQ(+coff->cSymbols[12].aux.x_fcn_calls.x_calleendx, 0u);
-  EXPECT_EQ(+coff->cSymbols[12].aux.x_fcn_calls.x_is_interrupt, 2u);
+  expectEntry(*coff, 4, {"f", 0, 2, void_function, C_EXT, 2});
+  expectEntry(*coff, 9, {".ef", 8, 2, 0, C_FCN, 1});
+  expectEntry(*coff, 11, {"h", 0xA, 2, void_function, C_EXT, 2});
+  expectEntry(*coff, 14, {".bf", 0xA, 2, 0, C_FCN, 1});
+  expectEntry(*coff, 16, {".ef", 0xA, 2, 0, C_FCN, 1});
+  expectEntry(*coff, 18, {".eof", 0, N_DEBUG, 0, C_EOF, 0});
+  expectEntry(*coff, 19, {"lbl", 6, 2, 0, C_LABEL, 0});
+  ASSERT_EQ(coff->cSymbols.size(), 20u);
+  EXPECT_EQ(+coff->cSymbols[6].aux.x_fcn_calls.x_calleendx, 11u);  // patched when h was written
+  EXPECT_EQ(+coff->cSymbols[8].aux.x_bobf.x_endndx, 14u);  // f's ".bf" names h's
+  EXPECT_EQ(+coff->cSymbols[13].aux.x_fcn_calls.x_calleendx, 0u);
+  EXPECT_EQ(+coff->cSymbols[13].aux.x_fcn_calls.x_is_interrupt, 2u);
 
   EXPECT_EQ(bytes(*coff, ".idata"), (std::vector<uint8_t>{0, 0, 7}));
   const std::list<reloc> data = {{0, 3, 0, RELOCT_LOW}, {1, 3, 0, RELOCT_HIGH}};
   EXPECT_EQ(relocs(*coff, ".idata"), data);
   EXPECT_EQ(words(*coff, ".code"), (std::vector<uint16_t>{0xEF00, 0xF000, 0x0000, 0x0E01, 0x0012, 0x0011}));
-  const std::list<reloc> jumps = {{0, 18, 0, RELOCT_GOTO}, {2, 18, 0, RELOCT_CALL2}};
+  const std::list<reloc> jumps = {{0, 19, 0, RELOCT_GOTO}, {2, 19, 0, RELOCT_CALL2}};
   EXPECT_EQ(relocs(*coff, ".code"), jumps);
 }
 
@@ -196,6 +200,46 @@ TEST_F(Program, LinksWithTheLinker) {
   ASSERT_GE(code.size(), 2u);
   EXPECT_EQ(code[0], 0xEF00 | ((target >> 1) & 0xFF));
   EXPECT_EQ(code[1], 0xF000 | ((target >> 9) & 0xFFF));
+}
+
+// A function with an activation record: its overlay locals live in the
+// record's section, which has no bytes on disk, and the function's aux
+// entry names that section.
+TEST_F(Writer, ActivationRecord) {
+  section(SECTION_UDATA, ".udata");
+  section(SECTION_CODE, ".code");
+  sym_t* f = function("f");
+  f->has_act_rec = 1;
+  variable("o1", uchar(), SCLASS_OVERLAY, LINKAGE_NONE);
+  variable("o2", basic_type(BT_INT, true), SCLASS_OVERLAY, LINKAGE_NONE);
+  end(f);
+  auto coff = write();
+  ASSERT_TRUE(coff) << output;
+  const std::string record = object + ":f";
+  ASSERT_EQ(coff->cScnNum.at(3), record);
+  const scnhdr& h = coff->cScnHdr.at(record);
+  EXPECT_EQ(+h.s_flags, STYP_ACTREC);
+  EXPECT_EQ(+h.s_size, 3u);
+  EXPECT_EQ(+h.s_scnptr, 0u);
+  EXPECT_EQ(+coff->cSymbols[1].aux.x_fcn.x_actscnum, 3);
+  expectEntry(*coff, 4, {"o1", 0, 3, T_UCHAR, C_STAT, 0});
+  expectEntry(*coff, 5, {"o2", 1, 3, T_INT, C_STAT, 0});
+}
+
+// The optional header names the device; objects made for a core family
+// say so in the file header.
+TEST_F(Writer, HeadersNameTheProcessor) {
+  for (int generic : {1, 0}) {
+    generic_processor_flag = generic;
+    list_clear(master_symbol_list, nullptr);
+    section(SECTION_CODE, ".code");
+    auto coff = write();
+    ASSERT_TRUE(coff) << output;
+    EXPECT_EQ(+coff->cOptHdr.proc_type, getDvsProcType(DEFAULT_PROCESSOR));
+    EXPECT_EQ(+coff->cOptHdr.rom_width_bits, getRomWidth(DEFAULT_PROCESSOR));
+    EXPECT_EQ(+coff->cOptHdr.ram_width_bits, getRamWidth(DEFAULT_PROCESSOR));
+    EXPECT_EQ(+coff->cFileHdr.f_flags, generic ? F_GENERIC : 0);
+  }
 }
 
 }  // namespace
