@@ -1,7 +1,5 @@
 #include "LanguageToolShared/instcodec.h"
 
-#include <cstdio>
-
 #include "platform/assert.h"
 #include "platform/text.h"
 
@@ -36,11 +34,22 @@ const Operand& operandOf(const Shape& shape, unsigned index) {
 
 uint16_t field(const Operand& operand, uint16_t word) { return uint16_t((word >> operand.shift) & operand.width); }
 
+// ",0x" before all but the first operand, then lowercase digits without
+// leading zeros. Listings disassemble every word, so no printf here.
 void appendHex(std::string& text, bool first, uint32_t value) {
-  char number[16];
-  std::snprintf(number, sizeof number, first ? "0x%lx" : ",0x%lx", static_cast<unsigned long>(value));
-  text += number;
+  static const char kDigits[] = "0123456789abcdef";
+  char digits[8];
+  int n = 0;
+  do {
+    digits[n++] = kDigits[value & 15];
+    value >>= 4;
+  } while (value);
+  text += first ? "0x" : ",0x";
+  while (n) text += digits[--n];
 }
+
+// The mnemonic, padded with blanks to a column of ten.
+constexpr size_t kMnemonicColumn = 10;
 
 uint32_t signExtend(uint32_t value, uint16_t width) {
   uint32_t signBit = (uint32_t(width) + 1) >> 1;
@@ -107,9 +116,8 @@ const char* disasm(const Family& family, uint32_t address, uint16_t word, uint16
   std::string& buffer = *family.disasmText;
   const Row& row = decode(family, word);
   const Shape& shape = *row.shape;
-  char mnemonic[32];
-  std::snprintf(mnemonic, sizeof mnemonic, "%-10s", getInstName(row.type));
-  buffer = mnemonic;
+  buffer = getInstName(row.type);
+  if (buffer.size() < kMnemonicColumn) buffer.append(kMnemonicColumn - buffer.size(), ' ');
   *wordCount = 1;
   bool first = true;
   for (unsigned i = 0; i < 3; ++i) {

@@ -111,9 +111,9 @@ bool Linker::buildOutputLineInfo(std::string&) {
   for (Coff* coff : cCoff) {
     uint32_t next = base + uint32_t(coff->cSymbols.size());
     for (const auto& scn : coff->cScnNum) {
-      const std::list<coff_lineno>* lines = codeLines(*coff, scn.second, cScnType);
+      const LineNumbers* lines = codeLines(*coff, scn.second, cScnType);
       if (!lines) continue;
-      std::list<coff_lineno>& out = cOutput.cLineNums[scn.second];
+      LineNumbers& out = cOutput.cLineNums[scn.second];
       for (coff_lineno line : *lines) {
         line.l_srcndx += base;
         line.l_fcnndx += base;

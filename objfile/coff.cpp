@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "objfile/cofffile.h"
 
@@ -50,7 +51,7 @@ int hasAux(const syment& s) {
   if (isFcn(s)) return AUX_FCN;
   if (isField(s)) return AUX_FIELD;
   // A name in the string table starts with a zero byte and matches none.
-  std::string name(s._n_name, strnlen(s._n_name, sizeof s._n_name));
+  std::string_view name(s._n_name, strnlen(s._n_name, sizeof s._n_name));
   if (name == ".bf" || name == ".bb") return AUX_BOBF;
   if (name == ".ef" || name == ".eb") return AUX_EOBF;
   if (isTag(s)) return AUX_TAG;

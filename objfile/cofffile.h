@@ -21,6 +21,10 @@ struct FileBytes {
   uint64_t length;
 };
 
+// A section's line numbers: one per source line with code, so a listing's
+// worth of them; kept in one block rather than a node each.
+using LineNumbers = std::vector<coff_lineno>;
+
 class Coff {
  public:
   enum ScnType {
@@ -38,13 +42,26 @@ class Coff {
   ~Coff();
   void init(const Coff& other);
 
+  // The tables a reader builds besides the headers, the raw data and the
+  // strings. A table left out is still checked against the file, so a
+  // damaged one is refused just the same; a converter that never looks at
+  // relocations or line numbers is spared building them.
+  enum Tables : unsigned {
+    NO_TABLES = 0,
+    SYMBOLS = 1,
+    RELOCATIONS = 2,
+    LINE_NUMBERS = 4,
+    ALL_TABLES = SYMBOLS | RELOCATIONS | LINE_NUMBERS,
+  };
+
   // Reading. Both return a new object that the caller owns, or null after
   // the reason has been reported through Error. `base` is the position of the
   // object's first byte in the open file (a library member's place).
-  static Coff* make(const std::string& fileName);
+  static Coff* make(const std::string& fileName, unsigned tables = ALL_TABLES);
   static Coff* make(FILE* file, int32_t base, const std::string& name);
   // The same from bytes already read, which the object may not run past.
-  static Coff* make(const FileBytes& bytes, const std::string& name);
+  static Coff* make(const FileBytes& bytes, const std::string& name,
+                    unsigned tables = ALL_TABLES);
 
   // Consistency of the tables' references to one another; every problem is
   // reported. True when none was found.
@@ -96,7 +113,7 @@ class Coff {
   std::map<std::string, scnhdr> cScnHdr;                    // name -> header
   std::map<std::string, Data> cRawData;                     // name -> bytes
   std::map<std::string, std::list<reloc>> cRelocs;          // name -> relocations
-  std::map<std::string, std::list<coff_lineno>> cLineNums;  // name -> line numbers
+  std::map<std::string, LineNumbers> cLineNums;             // name -> line numbers
   std::vector<syment> cSymbols;                             // every slot, aux included
   std::vector<int> cAuxKinds;                               // AuxKind per slot, 0: primary
   std::map<int32_t, std::string> cStrings;                  // offset from 4 -> text

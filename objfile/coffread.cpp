@@ -21,7 +21,8 @@ constexpr uint32_t kMaxZeroFilledSection = 0x10000;
 
 class ObjectReader {
  public:
-  ObjectReader(const FileBytes& bytes, const std::string& name) : bytes_(bytes), name_(name) {}
+  ObjectReader(const FileBytes& bytes, const std::string& name, unsigned tables)
+      : bytes_(bytes), name_(name), tables_(tables) {}
 
   Coff* read();
 
@@ -47,6 +48,7 @@ class ObjectReader {
 
   const FileBytes& bytes_;
   const std::string& name_;
+  const unsigned tables_;  // Coff::Tables to build
   bool oldFormat_ = false;
   uint16_t opthdrSize_ = 0;
   uint32_t stringOffset_ = 4;  // old format: where the next file name goes
@@ -106,6 +108,9 @@ bool ObjectReader::readSymbols(Coff& coff) {
     fail("' could not read symbol table.");
     return false;
   }
+  // The old format's file names go to the string table, which the section
+  // names share, so its symbols are always taken apart.
+  if (!(tables_ & Coff::SYMBOLS) && !oldFormat_) return true;
   std::vector<syment> table(count);
   if (!readAt(coff.cFileHdr.f_symptr, table.data(), size)) {
     fail("' could not read symbol table.");
@@ -163,10 +168,14 @@ bool ObjectReader::readLineNumbers(const scnhdr& h, const std::string& name, Cof
     fail("' could not read line numbers.");
     return false;
   }
+  if (!(tables_ & Coff::LINE_NUMBERS)) return true;
   // The section's list is looked up once, and only when a record goes in.
-  std::list<coff_lineno>* lines = nullptr;
+  LineNumbers* lines = nullptr;
   auto append = [&](const coff_lineno& line) {
-    if (!lines) lines = &coff.cLineNums[name];
+    if (!lines) {
+      lines = &coff.cLineNums[name];
+      lines->reserve(lines->size() + h.s_nlnno);
+    }
     lines->push_back(line);
   };
   uint32_t function = 0;
@@ -195,6 +204,7 @@ bool ObjectReader::readRelocations(const scnhdr& h, const std::string& name, Cof
     fail("' could not read relocation info.");
     return false;
   }
+  if (!(tables_ & Coff::RELOCATIONS)) return true;
   std::list<reloc>& relocs = coff.cRelocs[name];
   for (uint32_t j = 0; j < h.s_nreloc; ++j) {
     const uint64_t position = h.s_relptr + size * j;
@@ -221,7 +231,7 @@ bool ObjectReader::readHeader(uint32_t index, scnhdr& header) {
 bool ObjectReader::readSection(int32_t number, const scnhdr& h, Coff& coff) {
   std::string name = Coff::getName(h, coff.cStrings);
   coff.cScnHdr[name] = h;
-  coff.cScnNum[number] = name;
+  coff.cScnNum.emplace_hint(coff.cScnNum.end(), number, name);  // numbers come in order
   if (h.s_size == 0) return true;
   if (h.s_scnptr == 0 || !hasFileData(h)) {
     if (h.s_size > kMaxZeroFilledSection) {
@@ -297,8 +307,8 @@ Coff* ObjectReader::read() {
 
 }  // namespace
 
-Coff* Coff::make(const FileBytes& bytes, const std::string& name) {
-  return ObjectReader(bytes, name).read();
+Coff* Coff::make(const FileBytes& bytes, const std::string& name, unsigned tables) {
+  return ObjectReader(bytes, name, tables).read();
 }
 
 Coff* Coff::make(FILE* file, int32_t base, const std::string& name) {
@@ -306,7 +316,7 @@ Coff* Coff::make(FILE* file, int32_t base, const std::string& name) {
   return make(FileBytes{reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, name);
 }
 
-Coff* Coff::make(const std::string& fileName) {
+Coff* Coff::make(const std::string& fileName, unsigned tables) {
   FILE* file = std::fopen(fileName.c_str(), "rb");
   if (!file) {
     std::ostringstream text;
@@ -314,7 +324,9 @@ Coff* Coff::make(const std::string& fileName) {
     Error::report(Error::error, "Coff::make()", text, false);
     return nullptr;
   }
-  Coff* coff = make(file, 0, fileName);
+  const std::string bytes = readToEnd(file, 0);
   std::fclose(file);
+  Coff* coff = make(FileBytes{reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()},
+                    fileName, tables);
   return coff;
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <ostream>
+#include <utility>
 
 Data::Data() : cSize(0), cBytes(nullptr) {}
 
@@ -21,6 +22,18 @@ Data& Data::operator=(const Data& other) {
     Data copy(other);
     std::swap(cSize, copy.cSize);
     std::swap(cBytes, copy.cBytes);
+  }
+  return *this;
+}
+
+Data::Data(Data&& other) noexcept
+    : cSize(std::exchange(other.cSize, 0)), cBytes(std::exchange(other.cBytes, nullptr)) {}
+
+Data& Data::operator=(Data&& other) noexcept {
+  if (this != &other) {
+    delete[] cBytes;
+    cSize = std::exchange(other.cSize, 0);
+    cBytes = std::exchange(other.cBytes, nullptr);
   }
   return *this;
 }

@@ -11,6 +11,9 @@ class Data {
   explicit Data(uint32_t size);  // that many zero bytes
   Data(const Data& other);
   Data& operator=(const Data& other);
+  // Moves hand the bytes over: sections go into maps and vectors whole.
+  Data(Data&& other) noexcept;
+  Data& operator=(Data&& other) noexcept;
   ~Data();
 
   // Writable in place (the linker patches fields through it); null when empty.

@@ -5,10 +5,12 @@ std::map<std::string, int>& Debug::table() {
   return cSwitch;
 }
 
-Debug::Debug(const std::string& name) : cName(name) { table().emplace(name, 0); }
+Debug::Debug(const std::string& name) : cLevel(&table().emplace(name, 0).first->second) {}
 
-Debug::Debug(const std::string& name, int level) : cName(name) { table()[name] = level; }
+Debug::Debug(const std::string& name, int level) : cLevel(&table()[name]) { *cLevel = level; }
 
-Debug::operator bool() const { return table()[cName] != 0; }
+Debug::operator bool() const { return *cLevel != 0; }
 
-void Debug::cleanup() { table().clear(); }
+void Debug::cleanup() {
+  for (auto& channel : table()) channel.second = 0;
+}

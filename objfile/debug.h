@@ -13,9 +13,12 @@ class Debug {
 
   explicit operator bool() const;
 
+  // Switches every channel off.
   static void cleanup();
 
  private:
   static std::map<std::string, int>& table();
-  std::string cName;
+  // The channel's level in the table, whose entries stay put for the life
+  // of the program, so a handle tested on every line costs no look-up.
+  int* cLevel;
 };

@@ -1,7 +1,9 @@
 // The listing: every source file that the object names, line by line, with
 // the code each line produced and its disassembly. Every row and banner line
 // also adds one record to the COD line table.
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 
@@ -39,11 +41,6 @@ const char kDashLine[] =
     "-------  -------  -----------------------  ---------------------------------------------"
     "----------------------------------  -----\n";
 
-void appendPadded(std::string& out, const std::string& text, size_t width) {
-  out += text;
-  if (text.size() < width) out.append(width - text.size(), ' ');
-}
-
 // Lowercase hexadecimal, zero-filled to at least `digits` digits ("%0*lx").
 std::string zeroHex(uint32_t value, size_t digits) {
   static const char kDigits[] = "0123456789abcdef";
@@ -58,22 +55,42 @@ std::string zeroHex(uint32_t value, size_t digits) {
   return text;
 }
 
+// Copies `text` to `at` and fills with blanks up to `width`; the end.
+char* putPadded(char* at, const std::string& text, size_t width) {
+  std::memcpy(at, text.data(), text.size());
+  at += text.size();
+  if (text.size() < width) {
+    std::memset(at, ' ', width - text.size());
+    at += width - text.size();
+  }
+  return at;
+}
+
+char* putBlanks(char* at, size_t count) {
+  std::memset(at, ' ', count);
+  return at + count;
+}
+
 // One listing row: address, value, disassembly, source text and file name,
-// formatted into `out`, whose storage serves row after row.
+// formatted into `out`, whose storage serves row after row. A listing has a
+// row per source line and per code word, so the row is laid out in place.
 void formatRow(std::string& out, const std::string& address, const std::string& value,
                const std::string& disassembly, const std::string& source,
                const std::string& file) {
-  out.clear();
-  appendPadded(out, address, 6);
-  out += "   ";
-  appendPadded(out, value, 6);
-  out += "   ";
-  appendPadded(out, disassembly, 24);
-  out += ' ';
-  appendPadded(out, source, 80);
-  out += ' ';
-  out += file;
-  out += '\n';
+  auto width = [](const std::string& text, size_t column) { return std::max(text.size(), column); };
+  out.resize(width(address, 6) + 3 + width(value, 6) + 3 + width(disassembly, 24) + 1 +
+             width(source, 80) + 1 + file.size() + 1);
+  char* at = &out[0];
+  at = putPadded(at, address, 6);
+  at = putBlanks(at, 3);
+  at = putPadded(at, value, 6);
+  at = putBlanks(at, 3);
+  at = putPadded(at, disassembly, 24);
+  at = putBlanks(at, 1);
+  at = putPadded(at, source, 80);
+  at = putBlanks(at, 1);
+  at = putPadded(at, file, 0);
+  *at = '\n';
 }
 
 // Whether a ".file" entry has its aux entry behind it, and whether that
@@ -256,18 +273,20 @@ bool Coff2Cod::doNextFile(const Coff& coff, uint32_t& index) {
   return true;
 }
 
-// The disassembly of one row's word. The counter says how many rows still
-// belong to the instruction decoded last: a row that continues a two-word
-// instruction shows no text.
-static std::string disassemble(uint32_t address, uint16_t value, uint16_t next, InstSet instSet,
-                               uint8_t& wordCounter) {
+// The disassembly of one row's word into `text`. The counter says how many
+// rows still belong to the instruction decoded last: a row that continues a
+// two-word instruction shows no text.
+static void disassemble(std::string& text, uint32_t address, uint16_t value, uint16_t next,
+                        InstSet instSet, uint8_t& wordCounter) {
+  text.clear();
   bool begins = wordCounter == 0 || --wordCounter == 0;
-  if (!begins) return std::string();
+  if (!begins) return;
   if (!isOpcodeValid(value, instSet)) {
     wordCounter = 0;
-    return "??? Illegal Opcode";
+    text = "??? Illegal Opcode";
+    return;
   }
-  return disasm(address, value, next, &wordCounter, instSet);
+  text = disasm(address, value, next, &wordCounter, instSet);
 }
 
 // Rows of one section follow each other, so the last section looked up is
@@ -289,7 +308,7 @@ void Coff2Cod::writeRows(const Coff& coff, const Device& device, uint32_t fileIn
                          const std::string& fileName, uint8_t& wordCounter) {
   bool wrote = false;
   auto byFile = cLine.find(static_cast<int32_t>(fileIndex));
-  const std::list<LstLine>* entries = nullptr;
+  const std::vector<LstLine>* entries = nullptr;
   if (byFile != cLine.end()) {
     auto byLine = byFile->second.find(static_cast<long>(line));
     if (byLine != byFile->second.end()) entries = &byLine->second;
@@ -313,18 +332,18 @@ void Coff2Cod::writeRows(const Coff& coff, const Device& device, uint32_t fileIn
       // A row whose address holds no whole word of its section shows what
       // bytes there are and no disassembly.
       uint16_t value = 0;
-      std::string text;
+      cDisassembly.clear();
       if (offset + 2 <= size) {
         value = getLe16(bytes + offset);
         uint16_t next = offset + 4 <= size ? getLe16(bytes + offset + 2) : 0;
-        text = disassemble(address, value, next, device.instSet, wordCounter);
+        disassemble(cDisassembly, address, value, next, device.instSet, wordCounter);
       } else {
         if (offset < size) value = bytes[offset];
         wordCounter = 0;
       }
       std::string addressText = zeroHex(address, 6);
       std::string valueText = zeroHex(value, 4);
-      formatRow(cRow, addressText, valueText, text, wrote ? kNone : source,
+      formatRow(cRow, addressText, valueText, cDisassembly, wrote ? kNone : source,
                 wrote ? kNone : fileName);
       writeListLine(cRow);
       wrote = true;

@@ -138,9 +138,13 @@ void Coff2Cod::buildLineMap(const Coff& coff) {
     if (Coff::getScnType(section.second) != Coff::SCN_CODE) continue;
     auto lines = coff.cLineNums.find(section.first);
     if (lines == coff.cLineNums.end()) continue;
+    // A section's entries mostly name one source file after another.
+    long source = 0;
+    std::map<long, std::vector<LstLine>>* file = nullptr;
     for (const coff_lineno& entry : lines->second) {
-      long source = static_cast<int32_t>(entry.l_srcndx);
-      cLine[source][entry.l_lnno].push_back(LstLine(section.first, entry));
+      long next = static_cast<int32_t>(entry.l_srcndx);
+      if (!file || next != source) file = &cLine[source = next];
+      (*file)[entry.l_lnno].emplace_back(section.first, entry);
     }
   }
 

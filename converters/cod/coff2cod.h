@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "LanguageToolShared/mgproc.h"
 #include "converters/cod/cod.h"
@@ -49,7 +50,7 @@ class Coff2Cod : public Cod {
   int32_t cLineCount = 0;
   FILE* cListFile = nullptr;
   std::map<int32_t, int32_t> cFileNumbers;
-  std::map<long, std::map<long, std::list<LstLine>>> cLine;
+  std::map<long, std::map<long, std::vector<LstLine>>> cLine;  // file -> line -> code
 
  private:
   struct Device {
@@ -75,7 +76,8 @@ class Coff2Cod : public Cod {
 
   std::time_t cBannerTime = 0;
   std::unique_ptr<ListingIndex> cIndex;
-  std::string cRow;  // the listing row being written
+  std::string cRow;          // the listing row being written
+  std::string cDisassembly;  // its disassembly column
   SectionView cSection;
 };
 

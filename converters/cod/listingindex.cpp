@@ -1,19 +1,36 @@
 #include "converters/cod/listingindex.h"
 
+#include <cstring>
+#include <string_view>
+
 namespace cod {
 
 ListingIndex::ListingIndex(const Coff& coff) : cCoff(coff), cKinds(coff.cSymbols.size(), unnamed) {}
 
+namespace {
+
+ListingIndex::Kind kindOfName(std::string_view name) {
+  if (name == ".file") return ListingIndex::file;
+  if (name == ".eof") return ListingIndex::eof;
+  if (name == ".list") return ListingIndex::list;
+  if (name == ".nolist") return ListingIndex::nolist;
+  return ListingIndex::other;
+}
+
+}  // namespace
+
+// Names are compared where they lie: every symbol is looked at once, most of
+// them with long names from the string table.
 ListingIndex::Kind ListingIndex::kind(uint32_t index) {
   Kind& k = cKinds[index];
   if (k != unnamed) return k;
   if (cCoff.cAuxKinds[index] != 0) return k = aux;
-  std::string name = Coff::getName(cCoff.cSymbols[index], cCoff.cStrings);
-  if (name == ".file") return k = file;
-  if (name == ".eof") return k = eof;
-  if (name == ".list") return k = list;
-  if (name == ".nolist") return k = nolist;
-  return k = other;
+  const syment& symbol = cCoff.cSymbols[index];
+  if (!Coff::needsString(symbol))
+    return k = kindOfName({symbol._n_name, strnlen(symbol._n_name, sizeof symbol._n_name)});
+  auto stored = cCoff.cStrings.find(static_cast<int32_t>(symbol._n_offset));
+  if (stored == cCoff.cStrings.end()) return k = kindOfName(Coff::getName(symbol, cCoff.cStrings));
+  return k = kindOfName(stored->second);
 }
 
 uint32_t ListingIndex::stop(uint32_t index) {

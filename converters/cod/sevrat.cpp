@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
   if (noListing && pageLengthGiven)
     Error::report(Error::warning, "main()", "no listing file generated: /n switch ignored", false);
 
-  std::unique_ptr<Coff> coff(Coff::make(input));
+  // The COD file and the listing never look at relocations.
+  std::unique_ptr<Coff> coff(Coff::make(input, Coff::SYMBOLS | Coff::LINE_NUMBERS));
   if (!coff) Error::terminate(1);
   cod::Coff2Cod converter;
   cod::Cod* model = converter.transform(*coff, pageLength, noListing);

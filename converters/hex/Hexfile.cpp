@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <numeric>
 #include <ostream>
+#include <utility>
 
 #include "converters/hex/intelrecord.h"
 #include "objfile/error.h"
@@ -13,7 +14,8 @@
 namespace {
 
 void appendDataRecord(std::string& out, uint16_t address, const uint8_t* data, size_t length) {
-  out += intelhex::record(intelhex::kData, address, data, length);
+  intelhex::appendRecord(out, intelhex::kData, address, data, length,
+                         static_cast<unsigned>(length));
   out += '\n';
 }
 
@@ -60,8 +62,7 @@ void HexRange::print(std::ostream& out) const {
 
 bool hexrange_less(const HexRange& a, const HexRange& b) { return a.cStart < b.cStart; }
 
-// A range copies its bytes whenever it is moved, so the order is sorted
-// first and each range then moved into place once.
+// The order is sorted first and each range then moved into place once.
 void Hex::sortRanges() {
   std::vector<size_t> order(cRanges.size());
   std::iota(order.begin(), order.end(), 0);
@@ -69,7 +70,7 @@ void Hex::sortRanges() {
                    [&](size_t a, size_t b) { return hexrange_less(cRanges[a], cRanges[b]); });
   std::vector<HexRange> sorted;
   sorted.reserve(cRanges.size());
-  for (size_t i : order) sorted.push_back(cRanges[i]);
+  for (size_t i : order) sorted.push_back(std::move(cRanges[i]));
   cRanges.swap(sorted);
 }
 

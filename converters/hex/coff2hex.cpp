@@ -45,16 +45,19 @@ Hex* coff2hex::transform(Coff& coff, std::list<AddrRange>& ranges) {
   const uint32_t bytesPerWord = (widthBits + 7) / 8;
   bool selected = false;
   cRanges.reserve(cRanges.size() + coff.cScnHdr.size());
+  // Both maps are ordered by name, so the bytes are found walking beside
+  // the headers.
+  auto raw = coff.cRawData.begin();
   for (const auto& entry : coff.cScnHdr) {
     const std::string& name = entry.first;
+    while (raw != coff.cRawData.end() && raw->first < name) ++raw;
     int type = Coff::getScnType(entry.second);
     if (type != kCode && type != kRomData) continue;
 
     // A working copy of the section's bytes, its last word completed with
     // zero bytes; the object itself is left alone.
     std::vector<char> bytes;
-    auto raw = coff.cRawData.find(name);
-    if (raw != coff.cRawData.end() && raw->second.size() > 0) {
+    if (raw != coff.cRawData.end() && raw->first == name && raw->second.size() > 0) {
       const char* data = reinterpret_cast<const char*>(raw->second.bytes());
       bytes.assign(data, data + raw->second.size());
     }

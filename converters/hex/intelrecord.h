@@ -20,20 +20,26 @@ inline void appendByte(std::string& out, unsigned value) {
   out += kDigits[value & 0xF];
 }
 
-// One record without its line end. The length field is `count`: the word
-// formats count words, not the data bytes.
-inline std::string record(uint8_t type, uint16_t address, const uint8_t* data, size_t length, unsigned count) {
+// One record without its line end, added to `out`. The length field is
+// `count`: the word formats count words, not the data bytes.
+inline void appendRecord(std::string& out, uint8_t type, uint16_t address, const uint8_t* data,
+                         size_t length, unsigned count) {
   unsigned sum = count + (address >> 8) + (address & 0xFFu) + type;
-  std::string line = ":";
-  appendByte(line, count);
-  appendByte(line, address >> 8);
-  appendByte(line, address & 0xFFu);
-  appendByte(line, type);
+  out += ':';
+  appendByte(out, count);
+  appendByte(out, address >> 8);
+  appendByte(out, address & 0xFFu);
+  appendByte(out, type);
   for (size_t i = 0; i < length; ++i) {
-    appendByte(line, data[i]);
+    appendByte(out, data[i]);
     sum += data[i];
   }
-  appendByte(line, (0x100 - (sum & 0xFF)) & 0xFF);
+  appendByte(out, (0x100 - (sum & 0xFF)) & 0xFF);
+}
+
+inline std::string record(uint8_t type, uint16_t address, const uint8_t* data, size_t length, unsigned count) {
+  std::string line;
+  appendRecord(line, type, address, data, length, count);
   return line;
 }
 

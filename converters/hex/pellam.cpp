@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
   CommandLine line;
   if (!parseCommandLine(argc, argv, line)) return 1;
 
-  std::unique_ptr<Coff> coff(Coff::make(line.fileName));
+  // Program memory is all the hex file shows.
+  std::unique_ptr<Coff> coff(Coff::make(line.fileName, Coff::NO_TABLES));
   if (!coff) Error::terminate(1);
   if (line.format == Hex::INHX8S && coff->cOptHdr.rom_width_bits == 8)
     Error::report(Error::error, "main()", "split hex file format not supported for this family",

@@ -207,7 +207,7 @@ TEST(Link, ObjectsAndALibraryGiveAVerifiedObjectAndItsMap) {
   }
   EXPECT_EQ(out->cStrings, kStrings);
   EXPECT_EQ(out->cLineNums["main_code"],
-            (std::list<coff_lineno>{{0, 10, 0, LINENO_HASFCN, 2}, {0, 11, 4, 0, 0}}));
+            (LineNumbers{{0, 10, 0, LINENO_HASFCN, 2}, {0, 11, 4, 0, 0}}));
 }
 
 TEST(Link, StrippedOutputHasNoSymbolsOrLinesAndStillReadsBack) {

@@ -142,7 +142,7 @@ TEST(OutputLineNumbers, CodeLinesWithIndicesOfTheOutputTable) {
     }
     EXPECT_EQ(lines.size(), 1u);
     // a.o has 3 slots and the first b.o one: bases 0, 3 and 4.
-    EXPECT_EQ(lines.at(".code"), (std::list<coff_lineno>{{0, 1, 0, 1, 2}, {0, 2, 2, 0, 0},
+    EXPECT_EQ(lines.at(".code"), (LineNumbers{{0, 1, 0, 1, 2}, {0, 2, 2, 0, 0},
                                                          {3, 7, 4, 0, 3}, {4, 9, 6, 1, 4}}));
   }
 }

@@ -192,10 +192,10 @@ TEST(SymbolRelocation, LineNumbersOfCodeSectionsMove) {
   b.cLineNums[".code"] = {{3, 5, 4, 0, 0}};
   std::string error;
   ASSERT_TRUE(relocate(link, error)) << error;
-  const std::list<coff_lineno> moved = {{1, 10, 0x80, 1, 7}, {1, 11, 0x82, 0, 0}, {1, 12, 0x86, 0, 0}};
+  const LineNumbers moved = {{1, 10, 0x80, 1, 7}, {1, 11, 0x82, 0, 0}, {1, 12, 0x86, 0, 0}};
   EXPECT_EQ(a.cLineNums[".code"], moved);
-  EXPECT_EQ(a.cLineNums[".idata"], (std::list<coff_lineno>{{1, 20, 0, 0, 0}}));
-  EXPECT_EQ(b.cLineNums[".code"], (std::list<coff_lineno>{{3, 5, 0x8C, 0, 0}}));
+  EXPECT_EQ(a.cLineNums[".idata"], (LineNumbers{{1, 20, 0, 0, 0}}));
+  EXPECT_EQ(b.cLineNums[".code"], (LineNumbers{{3, 5, 0x8C, 0, 0}}));
 }
 
 TEST(ExternalResolution, SectionReferencesTakeTheSectionStart) {

@@ -83,8 +83,16 @@ TEST(Debug, ChannelsAreOffUntilALevelIsSet) {
   EXPECT_FALSE(Debug("Test::chan"));
   Debug("Test::neg", -1);
   EXPECT_TRUE(Debug("Test::neg"));
+  // A handle kept for repeated tests follows its channel's level.
+  const Debug kept("Test::kept");
+  EXPECT_FALSE(kept);
+  Debug("Test::kept", 2);
+  EXPECT_TRUE(kept);
   Debug::cleanup();
   EXPECT_FALSE(Debug("Test::neg"));
+  EXPECT_FALSE(kept);
+  Debug("Test::kept", 1);
+  EXPECT_TRUE(kept);
 }
 
 TEST(Version, Banners) {

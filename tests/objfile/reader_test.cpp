@@ -1,3 +1,4 @@
+#include <cstring>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -91,10 +92,56 @@ TEST(Reader, FailuresNameWhatCouldNotBeRead) {
     EXPECT_EQ(out.text(), std::string("Error - Coff file 'bad.o") + c.ending + "\n");
     EXPECT_EQ(Error::errors(), errors + 1);
   }
+  // A reader that builds no tables still checks them all.
+  for (const auto& c : cases) {
+    CaptureStdout out;
+    FileBytes bytes{reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size()};
+    CoffPtr coff(Coff::make(bytes, "bad.o", Coff::NO_TABLES));
+    EXPECT_FALSE(coff) << c.ending;
+    EXPECT_EQ(out.text(), std::string("Error - Coff file 'bad.o") + c.ending + "\n");
+  }
 
   CaptureStdout out;
   EXPECT_FALSE(Coff::make("/nonexistent/dir/x.o"));
   EXPECT_EQ(out.text(), "Error - Could not open Coff file '/nonexistent/dir/x.o' for reading.\n");
+}
+
+// Converters name the tables they use; the rest of the object is read alike.
+TEST(Reader, BuildsOnlyTheTablesAskedFor) {
+  const std::string bytes = layOut(richModel());
+  const FileBytes file{reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()};
+  CoffPtr all(Coff::make(file, "rich.o"));
+  ASSERT_TRUE(all);
+  ASSERT_FALSE(all->cSymbols.empty() || all->cRelocs.empty() || all->cLineNums.empty());
+  struct Case {
+    unsigned tables;
+    bool symbols, relocations, lines;
+  } cases[] = {
+      {Coff::NO_TABLES, false, false, false},
+      {Coff::SYMBOLS | Coff::LINE_NUMBERS, true, false, true},
+      {Coff::RELOCATIONS, false, true, false},
+  };
+  for (const Case& c : cases) {
+    CaptureStdout out;
+    CoffPtr some(Coff::make(file, "rich.o", c.tables));
+    ASSERT_TRUE(some) << c.tables;
+    EXPECT_EQ(out.text(), "");
+    EXPECT_EQ(some->cScnNum, all->cScnNum);
+    EXPECT_EQ(some->cStrings, all->cStrings);
+    EXPECT_EQ(std::memcmp(&some->cFileHdr, &all->cFileHdr, sizeof(filehdr)), 0);
+    EXPECT_EQ(std::memcmp(&some->cOptHdr, &all->cOptHdr, sizeof(opthdr)), 0);
+    for (const auto& header : all->cScnHdr)
+      EXPECT_EQ(std::memcmp(&some->cScnHdr.at(header.first), &header.second, sizeof(scnhdr)), 0);
+    for (const auto& section : all->cRawData) {
+      const Data& data = some->cRawData.at(section.first);
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(data.bytes()), data.size()),
+                std::string(reinterpret_cast<const char*>(section.second.bytes()),
+                            section.second.size()));
+    }
+    EXPECT_EQ(some->cSymbols.size(), c.symbols ? all->cSymbols.size() : 0u) << c.tables;
+    EXPECT_EQ(some->cRelocs, c.relocations ? all->cRelocs : decltype(all->cRelocs)()) << c.tables;
+    EXPECT_EQ(some->cLineNums, c.lines ? all->cLineNums : decltype(all->cLineNums)()) << c.tables;
+  }
 }
 
 TEST(Reader, ObjectsWithoutSymbolsAreReadable) {
