@@ -11,6 +11,7 @@
 #include "compiler/front/type.h"
 
 struct hinst_t;
+struct pcodehl_t;
 struct sym_t;
 struct typehl_t;
 
@@ -27,7 +28,7 @@ struct init_list_item_t {
 // The unit and its functions.
 void trnInitialize();
 stmt_t* trnPostProcess(stmt_t* list);
-stmt_t* trnPragma(pragma_t record, int32_t line, const char* file);
+pcodell_t* trnPragma(pragma_t record, int32_t line, const char* file);
 sym_t* trnBeginFunction(const char* name, int32_t line, const char* file);
 void trnBeginFunctionBody();
 stmt_t* trnFunction(sym_t* function, stmt_t* parameters, stmt_t* body, int32_t line,
@@ -44,6 +45,8 @@ sym_t* trnDeclareType(type_t* type, int32_t line, const char* file);
 init_list_item_t* trnInitializerValue(pcodell_t* tree);
 init_list_item_t* trnInitializerList(init_list_item_t* first, init_list_item_t* rest, int braced);
 stmt_t* trnProcessInitializers(sym_t* symbol, init_list_item_t* list);
+// The value of an array size, bit width or enumerator; null for no tree.
+pcodell_t* trnConstantExpression(pcodehl_t* tree);
 
 // Operands and conversions.
 pcodell_t* trnNop(int32_t line, const char* file);
