@@ -42,7 +42,6 @@ bool s_widen_param_frame(uint32_t size) {
 
 }  // namespace
 
-sym_t* trnCurrentFunction() { return s_definition().function; }
 sym_t* trn_return_label() { return s_definition().return_label; }
 type_t* trn_return_type() { return s_definition().return_type; }
 uint32_t trn_param_frame_size() { return s_definition().param_frame; }
