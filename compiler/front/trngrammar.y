@@ -1,0 +1,499 @@
+%{
+// The tree translator: the syntax tree is fed back, node by node in
+// pre-order, to a parser of its shapes whose actions translate each C
+// construct into low-level trees. The grammar thereby also checks that the
+// tree has a shape the translator knows.
+
+// Refusals are reported like every other diagnostic, at the node fed last.
+#undef yyerror
+
+#include <cstdio>
+#include <cstring>
+
+#include "compiler/front/cerror.h"
+#include "compiler/front/compiler.h"
+#include "compiler/front/pcodehl.h"
+#include "compiler/front/position.h"
+#include "compiler/front/settings.h"
+#include "compiler/front/symtbl.h"
+#include "compiler/front/trn.h"
+#include "compiler/front/trntranslate.h"
+#include "compiler/front/unitmem.h"
+
+// The parser's own reports keep the texts users of this compiler know.
+#define YY_(Msgid) zz_message(Msgid)
+static const char* zz_message(const char* text) {
+  return std::strcmp(text, "memory exhausted") == 0 ? "yacc stack overflow" : text;
+}
+#define YYINITDEPTH 200
+#define YYMAXDEPTH 131072
+
+// The line and file of a token's node.
+#define AT(node) (node)->line, (node)->file
+%}
+
+%define api.prefix {zz}
+%expect 0
+
+%code requires {
+#include <cstdint>
+
+#include "compiler/front/pcodehl.h"
+#include "compiler/front/pcodell.h"
+
+struct init_list_item_t;
+struct sym_t;
+struct type_t;
+
+// The state of one call's argument translation.
+struct call_ctx_t {
+  uint32_t flags;  // CALL_HAS_PROTOTYPE, CALL_HAS_ELLIPSIS
+  pcodell_t* arg;  // this argument's node; for a whole list, its first
+  param_t* param;  // the parameter the next argument meets
+  int32_t argno;  // the argument just translated, from 1
+  pcodell_t* callee;  // the called pointer to a function, or null
+};
+enum { CALL_HAS_PROTOTYPE = 1, CALL_HAS_ELLIPSIS = 2 };
+
+struct block_value_t {
+  stmt_t* stmts;
+  int32_t close_line;  // the closing brace
+  const char* close_file;
+};
+struct loop_value_t {
+  sym_t* break_label;
+  sym_t* continue_label;
+};
+}
+
+%union {
+  pcodehl_t* node;
+  stmt_t* stmts;
+  pcodell_t* tree;
+  init_list_item_t* init;
+  sym_t* sym;
+  type_t* type;
+  call_ctx_t ctx;
+  block_value_t block;
+  loop_value_t loop;
+}
+
+%code {
+int zzlex();
+
+namespace {
+
+struct feed_t {
+  pcodehl_t* root = nullptr;
+  pcodehl_t* next = nullptr;
+  pcodehl_t* last = nullptr;  // threading cursor
+  bool first_time = true;
+  bool done = false;
+  stmt_t* result = nullptr;
+  sym_t* decl_sym = nullptr;
+};
+feed_t feed;
+
+// Frees the operand a skipped operator leaves, keeping the other.
+pcodell_t* zz_keep(pcodell_t* kept, pcodell_t* dropped) {
+  if (dropped && dropped != kept) pcodellFreeTree(dropped);
+  return kept;
+}
+
+// The declared type, after refusing an object of an incomplete struct or
+// union; declares the name when a type is left.
+type_t* zz_declare(pcodehl_t* decl, pcodehl_t* ident) {
+  feed.decl_sym = nullptr;
+  type_t* type = trnResolveType(decl->payload.decl.type, AT(decl));
+  if (type && type->type == SUE_TYPE && type->data.sue.tag->kind != ENUM_TAG &&
+      !type->data.sue.tag->type) {
+    post_error(1165, type->data.sue.tag->name);
+    type = nullptr;
+  }
+  if (type) {
+    const int parameter = trnInFunction() && !trnInFunctionBody() ? 1 : 0;
+    feed.decl_sym = trn_declare_sym(ident->payload.ident.name, type,
+                                    trnResolveSclass(decl->payload.decl.type), 0, parameter,
+                                    AT(decl));
+  }
+  return type;
+}
+
+stmt_t* zz_nop(const pcodehl_t* node) { return stmtCreate(trnNop(AT(node))); }
+
+call_ctx_t zz_call_context(pcodell_t* callee) {
+  call_ctx_t ctx{};
+  const type_t* type = callee ? callee->type : nullptr;
+  if (!type || !is_type_pointer(type) || !type->next || !is_type_function(type->next)) return ctx;
+  const type_t* function = type->next;
+  ctx.flags = (function->data.fn.is_prototype ? CALL_HAS_PROTOTYPE : 0) |
+              (function->data.fn.is_ellipsis ? CALL_HAS_ELLIPSIS : 0);
+  ctx.param = function->data.fn.params;
+  ctx.callee = callee;
+  return ctx;
+}
+
+call_ctx_t zz_argument(const call_ctx_t& before, pcodell_t* value, const pcodehl_t* node) {
+  call_ctx_t ctx{};
+  ctx.argno = before.argno + 1;
+  const int extra = before.flags == CALL_HAS_PROTOTYPE ? 0 : 1;
+  ctx.arg = trnArg(value, before.param, before.callee, ctx.argno, extra, AT(node));
+  ctx.param = before.param ? before.param->next : nullptr;
+  ctx.flags = before.flags;
+  ctx.callee = before.callee;
+  return ctx;
+}
+
+}  // namespace
+}
+
+%token <node> T_NOP 1000
+%token <node> T_ADD 1001
+%token <node> T_SUB 1002
+%token <node> T_MUL 1003
+%token <node> T_DIV 1004
+%token <node> T_MOD 1005
+%token <node> T_PREINC 1006
+%token <node> T_PSTINC 1007
+%token <node> T_MINUS 1008
+%token <node> T_PLUS 1009
+%token <node> T_PREDEC 1010
+%token <node> T_PSTDEC 1011
+%token <node> T_INDIR 1012
+%token <node> T_REF 1013
+%token <node> T_INDEX 1014
+%token <node> T_EQ 1015
+%token <node> T_NE 1016
+%token <node> T_LT 1017
+%token <node> T_GT 1018
+%token <node> T_LTE 1019
+%token <node> T_GTE 1020
+%token <node> T_LNOT 1021
+%token <node> T_LAND 1022
+%token <node> T_LOR 1023
+%token <node> T_BNOT 1024
+%token <node> T_BAND 1025
+%token <node> T_BOR 1026
+%token <node> T_BXOR 1027
+%token <node> T_SHR 1028
+%token <node> T_SHL 1029
+%token <node> T_IF 1030
+%token <node> T_IFE 1031
+%token <node> T_JMP 1032
+%token <node> T_CALL 1033
+%token <node> T_SWITCH 1034
+%token <node> T_CASE 1035
+%token <node> T_WHILE 1036
+%token <node> T_DO 1037
+%token <node> T_FORPRE 1038
+%token <node> T_FORCOND 1039
+%token <node> T_FORPOST 1040
+%token <node> T_BREAK 1041
+%token <node> T_CONTINUE 1042
+%token <node> T_ELSE 1043
+%token <node> T_RETURN 1044
+%token <node> T_DEFAULT 1045
+%token <node> T_ASSIGN 1046
+%token <node> T_MULA 1047
+%token <node> T_DIVA 1048
+%token <node> T_MODA 1049
+%token <node> T_ADDA 1050
+%token <node> T_SUBA 1051
+%token <node> T_SHLA 1052
+%token <node> T_SHRA 1053
+%token <node> T_ANDA 1054
+%token <node> T_ORA 1055
+%token <node> T_XORA 1056
+%token <node> T_COMMA 1057
+%token <node> T_MEMBER 1058
+%token <node> T_COND 1059
+%token <node> T_CONDSEP 1060
+%token <node> T_IDENT 1061
+%token <node> T_CNST 1062
+%token <node> T_STRING 1063
+%token <node> T_ASM 1064
+%token <node> T_SIZEOFEXPR 1065
+%token <node> T_SIZEOFTYPE 1066
+%token <node> T_CAST 1067
+%token <node> T_STMTLST 1068
+%token <node> T_LABEL 1069
+%token <node> T_CSTMT 1070
+%token <node> T_DECL 1071
+%token <node> T_DECLLST 1072
+%token <node> T_FUNCT 1073
+%token <node> T_DEFLST 1075
+%token <node> T_ARG 1076
+%token <node> T_ILIST 1078
+%token <node> T_PRAGMA 1079
+
+%type <stmts> translation_unit ext_def def_list function_def param_decls decl_list decl stmt_list stmt
+%type <block> compound_stmt
+%type <tree> expr lvalue opt_expr
+%type <init> initializer
+%type <node> block_begin
+%type <sym> begin_function
+%type <type> declare
+%type <loop> while_begin do_begin for_begin
+%type <ctx> call_begin arg_begin arg_list
+
+%start translation_unit
+
+%%
+
+translation_unit
+  : ext_def { feed.result = trnPostProcess($1); $$ = feed.result; }
+  ;
+
+ext_def
+  : def_list
+  | decl_list
+  | function_def
+  | T_PRAGMA { $$ = stmtCreate(trnPragma($1->payload.pragma, AT($1))); }
+  ;
+
+def_list
+  : T_DEFLST ext_def ext_def { $$ = stmtAppend($2, $3); }
+  ;
+
+begin_function
+  : %empty {
+      pcodehl_t* funct = $<node>0;
+      $$ = trnBeginFunction(funct->payload.ident.name, AT(funct));
+      sym_begin_function($$, AT(funct));
+    }
+  ;
+
+begin_body
+  : %empty { trnBeginFunctionBody(); }
+  ;
+
+function_def
+  : T_FUNCT begin_function param_decls begin_body compound_stmt {
+      sym_end_function($2, $5.close_line, $5.close_file);
+      $$ = trnFunction($2, $3, $5.stmts, AT($1), $5.close_line, $5.close_file);
+    }
+  ;
+
+param_decls
+  : T_NOP { $$ = zz_nop($1); }
+  | decl_list
+  ;
+
+decl_list
+  : T_DECLLST decl_list decl_list { $$ = stmtAppend($2, $3); }
+  | decl
+  ;
+
+declare
+  : %empty { $$ = zz_declare($<node>-1, $<node>0); }
+  ;
+
+decl
+  : T_DECL T_IDENT declare initializer {
+      $$ = feed.decl_sym ? trnProcessInitializers(feed.decl_sym, $4) : zz_nop($1);
+    }
+  | T_DECL T_NOP {
+      type_t* type = $1->payload.decl.type ? trnResolveType($1->payload.decl.type, AT($1)) : nullptr;
+      if (type) trnDeclareType(type, AT($1));
+      $$ = zz_nop($1);
+    }
+  ;
+
+initializer
+  : T_NOP { $$ = nullptr; }
+  | expr { $$ = trnInitializerValue($1); }
+  | T_ILIST initializer initializer { $$ = trnInitializerList($2, $3, $1->payload.braced & 1); }
+  ;
+
+expr
+  : T_ADD expr expr { $$ = trnAdd($2, $3, 1, AT($1)); }
+  | T_SUB expr expr { $$ = trnSub($2, $3, AT($1)); }
+  | T_MUL expr expr { $$ = trnMul($2, $3, AT($1)); }
+  | T_DIV expr expr { $$ = trnDiv($2, $3, AT($1)); }
+  | T_MOD expr expr { $$ = trnMod($2, $3, AT($1)); }
+  | T_BAND expr expr { $$ = trnBitwiseAnd($2, $3, AT($1)); }
+  | T_BOR expr expr { $$ = trnBitwiseOr($2, $3, AT($1)); }
+  | T_BXOR expr expr { $$ = trnBitwiseXor($2, $3, AT($1)); }
+  | T_SHL expr expr { $$ = trnShiftLeft($2, $3, AT($1)); }
+  | T_SHR expr expr { $$ = trnShiftRight($2, $3, AT($1)); }
+  | T_BNOT expr { $$ = trnBitwiseNot($2, AT($1)); }
+  | T_ASSIGN lvalue expr { $$ = trnConfirmLval($2) ? trnAssign($2, $3, 1, AT($1)) : zz_keep($3, $2); }
+  | T_ADDA lvalue expr { $$ = trnConfirmLval($2) ? trnAddAssign($2, $3, AT($1)) : zz_keep($3, $2); }
+  | T_SUBA lvalue expr { $$ = trnConfirmLval($2) ? trnSubAssign($2, $3, AT($1)) : zz_keep($3, $2); }
+  | T_MULA lvalue expr { $$ = trnConfirmLval($2) ? trnMulAssign($2, $3, AT($1)) : zz_keep($3, $2); }
+  | T_DIVA lvalue expr { $$ = trnConfirmLval($2) ? trnDivAssign($2, $3, AT($1)) : zz_keep($3, $2); }
+  | T_MODA lvalue expr { $$ = trnConfirmLval($2) ? trnModAssign($2, $3, AT($1)) : zz_keep($3, $2); }
+  | T_SHLA lvalue expr { $$ = trnConfirmLval($2) ? trnShiftLeft_assign($2, $3, AT($1)) : zz_keep($3, $2); }
+  | T_SHRA lvalue expr { $$ = trnConfirmLval($2) ? trnShiftRight_assign($2, $3, AT($1)) : zz_keep($3, $2); }
+  | T_ANDA lvalue expr { $$ = trnConfirmLval($2) ? trnAndAssign($2, $3, AT($1)) : zz_keep($3, $2); }
+  | T_ORA lvalue expr { $$ = trnConfirmLval($2) ? trnOrAssign($2, $3, AT($1)) : zz_keep($3, $2); }
+  | T_XORA lvalue expr { $$ = trnConfirmLval($2) ? trnXorAssign($2, $3, AT($1)) : zz_keep($3, $2); }
+  | T_EQ expr expr { $$ = trnEqual($2, $3, AT($1)); }
+  | T_NE expr expr { $$ = trnNotEqual($2, $3, AT($1)); }
+  | T_LT expr expr { $$ = trnLessThan($2, $3, AT($1)); }
+  | T_LTE expr expr { $$ = trnLessThanEqual($2, $3, AT($1)); }
+  | T_GT expr expr { $$ = trnGreaterThan($2, $3, AT($1)); }
+  | T_GTE expr expr { $$ = trnGreaterThanEqual($2, $3, AT($1)); }
+  | T_LOR expr expr { $$ = trn_logical_or($2, $3, AT($1)); }
+  | T_LAND expr expr { $$ = trnLogicalAnd($2, $3, AT($1)); }
+  | T_COND expr T_CONDSEP expr expr { $$ = trnConditional($2, $4, $5, AT($1)); }
+  | T_COMMA expr expr { $$ = trnCommaExpression($2, $3, AT($1)); }
+  | lvalue { $$ = trnLvalueToRvalue($1, $1->line, $1->file); }
+  | T_REF lvalue { $$ = trnConfirmLval($2) ? trnReference($2, AT($1)) : $2; }
+  | T_LNOT expr { $$ = trnLogicalNot($2, AT($1)); }
+  | T_PLUS expr { $$ = trnUnaryPlus($2, AT($1)); }
+  | T_MINUS expr { $$ = trnUnaryMinus($2, AT($1)); }
+  | T_PREINC lvalue { $$ = trnConfirmLval($2) ? trnPreIncrement($2, AT($1)) : $2; }
+  | T_PSTINC lvalue { $$ = trnConfirmLval($2) ? trnPostIncrement($2, AT($1)) : $2; }
+  | T_PREDEC lvalue { $$ = trnConfirmLval($2) ? trnPreDecrement($2, AT($1)) : $2; }
+  | T_PSTDEC lvalue { $$ = trnConfirmLval($2) ? trnPostDecrement($2, AT($1)) : $2; }
+  | T_CAST expr { $$ = trnCast($2, trnResolveType($1->payload.type, AT($1)), AT($1)); }
+  | T_CNST { $$ = trnConstant($1->payload.cnst.type, constant_cell_t{$1->payload.cnst.value}, AT($1)); }
+  | T_SIZEOFEXPR expr { $$ = trnSizeofExpression($2, AT($1)); }
+  | T_SIZEOFTYPE { $$ = trn_sizeof_type($1->payload.type, AT($1)); }
+  | T_CALL expr call_begin arg_list { $$ = trn_call($2, $4.arg, AT($1)); }
+  ;
+
+lvalue
+  : T_IDENT { $$ = trnIdent($1->payload.ident.name, 1, $1->payload.ident.flag, AT($1)); }
+  | T_INDIR expr { $$ = trnIndir($2, AT($1)); }
+  | T_INDEX expr expr { $$ = trnIndex($2, $3, AT($1)); }
+  | T_MEMBER expr {
+      $$ = trnMemberAccess($2, $1->payload.ident.name, $1->payload.ident.flag, AT($1));
+    }
+  | T_STRING { $$ = trnStringLiteral($1->payload.string.text, $1->payload.string.length, AT($1)); }
+  ;
+
+compound_stmt
+  : block_begin decl_list stmt_list {
+      sym_end_block($1->payload.close.line, $1->payload.close.file);
+      $$.stmts = trnCompoundStatement($3, $2);
+      $$.close_line = $1->payload.close.line;
+      $$.close_file = $1->payload.close.file;
+    }
+  | block_begin T_NOP stmt_list {
+      sym_end_block($1->payload.close.line, $1->payload.close.file);
+      $$.stmts = trnCompoundStatement($3, nullptr);
+      $$.close_line = $1->payload.close.line;
+      $$.close_file = $1->payload.close.file;
+    }
+  ;
+
+block_begin
+  : T_CSTMT { $$ = $1; sym_begin_block(AT($1)); }
+  ;
+
+stmt_list
+  : T_STMTLST stmt_list stmt { $$ = stmtAppend($2, $3); }
+  | stmt
+  ;
+
+call_begin
+  : %empty { $$ = zz_call_context($<tree>0); }
+  ;
+
+arg_begin
+  : %empty { $$ = zz_argument($<ctx>-2, $<tree>0, $<node>-1); }
+  ;
+
+arg_list
+  : T_ARG expr arg_begin arg_list {
+      $$ = $3;
+      $$.arg->LEFT_CHILD = $4.arg;
+    }
+  | T_NOP {
+      if ($<ctx>0.param) post_error(1203);
+      $$ = call_ctx_t{};
+      $$.arg = trnNop(AT($1));
+    }
+  ;
+
+switch_begin
+  : %empty { $<tree>0 = trnSwitchStatementBegin($<tree>0, AT($<node>-1)); }
+  ;
+
+while_begin
+  : %empty { trnEnterLoopStatement("while", &$$.continue_label, &$$.break_label); }
+  ;
+
+do_begin
+  : %empty { trnEnterLoopStatement("do", &$$.continue_label, &$$.break_label); }
+  ;
+
+for_begin
+  : %empty { trnEnterLoopStatement("for", &$$.continue_label, &$$.break_label); }
+  ;
+
+stmt
+  : compound_stmt { $$ = $1.stmts; }
+  | T_ASM { $$ = trnAssembly($1->payload.asm_block); }
+  | expr { $$ = stmtCreate($1); }
+  | T_NOP { $$ = zz_nop($1); }
+  | T_PRAGMA { $$ = stmtCreate(trnPragma($1->payload.pragma, AT($1))); }
+  | T_IF expr stmt { $$ = trnIfStatement($2, $3, AT($1)); }
+  | T_IFE expr T_ELSE stmt stmt { $$ = trnIfElseStatement($2, $4, $5, AT($1), AT($3)); }
+  | T_JMP T_IDENT { $$ = trnJumpStatement($2->payload.ident.name, AT($1)); }
+  | T_SWITCH expr switch_begin stmt { $$ = trnSwitchStatementEnd($2, $4, AT($1)); }
+  | T_WHILE while_begin expr stmt {
+      $$ = trnWhileStatement($3, $4, $2.continue_label, $2.break_label, AT($1));
+    }
+  | T_DO do_begin expr stmt {
+      $$ = trnDoWhileStatement($3, $4, $2.continue_label, $2.break_label, $3->line, $3->file);
+    }
+  | T_FORPRE opt_expr for_begin T_FORCOND opt_expr T_FORPOST opt_expr stmt {
+      $$ = trnForStatement($2, $5, $7, $8, $3.continue_label, $3.break_label, AT($1));
+    }
+  | T_RETURN T_NOP { $$ = trnReturnStatement(nullptr, AT($1)); }
+  | T_RETURN expr { $$ = trnReturnStatement($2, AT($1)); }
+  | T_BREAK { $$ = trnBreakStatement(AT($1)); }
+  | T_CONTINUE { $$ = trnContinueStatement(AT($1)); }
+  | T_LABEL stmt { $$ = trnLabel($1->payload.ident.name, $2, AT($1)); }
+  | T_CASE expr stmt { $$ = trnCaseStatement($2, $3, AT($1)); }
+  | T_DEFAULT stmt { $$ = trnDefaultStatement($2, AT($1)); }
+  ;
+
+opt_expr
+  : expr
+  | T_NOP { $$ = nullptr; }
+  ;
+
+%%
+
+int zzlex() {
+  if (feed.first_time) {
+    feed.first_time = false;
+    feed.next = feed.root;
+    sym_enter_file(getSourceFilePath().c_str(), 0, "", 0);
+  }
+  if (feed.done || !feed.next) return -1;
+  pcodehl_t* node = feed.next;
+  yylineno = node->line;
+  yyfilename = node->file ? node->file : "";
+  zzlval.node = node;
+  feed.next = node->next;
+  if (!feed.next) feed.done = true;
+  return node->opcode;
+}
+
+void trnFlattenAST(pcodehl_t* node) {
+  if (!node) return;
+  if (feed.last) feed.last->next = node;
+  feed.last = node;
+  trnFlattenAST(node->left);
+  trnFlattenAST(node->right);
+}
+
+stmt_t* trnTranslateAST(pcodehl_t* root) {
+  feed = feed_t();
+  feed.root = root;
+  yyfilename = "";
+  yylineno = 1;
+  sym_begin_module();
+  trnInitialize();
+  if (debug_trans_flag) hl_print_ast(root);
+  trnFlattenAST(root);
+  if (root) zzparse();
+  if (debug_code_gen_flag && get_error_count() == 0)
+    for (stmt_t* s = feed.result; s; s = s->next) pcodell_dbg_dump_tree(s->tree);
+  return feed.result;
+}
