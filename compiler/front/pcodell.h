@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "compiler/front/constant.h"
+#include "compiler/front/copcodes.h"
 #include "compiler/front/pragma.h"
 
 struct brg_state_t;
@@ -29,8 +30,6 @@ enum pcodell_opcode_t {
 
 enum { I_FIRST_OPCODE = I_NOP, I_LAST_OPCODE = I_SECTION };
 
-// Operations of the commutative operators I_cop...
-enum { B_ADD = 0, B_AND = 1, B_OR = 2, B_XOR = 3 };
 
 // Target kinds of jumps, branches and returns; the translator makes label
 // targets only.

@@ -8,11 +8,10 @@
 // action writes it.
 #include <cstdint>
 
+#include "compiler/back/gendurn-8.h"
+
 struct ocode_t;
 struct sym_t;
-
-// General constant kinds.
-enum { GCNST_INT = 0, GCNST_FLOAT = 1, GCNST_ADDRESS = 2 };
 
 // A location: base symbol (null for the stack frame, which FSR2 addresses),
 // byte offset from it, and the byte size of an aggregate.
@@ -35,16 +34,8 @@ struct attrib_bitf_short_t {
   uint32_t flags;
 };
 
-// A general constant: an integer, a float's bit pattern, or the address of
-// `sym` plus `offset` (kind GCNST_ADDRESS).
-struct attrib_gcnst_t {
-  int32_t kind;
-  union {
-    int32_t value;
-    sym_t* sym;
-  };
-  int32_t offset;
-};
+// A general constant, as the code sequences take it.
+using attrib_gcnst_t = gcnst_t;
 
 struct attrib_logic_t {
   sym_t* true_lbl;

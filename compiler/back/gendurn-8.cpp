@@ -1,0 +1,254 @@
+// Byte operations: the instructions of a cop, general constants into W and
+// into registers, a register combined with a literal, one-bit fields.
+#include "compiler/back/gendurn-8.h"
+
+#include "compiler/back/ocodeseq.h"
+#include "compiler/back/float.h"
+#include "compiler/back/gendurn.h"
+#include "compiler/front/copcodes.h"
+#include "platform/assert.h"
+
+namespace {
+
+struct cop_insts_t {
+  InstType first;  // file form on the first byte
+  InstType literal;
+  InstType next;  // file form on a following byte
+};
+
+// Rows in cop order.
+const cop_insts_t kCopInsts[] = {
+    {ADDWF, ADDLW, ADDWFC},  // B_ADD
+    {ANDWF, ANDLW, ANDWF},   // B_AND
+    {IORWF, IORLW, IORWF},   // B_OR
+    {XORWF, XORLW, XORWF},   // B_XOR
+};
+
+const cop_insts_t& s_cop(int32_t cop) {
+  assert_cop(cop);
+  return kCopInsts[cop];
+}
+
+constexpr uint32_t kByteMask = 0xFF;
+constexpr int32_t kIntegerBytes = 4;
+constexpr int32_t kAddressBytes = 3;  // low, high, upper
+
+uint32_t s_byte_of(int32_t value, int32_t k) {
+  TC_ASSERT(k >= 0 && k < kIntegerBytes);
+  return static_cast<uint32_t>(value >> (8 * k)) & kByteMask;
+}
+
+// MOVLW of byte k of an integer or address constant.
+void s_load_byte(OcodeSeq& e, const gcnst_t& c, int32_t k) {
+  if (c.kind == GCNST_INT) {
+    e.movlw(static_cast<int32_t>(s_byte_of(c.value, k)));
+    return;
+  }
+  TC_ASSERT(c.kind == GCNST_ADDRESS);
+  switch (k) {
+    case 0: e.inst(idurn_LADDRL(c.sym, c.offset)); break;
+    case 1: e.inst(idurn_LADDRH(c.sym, c.offset)); break;
+    case 2: e.inst(idurn_LADDRU(c.sym, c.offset)); break;
+    default: TC_ASSERT(!"an address has bytes 0 to 2");
+  }
+}
+
+ocode_t* s_load_literal(const gcnst_t& c, int32_t k, int32_t line, const char* file) {
+  OcodeSeq e(line, file);
+  s_load_byte(e, c, k);
+  return e.head();
+}
+
+// W op= c: an integer's whole value as the literal, an address's low byte
+// through its relocation.
+ocode_t* s_literal_w(InstType op, inst_t* (*address)(sym_t*, int32_t), const gcnst_t& c, int32_t line,
+                     const char* file) {
+  OcodeSeq e(line, file);
+  if (c.kind == GCNST_INT) {
+    e.lw(op, c.value);
+  } else {
+    TC_ASSERT(c.kind == GCNST_ADDRESS);
+    e.inst(address(c.sym, c.offset));
+  }
+  return e.head();
+}
+
+// The one bit a literal sets (for clearing, pass the complement), or -1.
+int s_single_bit(uint32_t b) { return odurn_log2(b & kByteMask); }
+
+// f op= b with d = 1; `next` for a following byte of a value, whose add
+// must take the carry even when b is 0.
+ocode_t* s_cop_literal_f(int32_t cop, sym_t* sym, int32_t off, int32_t k, int32_t a, bool next, int32_t line,
+                         const char* file) {
+  const cop_insts_t& insts = s_cop(cop);
+  const uint32_t b = static_cast<uint32_t>(k) & kByteMask;
+  OcodeSeq e(line, file);
+  auto through_w = [&] {
+    e.movlw(static_cast<int32_t>(b));
+    e.wf(next ? insts.next : insts.first, sym, off, DEST_F, a);
+  };
+  switch (cop) {
+    case B_ADD:
+      if (b != 0 || next) through_w();
+      break;
+    case B_AND:
+      if (b == kByteMask) break;
+      if (s_single_bit(~b) >= 0) {
+        e.inst(idurn_BCF(sym, off, s_single_bit(~b), a));
+      } else if (b == 0) {
+        e.inst(idurn_CLRF(sym, off, a));
+      } else {
+        through_w();
+      }
+      break;
+    case B_OR:
+      if (b == 0) break;
+      if (s_single_bit(b) >= 0) {
+        e.inst(idurn_BSF(sym, off, s_single_bit(b), a));
+      } else if (b == kByteMask) {
+        e.inst(idurn_SETF(sym, off, a));
+      } else {
+        through_w();
+      }
+      break;
+    case B_XOR:
+      if (b == 0) break;
+      if (s_single_bit(b) >= 0) {
+        e.inst(idurn_BTG(sym, off, s_single_bit(b), a));
+      } else if (b == kByteMask) {
+        e.wf(COMF, sym, off, DEST_F, a);
+      } else {
+        through_w();
+      }
+      break;
+  }
+  return e.head();
+}
+
+}  // namespace
+
+void assert_cop(int32_t cop) { TC_ASSERT(cop >= B_ADD && cop <= B_XOR); }
+
+ocode_t* odurncopLW(int32_t cop, int32_t k, int32_t line, const char* file) {
+  OcodeSeq e(line, file);
+  e.lw(s_cop(cop).literal, k);
+  return e.head();
+}
+
+ocode_t* odurncopWF(int32_t cop, sym_t* sym, int32_t off, int32_t d, int32_t a, int32_t line, const char* file) {
+  OcodeSeq e(line, file);
+  e.wf(s_cop(cop).first, sym, off, d, a);
+  return e.head();
+}
+
+ocode_t* odurncopWFNext(int32_t cop, sym_t* sym, int32_t off, int32_t d, int32_t a, int32_t line,
+                        const char* file) {
+  OcodeSeq e(line, file);
+  e.wf(s_cop(cop).next, sym, off, d, a);
+  return e.head();
+}
+
+ocode_t* odurnSubWF(sym_t* sym, int32_t off, int32_t d, int32_t a, int32_t line, const char* file) {
+  OcodeSeq e(line, file);
+  e.wf(SUBWF, sym, off, d, a);
+  return e.head();
+}
+
+ocode_t* odurnLoadLW(int32_t k, int32_t line, const char* file) {
+  OcodeSeq e(line, file);
+  e.movlw(k);
+  return e.head();
+}
+
+ocode_t* odurnComplementStack8(int32_t off, int32_t line, const char* file) {
+  OcodeSeq e(line, file);
+  if (off == 0) {
+    e.wf(COMF, INDF2sym, 0, DEST_W);
+  } else {
+    e.movlw(off);
+    e.wf(COMF, PLUSW2sym, 0, DEST_W);
+  }
+  return e.head();
+}
+
+ocode_t* odurnLoadLiteralW(gcnst_t c, int32_t line, const char* file) { return s_load_literal(c, 0, line, file); }
+ocode_t* odurnLoadLiteralHighW(gcnst_t c, int32_t line, const char* file) {
+  return s_load_literal(c, 1, line, file);
+}
+ocode_t* odurnLoadLiteralUpperW(gcnst_t c, int32_t line, const char* file) {
+  return s_load_literal(c, 2, line, file);
+}
+ocode_t* odurnLoadLiteralVeryUpperW(gcnst_t c, int32_t line, const char* file) {
+  return s_load_literal(c, 3, line, file);
+}
+
+ocode_t* odurnSubLiteralW(gcnst_t c, int32_t line, const char* file) {
+  return s_literal_w(SUBLW, idurn_SUBADDRL, c, line, file);
+}
+ocode_t* odurnAddLiteralW(gcnst_t c, int32_t line, const char* file) {
+  return s_literal_w(ADDLW, idurn_ADDLWADDRL, c, line, file);
+}
+ocode_t* odurnAndLiteralW(gcnst_t c, int32_t line, const char* file) {
+  return s_literal_w(ANDLW, idurn_ANDLWADDRL, c, line, file);
+}
+ocode_t* odurnORLiteralW(gcnst_t c, int32_t line, const char* file) {
+  return s_literal_w(IORLW, idurn_IORLWADDRL, c, line, file);
+}
+ocode_t* odurnXORLiteralW(gcnst_t c, int32_t line, const char* file) {
+  return s_literal_w(XORLW, idurn_XORLWADDRL, c, line, file);
+}
+
+ocode_t* odurnStoreLiteralF(sym_t* sym, int32_t off, int32_t a, gcnst_t c, int32_t k, int32_t line,
+                            const char* file) {
+  if (c.kind == GCNST_FLOAT) {
+    c.kind = GCNST_INT;
+    c.value = static_cast<int32_t>(floatIEEE754toVLTN32(static_cast<uint32_t>(c.value)));
+  }
+  // A data address fits in three bytes: byte 3 of a 32-bit copy is 0.
+  if (c.kind == GCNST_ADDRESS && k == kAddressBytes) c = gcnst_t{GCNST_INT, {0}, 0};
+  OcodeSeq e(line, file);
+  if (c.kind == GCNST_INT) {
+    const uint32_t b = s_byte_of(c.value, k);
+    if (b == 0) {
+      e.inst(idurn_CLRF(sym, off, a));
+      return e.head();
+    }
+    if (b == kByteMask) {
+      e.inst(idurn_SETF(sym, off, a));
+      return e.head();
+    }
+  }
+  TC_ASSERT(c.kind == GCNST_INT || c.kind == GCNST_ADDRESS);
+  s_load_byte(e, c, k);
+  if (sym != WREGsym) e.add(odurnMovWF(sym, off, a, line, file));
+  return e.head();
+}
+
+ocode_t* odurncopLiteralF(int32_t cop, sym_t* sym, int32_t off, int32_t k, int32_t a, int32_t line,
+                          const char* file) {
+  return s_cop_literal_f(cop, sym, off, k, a, false, line, file);
+}
+
+ocode_t* odurncopLiteralFNext(int32_t cop, sym_t* sym, int32_t off, int32_t k, int32_t a, int32_t line,
+                              const char* file) {
+  return s_cop_literal_f(cop, sym, off, k, a, true, line, file);
+}
+
+ocode_t* odurncopBitfieldOneLiteral(int32_t cop, sym_t* sym, int32_t off, int32_t /*w*/, int32_t a, int32_t bit,
+                                    int32_t /*w2*/, int32_t k, int32_t line, const char* file) {
+  assert_cop(cop);
+  const bool one = (k & 1) != 0;
+  OcodeSeq e(line, file);
+  switch (cop) {
+    case B_AND:
+      if (!one) e.inst(idurn_BCF(sym, off, bit, a));
+      break;
+    case B_OR:
+      if (one) e.inst(idurn_BSF(sym, off, bit, a));
+      break;
+    default:  // B_XOR, and B_ADD whose carry out of the field is dropped
+      if (one) e.inst(idurn_BTG(sym, off, bit, a));
+      break;
+  }
+  return e.head();
+}
