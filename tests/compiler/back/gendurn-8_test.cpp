@@ -166,3 +166,190 @@ TEST_F(Bytes, OneBitFields) {
 }
 
 }  // namespace
+
+namespace {
+
+using Shifts8 = Gen;
+
+TEST_F(Shifts8, LoopsByACount) {
+  sym_t* x = sym("x");
+  // The right shift sets Z from W without a mask, so W = 9 loops nine
+  // times and leaves 0, as C does for a byte shifted by 9.
+  EXPECT_EQ(render(odurnSHR8InPlaceByW(x, 1, 1, 1, "t.c")),
+            (Lines{"iorlw 0", "bz 5", "rrncf x+1, 1, 1", "bcf x+1, 7, 1", "decf WREG, 1, 0", "bnz -3"}));
+  EXPECT_EQ(render(odurnSHL8InPlaceByW(x, 0, 0, 1, "t.c")),
+            (Lines{"bz 5", "rlncf x, 1, 0", "bcf x, 0, 0", "decf WREG, 1, 0", "bnz -3"}));
+  EXPECT_EQ(render(odurnSHL8WInPlaceByF(x, 0, 1, 1, "t.c")),
+            (Lines{"movf x, 1, 1", "bz 5", "rlncf WREG, 1, 0", "andlw 254", "decf x, 1, 1", "bnz -3"}));
+  EXPECT_EQ(render(odurnSHR8WInPlaceByF(x, 0, 0, 1, "t.c")),
+            (Lines{"movf x, 1, 0", "bz 5", "rrncf WREG, 1, 0", "andlw 127", "decf x, 1, 0", "bnz -3"}));
+}
+
+// From 8 on every form gives 0.
+TEST_F(Shifts8, WByAConstant) {
+  const struct {
+    int32_t n;
+    Lines left;   // odurnSHL8WbyConst, into PRODL
+    Lines right;  // odurnSHR8WbyConst
+  } cases[] = {
+      {0, {"movwf PRODL, 0"}, {}},
+      {1, {"mullw 2"}, {"andlw 254", "rrncf WREG, 1, 0"}},
+      {2, {"mullw 4"}, {"andlw 252", "rrncf WREG, 1, 0", "rrncf WREG, 1, 0"}},
+      {3, {"mullw 8"}, {"andlw 248", "rrncf WREG, 1, 0", "rrncf WREG, 1, 0", "rrncf WREG, 1, 0"}},
+      {4, {"mullw 16"}, {"andlw 240", "swapf WREG, 1, 0"}},
+      {5, {"mullw 32"}, {"andlw 224", "swapf WREG, 1, 0", "rrncf WREG, 1, 0"}},
+      {6, {"mullw 64"}, {"andlw 192", "rlncf WREG, 1, 0", "rlncf WREG, 1, 0"}},
+      {7, {"mullw 128"}, {"andlw 128", "rlncf WREG, 1, 0"}},
+      {8, {"clrf PRODL, 0"}, {"clrf WREG, 0"}},
+      {9, {"clrf PRODL, 0"}, {"clrf WREG, 0"}},
+      {255, {"clrf PRODL, 0"}, {"clrf WREG, 0"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(render(odurnSHL8WbyConst(c.n, 1, "t.c")), c.left) << c.n;
+    EXPECT_EQ(render(odurnSHR8WbyConst(c.n, 1, "t.c")), c.right) << c.n;
+  }
+}
+
+int32_t words(const ocode_t* list) {
+  int32_t n = 0;
+  for (; list; list = list->next) n += list->type == OC_INST;
+  return n;
+}
+
+TEST_F(Shifts8, RegisterByAConstantAndItsCost) {
+  sym_t* x = sym("x");
+  const struct {
+    int32_t n;
+    Lines left;
+    Lines right;
+    int32_t cost;
+  } cases[] = {
+      {0, {}, {}, 0},
+      {1, {"bcf x, 7, 1", "rlncf x, 1, 1"}, {"bcf x, 0, 1", "rrncf x, 1, 1"}, 2},
+      {2,
+       {"movlw 4", "mulwf x, 1", "movff PRODL, x"},
+       {"bcf STATUS, 0, 0", "rrcf x, 1, 1", "bcf STATUS, 0, 0", "rrcf x, 1, 1"},
+       4},
+      {3,
+       {"swapf x, 0, 1", "rrncf WREG, 1, 0", "andlw 248", "movwf x, 1"},
+       {"swapf x, 0, 1", "rlncf WREG, 1, 0", "andlw 31", "movwf x, 1"},
+       4},
+      {4, {"swapf x, 0, 1", "andlw 240", "movwf x, 1"}, {"swapf x, 0, 1", "andlw 15", "movwf x, 1"}, 3},
+      {5,
+       {"swapf x, 0, 1", "rlncf WREG, 1, 0", "andlw 224", "movwf x, 1"},
+       {"swapf x, 0, 1", "rrncf WREG, 1, 0", "andlw 7", "movwf x, 1"},
+       4},
+      {6,
+       {"rrncf x, 0, 1", "rrncf WREG, 1, 0", "andlw 192", "movwf x, 1"},
+       {"rlncf x, 0, 1", "rlncf WREG, 1, 0", "andlw 3", "movwf x, 1"},
+       4},
+      {7, {"rrcf x, 1, 1", "clrf x, 1", "rrcf x, 1, 1"}, {"rlcf x, 1, 1", "clrf x, 1", "rlcf x, 1, 1"}, 3},
+      // A byte shifted by 8 or more is 0.
+      {8, {"clrf x, 1"}, {"clrf x, 1"}, 1},
+      {200, {"clrf x, 1"}, {"clrf x, 1"}, 1},
+  };
+  for (const auto& c : cases) {
+    ocode_t* left = odurnSHL8InPlaceByConst(x, 0, 1, c.n, 1, "t.c");
+    ocode_t* right = odurnSHR8InPlaceByConst(x, 0, 1, c.n, 1, "t.c");
+    EXPECT_EQ(render(left), c.left) << c.n;
+    EXPECT_EQ(render(right), c.right) << c.n;
+    EXPECT_EQ(odurnSHL8InPlaceByConstCost(c.n), c.cost) << c.n;
+    EXPECT_EQ(odurnSHR8InPlaceByConstCost(c.n), c.cost) << c.n;
+    // The cost is the words the labeller's rule will emit.
+    EXPECT_EQ(words(left), c.cost) << c.n;
+    EXPECT_EQ(words(right), c.cost) << c.n;
+  }
+}
+
+using Assign8 = Gen;
+
+struct Assign8Case {
+  const char* name;
+  int32_t cop;
+  sym_t* x;
+  int32_t xoff;
+  uint8_t xbanked;
+  int32_t k;
+  std::vector<std::string> code;
+  int32_t words;
+};
+
+TEST_F(Assign8, ByAConstant) {
+  sym_t* x = sym("x");
+  sym_t* rom = TBLPTRLsym;
+  const Assign8Case cases[] = {
+      {"add 0", B_ADD, x, 0, 1, 0x100, {}, 0},
+      {"and ff", B_AND, INDF0sym, 0, 0, 0xFF, {}, 0},
+      {"or 0", B_OR, rom, 0, 0, 0, {}, 0},
+      {"xor 0", B_XOR, INDF2sym, 4, 0, 0, {}, 0},
+      {"and 0f rom", B_AND, rom, 0, 0, 0x0F, {"movlw 15", "tblrd", "andwf TABLAT, 1, 0", "tblwt"}, 4},
+      {"and 0 rom", B_AND, rom, 0, 0, 0, {"clrf TABLAT, 0", "tblwt"}, 2},
+      {"or ff rom", B_OR, rom, 0, 0, 0xFF, {"setf TABLAT, 0", "tblwt"}, 2},
+      {"xor ff rom", B_XOR, rom, 0, 0, 0xFF, {"tblrd", "comf TABLAT, 1, 0", "tblwt"}, 3},
+      {"or 30 frame 5",
+       B_OR,
+       INDF2sym,
+       5,
+       0,
+       0x30,
+       {"movlw 5", "movff PLUSW2, INDF1", "movlw 48", "iorwf INDF1, 1, 0", "movlw 5", "movff INDF1, PLUSW2"},
+       8},
+      {"add 1 banked", B_ADD, x, 2, 1, 1, {"movlb high(x+2)", "incf x+2, 1, 1"}, 2},
+      {"add ff", B_ADD, x, 0, 0, -1, {"decf x, 1, 0"}, 1},
+      {"and one bit frame 0", B_AND, INDF2sym, 0, 0, 0xBF, {"bcf INDF2, 6, 0"}, 1},
+      {"xor one bit frame 3", B_XOR, INDF2sym, 3, 0, 0x04, {"movlw 3", "btg PLUSW2, 2, 0"}, 2},
+      {"or one bit fsr0", B_OR, INDF0sym, 0, 0, 0x80, {"bsf INDF0, 7, 0"}, 1},
+      {"add 3 fsr0", B_ADD, INDF0sym, 0, 0, 3, {"movlw 3", "addwf INDF0, 1, 0"}, 2},
+      {"xor 3 frame 0", B_XOR, INDF2sym, 0, 0, 3, {"movlw 3", "xorwf INDF2, 1, 0"}, 2},
+      {"add 7 banked", B_ADD, x, 1, 1, 7, {"movlw 7", "movlb high(x+1)", "addwf x+1, 1, 1"}, 3},
+  };
+  for (const auto& c : cases) {
+    int32_t counted = -1;
+    EXPECT_EQ(render(odurncop8A_Iconst(c.cop, c.x, c.xoff, c.xbanked, c.k, &counted, 1, "t.c")), c.code) << c.name;
+    EXPECT_EQ(counted, c.words) << c.name;
+    // Without a counter the list is the same.
+    EXPECT_EQ(render(odurncop8A_Iconst(c.cop, c.x, c.xoff, c.xbanked, c.k, nullptr, 1, "t.c")), c.code) << c.name;
+  }
+}
+
+TEST_F(Assign8, ByAByte) {
+  sym_t* x = sym("x");
+  sym_t* y = sym("y");
+  const struct {
+    const char* name;
+    sym_t* x;
+    int32_t xoff;
+    uint8_t xbanked;
+    sym_t* y;
+    int32_t yoff;
+    uint8_t ybanked;
+    Lines code;
+    int32_t words;
+  } cases[] = {
+      {"static from banked static", x, 1, 0, y, 2, 1, {"movlb high(y+2)", "movf y+2, 0, 1", "xorwf x+1, 1, 0"}, 3},
+      {"banked static from W", x, 0, 1, WREGsym, 0, 0, {"movlb high(x)", "xorwf x, 1, 1"}, 2},
+      {"fsr0 from rom", INDF0sym, 0, 0, TBLPTRLsym, 0, 0, {"tblrd", "movf TABLAT, 0, 0", "xorwf INDF0, 1, 0"}, 3},
+      {"rom from fsr0", TBLPTRLsym, 0, 0, INDF0sym, 0, 0, {"movf INDF0, 0, 0", "tblrd", "xorwf TABLAT, 1, 0", "tblwt"},
+       4},
+      {"frame 0 from frame 2", INDF2sym, 0, 0, INDF2sym, 2, 0, {"movlw 2", "movf PLUSW2, 0, 0", "xorwf INDF2, 1, 0"}, 3},
+      {"frame 3 from frame 0",
+       INDF2sym,
+       3,
+       0,
+       INDF2sym,
+       0,
+       0,
+       {"movlw 3", "movff PLUSW2, INDF1", "movf INDF2, 0, 0", "xorwf INDF1, 1, 0", "movlw 3", "movff INDF1, PLUSW2"},
+       8},
+  };
+  for (const auto& c : cases) {
+    int32_t counted = -1;
+    EXPECT_EQ(render(odurncop8A(B_XOR, c.x, c.xoff, c.xbanked, c.y, c.yoff, c.ybanked, &counted, 1, "t.c")), c.code)
+        << c.name;
+    EXPECT_EQ(counted, c.words) << c.name;
+  }
+  EXPECT_DEATH(odurncop8A(5, x, 0, 0, y, 0, 0, nullptr, 1, "t.c"), "Assertion failed");
+  EXPECT_DEATH(odurncop8A_Iconst(-1, x, 0, 0, 1, nullptr, 1, "t.c"), "Assertion failed");
+}
+
+}  // namespace
