@@ -115,103 +115,72 @@ ocode_t* odurnSHR8WbyConst(int32_t n, int32_t line, const char* file) {
   return e.head();
 }
 
-ocode_t* odurnSHL8InPlaceByConst(sym_t* sym, int32_t off, int32_t a, int32_t n, int32_t line, const char* file) {
+namespace {
+
+// Shifts by 3 to 6 go through W: a rotate (or nibble swap) of f into W, an
+// optional rotate of W, a mask of the bits that stay, and the store back.
+struct through_w_t {
+  InstType first;
+  InstType second;  // NOP: none
+  int32_t mask;
+};
+
+// One direction of the in-place shifts by a constant.
+struct in_place_t {
+  InstType rotate;          // by 1, the bit carried round cleared first
+  int32_t cleared_bit;
+  through_w_t by[4];        // by 3, 4, 5, 6
+  InstType through_carry;   // by 7: the surviving bit moves through the carry
+};
+
+const in_place_t kLeft = {RLNCF, 7,
+                          {{SWAPF, RRNCF, 0xF8}, {SWAPF, NOP, 0xF0}, {SWAPF, RLNCF, 0xE0}, {RRNCF, RRNCF, 0xC0}},
+                          RRCF};
+const in_place_t kRight = {RRNCF, 0,
+                           {{SWAPF, RLNCF, 0x1F}, {SWAPF, NOP, 0x0F}, {SWAPF, RRNCF, 0x07}, {RLNCF, RLNCF, 0x03}},
+                           RLCF};
+
+ocode_t* s_in_place(const in_place_t& dir, sym_t* sym, int32_t off, int32_t a, int32_t n, int32_t line,
+                    const char* file) {
   n = s_count(n);
+  if (n == 0) return nullptr;
   OcodeSeq e(line, file);
-  auto store_w = [&] { e.add(odurnMovWF(sym, off, a, line, file)); };
-  switch (n) {
-    case 0: return nullptr;
-    case 1:
-      e.inst(idurn_BCF(sym, off, kBits - 1, a));
-      e.wf(RLNCF, sym, off, DEST_F, a);
-      break;
-    case 2:
-      e.movlw(4);
-      e.inst(idurn_MULWF(sym, off, a));
-      e.add(odurnMovFFX(1, PRODLsym, 0, sym, off, line, file));
-      break;
-    case 3:
-      e.wf(SWAPF, sym, off, DEST_W, a);
-      e.wf(RRNCF, WREGsym, 0, DEST_F);
-      e.lw(ANDLW, 0xF8);
-      store_w();
-      break;
-    case 4:
-      e.wf(SWAPF, sym, off, DEST_W, a);
-      e.lw(ANDLW, 0xF0);
-      store_w();
-      break;
-    case 5:
-      e.wf(SWAPF, sym, off, DEST_W, a);
-      e.wf(RLNCF, WREGsym, 0, DEST_F);
-      e.lw(ANDLW, 0xE0);
-      store_w();
-      break;
-    case 6:
-      e.wf(RRNCF, sym, off, DEST_W, a);
-      e.wf(RRNCF, WREGsym, 0, DEST_F);
-      e.lw(ANDLW, 0xC0);
-      store_w();
-      break;
-    case 7:
-      // Bit 0 goes through the carry to bit 7.
+  if (n == 1) {
+    e.inst(idurn_BCF(sym, off, dir.cleared_bit, a));
+    e.wf(dir.rotate, sym, off, DEST_F, a);
+  } else if (n == 2 && &dir == &kLeft) {
+    e.movlw(4);
+    e.inst(idurn_MULWF(sym, off, a));
+    e.add(odurnMovFFX(1, PRODLsym, 0, sym, off, line, file));
+  } else if (n == 2) {
+    for (int i = 0; i < 2; ++i) {
+      e.inst(idurn_BCF(STATUSsym, 0, kStatusCarry, ACCESS));
       e.wf(RRCF, sym, off, DEST_F, a);
-      e.inst(idurn_CLRF(sym, off, a));
-      e.wf(RRCF, sym, off, DEST_F, a);
-      break;
-    default: e.inst(idurn_CLRF(sym, off, a)); break;
+    }
+  } else if (n <= 6) {
+    const through_w_t& row = dir.by[n - 3];
+    e.wf(row.first, sym, off, DEST_W, a);
+    if (row.second != NOP) e.wf(row.second, WREGsym, 0, DEST_F);
+    e.lw(ANDLW, row.mask);
+    e.add(odurnMovWF(sym, off, a, line, file));
+  } else if (n == 7) {
+    e.wf(dir.through_carry, sym, off, DEST_F, a);
+    e.inst(idurn_CLRF(sym, off, a));
+    e.wf(dir.through_carry, sym, off, DEST_F, a);
+  } else {
+    e.inst(idurn_CLRF(sym, off, a));
   }
   return e.head();
 }
 
+}  // namespace
+
+ocode_t* odurnSHL8InPlaceByConst(sym_t* sym, int32_t off, int32_t a, int32_t n, int32_t line, const char* file) {
+  return s_in_place(kLeft, sym, off, a, n, line, file);
+}
+
 ocode_t* odurnSHR8InPlaceByConst(sym_t* sym, int32_t off, int32_t a, int32_t n, int32_t line, const char* file) {
-  n = s_count(n);
-  OcodeSeq e(line, file);
-  auto store_w = [&] { e.add(odurnMovWF(sym, off, a, line, file)); };
-  switch (n) {
-    case 0: return nullptr;
-    case 1:
-      e.inst(idurn_BCF(sym, off, 0, a));
-      e.wf(RRNCF, sym, off, DEST_F, a);
-      break;
-    case 2:
-      for (int i = 0; i < 2; ++i) {
-        e.inst(idurn_BCF(STATUSsym, 0, kStatusCarry, ACCESS));
-        e.wf(RRCF, sym, off, DEST_F, a);
-      }
-      break;
-    case 3:
-      e.wf(SWAPF, sym, off, DEST_W, a);
-      e.wf(RLNCF, WREGsym, 0, DEST_F);
-      e.lw(ANDLW, 0x1F);
-      store_w();
-      break;
-    case 4:
-      e.wf(SWAPF, sym, off, DEST_W, a);
-      e.lw(ANDLW, 0x0F);
-      store_w();
-      break;
-    case 5:
-      e.wf(SWAPF, sym, off, DEST_W, a);
-      e.wf(RRNCF, WREGsym, 0, DEST_F);
-      e.lw(ANDLW, 0x07);
-      store_w();
-      break;
-    case 6:
-      e.wf(RLNCF, sym, off, DEST_W, a);
-      e.wf(RLNCF, WREGsym, 0, DEST_F);
-      e.lw(ANDLW, 0x03);
-      store_w();
-      break;
-    case 7:
-      // Bit 7 goes through the carry to bit 0.
-      e.wf(RLCF, sym, off, DEST_F, a);
-      e.inst(idurn_CLRF(sym, off, a));
-      e.wf(RLCF, sym, off, DEST_F, a);
-      break;
-    default: e.inst(idurn_CLRF(sym, off, a)); break;
-  }
-  return e.head();
+  return s_in_place(kRight, sym, off, a, n, line, file);
 }
 
 int32_t odurnSHL8InPlaceByConstCost(int32_t n) { return s_in_place_cost(n); }
