@@ -1,15 +1,12 @@
 // x op= y and x op= constant on one byte, wherever x lies, with the count
 // of instruction words emitted.
 #include "compiler/back/ocodeseq.h"
+#include "compiler/back/gendurn-8-place.h"
 #include "compiler/back/gendurn-8.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/copcodes.h"
 
 namespace {
-
-constexpr uint32_t kByteMask = 0xFF;
-
-int32_t s_access(uint8_t banked) { return banked ? BANKED : ACCESS; }
 
 // Every element of a sequence is one instruction word: a MOVFF is two
 // elements, a bank selection one MOVLB.
@@ -46,7 +43,7 @@ void s_load_y(OcodeSeq& e, sym_t* y, int32_t yoff, uint8_t ybanked) {
     e.wf(MOVF, yoff != 0 ? PLUSW2sym : INDF2sym, 0, DEST_W);
   } else {
     if (ybanked) e.add(odurnBanksel(y, yoff, e.line(), e.file()));
-    e.wf(MOVF, y, yoff, DEST_W, s_access(ybanked));
+    e.wf(MOVF, y, yoff, DEST_W, access_bit(ybanked));
   }
 }
 
@@ -97,7 +94,7 @@ void s_place(OcodeSeq& e, const single_t& single, sym_t* x, int32_t xoff, uint8_
     e.inst(single.make(xoff != 0 ? PLUSW2sym : INDF2sym, 0, ACCESS));
   } else {
     if (xbanked) e.add(odurnBanksel(x, xoff, e.line(), e.file()));
-    e.inst(single.make(x, xoff, s_access(xbanked)));
+    e.inst(single.make(x, xoff, access_bit(xbanked)));
   }
 }
 
@@ -126,7 +123,7 @@ ocode_t* odurncop8A(int32_t cop, sym_t* x, int32_t xoff, uint8_t xbanked, sym_t*
     e.add(odurncopWF(cop, INDF2sym, 0, DEST_F, ACCESS, line, file));
   } else {
     if (xbanked) e.add(odurnBanksel(x, xoff, line, file));
-    e.add(odurncopWF(cop, x, xoff, DEST_F, s_access(xbanked), line, file));
+    e.add(odurncopWF(cop, x, xoff, DEST_F, access_bit(xbanked), line, file));
   }
   s_count_words(e, words);
   return e.head();

@@ -3,6 +3,7 @@
 // gives 0, as C computes a promoted byte shifted that far and cut back to
 // eight bits; the loops therefore never mask their count.
 #include "compiler/back/ocodeseq.h"
+#include "compiler/back/gendurn-8-place.h"
 #include "compiler/back/gendurn-8.h"
 #include "compiler/back/gendurn.h"
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int32_t kBits = 8;
 constexpr int32_t kCountMask = 0xFF;  // counts are bytes
-constexpr int32_t kStatusCarry = 0;
 // A loop body is four words: the branch into it skips it whole, the branch
 // back returns to its first word.
 constexpr int32_t kOverBody = 5;

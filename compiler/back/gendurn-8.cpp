@@ -3,18 +3,13 @@
 #include "compiler/back/gendurn-8.h"
 
 #include "compiler/back/ocodeseq.h"
+#include "compiler/back/gendurn-8-place.h"
 #include "compiler/back/float.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/copcodes.h"
 #include "platform/assert.h"
 
 namespace {
-
-struct cop_insts_t {
-  InstType first;  // file form on the first byte
-  InstType literal;
-  InstType next;  // file form on a following byte
-};
 
 // Rows in cop order.
 const cop_insts_t kCopInsts[] = {
@@ -24,12 +19,7 @@ const cop_insts_t kCopInsts[] = {
     {XORWF, XORLW, XORWF},   // B_XOR
 };
 
-const cop_insts_t& s_cop(int32_t cop) {
-  assert_cop(cop);
-  return kCopInsts[cop];
-}
 
-constexpr uint32_t kByteMask = 0xFF;
 constexpr int32_t kIntegerBytes = 4;
 constexpr int32_t kAddressBytes = 3;  // low, high, upper
 
@@ -80,7 +70,7 @@ int s_single_bit(uint32_t b) { return odurn_log2(b & kByteMask); }
 // must take the carry even when b is 0.
 ocode_t* s_cop_literal_f(int32_t cop, sym_t* sym, int32_t off, int32_t k, int32_t a, bool next, int32_t line,
                          const char* file) {
-  const cop_insts_t& insts = s_cop(cop);
+  const cop_insts_t& insts = cop_insts(cop);
   const uint32_t b = static_cast<uint32_t>(k) & kByteMask;
   OcodeSeq e(line, file);
   auto through_w = [&] {
@@ -129,22 +119,27 @@ ocode_t* s_cop_literal_f(int32_t cop, sym_t* sym, int32_t off, int32_t k, int32_
 
 void assert_cop(int32_t cop) { TC_ASSERT(cop >= B_ADD && cop <= B_XOR); }
 
+const cop_insts_t& cop_insts(int32_t cop) {
+  assert_cop(cop);
+  return kCopInsts[cop];
+}
+
 ocode_t* odurncopLW(int32_t cop, int32_t k, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  e.lw(s_cop(cop).literal, k);
+  e.lw(cop_insts(cop).literal, k);
   return e.head();
 }
 
 ocode_t* odurncopWF(int32_t cop, sym_t* sym, int32_t off, int32_t d, int32_t a, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  e.wf(s_cop(cop).first, sym, off, d, a);
+  e.wf(cop_insts(cop).first, sym, off, d, a);
   return e.head();
 }
 
 ocode_t* odurncopWFNext(int32_t cop, sym_t* sym, int32_t off, int32_t d, int32_t a, int32_t line,
                         const char* file) {
   OcodeSeq e(line, file);
-  e.wf(s_cop(cop).next, sym, off, d, a);
+  e.wf(cop_insts(cop).next, sym, off, d, a);
   return e.head();
 }
 

@@ -13,6 +13,8 @@
 // and TBLPTRLsym for the program-memory byte at TBLPTR.
 #include <cstdint>
 
+#include "LanguageToolShared/mginst.h"
+
 struct ocode_t;
 struct sym_t;
 
@@ -20,6 +22,15 @@ struct sym_t;
 // I_cop8 .. I_copFA; any other code is an internal fault in every sequence
 // that takes one.
 void assert_cop(int32_t cop);
+
+// The instructions of a cop: on a value's first byte, as a literal, and on
+// a following byte (ADDWFC for B_ADD, which takes the carry).
+struct cop_insts_t {
+  InstType first;
+  InstType literal;
+  InstType next;
+};
+const cop_insts_t& cop_insts(int32_t cop);
 
 // General constant kinds.
 enum { GCNST_INT = 0, GCNST_FLOAT = 1, GCNST_ADDRESS = 2 };

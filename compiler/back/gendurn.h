@@ -31,6 +31,7 @@ struct sym_t;
 // Never set: its address marks a multi-byte operand in program memory at
 // TBLPTR.
 extern sym_t* TBLPTRDEREFsym;
+inline sym_t* tblptr_deref() { return reinterpret_cast<sym_t*>(&TBLPTRDEREFsym); }
 
 // Creates and declares the symbols above at file scope, in table order.
 void genInitSymbols();
