@@ -319,10 +319,3 @@ type_t* trnResolveType(typehl_t* chain, int32_t line, const char* file) {
   s_finish(r, cut_short);
   return r.first;
 }
-
-pcodell_t* trn_sizeof_type(typehl_t* chain, int32_t line, const char* file) {
-  // Measured as an operand of that type would be.
-  pcodell_t* operand = ll_nop_statement(line, file);
-  operand->type = trnResolveType(chain, line, file);
-  return trnSizeofExpression(operand, line, file);
-}

@@ -1,0 +1,121 @@
+// The translator's traces through tolvec: -x dumps every statement tree of a
+// unit without errors, -l prints the syntax tree and each specifier chain.
+//
+// DISABLED_ until the driver runs the tree translator after parsing (frees
+// the tree, prints -l inside the translator, -x dumps); today the driver
+// stops after the parser with "code generation is not built".
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/cli.h"
+
+namespace {
+
+using testsupport::CliResult;
+using testsupport::TempDir;
+
+class TolvecTrace : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    fs::copy_file(testsupport::toolPath("tolvec"), bin.file("tolvec"));
+    fs::copy_file(testsupport::testProgramPath("prennik_standin"), bin.file("prennik"));
+  }
+  CliResult run(const std::string& option, const std::string& text) {
+    work.write("u.c", text);
+    testsupport::CliOptions options;
+    options.workingDirectory = work.path();
+    options.unsetEnvironment = {"TVK_INCLUDE"};
+    return testsupport::runProgram(bin.file("tolvec"), {option, "u.c"}, options);
+  }
+  // Offsets of the parts in order, npos for a missing or misplaced one.
+  static bool in_order(const std::string& text, const std::vector<std::string>& parts) {
+    size_t at = 0;
+    for (const std::string& part : parts) {
+      at = text.find(part, at);
+      if (at == std::string::npos) return false;
+      at += part.size();
+    }
+    return true;
+  }
+  static size_t count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  }
+
+  TempDir bin;
+  TempDir work;
+};
+
+// A call's argument chain runs from the first argument through the left
+// links to the I_NOP that closes it; the dump prints left kids first, so the
+// last argument's value comes out before the first's.
+TEST_F(TolvecTrace, DISABLED_ArgumentChains) {
+  CliResult two = run("-x", "int f(int, int);\nint a, b;\nvoid g(void) {\n  f(a, b);\n}\n");
+  EXPECT_TRUE(in_order(two.out, {"I_CALL", "I_ARG16", "\n   4:         I_ARG16", "I_NOP", "(b)\n", "(a)\n"}))
+      << two.out;
+  CliResult none = run("-x", "int f(void);\nvoid g(void) {\n  f();\n}\n");
+  EXPECT_TRUE(in_order(none.out, {"I_CALL", "I_NOP"})) << none.out;
+  EXPECT_EQ(none.out.find("I_ARG"), std::string::npos) << none.out;
+}
+
+// Messages posted while translating, and no dump once an error was counted.
+TEST_F(TolvecTrace, DISABLED_ErrorsStopTheDump) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } const cases[] = {
+      {"int f(int, int);\nvoid h(void) {\n  f(1);\n}\n", "too few arguments in function call"},
+      {"int f(int, int);\nvoid h(void) {\n  f(1, 2, 3);\n}\n", "[1204]"},
+      {"int x;\nvoid h(void) {\n  x(1);\n}\n", "[1202]"},
+      {"struct U u;\n", "[1165]"},
+      {"struct S { int m; };\nstruct S f(void);\nvoid g(void) {\n  f().m = 1;\n}\n", "[1101]"},
+      {"int x;\nvoid g(void) {\n  1 = x;\n}\n", "syntax error"},
+      {"#line 1 \"h.h\"\nint n;\nint a[3] = { n, 2, 3, 4 };\n#line 5 \"u.c\"\nint x;\n", "h.h"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    CliResult r = run("-x", c.text);
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE((r.out + r.err).find(c.message), std::string::npos) << r.out << r.err;
+    EXPECT_EQ(r.out.find("I_BFUNCT"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("I_NOP"), std::string::npos) << r.out;
+  }
+}
+
+// The argument counts a variadic prototype allows, and a call of an object
+// whose arguments are still translated into I_NOPs.
+TEST_F(TolvecTrace, DISABLED_VariadicAndRefusedCalls) {
+  CliResult ok = run("-x", "int g(int, ...);\nvoid h(void) {\n  g(1, 2, 3, 4);\n}\n");
+  EXPECT_EQ(ok.out.find("[12"), std::string::npos) << ok.out;
+  EXPECT_EQ(count(ok.out, "I_ARG"), 4u) << ok.out;
+}
+
+// Declarations that make no object are one I_NOP statement each.
+TEST_F(TolvecTrace, DISABLED_DeclarationsWithoutObjects) {
+  CliResult r = run("-x", "typedef int T;\nstruct S { int a; };\n");
+  EXPECT_EQ(r.out.rfind("   1: I_NOP\n   2: I_NOP\n", 0), 0u) << r.out;
+}
+
+// Local initializers: none gives an I_NOP, a scalar an assignment.
+TEST_F(TolvecTrace, DISABLED_LocalInitializers) {
+  CliResult r = run("-x",
+                    "void f(void) {\n  int a;\n  int b = 2;\n  int c[2] = { 1, 2 };\n}\n");
+  EXPECT_TRUE(in_order(r.out, {"I_BFUNCT", "   2: I_NOP\n", "   3: I_MOV16\n", "(b)\n", "I_CNST16(2)\n",
+                               "I_EFUNCT"}))
+      << r.out;
+}
+
+// -l prints the syntax tree once, before translation, and each declaration's
+// specifier chain as it is resolved.
+TEST_F(TolvecTrace, DISABLED_TranslatorTrace) {
+  CliResult r = run("-l", "int x;\n");
+  EXPECT_EQ(count(r.out, "H_DECL\n"), 1u) << r.out;
+  EXPECT_EQ(count(r.out, "int \n"), 1u) << r.out;
+}
+
+}  // namespace
