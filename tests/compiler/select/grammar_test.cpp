@@ -25,6 +25,24 @@ const struct Family {
 } kLanded[] = {
     // Rules 7 and 8 wait for the back end's store of a constant's bytes.
     {"function frame and statement rules (1-6, 14, 15)", {8, 1, 6, {{"stmt", 7}, {"label", 1}}}},
+    // Rules 138, 164 and 204-211 wait for the back end's loads and stores of
+    // a constant's bytes.
+    {"values, moves, constants and conversions (69-161, 164-211, 490-588)",
+     {230,
+      127,
+      6,
+      {{"stmt", 44},     {"wreg", 3},       {"s8ram8", 7},     {"s16ram8", 6},     {"s24ram8", 4},
+       {"s32ram8", 4},   {"v8ram8", 4},     {"v16ram8", 3},    {"v24ram8", 2},     {"v32ram8", 1},
+       {"v8ram16", 4},   {"v16ram16", 3},   {"v24ram16", 2},   {"v32ram16", 1},    {"vXram16", 1},
+       {"v8stk0", 1},    {"v8stk", 4},      {"v16stk", 3},     {"v24stk", 1},      {"rv8fsr0", 3},
+       {"rv16fsr0", 2},  {"rv24fsr0", 1},   {"rv8tblptr", 3},  {"rv16tblptr", 2},  {"rv24tblptr", 1},
+       {"icnst", 10},    {"gcnst", 8},      {"wregZE", 4},     {"rv8ram8", 2},     {"rv8ram16", 5},
+       {"rv16ram8", 6},  {"rv16ram16", 9},  {"rv24ram8", 6},   {"rv24ram16", 8},   {"rv32ram8", 8},
+       {"rv32ram16", 10}, {"rvXram8", 1},   {"rvXram16", 2},   {"wreg_Z", 7},      {"tmp8", 1},
+       {"tmp16", 1},     {"tmp24", 1},      {"tmp32", 1},      {"aarg8", 2},       {"barg8", 1},
+       {"prodl", 2},     {"tablat", 1},     {"aarg16", 3},     {"barg16", 1},      {"prod", 1},
+       {"aarg24", 2},    {"barg24", 1},     {"aarg32", 3},     {"barg32", 1},      {"aargF", 11},
+       {"bargF", 1}}}},
 };
 
 class Grammar : public ::testing::Test {

@@ -1,0 +1,86 @@
+#pragma once
+// Rule actions run on records set by hand, and leaves whose derivations are
+// set by hand, for the rules whose operands no landed family derives yet.
+#include <cstdlib>
+#include <initializer_list>
+
+#include "tests/compiler/select/select_fixture.h"
+
+class Rules : public Select {
+ protected:
+  // A location record: symbol, offset and aggregate size.
+  static attrib_t at(sym_t* sym, int32_t offset = 0, uint32_t size = 0) {
+    attrib_t a{};
+    a.LOC.sym = sym;
+    a.LOC.offset = offset;
+    a.LOC.size = size;
+    return a;
+  }
+
+  // The rule's three passes in the reducer's order, with $$ = self and $1..
+  // = leaves (their own reductions skipped); $$ as the actions leave it.
+  attrib_t& run(int rule, pcodell_t* p, const attrib_t& self, std::initializer_list<attrib_t> leaves = {}) {
+    s_attrib_stack[0] = self;
+    attrib_t* slot = s_attrib_stack + 1;
+    for (const attrib_t& leaf : leaves) *slot++ = leaf;
+    s_attrib_stack_tos = s_attrib_stack + 1;
+    _action_0(rule, p);
+    _action_1(rule, p);
+    _action_2(rule, p);
+    return s_attrib_stack[0];
+  }
+  // The leaf records after pass 0 (what the parent handed down).
+  static const attrib_t& leafRecord(int k) { return s_attrib_stack[k]; }
+
+  // A node that derives nt at cost and whatever nt's closure adds, with a
+  // state record made as the matcher makes one; it is never labelled.
+  static pcodell_t* valueLeaf(int nt, int cost, void (*closure)(pcodell_t*, int)) {
+    pcodell_t* leaf = node(I_RET);
+    leaf->state = static_cast<brg_state_t*>(calloc(1, sizeof(brg_state_t)));
+    for (int k = 1; k <= brg_nt_count; ++k) leaf->state->cost[k] = 32767;
+    leaf->state->cost[nt] = static_cast<int16_t>(cost);
+    if (closure) closure(leaf, cost);
+    return leaf;
+  }
+  // A unary operator over such a leaf, labelled by its own labeller. The
+  // matcher relabels every kid, so the operator is labelled over a stand-in
+  // first and given the leaf afterwards.
+  pcodell_t* over(int32_t opcode, pcodell_t* leaf, void (*labeller)(pcodell_t*)) {
+    pcodell_t* standIn = node(I_NOP);
+    pcodell_t* p = tree(node(opcode, standIn));
+    _label(p);
+    p->LEFT_CHILD = leaf;
+    tree(standIn);
+    labeller(p);
+    return p;
+  }
+
+  // Element lists as lines, as Gen::render writes them, with the bit-test
+  // branches as "btfbc f, bit, access, distance".
+  static Lines listing(const ocode_t* list) {
+    Lines lines;
+    for (const ocode_t* oc = list; oc; oc = oc->next) {
+      if (oc->type == OC_BTFBS || oc->type == OC_BTFBC) {
+        const auto& b = oc->data.branch;
+        inst_operand_t file{};
+        file.type = SYMBOL_OP;
+        file.data.symbol.sym = b.file;
+        file.data.symbol.offset = b.file_offset;
+        lines.push_back(std::string(oc->type == OC_BTFBS ? "btfbs " : "btfbc ") + operand(file) + ", " +
+                        std::to_string(b.bit) + ", " + std::to_string(b.access) + ", " + std::to_string(b.literal));
+        continue;
+      }
+      ocode_t one = *oc;
+      ocode_t word2{};
+      one.next = nullptr;
+      if (oc->type == OC_INST && oc->data.inst.ins->opcode == MOVFF && oc->next) {
+        word2 = *oc->next;
+        word2.next = nullptr;
+        one.next = &word2;
+        oc = oc->next;
+      }
+      for (const std::string& line : render(&one)) lines.push_back(line);
+    }
+    return lines;
+  }
+};
