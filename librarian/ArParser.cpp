@@ -1,11 +1,11 @@
 #include "librarian/ArParser.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
 #include "objfile/error.h"
 #include "platform/path.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -46,19 +46,10 @@ const OptionRow* findOption(std::string arg) {
   // A '/' argument that names something on disk is a path, not a switch.
   if (!arg.empty() && arg[0] == '/' && platform::pathExists(arg)) return nullptr;
   if (arg.size() >= 2 && (arg[0] == '-' || arg[0] == '/'))
-    arg[1] = static_cast<char>(std::tolower(static_cast<unsigned char>(arg[1])));
+    arg[1] = platform::lowerAscii(arg[1]);
   for (const auto& row : kOptions)
     if (arg == row.text) return &row;
   return nullptr;
-}
-
-bool hasExtension(const std::string& name, const char* wanted, size_t longerThan) {
-  platform::PathParts parts = platform::splitPath(name);
-  std::string ext = parts.ext;
-  if (parts.base.size() + ext.size() <= longerThan) return false;
-  std::string lowered;
-  for (char c : ext) lowered += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lowered == wanted;
 }
 
 }  // namespace
@@ -100,18 +91,8 @@ void ArParser::showHelp() {
   std::exit(-1);
 }
 
-bool ArParser::isFile(const std::string& name) {
-  platform::PathParts parts = platform::splitPath(name);
-  return !(parts.base + parts.ext).empty();
-}
+bool ArParser::isFile(const std::string& name) { return !platform::fileName(name).empty(); }
 
-bool ArParser::isNum(const std::string& text) {
-  if (text.empty()) return false;
-  for (char c : text)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
+bool ArParser::isObjectFile(const std::string& name) { return platform::hasExtension(name, ".o", 2); }
 
-bool ArParser::isObjectFile(const std::string& name) { return hasExtension(name, ".o", 2); }
-
-bool ArParser::isArchiveFile(const std::string& name) { return hasExtension(name, ".lib", 4); }
+bool ArParser::isArchiveFile(const std::string& name) { return platform::hasExtension(name, ".lib", 4); }

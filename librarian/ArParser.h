@@ -28,7 +28,6 @@ class ArParser {
   [[noreturn]] static void showHelp();
 
   static bool isFile(const std::string& name);
-  static bool isNum(const std::string& text);
   static bool isObjectFile(const std::string& name);
   static bool isArchiveFile(const std::string& name);
 };

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "platform/text.h"
+
 namespace platform {
 
 PathParts splitPath(const std::string& path) {
@@ -24,6 +26,16 @@ PathParts splitPath(const std::string& path) {
     parts.base = name;
   }
   return parts;
+}
+
+std::string fileName(const std::string& path) {
+  PathParts parts = splitPath(path);
+  return parts.base + parts.ext;
+}
+
+bool hasExtension(const std::string& path, const char* ext, size_t longerThan) {
+  PathParts parts = splitPath(path);
+  return parts.base.size() + parts.ext.size() > longerThan && equalIgnoringAsciiCase(parts.ext, ext);
 }
 
 std::string makePath(const std::string& dir, const std::string& base, const std::string& ext) {

@@ -14,6 +14,13 @@ struct PathParts {
 
 PathParts splitPath(const std::string& path);
 
+// The last component: base name and extension.
+std::string fileName(const std::string& path);
+
+// The file name is longer than `longerThan` characters and ends in `ext`
+// (with its dot), in either ASCII case.
+bool hasExtension(const std::string& path, const char* ext, size_t longerThan);
+
 // Joins the parts again, adding the '/' after a directory and the '.' before
 // an extension when they are missing.
 std::string makePath(const std::string& dir, const std::string& base, const std::string& ext);

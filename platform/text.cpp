@@ -43,6 +43,13 @@ std::string trimRight(const std::string& text, const char* blanks) {
   return last == std::string::npos ? "" : text.substr(0, last + 1);
 }
 
+bool isAllDigits(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 std::string hexDigits(uint32_t value, int digits, bool upperCase) {
   const char* set = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
   std::string out(static_cast<size_t>(digits > 0 ? digits : 0), '0');

@@ -20,6 +20,9 @@ std::string trim(const std::string& text, const char* blanks = " \t");
 // The text without the trailing characters of `blanks`.
 std::string trimRight(const std::string& text, const char* blanks = " \t");
 
+// One or more decimal digits and nothing else.
+bool isAllDigits(const std::string& text);
+
 // Exactly `digits` hexadecimal digits of the value's low bits, zero-filled.
 std::string hexDigits(uint32_t value, int digits, bool upperCase = true);
 

@@ -3,7 +3,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
-#include <cstring>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -13,7 +13,9 @@
 #include "objfile/archive.h"
 #include "objfile/cofffile.h"
 #include "objfile/version.h"
+#include "platform/text.h"
 #include "tests/support/cli.h"
+#include "tests/support/objbuilder.h"
 
 namespace {
 
@@ -36,35 +38,17 @@ const std::string kMagic = "!<arch>\n";
 
 std::string errors(int n) { return "Errors    : " + std::to_string(n) + "\n\n"; }
 
-// A relocatable object with one code section and the given external
-// definitions (names of at most 8 characters).
+// A relocatable object with one code section, whose first byte tells the
+// objects apart, and the given external definitions.
 void writeObject(const std::string& path, const std::vector<std::string>& externals,
                  uint8_t code = 0) {
-  Coff c;
-  c.cFileName = path;
-  c.cFileHdr = filehdr{};
-  c.cFileHdr.f_opthdr = OPTHDR_SIZE;
-  c.cOptHdr = opthdr{};
-  c.cOptHdr.rom_width_bits = 16;
-  c.cOptHdr.ram_width_bits = 8;
-  scnhdr h{};
-  std::strncpy(h._s_name, ".code", sizeof h._s_name);
-  h.s_flags = STYP_TEXT;
-  c.cScnNum[1] = ".code";
-  c.cScnHdr[".code"] = h;
-  const char bytes[2] = {static_cast<char>(code), 0x3F};
-  c.cRawData[".code"] = Data(2, bytes);
-  for (const auto& name : externals) {
-    syment s{};
-    std::strncpy(s._n_name, name.c_str(), sizeof s._n_name);
-    s.n_scnum = 1;
-    s.n_sclass = C_EXT;
-    c.cSymbols.push_back(s);
-    c.cAuxKinds.push_back(0);
-  }
-  c.preWrite();
-  c.cFileHdr.f_timdat = 1000000000;  // Sun Sep  9 01:46:40 2001 UTC
-  ASSERT_TRUE(c.write());
+  std::string text =
+      "proc 0\n"
+      "widths 16 8\n"
+      "stamp 1000000000\n"  // Sun Sep  9 01:46:40 2001 UTC
+      "section .code code 2 bytes=" + platform::hexDigits(code, 2) + "3F\n";
+  for (const auto& name : externals) text += "symbol " + name + " ext .code\n";
+  testsupport::writeObject(path, text);
 }
 
 class Varnis : public ::testing::Test {

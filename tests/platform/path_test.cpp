@@ -49,6 +49,27 @@ TEST(MakePath, AddsSeparatorAndDot) {
   EXPECT_EQ(platform::makePath("/", "file", ".lst"), "/file.lst");
 }
 
+TEST(HasExtension, NameLongerThanTheExtensionEndingInIt) {
+  struct Case {
+    const char* path;
+    const char* ext;
+    size_t longerThan;
+    bool has;
+  } cases[] = {
+      {"a.o", ".o", 2, true},
+      {"dir/A.O", ".o", 2, true},
+      {"lib.LiB", ".lib", 4, true},
+      {".o", ".o", 2, false},           // nothing but the extension
+      {"sub/.lib", ".lib", 4, false},   // the directory does not count
+      {"a.o.bak", ".o", 2, false},      // only the last extension
+      {"a.obj", ".o", 2, false},
+      {"ao", ".o", 1, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::hasExtension(c.path, c.ext, c.longerThan), c.has) << c.path;
+  EXPECT_EQ(platform::fileName("dir/sub/a.b.c"), "a.b.c");
+  EXPECT_EQ(platform::fileName("dir/"), "");
+}
+
 TEST(Existence, FilesAndDirectories) {
   testsupport::TempDir dir;
   dir.write("f.txt", "x");

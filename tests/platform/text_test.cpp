@@ -35,6 +35,12 @@ TEST(Trim, BlanksOfTheGivenSet) {
   }
 }
 
+TEST(IsAllDigits, DecimalDigitsOnly) {
+  for (const char* text : {"0", "0123456789", "000"}) EXPECT_TRUE(platform::isAllDigits(text)) << text;
+  for (const char* text : {"", " 1", "1 ", "+1", "-1", "1a", "0x1", "\xb9"})
+    EXPECT_FALSE(platform::isAllDigits(text)) << text;
+}
+
 TEST(HexDigits, FixedWidthOfTheLowBits) {
   EXPECT_EQ(platform::hexDigits(0x3F, 4), "003F");
   EXPECT_EQ(platform::hexDigits(0x12345, 4), "2345");  // cut to the low 16 bits

@@ -224,6 +224,10 @@ ObjectBuilder& ObjectBuilder::describe(const std::string& text) {
       words >> rom >> ram;
       coff.cOptHdr.rom_width_bits = number(rom);
       coff.cOptHdr.ram_width_bits = number(ram);
+    } else if (what == "stamp") {
+      std::string seconds;
+      words >> seconds;
+      coff.cFileHdr.f_timdat = number(seconds);
     } else if (what == "section") {
       parseSection(coff, words);
     } else if (what == "line") {
@@ -291,7 +295,9 @@ Coff buildObject(const std::string& description, const std::string& fileName) {
 
 void writeObject(const std::string& path, const std::string& description) {
   Coff coff = buildObject(description, path);
+  const uint32_t stamp = coff.cFileHdr.f_timdat;
   coff.preWrite();
+  if (stamp != 0) coff.cFileHdr.f_timdat = stamp;
   ASSERT_TRUE(coff.write()) << path;
 }
 

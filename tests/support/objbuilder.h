@@ -6,6 +6,8 @@
 //   generic                        made for a core family, not one device
 //   exec                           a linked, executable object
 //   widths ROM RAM                 program and data memory widths in bits (8 8)
+//   stamp SECONDS                  the header's time stamp (else the clock's
+//                                  when the object is written)
 //   section NAME KIND SIZE [abs=ADDR] [addr=ADDR] [shared] [overlay] [access] [bytes=HEX]
 //       KIND is code, idata, udata, romdata, actrec or none; abs= places an
 //       absolute section, addr= gives a linked section its address
