@@ -15,6 +15,7 @@
 #include "assembler/symbol_listing.h"
 #include "assembler/toolbox.h"
 #include "platform/path.h"
+#include "platform/text.h"
 
 namespace ostrel {
 
@@ -89,7 +90,7 @@ bool defineOption(std::string token) {
 bool option(const std::string& token) {
   if (token.size() < 2) return false;
   AssemblerState& s = State;
-  switch (std::tolower(static_cast<unsigned char>(token[1]))) {
+  switch (platform::lowerAscii(token[1])) {
     case 'a': {
       if (!SelectHexFormat(UpperStr(TrimBlanks(valueAfter(token, true))))) return false;
       s.HexFormatFromCommandLine = true;

@@ -2,7 +2,6 @@
 // screen and the common error exit.
 #include "linker/parser.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -38,34 +37,13 @@ const char* const helpLines[] = {
     "   /v              : verbose mode operation (display all warnings and errors)",
 };
 
-std::string fileNamePart(const std::string& text) {
-  platform::PathParts parts = platform::splitPath(text);
-  return parts.base + parts.ext;
-}
-
-std::string lowerExtension(const std::string& text) {
-  return platform::lowerAscii(platform::splitPath(text).ext);
-}
-
-bool hasExtension(const std::string& text, std::size_t longerThan, const char* ext) {
-  return fileNamePart(text).size() > longerThan && lowerExtension(text) == ext;
-}
-
 }  // namespace
 
 bool Parser::isDir(const std::string& text) { return !text.empty(); }
-bool Parser::isFile(const std::string& text) { return !fileNamePart(text).empty(); }
-
-bool Parser::isNum(const std::string& text) {
-  if (text.empty()) return false;
-  for (char c : text)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
-bool Parser::isObjectFile(const std::string& text) { return hasExtension(text, 2, ".o"); }
-bool Parser::isLibraryFile(const std::string& text) { return hasExtension(text, 4, ".lib"); }
-bool Parser::isCmdFile(const std::string& text) { return hasExtension(text, 4, ".lkr"); }
+bool Parser::isFile(const std::string& text) { return !platform::fileName(text).empty(); }
+bool Parser::isObjectFile(const std::string& text) { return platform::hasExtension(text, ".o", 2); }
+bool Parser::isLibraryFile(const std::string& text) { return platform::hasExtension(text, ".lib", 4); }
+bool Parser::isCmdFile(const std::string& text) { return platform::hasExtension(text, ".lkr", 4); }
 
 void Parser::usage(const std::string& message) {
   Error::report(Error::error, "Parser::usage()", message, false);
@@ -102,7 +80,7 @@ void Parser::parse(int argc, char** argv, ParserClient& client) {
       continue;
     }
     if (arg.size() < 2) usage("unknown switch: " + arg);
-    arg[1] = char(std::tolower(static_cast<unsigned char>(arg[1])));
+    arg[1] = platform::lowerAscii(arg[1]);
     char which = arg[1];
     auto value = [&]() -> std::string {
       if (arg.size() > 2) return arg.substr(2);
@@ -131,7 +109,7 @@ void Parser::parse(int argc, char** argv, ParserClient& client) {
         break;
       }
       case 'n':
-        if (!isNum(value())) usage("-n switch requires <length>");
+        if (!platform::isAllDigits(value())) usage("-n switch requires <length>");
         break;
       case 'a': {
         std::string format = value();

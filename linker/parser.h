@@ -27,7 +27,6 @@ class Parser {
 
   static bool isDir(const std::string& text);
   static bool isFile(const std::string& text);
-  static bool isNum(const std::string& text);
   static bool isObjectFile(const std::string& text);
   static bool isLibraryFile(const std::string& text);
   static bool isCmdFile(const std::string& text);

@@ -9,8 +9,8 @@ namespace {
 using patching::BitSequence;
 using patching::Count;
 using patching::Field;
+using patching::kStatus;
 
-constexpr uint8_t kStatus = 3;
 constexpr uint8_t kFsr = 4;
 
 // Bank bits 5 and 6 of a data address, whatever the number of banks.

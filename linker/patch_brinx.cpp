@@ -9,8 +9,8 @@ namespace {
 using patching::BitSequence;
 using patching::Count;
 using patching::Field;
+using patching::kStatus;
 
-constexpr uint8_t kStatus = 3;
 constexpr uint8_t kPclath = 10;
 constexpr uint32_t kNever = ~0u;
 

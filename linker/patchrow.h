@@ -16,6 +16,10 @@ namespace patching {
 
 extern const char* const kUnsupported;  // "unsupported relocation type."
 
+// The STATUS register, whose page and bank bits the ARLOX and BRINX
+// selection sequences set, is file register 3 in both families.
+constexpr uint8_t kStatus = 3;
+
 // A bit field of a relocation type: bits srcBegin.. of the value replace
 // bits dstBegin.. of the instruction word.
 struct Field {

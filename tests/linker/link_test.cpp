@@ -5,20 +5,14 @@
 #include <sstream>
 
 #include "objfile/archive.h"
+#include "tests/linker/placedlink.h"
 #include "tests/support/objbuilder.h"
 #include "tests/support/cli.h"
 
 namespace {
 
+using linkertest::relocation;
 using testsupport::buildObject;
-
-reloc relocation(uint32_t vaddr, uint32_t symndx, uint16_t type) {
-  reloc r{};
-  r.r_vaddr = vaddr;
-  r.r_symndx = symndx;
-  r.r_type = type;
-  return r;
-}
 
 void write(Coff coff, const std::string& path) {
   coff.cFileName = path;
@@ -39,9 +33,9 @@ void writeInputs(const testsupport::TempDir& dir) {
       "symbol init static .idata\n"             // 6
       "symbol .eof eof debug\n",                // 7
       "main.o");
-  main.cRelocs["main_code"] = {relocation(0, 4, RELOCT_CALL), relocation(2, 4, RELOCT_CALL2),
-                               relocation(4, 2, RELOCT_BRA)};
-  main.cRelocs[".idata"] = {relocation(0, 5, RELOCT_ALL)};
+  main.cRelocs["main_code"] = {relocation(0, 4, 0, RELOCT_CALL), relocation(2, 4, 0, RELOCT_CALL2),
+                               relocation(4, 2, 0, RELOCT_BRA)};
+  main.cRelocs[".idata"] = {relocation(0, 5, 0, RELOCT_ALL)};
   main.cLineNums["main_code"] = {{0, 10, 0, LINENO_HASFCN, 2}, {0, 11, 4, 0, 0}};
   write(main, dir.file("main.o"));
 
@@ -52,7 +46,7 @@ void writeInputs(const testsupport::TempDir& dir) {
       "symbol counter ext .udata\n"
       "symbol libfn ext undef\n",
       "util.o");
-  util.cRelocs["util_code"] = {relocation(0, 2, RELOCT_CALL), relocation(2, 2, RELOCT_CALL2)};
+  util.cRelocs["util_code"] = {relocation(0, 2, 0, RELOCT_CALL), relocation(2, 2, 0, RELOCT_CALL2)};
   write(util, dir.file("util.o"));
 
   Archive archive;
@@ -242,7 +236,7 @@ TEST(Link, RefusalsNameTheFileAndSectionAndLeaveNoOutput) {
   for (const Case& c : cases) {
     testsupport::TempDir dir;
     Coff x = buildObject(c.object, "x.o");
-    if (x.cScnNum.begin()->second == ".code") x.cRelocs[".code"] = {relocation(c.vaddr, 0, RELOCT_BRA)};
+    if (x.cScnNum.begin()->second == ".code") x.cRelocs[".code"] = {relocation(c.vaddr, 0, 0, RELOCT_BRA)};
     write(x, dir.file("x.o"));
     dir.write("t.lkr", "CODEPAGE NAME=page START=0 END=0x3F\nDATABANK NAME=gpr START=0x60 END=0x7F\nFILES x.o\n");
     testsupport::CliOptions options;

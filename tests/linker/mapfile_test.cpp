@@ -1,7 +1,6 @@
 // The map file and the error map file, compared whole with a fixed clock.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <sstream>
 
 #include "linker/linker.h"
@@ -9,57 +8,14 @@
 #include "objfile/error.h"
 #include "tests/linker/recording_client.h"
 #include "tests/support/cli.h"
+#include "tests/support/objbuilder.h"
 
 namespace {
 
-// A linked object made by hand: sections and symbols with what the map
-// file reads of them.
-class OutputBuilder {
- public:
-  explicit OutputBuilder(uint16_t procType) { coff.cOptHdr.proc_type = procType; }
+using testsupport::ObjectBuilder;
 
-  OutputBuilder& section(const std::string& name, uint32_t address, uint32_t size, uint32_t flags) {
-    scnhdr h;
-    std::memset(&h, 0, sizeof h);
-    h.s_paddr = h.s_vaddr = address;
-    h.s_size = size;
-    h.s_flags = flags;
-    coff.cScnNum[int32_t(coff.cScnNum.size() + 1)] = name;
-    coff.cScnHdr[name] = h;
-    return *this;
-  }
-
-  OutputBuilder& symbol(const std::string& name, uint32_t value, int16_t scnum, int8_t sclass,
-                        uint16_t type = 0, const std::string& auxFile = "") {
-    syment s;
-    std::memset(&s, 0, sizeof s);
-    std::strncpy(s._n_name, name.c_str(), 8);
-    s.n_value = value;
-    s.n_scnum = scnum;
-    s.n_sclass = sclass;
-    s.n_type = type;
-    s.n_numaux = auxFile.empty() ? 0 : 1;
-    coff.cSymbols.push_back(s);
-    if (!auxFile.empty()) {
-      syment aux;
-      std::memset(&aux, 0, sizeof aux);
-      aux.aux.x_file.x_offset = string(auxFile);
-      coff.cSymbols.push_back(aux);
-    }
-    return *this;
-  }
-
-  int32_t string(const std::string& text) {
-    int32_t offset = 4;
-    for (const auto& entry : coff.cStrings) offset = entry.first + int32_t(entry.second.size()) + 1;
-    coff.cStrings[offset] = text;
-    return offset;
-  }
-
-  Coff coff;
-};
-
-const uint16_t brinxDevice = 0x6C40;  // 14-bit program words: two bytes a location
+// BRINX devices have 14-bit program words: two bytes a location.
+constexpr uint32_t brinxDevice = testsupport::kBrinxDevice;
 
 const char* const goldenMap =
     "BANDOR 3.40, Linker\n"
@@ -108,20 +64,21 @@ const char* const goldenMap =
     ;
 
 TEST(MapFile, GoldenFile) {
-  OutputBuilder out(brinxDevice);
-  out.section(".code", 0x100, 5, STYP_TEXT)
-      .section(".udata", 0x20, 0x10, STYP_BSS)
-      .section(".code2", 0x103, 4, STYP_TEXT)
-      .section(".big", 0x1000000, 0x20002, STYP_TEXT | STYP_ABS)
-      .section(".cinit", 0x200, 0, STYP_DATA_ROM)
-      .section("/src/a.o:f", 0x30, 4, STYP_ACTREC);
-  out.symbol(".file", 0, N_DEBUG, C_FILE, 0, "a.c")
-      .symbol("main", 0x100, 1, C_EXT, DT_FCN << 4)
-      .symbol("zeta", 0x20, 2, C_STAT)
-      .symbol("Alpha", 0x103, 3, C_LABEL)
-      .symbol("undef", 0, N_UNDEF, C_EXT)
-      .symbol(".eof", 0, N_DEBUG, C_EOF)
-      .symbol("tail", 0x28, 2, C_EXT);
+  ObjectBuilder out(brinxDevice);
+  out.describe(
+      "section .code code 5 addr=0x100\n"
+      "section .udata udata 0x10 addr=0x20\n"
+      "section .code2 code 4 addr=0x103\n"
+      "section .big code 0x20002 abs=0x1000000\n"
+      "section .cinit romdata 0 addr=0x200\n"
+      "section /src/a.o:f actrec 4 addr=0x30\n"
+      "symbol .file file debug file=a.c\n"
+      "symbol main ext .code value=0x100 fcn\n"
+      "symbol zeta static .udata value=0x20\n"
+      "symbol Alpha label .code2 value=0x103\n"
+      "symbol undef ext undef\n"
+      "symbol .eof eof debug\n"
+      "symbol tail ext .udata value=0x28\n");
   linkertest::fixedClock();
   testsupport::TempDir dir;
   ASSERT_TRUE(MapFile::write(dir.file("a.map"), out.coff, 0x20000));
@@ -142,9 +99,10 @@ TEST(MapFile, UsageRowsAndUtilization) {
       {{{0x100, 4}, {0x100, 2}}, 100, "0x000100 0x000101|0x000100 0x000100|3 of 100: 3%"},
   };
   for (const auto& c : cases) {
-    OutputBuilder out(brinxDevice);
+    ObjectBuilder out(brinxDevice);
     for (const auto& s : c.sections)
-      out.section(".s" + std::to_string(out.coff.cScnNum.size()), s.first, s.second, STYP_TEXT);
+      out.section(".s" + std::to_string(out.coff.cScnNum.size()), STYP_TEXT, s.first,
+                  std::vector<uint8_t>(s.second));
     testsupport::TempDir dir;
     ASSERT_TRUE(MapFile::write(dir.file("a.map"), out.coff, c.progMemSize));
     std::istringstream text(dir.read("a.map"));
@@ -171,7 +129,7 @@ TEST(MapFile, UsageRowsAndUtilization) {
 }
 
 TEST(MapFile, WriteFailuresAreReported) {
-  OutputBuilder out(brinxDevice);
+  ObjectBuilder out(brinxDevice);
   testsupport::TempDir dir;
   int errors = Error::errors();
   testing::internal::CaptureStdout();

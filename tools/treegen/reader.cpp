@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/path.h"
+#include "platform/text.h"
 #include "tools/treegen/reader.h"
 
 namespace treegen {
@@ -24,13 +25,6 @@ const int kMaxIncludeDepth = 16;
 
 bool isNameStart(char c) { return isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool isNameChar(char c) { return isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-bool isAllDigits(const std::string& s) {
-  if (s.empty()) return false;
-  for (char c : s)
-    if (!isdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
 
 class Reader {
  public:
@@ -344,9 +338,10 @@ bool Reader::cost(Rule& r) {
   }
   std::string text;
   if (!readBalanced('(', ')', text)) return false;
-  if (isAllDigits(trim(text)) && trim(text).size() <= 5 && std::stoi(trim(text)) <= 32767) {
+  const std::string digits = platform::trim(text, kFieldBlanks);
+  if (platform::isAllDigits(digits) && digits.size() <= 5 && std::stoi(digits) <= 32767) {
     r.cost.kind = CostKind::Constant;
-    r.cost.constant = std::stoi(trim(text));
+    r.cost.constant = std::stoi(digits);
   } else {
     r.cost.kind = CostKind::Expression;
     r.cost.expression = text;

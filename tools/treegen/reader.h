@@ -11,8 +11,8 @@ namespace treegen {
 
 using Messages = std::vector<std::string>;
 
-// The text without the blanks and line ends around it.
-std::string trim(const std::string& text);
+// What surrounds a field of either input and is not part of it.
+constexpr const char* kFieldBlanks = " \t\r\n";
 
 bool readTerminals(const std::string& path, Grammar& grammar, Messages& errors);
 bool readGrammar(const std::string& path, Grammar& grammar, Messages& errors);

@@ -1,10 +1,10 @@
 // The operator list: rows "I_OPCODE(name, number, kids)", blank lines, //
 // comments and preprocessor lines (the list undefines its macro); nothing
 // else, so that a mistyped row is not silently lost.
-#include <cctype>
 #include <fstream>
 #include <sstream>
 
+#include "platform/text.h"
 #include "tools/treegen/reader.h"
 
 namespace treegen {
@@ -12,22 +12,13 @@ namespace treegen {
 namespace {
 
 bool parseInt(const std::string& text, int& value) {
-  std::string t = trim(text);
-  if (t.empty() || t.size() > 9) return false;
-  for (char c : t)
-    if (!isdigit(static_cast<unsigned char>(c))) return false;
+  std::string t = platform::trim(text, kFieldBlanks);
+  if (!platform::isAllDigits(t) || t.size() > 9) return false;
   value = std::stoi(t);
   return true;
 }
 
 }  // namespace
-
-std::string trim(const std::string& text) {
-  size_t b = text.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return "";
-  size_t e = text.find_last_not_of(" \t\r\n");
-  return text.substr(b, e - b + 1);
-}
 
 bool readTerminals(const std::string& path, Grammar& grammar, Messages& errors) {
   std::ifstream in(path);
@@ -38,7 +29,7 @@ bool readTerminals(const std::string& path, Grammar& grammar, Messages& errors) 
   size_t before = errors.size();
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
-    std::string row = trim(line);
+    std::string row = platform::trim(line, kFieldBlanks);
     if (row.empty() || row.compare(0, 2, "//") == 0 || row[0] == '#') continue;
     auto fail = [&](const std::string& text) {
       errors.push_back(path + ":" + std::to_string(number) + ": " + text);
@@ -54,7 +45,7 @@ bool readTerminals(const std::string& path, Grammar& grammar, Messages& errors) 
     std::getline(fields, num, ',');
     std::getline(fields, kids, ',');
     Terminal t;
-    t.name = trim(name);
+    t.name = platform::trim(name, kFieldBlanks);
     if (std::getline(fields, extra) || t.name.empty() || !parseInt(num, t.number) || !parseInt(kids, t.kids)) {
       fail("expected I_OPCODE(name, number, kids)");
       continue;
