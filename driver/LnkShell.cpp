@@ -1,10 +1,10 @@
 #include "driver/LnkShell.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include "platform/path.h"
 #include "platform/process.h"
+#include "platform/text.h"
 
 namespace driver {
 
@@ -45,7 +45,7 @@ LinkOptions scanOptions(const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (!isOption(arg) || arg.size() < 2) continue;
-    char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(arg[1])));
+    char letter = platform::lowerAscii(arg[1]);
     std::string* value = nullptr;
     switch (letter) {
       case 'a': value = &options.hexFormat; options.seenA = true; break;

@@ -1,11 +1,11 @@
 #include "compiler/back/inst.h"
 
-#include <cctype>
 #include <cstring>
 
 #include "compiler/front/symtbl.h"
 #include "compiler/front/unitmem.h"
 #include "platform/assert.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -45,8 +45,7 @@ inst_t* inst_copy(const inst_t* ins) {
 }
 
 std::string inst_print(const inst_t* ins) {
-  std::string text = getInstName(ins->opcode);
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string text = platform::lowerAscii(getInstName(ins->opcode));
   for (int slot = 0; slot < INST_OPERAND_SLOTS; ++slot) {
     const inst_operand_t& op = ins->operand[slot];
     if (op.type == EMPTY_OP) continue;
