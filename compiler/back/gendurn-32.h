@@ -1,0 +1,64 @@
+#pragma once
+// Shared conventions of the 24- and 32-bit code sequences, and the moves,
+// negation, complement, constants and far program-memory pointer steps that
+// the other multi-byte sequences build on.
+//
+// A value has n = 3 or 4 bytes, least significant first. An operand is a
+// location (symbol, offset, access bit) of one of three kinds:
+// - static: the file registers sym+off+i, banked when the access bit is 1;
+// - through FSR0 (the symbol is INDF0sym): RAM at FSR0, which points at
+//   byte 0 when a sequence starts; offset and access bit are not used;
+// - in program memory (the symbol is odurnRomOperand()): the bytes at
+//   TBLPTR, read and written through TABLAT.
+// A sequence takes at most one operand through FSR0 and at most one
+// through TBLPTR.
+#include <cstdint>
+
+struct ocode_t;
+struct sym_t;
+
+enum class LongOperand { STATIC, FSR0, ROM, FRAME };
+
+// The sentinel symbol of an operand in program memory at TBLPTR.
+sym_t* odurnRomOperand();
+// How byte i of an operand is reached. FRAME (INDF2sym, a frame slot of the
+// current function) is accepted only as the source of odurnMOVLong.
+LongOperand odurnLongOperandKind(const sym_t* sym);
+
+// The math library's register blocks for an n-byte value (n = 3 or 4),
+// byte i at base+i: first argument and quotient, second argument,
+// remainder, and the low n bytes of a product. Floats use the 3-byte
+// argument bases for their 4 bytes.
+sym_t* odurnMathArgA(int32_t n);
+sym_t* odurnMathArgB(int32_t n);
+sym_t* odurnMathRemainder(int32_t n);
+sym_t* odurnMathProduct(int32_t n);
+// Whether sym names a byte of the math library's argument and result
+// registers, which a library call may change.
+bool odurnIsMathByte(const sym_t* sym);
+
+// dst = src, n bytes, one MOVFF each (no bank selection). The source may be
+// a frame slot; the source of an FSR0 or program-memory destination must be
+// static. A pointer ends n bytes past byte 0.
+ocode_t* odurnMOVLong(int32_t n, sym_t* dst, int32_t doff, sym_t* src, int32_t soff, int32_t line,
+                      const char* file);
+
+// x = -x in place; a pointer is stepped back to byte 0. 2n elements for a
+// static in the access bank.
+ocode_t* odurnNegateLong(int32_t n, sym_t* sym, int32_t off, int32_t a, int32_t line, const char* file);
+
+// TBLPTR += k (its low 24 bits). The bytes above the first non-zero one are
+// always added with carry, even when they are 0.
+ocode_t* odurnBumpFarRomPointer(uint32_t k, int32_t line, const char* file);
+
+// dst = ~src, 4 static bytes, each with its bank selection when banked.
+ocode_t* odurnCom32(sym_t* dst, int32_t doff, int32_t da, sym_t* src, int32_t soff, int32_t sa, int32_t line,
+                    const char* file);
+
+// dst = the 4 bytes of an integer (CLRF for 0, SETF for 0xFF, else MOVLW
+// and MOVWF); no bank selection.
+ocode_t* odurnLoadLiteralInt32(sym_t* dst, int32_t doff, int32_t a, uint32_t value, int32_t line,
+                               const char* file);
+// dst = the IEEE single's bits in the target's float layout, stored as
+// odurnLoadLiteralInt32 stores an integer.
+ocode_t* odurnMovLiteralFloat(sym_t* dst, int32_t doff, int32_t a, uint32_t ieee, int32_t line, const char* file);
