@@ -45,9 +45,18 @@ class Gen : public Back {
       } else if (oc->type == OC_INST) {
         text += instruction(oc->data.inst.ins);
       } else if (oc->type >= OC_FIRST_PSEUDO_BRANCH && oc->type <= OC_LAST_PSEUDO_BRANCH) {
-        static const char* const names[] = {"bra", "bz", "bnz", "bc", "bnc", "bov", "bnov", "bn", "bnn"};
+        static const char* const names[] = {"bra", "bz",   "bnz", "bc",  "bnc",  "bov",
+                                            "bnov", "bn", "bnn", "btfbs", "btfbc"};
         text += names[oc->type - OC_BRANCH];
         text += " ";
+        if (oc->type == OC_BTFBS || oc->type == OC_BTFBC) {
+          inst_operand_t f{};
+          f.type = SYMBOL_OP;
+          f.data.symbol.sym = oc->data.branch.file;
+          f.data.symbol.offset = oc->data.branch.file_offset;
+          text += operand(f) + ", " + std::to_string(oc->data.branch.bit) + ", " +
+                  std::to_string(oc->data.branch.access) + ", ";
+        }
         text += oc->data.branch.type == LITERAL_BRANCH ? std::to_string(oc->data.branch.literal)
                                                         : std::string(oc->data.branch.sym->name);
       } else if (oc->type == OC_LABEL) {

@@ -1,0 +1,26 @@
+#pragma once
+// Equality and ordered comparisons of 24- and 32-bit values. Each sequence
+// ends with a label of its own, placed whether or not anything branches to
+// it; on reaching it Z (equality) or C (ordered: no borrow, minuend >=
+// subtrahend) holds the outcome, W and the other flags are undefined, and
+// a pointer operand is left wherever the walk stopped. Operands are the
+// locations of gendurn-32.h. The selector's < and > take carry clear as
+// true: a < b is odurnCompareLong(a, b), a > b odurnCompareLong(b, a).
+#include <cstdint>
+
+struct ocode_t;
+struct sym_t;
+
+// C = (A >= B). A signed comparison decides operands of different signs by
+// their sign bits first; it takes no operand in program memory.
+ocode_t* odurnCompareLong(uint8_t is_signed, int32_t n, sym_t* asym, int32_t aoff, int32_t aa, sym_t* bsym,
+                          int32_t boff, int32_t ba, int32_t line, const char* file);
+// C = (X >= K), K's low n bytes read as an n-byte integer.
+ocode_t* odurnCompareLong_Iconst1(uint8_t is_signed, int32_t n, sym_t* xsym, int32_t xoff, int32_t xa, uint32_t k,
+                                  int32_t line, const char* file);
+// C = (K >= X).
+ocode_t* odurnCompareLong_Iconst2(uint8_t is_signed, int32_t n, sym_t* xsym, int32_t xoff, int32_t xa, uint32_t k,
+                                  int32_t line, const char* file);
+// Z = (A == B): a branch to the label after every byte.
+ocode_t* odurnEqual(int32_t n, sym_t* asym, int32_t aoff, int32_t aa, sym_t* bsym, int32_t boff, int32_t ba,
+                    int32_t line, const char* file);
