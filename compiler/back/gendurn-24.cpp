@@ -13,12 +13,7 @@ constexpr int32_t SIGN_BIT = 7;
 // From the sign test over the known answer and its BRA to the chain.
 constexpr int32_t OVER_SIGN_ANSWER = 3;
 
-struct Operand {
-  sym_t* sym;
-  int32_t off;
-  int32_t a;
-  LongOperand kind() const { return odurnLongOperandKind(sym); }
-};
+using Operand = LongLocation;
 
 // The file register of byte i, after the table read or bank selection its
 // kind needs; through FSR0 the byte is POSTINC0.

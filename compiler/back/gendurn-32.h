@@ -25,6 +25,14 @@ sym_t* odurnRomOperand();
 // current function) is accepted only as the source of odurnMOVLong.
 LongOperand odurnLongOperandKind(const sym_t* sym);
 
+// An operand as the sequences pass it among themselves.
+struct LongLocation {
+  sym_t* sym;
+  int32_t off;
+  int32_t a;
+  LongOperand kind() const { return odurnLongOperandKind(sym); }
+};
+
 // The math library's register blocks for an n-byte value (n = 3 or 4),
 // byte i at base+i: first argument and quotient, second argument,
 // remainder, and the low n bytes of a product. Floats use the 3-byte
