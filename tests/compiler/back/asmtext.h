@@ -30,12 +30,26 @@ class AsmText {
     int32_t at = 0;
     for (const ocode_t* oc = list; oc; oc = oc->next) {
       words.push_back({oc, at});
-      if (oc->type == OC_INST || is_branch_element(oc)) ++at;
+      if (oc->type == OC_INST || is_branch_element(oc) || is_symbol_branch(oc)) ++at;
     }
     auto label = [&](int32_t word) { return labels[word] = tag + std::to_string(word); };
     std::map<const ocode_t*, std::string> lines;
     for (const auto& [oc, word] : words) {
-      if (is_branch_element(oc)) {
+      if (is_branch_element(oc) && (oc->type == OC_BTFBS || oc->type == OC_BTFBC)) {
+        // A branch on a bit: the skip on the opposite state over a BRA.
+        const auto& b = oc->data.branch;
+        inst_operand_t f{};
+        f.type = SYMBOL_OP;
+        f.data.symbol.sym = b.file;
+        f.data.symbol.offset = b.file_offset;
+        lines[oc] = std::string(oc->type == OC_BTFBC ? "btfss " : "btfsc ") + address(f) + ", " +
+                    std::to_string(b.bit) + ", " + std::to_string(b.access) + "\n        bra " +
+                    label(word + b.literal);
+      } else if (is_symbol_branch(oc)) {
+        lines[oc] = branch_name(oc->type) + " " + oc->data.branch.sym->name;
+      } else if (oc->type == OC_LABEL && oc->data.label.sym) {
+        lines[oc] = oc->data.label.sym->name;
+      } else if (is_branch_element(oc)) {
         lines[oc] = branch_name(oc->type) + " " + label(word + oc->data.branch.literal);
       } else if (oc->type == OC_INST && oc->data.inst.ins->opcode == RCALL) {
         lines[oc] = "rcall " + label(word + 1 + oc->data.inst.ins->operand[0].data.literal);
@@ -47,7 +61,8 @@ class AsmText {
     for (const auto& [oc, word] : words) {
       if (lines.count(oc) == 0) continue;  // second words and the like
       if (labels.count(word) && placed_.insert(labels[word]).second) text += labels[word] + "\n";
-      if (!lines[oc].empty()) text += "        " + lines[oc] + "\n";
+      const bool own_label = oc->type == OC_LABEL;  // a label of the list itself, in column 1
+      if (!lines[oc].empty()) text += (own_label ? "" : "        ") + lines[oc] + "\n";
     }
     if (labels.count(at) && placed_.insert(labels[at]).second) text += labels[at] + "\n";
     return text;
@@ -58,7 +73,12 @@ class AsmText {
 
  private:
   static bool is_branch_element(const ocode_t* oc) {
-    return oc->type >= OC_FIRST_PSEUDO_BRANCH && oc->type <= OC_BNN && oc->data.branch.type == LITERAL_BRANCH;
+    return oc->type >= OC_FIRST_PSEUDO_BRANCH && oc->type <= OC_LAST_PSEUDO_BRANCH &&
+           oc->data.branch.type == LITERAL_BRANCH;
+  }
+  static bool is_symbol_branch(const ocode_t* oc) {
+    return oc->type >= OC_FIRST_PSEUDO_BRANCH && oc->type <= OC_BNN && oc->data.branch.type != LITERAL_BRANCH &&
+           oc->data.branch.sym;
   }
   static std::string branch_name(int32_t type) {
     static const char* const names[] = {"bra", "bz", "bnz", "bc", "bnc", "bov", "bnov", "bn", "bnn"};

@@ -8,7 +8,7 @@
 #include "compiler/back/ocodeseq.h"
 #include "tests/compiler/back/asmtext.h"
 #include "tests/compiler/back/gen_fixture.h"
-#include "tests/support/sim/harness.h"
+#include "tests/compiler/back/seqprogram.h"
 
 namespace {
 
@@ -84,16 +84,12 @@ TEST_P(ShiftRun, ResultsMatchCAtTheWidth) {
       }
     }
   }
-  std::string externs;
-  for (const std::string& name : text.names())
-    if (name[0] != 'r' || name.find_first_not_of("0123456789", 1) != std::string::npos)
-      externs += "        extern " + name + "\n";
-  const std::string source = "        processor durnx\n" + externs + "        global main\n" + globals + data +
-                             "progcode code\nmain\n" + code + "        return 0\n        end\n";
+  auto own = [](const std::string& name) {
+    return name[0] == 'r' && name.find_first_not_of("0123456789", 1) == std::string::npos;
+  };
+  const std::string source = sequenceProgram(text, own, globals, data, code);
   sim::Harness harness;
-  ASSERT_TRUE(harness.build({{"main.asm", source}})) << harness.error() << "\n" << source;
-  sim::RunResult result = harness.run();
-  ASSERT_TRUE(result.reachedStop()) << result.report;
+  ASSERT_TRUE(buildAndRun(harness, source));
   for (const Case& c : cases) {
     uint64_t got = 0;
     ASSERT_TRUE(harness.read(c.name, n, got)) << c.name;
