@@ -16,6 +16,14 @@ const std::string& getObjectFileName();
 // For running the passes without the driver, as the tests do.
 void setObjectFileName(const std::string& name);
 const std::string& getSourceFilePath();
+void setSourceFilePath(const std::string& path);
+
+// The code generator's start of a unit: the translator runs it once the
+// symbol table has begun, before the first declaration is translated. The
+// back end is built on this library, so the driver installs it; without
+// one (the front end's own tests) nothing runs.
+void set_code_generator_start(void (*start)());
+void start_code_generator();
 
 // The full path of every source and header file that a line marker named,
 // each once; elements are char* owned by the list's clean-up.

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "compiler/back/float.h"
+#include "compiler/front/float.h"
 #include "compiler/front/cerror.h"
 #include "compiler/front/llinitaddr.h"
 #include "compiler/front/lllower.h"

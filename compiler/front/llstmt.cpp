@@ -14,7 +14,7 @@ const sized_ops_t RETURNS = {{I_RET8, I_RET16, I_RET24, I_RET32}};
 
 pcodell_t* s_branch(int32_t opcode, pcodell_t* kid, sym_t* label, int32_t line, const char* file) {
   pcodell_t* node = pcodell_create(opcode, kid, nullptr, line, file);
-  node->data.branch.type = LABEL_BRANCH;
+  node->data.branch.type = LABEL_TARGET;
   node->data.branch.label = label;
   return node;
 }

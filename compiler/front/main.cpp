@@ -5,6 +5,9 @@
 #include <cstring>
 #include <vector>
 
+#include "compiler/back/emitter.h"
+#include "compiler/back/genlayer.h"
+#include "compiler/back/optdurn.h"
 #include "compiler/front/cerror.h"
 #include "compiler/front/cmdline.h"
 #include "compiler/front/parse.h"
@@ -12,17 +15,14 @@
 #include "compiler/front/position.h"
 #include "compiler/front/scan.h"
 #include "compiler/front/settings.h"
+#include "compiler/front/trntranslate.h"
+#include "compiler/select/selector.h"
 #include "platform/assert.h"
 #include "platform/path.h"
 #include "platform/process.h"
 
-const char* const compiler_version = "v2.20";
-
-list_t* dependent_file_list = nullptr;
-
 namespace {
 
-ProcessorId sProc = 0;
 std::string sfile;  // the source's full path
 std::string pfile;  // the preprocessed text, in the current directory
 std::string efile;  // the error file
@@ -90,6 +90,8 @@ int _initialize_compiler(const std::string& source, const std::string& error_nam
     return 1;
   }
   if (s_names_collide()) return 1;
+  setSourceFilePath(sfile);
+  setObjectFileName(ofile);
   dependent_file_list = list_create(sizeof(char*));
   TC_ASSERT(dependent_file_list);
   return GO_ON;
@@ -133,12 +135,26 @@ void s_print_preprocessor_command(const std::string& path, const std::vector<std
   std::fflush(stdout);
 }
 
-// The passes after parsing; each runs only while no error was counted.
+// The statement list belongs to the passes; it is freed whichever way
+// they end, a fatal diagnostic included.
+struct statement_list_guard {
+  stmt_t* list = nullptr;
+  ~statement_list_guard() { stmtFreeList(list); }
+};
+
+// The passes after the preprocessor; each runs only while no error was
+// counted, so an object file is written only by an error-free compilation.
 void s_run_passes() {
+  opt_init();
   if (get_error_count() == 0) yyparse();
-  // The tree as the translator is given it.
-  if (get_error_count() == 0 && debug_trans_flag) hl_print_ast(hl_get_ast());
-  if (get_error_count() == 0) post_error(100, "code generation is not built");
+  statement_list_guard statements;
+  if (get_error_count() == 0) statements.list = trnTranslateAST(hl_get_ast());
+  if (get_error_count() == 0) genTranslate(statements.list);
+  stmtFreeList(statements.list);
+  statements.list = nullptr;
+  if (get_error_count() == 0) optimize_assembly();
+  if (get_error_count() == 0) emit_write_object_file(ofile);
+  if (get_error_count() == 0) genFree();
 }
 
 // Steps 7 to 16 of a run with a source: returns the exit status.
@@ -190,13 +206,11 @@ struct option_context_guard {
 
 }  // namespace
 
-void SetProcessor(ProcessorId id) { sProc = id; }
-ProcessorId GetProcessor() { return sProc; }
-const std::string& getObjectFileName() { return ofile; }
-void setObjectFileName(const std::string& name) { ofile = name; }
-const std::string& getSourceFilePath() { return sfile; }
-
 int compiler_main(int argc, const char** argv) {
+  // The selector is the back end's code generator; the translator starts it
+  // for the unit once the symbol table has begun.
+  gen_init();
+  set_code_generator_start(genInit);
   cmd_init(argc, argv);
   option_context_guard guard;
   if (argc < 2) {

@@ -47,7 +47,7 @@ bool s_is_float_typed(const pcodell_t* p) { return p->type && is_type_float(p->t
 
 void s_dump_annotation(FILE* stream, const pcodell_t* p) {
   if (p->opcode == I_JMP || p->opcode == I_IF) {
-    if (p->data.branch.type == LABEL_BRANCH)
+    if (p->data.branch.type == LABEL_TARGET)
       std::fprintf(stream, "(%s)\n", p->data.branch.label->name);
     else
       std::fprintf(stream, "(BLOCK_BRANCH)\n");

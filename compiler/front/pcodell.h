@@ -33,7 +33,7 @@ enum { I_FIRST_OPCODE = I_NOP, I_LAST_OPCODE = I_SECTION };
 
 // Target kinds of jumps, branches and returns; the translator makes label
 // targets only.
-enum { LABEL_BRANCH = 0 };
+enum { LABEL_TARGET = 0 };
 
 struct pcodell_t {
   int32_t line;
@@ -70,7 +70,7 @@ struct pcodell_t {
       initializer_t* init;
     } expr;
     struct {
-      uint32_t type;  // LABEL_BRANCH
+      uint32_t type;  // LABEL_TARGET
       sym_t* label;
     } branch;
     struct {

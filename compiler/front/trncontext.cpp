@@ -11,14 +11,10 @@ namespace {
 
 int s_label_counter = 0;
 sym_t* s_current_function = nullptr;
-bool s_body_open = false;
-uint32_t s_frame_bytes = 0;
 
 void s_reset() {
   s_label_counter = 0;
   s_current_function = nullptr;
-  s_body_open = false;
-  s_frame_bytes = 0;
 }
 
 }  // namespace
@@ -36,14 +32,7 @@ sym_t* trnCurrentFunction() { return s_current_function; }
 void trnSetCurrentFunction(sym_t* function) {
   unit_at_release(s_reset);
   s_current_function = function;
-  s_body_open = false;
-  s_frame_bytes = 0;
 }
-
-bool trnBodyOpen() { return s_body_open; }
-void trnSetBodyOpen(bool open) { s_body_open = open; }
-uint32_t trnFrameBytes() { return s_frame_bytes; }
-void trnAddFrameBytes(uint32_t bytes) { s_frame_bytes += bytes; }
 
 sym_t* trnParamAlias(sym_t* function, const type_t* type, int32_t sclass, int32_t index) {
   const std::string name = "__" + std::string(function->name) + ":" + std::to_string(index);

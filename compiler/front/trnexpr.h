@@ -63,12 +63,6 @@ sym_t* trnInternalLabel(const char* prefix);
 // The function whose definition is being translated; null outside one.
 sym_t* trnCurrentFunction();
 void trnSetCurrentFunction(sym_t* function);
-// Whether the definition's body has begun, and the bytes of its auto
-// objects so far; both start anew with each definition.
-bool trnBodyOpen();
-void trnSetBodyOpen(bool open);
-uint32_t trnFrameBytes();
-void trnAddFrameBytes(uint32_t bytes);
 // The file-scope alias of a static or overlay parameter of a function, by
 // position from 0: looked up, or declared with the given type and class.
 sym_t* trnParamAlias(sym_t* function, const type_t* type, int32_t sclass, int32_t index);

@@ -490,6 +490,7 @@ stmt_t* trnTranslateAST(pcodehl_t* root) {
   yylineno = 1;
   sym_begin_module();
   trnInitialize();
+  start_code_generator();
   if (debug_trans_flag) hl_print_ast(root);
   trnFlattenAST(root);
   if (root) zzparse();

@@ -7,6 +7,7 @@
 #include "compiler/front/trn.h"
 #include "compiler/front/trndurn.h"
 #include "compiler/front/trnexpr.h"
+#include "compiler/front/trnstate.h"
 #include "compiler/front/unitmem.h"
 
 namespace {
@@ -59,10 +60,10 @@ void s_place(sym_t* symbol) {
 }
 
 void s_allocate_frame_slot(sym_t* symbol) {
-  if (symbol->sclass != SCLASS_AUTO || !trnBodyOpen()) return;
-  symbol->frame_offset = static_cast<int32_t>(trnFrameBytes());
-  trnAddFrameBytes(ll_sizeof_type(symbol->data.var.type));
-  if (trnFrameBytes() > MAX_STACK_FRAME) post_error(1300);
+  if (symbol->sclass != SCLASS_AUTO || !trnInFunctionBody()) return;
+  symbol->frame_offset = static_cast<int32_t>(trn_stack_frame_size());
+  trn_grow_stack_frame(ll_sizeof_type(symbol->data.var.type));
+  if (trn_stack_frame_size() > MAX_STACK_FRAME) post_error(1300);
 }
 
 }  // namespace

@@ -3,13 +3,7 @@
 // the matcher's access macros, the attribute stack, and the selector's ways
 // out (internal faults and failed guards). The grammar's prologue includes
 // this header.
-//
-// The front end's jump-target kind and the object-code branch-target kind
-// share the name LABEL_BRANCH; the selector needs both headers, and reads
-// neither constant, so the front end's is renamed on the way in.
-#define LABEL_BRANCH PCODELL_LABEL_BRANCH
 #include "compiler/front/pcodell.h"
-#undef LABEL_BRANCH
 #include "compiler/back/ocode.h"
 #include "compiler/select/attrib.h"
 

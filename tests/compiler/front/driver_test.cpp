@@ -164,18 +164,25 @@ TEST_F(Driver, DerivedFilesNeverReplaceTheSource) {
 TEST_F(Driver, FilesOfACompilation) {
   work.write("p.o", "stale object");
   CliResult r = run({"p.c"});
-  // The passes after parsing are not built: a failure, never an object.
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.out.find(work.file("p.c") + ":"), std::string::npos);
-  EXPECT_NE(r.out.find(":Fatal [100] -internal- code generation is not built\n"), std::string::npos);
+  // A correct unit: the object replaces the stale one; the preprocessed
+  // text goes.
+  EXPECT_EQ(r.status, 0) << r.out;
+  ASSERT_TRUE(work.exists("p.o"));
+  EXPECT_NE(work.read("p.o"), "stale object");
+  EXPECT_FALSE(work.exists("p.i"));
+
+  // With an error: no object at all, and a failure status.
+  work.write("p.c", "int x;\nint x = ;\n");
+  CliResult failed = run({"p.c"});
+  EXPECT_NE(failed.status, 0);
   EXPECT_FALSE(work.exists("p.o"));
   EXPECT_FALSE(work.exists("p.i"));
-  std::string errors = work.read("p.err");
-  EXPECT_EQ(errors.rfind("Fatal[100] " + work.file("p.c") + " ", 0), 0u);
+  EXPECT_NE(work.read("p.err"), "");
 
+  work.write("p.c", "int x;\n");
   CliResult verbose = run({"--verbose", "-w", "1", "p.c"});
   EXPECT_EQ(verbose.out.rfind("QUENBY TOLVEC v2.20", 0), 0u);
-  const std::string totals = "Errors:    1\n";
+  const std::string totals = "Errors:    0\n";
   EXPECT_EQ(verbose.out.substr(verbose.out.size() - totals.size()), totals);
   EXPECT_EQ(verbose.out.find("Warnings:"), std::string::npos);
 }
@@ -200,7 +207,6 @@ TEST_F(Driver, SyntaxTreeDump) {
              "  if (T) g(1, T); else T = 2;\n"
              "}\n");
   CliResult r = run({"-l", "p.c"});
-  EXPECT_EQ(r.status, 1);
   const std::string dump =
       "       p.c:   1: H_DEFLST\n"
       "       p.c:   1:     H_DECL\n"
@@ -229,8 +235,7 @@ TEST_F(Driver, SyntaxTreeDump) {
       "       p.c:   5:                             H_IDENT\n"
       "       p.c:   5:                             H_CNST\n";
   EXPECT_EQ(r.out.substr(0, dump.size()), dump);
-  EXPECT_EQ(r.out.substr(dump.size()),
-            work.file("p.c") + ":7:Fatal [100] -internal- code generation is not built\n");
+  EXPECT_EQ(r.out.find("H_DEFLST", dump.size()), std::string::npos);  // printed once
 }
 
 TEST_F(Driver, SyntaxErrorStopsTheCompilation) {

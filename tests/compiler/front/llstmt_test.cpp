@@ -236,7 +236,7 @@ TEST_F(Lowering, ReturnsCarryTheValueSizeAndTheExitLabel) {
     pcodell_t* node = ll_return_statement(v, exit, 8, "u.c");
     EXPECT_EQ(node->opcode, row.opcode) << row.what;
     EXPECT_EQ(node->data.ret.size, row.size) << row.what;
-    EXPECT_EQ(node->data.branch.type, static_cast<uint32_t>(LABEL_BRANCH)) << row.what;
+    EXPECT_EQ(node->data.branch.type, static_cast<uint32_t>(LABEL_TARGET)) << row.what;
     EXPECT_EQ(node->data.branch.label, exit) << row.what;
     ASSERT_TRUE(node->LEFT_CHILD) << row.what;
     if (v) {

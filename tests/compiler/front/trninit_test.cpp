@@ -5,6 +5,7 @@
 
 #include "compiler/front/compiler.h"
 #include "compiler/front/trnrecords.h"
+#include "compiler/front/trnstate.h"
 #include "expr_fixture.h"
 
 namespace {
@@ -197,9 +198,9 @@ TEST_F(Initializers, WhatAStaticObjectCannotTakeIsReported) {
 }
 
 TEST_F(Initializers, AutoObjectsAreAssignedWhereTheyAreDeclared) {
-  sym_t* function_symbol = declare("f", function(void_(), {}));
-  trnSetCurrentFunction(function_symbol);
-  trnSetBodyOpen(true);
+  declare("f", function(void_(), {}));
+  trnBeginFunction("f", 7, "t.c");
+  trnBeginFunctionBody();
   for (const char* name : {"li", "la", "lp", "lc", "ln"}) {
     type_t* type = std::string(name) == "la"   ? array_of(sint(), 3)
                    : std::string(name) == "lp" ? type_copy(p_type)
@@ -234,6 +235,8 @@ TEST_F(Initializers, AutoObjectsAreAssignedWhereTheyAreDeclared) {
   }
   EXPECT_EQ(sym_lookup_sym("la", LOOKUP_ALL)->frame_offset, 2);
   EXPECT_EQ(sym_lookup_sym("ln", LOOKUP_ALL)->frame_offset, 2 + 6 + 4 + 8);
+  // The definition's frame, as its begin and end statements carry it.
+  EXPECT_EQ(trn_stack_frame_size(), 2u + 6 + 4 + 8 + 2);
 }
 
 TEST_F(Initializers, BracesNestAsTheInitializerIsWritten) {
@@ -278,9 +281,9 @@ TEST_F(Initializers, LocalsAreStaticOverlaidOrInTheFrame) {
   EXPECT_EQ(posted([&] { EXPECT_EQ(bytes("file_overlay", list("9")), "09 00"); }), std::vector<unsigned>{1155});
   EXPECT_EQ(sym_lookup_sym("file_overlay", LOOKUP_ALL)->sclass, SCLASS_STATIC);
 
-  sym_t* function_symbol = declare("f", function(void_(), {}));
-  trnSetCurrentFunction(function_symbol);
-  trnSetBodyOpen(true);
+  declare("f", function(void_(), {}));
+  trnBeginFunction("f", 7, "t.c");
+  trnBeginFunctionBody();
   auto local = [](const char* name, int32_t sclass) {
     sym_t* symbol = declare(name, sint(), sclass);
     symbol->level = 1;

@@ -2,13 +2,12 @@
 
 #include <cstring>
 
+#include "compiler/front/float.h"
+
 namespace sim {
 
-uint32_t ieeeToTarget(uint32_t ieee) {
-  uint32_t sign = ieee >> 31;
-  uint32_t exponent = (ieee >> 23) & 0xFF;
-  return exponent << 24 | sign << 23 | (ieee & 0x7FFFFF);
-}
+// The compiler's own layout, so the models read the floats it writes.
+uint32_t ieeeToTarget(uint32_t ieee) { return floatIEEE754toVLTN32(ieee); }
 
 uint32_t targetToIeee(uint32_t target) {
   uint32_t exponent = target >> 24;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "compiler/back/float.h"
+#include "compiler/front/float.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "compiler/back/float.h"
+#include "compiler/front/float.h"
 
 uint32_t floatIEEE754toVLTN32(uint32_t ieee) {
   const uint32_t byte3 = (ieee >> 24) & 0xFF;
