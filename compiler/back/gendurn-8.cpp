@@ -4,7 +4,7 @@
 
 #include "compiler/back/ocodeseq.h"
 #include "compiler/back/gendurn-8-place.h"
-#include "compiler/back/float.h"
+#include "compiler/front/float.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/copcodes.h"
 #include "platform/assert.h"
