@@ -47,13 +47,13 @@ void placeTable(int blocks, int& next, int16_t& first, int16_t& last) {
 
 // A per-directory table: each directory's part gets its own blocks, and a
 // directory without records gets 0 and 0.
-template <class Record>
-void placeEachDirectory(const std::vector<std::list<Record>>& tables, std::vector<Directory>& dirs,
+template <class Table>
+void placeEachDirectory(const std::vector<Table>& tables, std::vector<Directory>& dirs,
                         int& next, int16_t Directory::*first, int16_t Directory::*last) {
   for (size_t d = 0; d < tables.size(); ++d) {
     dirs[d].*first = dirs[d].*last = 0;
-    placeTable(blocksFor(tables[d].size(), BLOCK_SIZE / Record::SIZE), next, dirs[d].*first,
-               dirs[d].*last);
+    placeTable(blocksFor(tables[d].size(), BLOCK_SIZE / Table::value_type::SIZE), next,
+               dirs[d].*first, dirs[d].*last);
   }
 }
 
@@ -202,7 +202,7 @@ void Cod::makeSourceNameHook(void* cod, SourceName& record) {
   static_cast<Cod*>(cod)->cSourceNames.push_back(record);
 }
 void Cod::makeLineInfoHook(void* list, LineInfo& record) {
-  static_cast<std::list<LineInfo>*>(list)->push_back(record);
+  static_cast<std::vector<LineInfo>*>(list)->push_back(record);
 }
 void Cod::makeMemoryMapHook(void* list, MemoryMap& record) {
   static_cast<std::list<MemoryMap>*>(list)->push_back(record);

@@ -62,8 +62,8 @@ class Cod {
   static Cod* make(const char* path);
   void print(std::ostream& out);
 
-  template <class Record>
-  static void makeBlockList(const std::list<Record>& records, std::list<Block>& blocks);
+  template <class Records>
+  static void makeBlockList(const Records& records, std::list<Block>& blocks);
   static void makeLocalGroupBlockList(const std::list<LocalGroup>& groups, std::list<Block>& blocks);
   static void makeLongSymbolBlockList(const std::list<LongSymbol>& symbols,
                                       std::list<Block>& blocks);
@@ -81,7 +81,7 @@ class Cod {
   std::vector<Directory> cDirectories;
   std::list<Symbol> cShortSymbols;
   std::list<SourceName> cSourceNames;
-  std::vector<std::list<LineInfo>> cLineInfoTable;
+  std::vector<std::vector<LineInfo>> cLineInfoTable;  // a record per listing row
   std::vector<std::list<MemoryMap>> cMemoryMapList;
   std::list<LongSymbol> cLongSymbols;
   std::list<LocalGroup> cLocalGroups;
@@ -94,8 +94,9 @@ class Cod {
   std::string cFileName;
 };
 
-template <class Record>
-void Cod::makeBlockList(const std::list<Record>& records, std::list<Block>& blocks) {
+template <class Records>
+void Cod::makeBlockList(const Records& records, std::list<Block>& blocks) {
+  using Record = typename Records::value_type;
   blocks.clear();
   BlockPacker packer(&blocks, 0);
   for (const Record& record : records) record.encode(packer.add(Record::SIZE));

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include "LanguageToolShared/mginst.h"
 #include "converters/cod/coff2cod.h"
@@ -41,22 +42,22 @@ const char kDashLine[] =
     "-------  -------  -----------------------  ---------------------------------------------"
     "----------------------------------  -----\n";
 
-// Lowercase hexadecimal, zero-filled to at least `digits` digits ("%0*lx").
-std::string zeroHex(uint32_t value, size_t digits) {
+// Lowercase hexadecimal, zero-filled to at least `digits` digits ("%0*lx"),
+// laid out at the end of `buffer`; a view of the digits.
+constexpr size_t kHexBuffer = 8;
+std::string_view zeroHex(char (&buffer)[kHexBuffer], uint32_t value, size_t digits) {
   static const char kDigits[] = "0123456789abcdef";
-  char buffer[8];
-  size_t n = 0;
+  size_t at = kHexBuffer;
   do {
-    buffer[n++] = kDigits[value & 15];
+    buffer[--at] = kDigits[value & 15];
     value >>= 4;
   } while (value);
-  std::string text(n < digits ? digits - n : 0, '0');
-  while (n) text += buffer[--n];
-  return text;
+  while (kHexBuffer - at < digits) buffer[--at] = '0';
+  return std::string_view(buffer + at, kHexBuffer - at);
 }
 
 // Copies `text` to `at` and fills with blanks up to `width`; the end.
-char* putPadded(char* at, const std::string& text, size_t width) {
+char* putPadded(char* at, std::string_view text, size_t width) {
   std::memcpy(at, text.data(), text.size());
   at += text.size();
   if (text.size() < width) {
@@ -74,10 +75,9 @@ char* putBlanks(char* at, size_t count) {
 // One listing row: address, value, disassembly, source text and file name,
 // formatted into `out`, whose storage serves row after row. A listing has a
 // row per source line and per code word, so the row is laid out in place.
-void formatRow(std::string& out, const std::string& address, const std::string& value,
-               const std::string& disassembly, const std::string& source,
-               const std::string& file) {
-  auto width = [](const std::string& text, size_t column) { return std::max(text.size(), column); };
+void formatRow(std::string& out, std::string_view address, std::string_view value,
+               std::string_view disassembly, std::string_view source, std::string_view file) {
+  auto width = [](std::string_view text, size_t column) { return std::max(text.size(), column); };
   out.resize(width(address, 6) + 3 + width(value, 6) + 3 + width(disassembly, 24) + 1 +
              width(source, 80) + 1 + file.size() + 1);
   char* at = &out[0];
@@ -290,11 +290,14 @@ static void disassemble(std::string& text, uint32_t address, uint16_t value, uin
 }
 
 // Rows of one section follow each other, so the last section looked up is
-// kept at hand.
-const Coff2Cod::SectionView& Coff2Cod::sectionView(const Coff& coff, const std::string& name) {
-  if (cSection.valid && cSection.name == name) return cSection;
-  auto header = coff.cScnHdr.find(name);
-  auto data = coff.cRawData.find(name);
+// kept at hand. The line map's names all view the object's own section
+// names, so the same section is mostly recognised by where its name lies.
+const Coff2Cod::SectionView& Coff2Cod::sectionView(const Coff& coff, std::string_view name) {
+  bool same = name.data() == cSection.name.data() && name.size() == cSection.name.size();
+  if (cSection.valid && (same || cSection.name == name)) return cSection;
+  const std::string key(name);
+  auto header = coff.cScnHdr.find(key);
+  auto data = coff.cRawData.find(key);
   cSection.valid = true;
   cSection.name = name;
   cSection.start = header == coff.cScnHdr.end() ? 0 : header->second.s_paddr;
@@ -307,15 +310,10 @@ void Coff2Cod::writeRows(const Coff& coff, const Device& device, uint32_t fileIn
                          int32_t fileNumber, uint32_t line, const std::string& source,
                          const std::string& fileName, uint8_t& wordCounter) {
   bool wrote = false;
-  auto byFile = cLine.find(static_cast<int32_t>(fileIndex));
-  const std::vector<LstLine>* entries = nullptr;
-  if (byFile != cLine.end()) {
-    auto byLine = byFile->second.find(static_cast<long>(line));
-    if (byLine != byFile->second.end()) entries = &byLine->second;
-  }
-  if (entries) {
+  const LineMap::Range entries = cLine.find(static_cast<int32_t>(fileIndex), line);
+  if (!entries.empty()) {
     const uint32_t windowAddresses = 0x10000 / device.bytesPerAddress;
-    for (const LstLine& entry : *entries) {
+    for (const LstLine& entry : entries) {
       uint32_t address = entry.lineno.l_paddr;
       const SectionView& section = sectionView(coff, entry.secName);
       uint64_t size = section.size;
@@ -341,10 +339,9 @@ void Coff2Cod::writeRows(const Coff& coff, const Device& device, uint32_t fileIn
         if (offset < size) value = bytes[offset];
         wordCounter = 0;
       }
-      std::string addressText = zeroHex(address, 6);
-      std::string valueText = zeroHex(value, 4);
-      formatRow(cRow, addressText, valueText, cDisassembly, wrote ? kNone : source,
-                wrote ? kNone : fileName);
+      char addressDigits[kHexBuffer], valueDigits[kHexBuffer];
+      formatRow(cRow, zeroHex(addressDigits, address, 6), zeroHex(valueDigits, value, 4),
+                cDisassembly, wrote ? kNone : source, wrote ? kNone : fileName);
       writeListLine(cRow);
       wrote = true;
     }

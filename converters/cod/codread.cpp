@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "converters/cod/cod.h"
 #include "objfile/error.h"
@@ -84,12 +85,12 @@ bool readAll(CodFile& file, const char* path, Cod& cod, std::string& message) {
     return false;
   }
   for (const Directory& dir : cod.cDirectories) {
-    std::list<LineInfo> lines;
+    std::vector<LineInfo> lines;
     if (!readTable<LineInfo>(file, dir.LineTab, dir.LineEnd, Cod::makeLineInfoHook, &lines)) {
       message = fault(path, "' does not have a proper line info table.");
       return false;
     }
-    cod.cLineInfoTable.push_back(lines);
+    cod.cLineInfoTable.push_back(std::move(lines));
   }
   for (const Directory& dir : cod.cDirectories) {
     std::list<MemoryMap> map;

@@ -138,24 +138,16 @@ void Coff2Cod::buildLineMap(const Coff& coff) {
     if (Coff::getScnType(section.second) != Coff::SCN_CODE) continue;
     auto lines = coff.cLineNums.find(section.first);
     if (lines == coff.cLineNums.end()) continue;
-    // A section's entries mostly name one source file after another.
-    long source = 0;
-    std::map<long, std::vector<LstLine>>* file = nullptr;
-    for (const coff_lineno& entry : lines->second) {
-      long next = static_cast<int32_t>(entry.l_srcndx);
-      if (!file || next != source) file = &cLine[source = next];
-      (*file)[entry.l_lnno].emplace_back(section.first, entry);
-    }
+    for (const coff_lineno& entry : lines->second) cLine.add(section.first, entry);
   }
+  cLine.sort();
 
   if (Debug("Coff2Cod::buildLineMap")) {
     std::cout << "Coff2Cod::buildLineMap() - Dumping contents of cLine: " << std::endl;
-    for (const auto& file : cLine)
-      for (const auto& line : file.second)
-        for (const LstLine& entry : line.second)
-          std::cout << "   srcndx=" << file.first << ",  linenum=" << line.first
-                    << ",  paddr=" << entry.lineno.l_paddr << ",  secName=" << entry.secName
-                    << std::endl;
+    for (const LstLine& entry : cLine.entries())
+      std::cout << "   srcndx=" << entry.file() << ",  linenum=" << entry.line()
+                << ",  paddr=" << entry.lineno.l_paddr << ",  secName=" << entry.secName
+                << std::endl;
   }
 }
 

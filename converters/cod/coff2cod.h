@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "LanguageToolShared/mgproc.h"
@@ -50,7 +51,7 @@ class Coff2Cod : public Cod {
   int32_t cLineCount = 0;
   FILE* cListFile = nullptr;
   std::map<int32_t, int32_t> cFileNumbers;
-  std::map<long, std::map<long, std::vector<LstLine>>> cLine;  // file -> line -> code
+  LineMap cLine;
 
  private:
   struct Device {
@@ -61,12 +62,12 @@ class Coff2Cod : public Cod {
   static Device deviceOf(const Coff& coff);
   struct SectionView {
     bool valid = false;
-    std::string name;
+    std::string_view name;
     uint32_t start = 0;
     const uint8_t* bytes = nullptr;
     uint64_t size = 0;
   };
-  const SectionView& sectionView(const Coff& coff, const std::string& name);
+  const SectionView& sectionView(const Coff& coff, std::string_view name);
   void writeRows(const Coff& coff, const Device& device, uint32_t fileIndex, int32_t fileNumber,
                  uint32_t line, const std::string& source, const std::string& fileName,
                  uint8_t& wordCounter);

@@ -267,15 +267,19 @@ TEST(Coff2CodLineMap, EntriesByFileAndLineInSectionNameOrder) {
   b.line(".rom", 0, 8, 0x30);
   Coff2Cod cod;
   cod.buildLineMap(b.coff);
-  const auto& lines = cod.cLine.at(0);
-  ASSERT_EQ(lines.at(7).size(), 3u);
-  auto it = lines.at(7).begin();
+  LineMap::Range seven = cod.cLine.find(0, 7);
+  ASSERT_EQ(seven.size(), 3u);
+  auto it = seven.begin();
   EXPECT_EQ(it->secName, ".a");
   EXPECT_EQ((++it)->secName, ".a");
   EXPECT_EQ((++it)->secName, ".z");
-  uint32_t paddr = lines.at(65535).front().lineno.l_paddr;  // a packed field
+  LineMap::Range last = cod.cLine.find(0, 65535);
+  ASSERT_EQ(last.size(), 1u);
+  uint32_t paddr = last.front().lineno.l_paddr;  // a packed field
   EXPECT_EQ(paddr, 0x22u);
-  EXPECT_EQ(lines.count(8), 0u);
+  EXPECT_TRUE(cod.cLine.find(0, 8).empty());
+  EXPECT_TRUE(cod.cLine.find(1, 7).empty());
+  EXPECT_TRUE(cod.cLine.find(0, 65536 + 7).empty());  // beyond the entries' 16-bit line field
 }
 
 }  // namespace
