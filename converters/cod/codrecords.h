@@ -391,7 +391,8 @@ class BlockPacker {
  public:
   BlockPacker(std::list<Block>* blocks, size_t reserve) : blocks_(blocks), reserve_(reserve) {}
 
-  // Space for the next record of `size` bytes, or null when only counting.
+  // Space for the next record of `size` bytes; when only counting, the
+  // space is scratch that no block keeps.
   uint8_t* add(size_t size) {
     if (count_ == 0) count_ = 1;
     if (used_ + size + reserve_ > BLOCK_SIZE) {
@@ -402,7 +403,7 @@ class BlockPacker {
     }
     uint8_t* space = current_.bytes + used_;
     used_ += size;
-    return blocks_ ? space : nullptr;
+    return space;
   }
 
   // Appends the last block when any record was added; gives the block count.
