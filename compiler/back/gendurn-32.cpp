@@ -1,6 +1,6 @@
 #include "compiler/back/gendurn-32.h"
 
-#include "compiler/back/float.h"
+#include "compiler/front/float.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/back/ocodeseq.h"
 #include "platform/assert.h"
