@@ -69,9 +69,10 @@ TEST_F(Select, StatementsWithoutKidsReduceByTheirOwnRules) {
 }
 
 TEST_F(Select, AnUnreducibleTreeIsDumpedThenReportedAsMessage100) {
-  pcodell_t* p = tree(node(I_RIGHT, node(I_NOP), node(I_NOP)));
+  // No rule has a condition's join at its root.
+  pcodell_t* p = tree(node(I_LEFT, node(I_NOP), node(I_NOP)));
   std::string out = output([&] { select(p); });
-  EXPECT_THAT(out, ::testing::StartsWith("   1: I_RIGHT\n"
+  EXPECT_THAT(out, ::testing::StartsWith("   1: I_LEFT\n"
                                          "   1:     I_NOP\n"
                                          "   1:     I_NOP\n"));
   EXPECT_THAT(out, ::testing::EndsWith("/t.c:1:Fatal [100] -internal- unable to reduce tree:\n"));
