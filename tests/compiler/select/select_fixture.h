@@ -4,6 +4,8 @@
 // matcher hung on them at the end.
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -35,6 +37,17 @@ class Select : public Gen {
     pcodell_t* p = tree(node(I_LABEL, nullptr, nullptr, line));
     p->data.label.sym = sym_temp_label(line, "t.c");
     return p;
+  }
+
+  // A node that derives nt at cost and nothing else, with a state record
+  // as the matcher makes one; it is never labelled, so a test hangs it
+  // under a node labelled over a stand-in and then runs that node's labeller.
+  static pcodell_t* leafDeriving(int nt, int cost) {
+    pcodell_t* leaf = node(I_RET);
+    leaf->state = static_cast<brg_state_t*>(calloc(1, sizeof(brg_state_t)));
+    for (int k = 1; k <= brg_nt_count; ++k) leaf->state->cost[k] = 32767;
+    leaf->state->cost[nt] = static_cast<int16_t>(cost);
+    return leaf;
   }
 
   // Labels and reduces one statement; its code as the root record holds it.

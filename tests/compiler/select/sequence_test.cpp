@@ -2,8 +2,6 @@
 // first, then the value's, and the result lies where the value lies.
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
 #include "compiler/back/olayer.h"
 #include "tests/compiler/select/select_fixture.h"
 
@@ -11,14 +9,6 @@ namespace {
 
 class Sequence : public Select {
  protected:
-  // A labelled leaf that derives nt at cost and nothing else.
-  static pcodell_t* valueLeaf(int nt, int cost) {
-    pcodell_t* leaf = node(I_RET);
-    leaf->state = static_cast<brg_state_t*>(calloc(1, sizeof(brg_state_t)));
-    for (int k = 1; k <= brg_nt_count; ++k) leaf->state->cost[k] = 32767;
-    leaf->state->cost[nt] = static_cast<int16_t>(cost);
-    return leaf;
-  }
   // I_RIGHT(I_NOP, leaf) labelled by its own labeller. The matcher relabels
   // every kid, so the node is labelled over a stand-in first.
   pcodell_t* sequenceOver(pcodell_t* leaf) {
@@ -53,7 +43,7 @@ TEST_F(Sequence, TheValueIsDerivedAtTheSumOfTheKidsCosts) {
     int rule;
   } cases[] = {{wreg_NT, 16}, {v8stk0_NT, 41}, {icnst_NT, 60}, {gcnst_NT, 61}, {prom24_NT, 67}};
   for (const auto& c : cases) {
-    pcodell_t* p = sequenceOver(valueLeaf(c.nt, 7));
+    pcodell_t* p = sequenceOver(leafDeriving(c.nt, 7));
     // The empty statement costs nothing.
     EXPECT_EQ(p->state->cost[c.nt], 7) << c.rule;
     EXPECT_EQ(_rule(p->state, c.nt), c.rule);

@@ -1,0 +1,43 @@
+#pragma once
+// Shapes of the byte assignments into a RAM byte at a constant address:
+// the value comes from W, another RAM byte, a frame slot, the byte FSR0 or
+// the table pointer addresses, or is the constant 0 or 0xff; or the source
+// computes it straight into the destination.
+#include "compiler/back/ocodeseq.h"  // ACCESS, BANKED
+#include "compiler/select/selector.h"
+
+enum class ByteSource {
+  W,        // the value is in W
+  Ram,      // at the source's LOC
+  Frame0,   // the frame slot at offset 0 (INDF2)
+  Frame,    // the frame slot at the source's LOC.offset (PLUSW2)
+  Fsr0,     // the byte FSR0 addresses (INDF0)
+  Tblptr,   // the program-memory byte at the table pointer
+  Zero,     // the constant 0 (no source record)
+  Ones,     // the constant 0xff (no source record)
+  InPlace,  // the source wrote its value into the destination itself
+};
+
+// Where the assignment's value lies afterwards, as $$'s words say it.
+enum class ByteValueAt {
+  FixedPlace,    // W, INDF2, INDF0 or TABLAT: no word
+  Source,        // the source's LOC
+  SourceOffset,  // the source's frame offset only
+  Destination,   // the destination's LOC
+  Constant,      // ICNST.value: 0 or 0xff
+};
+
+// The destination's code, the source's (none for a constant), then the
+// store into the destination's LOC with the access bit given (a banked
+// destination's W, CLRF and SETF stores select its bank first).
+void shapeStoreByteToRam(attrib_t& result, const attrib_t& dest, int32_t access, const attrib_t* source,
+                         ByteSource from, ByteValueAt at, const pcodell_t* p);
+
+// Pass 1 of the stores whose source computes into the destination: the
+// source's record gets the destination's location.
+void shapeHandDestinationDown(attrib_t& source, const attrib_t& dest);
+
+// *q = W with q a 16-bit pointer variable at the pointer's LOC: FSR0 gets
+// q's two bytes by MOVFF, which leaves W as the source left it.
+void shapeStoreWThroughPointer(attrib_t& result, const attrib_t& pointer, const attrib_t& source,
+                               const pcodell_t* p);

@@ -1,0 +1,169 @@
+// Byte assignments into RAM at a constant address: each rule's code on
+// records set by hand, and the guards of the constant stores.
+#include <gmock/gmock.h>
+
+#include "tests/compiler/select/select_fixture.h"
+
+namespace {
+
+class ByteStore : public Select {
+ protected:
+  static attrib_t at(sym_t* s, int32_t offset) {
+    attrib_t a{};
+    a.LOC.sym = s;
+    a.LOC.offset = offset;
+    return a;
+  }
+  // The rule's three passes with $$ = self, $1 = dest and $2 = source;
+  // $$ as the actions leave it.
+  const attrib_t& run(int rule, pcodell_t* p, const attrib_t& self, const attrib_t& dest,
+                      const attrib_t& source = {}) {
+    s_attrib_stack[0] = self;
+    s_attrib_stack[1] = dest;
+    s_attrib_stack[2] = source;
+    s_attrib_stack_tos = s_attrib_stack + 1;
+    _action_0(rule, p);
+    _action_1(rule, p);
+    _action_2(rule, p);
+    s_attrib_stack_tos = s_attrib_stack;
+    return s_attrib_stack[0];
+  }
+  // x = c: an I_MOV8 over an I_CNST8 kid whose low byte is c.
+  pcodell_t* storeOf(uint32_t c) {
+    pcodell_t* constant = node(I_CNST8);
+    constant->data.expr.cnst.value.type = UNSIGNED_CHAR_TYPE;
+    constant->data.expr.cnst.value.value.set_int32(c);
+    return tree(node(I_MOV8, node(I_IND8RAM8), constant));
+  }
+};
+
+TEST_F(ByteStore, EachSourceReachesTheDestinationInItsOwnWay) {
+  sym_t* x = sym("x");
+  sym_t* b = sym("b");
+  const struct {
+    int rule;
+    Lines code;
+  } cases[] = {
+      {212, {"movwf x+2, 0"}},
+      {225, {"movlb high(x+2)", "movwf x+2, 1"}},
+      // MOVFF reaches every bank: the banked twins emit the same.
+      {213, {"movff b+1, x+2"}},
+      {214, {"movff b+1, x+2"}},
+      {228, {"movff b+1, x+2"}},
+      {216, {"movff INDF2, x+2"}},
+      {229, {"movff INDF2, x+2"}},
+      // The source slot's frame offset is 1 here.
+      {217, {"movlw 1", "movff PLUSW2, x+2"}},
+      {230, {"movlw 1", "movff PLUSW2, x+2"}},
+      {218, {"movff INDF0, x+2"}},
+      {231, {"movff INDF0, x+2"}},
+      {219, {"tblrd", "movff TABLAT, x+2"}},
+      {232, {"tblrd", "movff TABLAT, x+2"}},
+  };
+  for (const auto& c : cases) {
+    const attrib_t& got = run(c.rule, tree(node(I_MOV8)), {}, at(x, 2), at(b, 1));
+    EXPECT_EQ(render(got.ilist), c.code) << c.rule;
+  }
+}
+
+TEST_F(ByteStore, TheResultNamesWhereTheValueIsLeft) {
+  sym_t* x = sym("x");
+  sym_t* b = sym("b");
+  sym_t* old = sym("old");
+  const struct {
+    int rule;
+    sym_t* sym;
+    int32_t offset;
+  } cases[] = {
+      {213, b, 1}, {215, b, 1}, {227, b, 1},  // the source still holds it
+      {217, old, 1},                           // the frame slot: only the offset
+      {230, old, 1},
+      {212, old, 9},  // in W: no word
+      {218, old, 9},  // in INDF0
+  };
+  for (const auto& c : cases) {
+    const attrib_t& got = run(c.rule, tree(node(I_MOV8)), at(old, 9), at(x, 2), at(b, 1));
+    EXPECT_EQ(got.LOC.sym, c.sym) << c.rule;
+    EXPECT_EQ(got.LOC.offset, c.offset) << c.rule;
+  }
+}
+
+TEST_F(ByteStore, ASourceComputedIntoTheDestinationIsHandedItsLocation) {
+  sym_t* x = sym("x");
+  for (int rule : {220, 233}) {
+    pcodell_t* p = tree(node(I_MOV8));
+    const attrib_t& got = run(rule, p, {}, at(x, 4), at(sym("elsewhere"), 7));
+    EXPECT_EQ(got.ilist, nullptr) << rule;
+    EXPECT_EQ(got.LOC.sym, x) << rule;
+    EXPECT_EQ(got.LOC.offset, 4) << rule;
+    // The source's record, after pass 1, names the destination.
+    EXPECT_EQ(s_attrib_stack[2].LOC.sym, x) << rule;
+    EXPECT_EQ(s_attrib_stack[2].LOC.offset, 4) << rule;
+  }
+}
+
+TEST_F(ByteStore, KnownConstantsAreClearedOrSet) {
+  sym_t* x = sym("x");
+  const struct {
+    int rule;
+    uint32_t constant;
+    Lines code;
+    int32_t value;
+  } cases[] = {
+      {223, 0, {"clrf x+3, 0"}, 0},
+      {224, 0xff, {"setf x+3, 0"}, 0xff},
+      {237, 0, {"movlb high(x+3)", "clrf x+3, 1"}, 0},
+      // Only the low byte counts, unsigned.
+      {238, 0x1ff, {"movlb high(x+3)", "setf x+3, 1"}, 0xff},
+  };
+  for (const auto& c : cases) {
+    attrib_t self{};
+    self.ICNST.value = 77;
+    const attrib_t& got = run(c.rule, storeOf(c.constant), self, at(x, 3));
+    EXPECT_EQ(render(got.ilist), c.code) << c.rule;
+    EXPECT_EQ(got.ICNST.value, c.value) << c.rule;
+  }
+}
+
+TEST_F(ByteStore, TheGuardsReadTheConstantsLowByteUnsigned) {
+  const struct {
+    uint32_t constant;
+    int rule;  // 0: neither guard holds
+  } cases[] = {{0, 223}, {0xff, 224}, {0x100, 223}, {0xffff, 224}, {5, 0}, {0x7f, 0}};
+  for (const auto& c : cases) {
+    // The destination's address derives pram8 at cost 3; the matcher
+    // relabels every kid, so the store is labelled over a stand-in first.
+    pcodell_t* p = storeOf(c.constant);
+    pcodell_t* standIn = node(I_NOP);
+    p->LEFT_CHILD->LEFT_CHILD = standIn;
+    _label(p);
+    p->LEFT_CHILD->LEFT_CHILD = leafDeriving(pram8_NT, 3);
+    pcodellFreeTree(standIn);
+    _label_I_MOV8(p);
+    EXPECT_EQ(p->state->cost[icnst_NT], c.rule ? 4 : 10003) << c.constant;
+    if (c.rule) {
+      EXPECT_EQ(_rule(p->state, icnst_NT), c.rule) << c.constant;
+    }
+  }
+}
+
+TEST_F(ByteStore, AGuardedStoreChosenForAnotherConstantEmitsNothingAndFails) {
+  for (int rule : {223, 224, 237, 238}) {
+    pcodell_t* p = storeOf(5);
+    const std::vector<unsigned> numbers = posted([&] { run(rule, p, {}, at(sym("x"), 0)); });
+    EXPECT_THAT(numbers, ::testing::ElementsAre(100u)) << rule;
+    EXPECT_EQ(s_attrib_stack[0].ilist, nullptr) << rule;
+  }
+}
+
+TEST_F(ByteStore, WGoesThroughAPointerVariableLoadedIntoFsr0) {
+  sym_t* q = sym("q");
+  attrib_t value{};
+  value.ilist = objLabel(sym_temp_label(1, "t.c"), 1, "t.c");
+  const std::string computeW = render(value.ilist)[0];
+  const attrib_t& got = run(234, tree(node(I_MOV8)), {}, at(q, 0), value);
+  EXPECT_EQ(render(got.ilist),
+            Lines({computeW, "movff q, FSR0L", "movff q+1, FSR0L+1", "movwf INDF0, 0"}));
+}
+
+}  // namespace
