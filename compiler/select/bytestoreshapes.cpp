@@ -5,6 +5,15 @@
 
 namespace {
 
+// The largest offset that PLUSW0, which adds W signed, reaches.
+constexpr int32_t kLargestSignedByte = 127;
+
+// FSR0 gets the 16-bit pointer variable at LOC.
+void loadFsr0From(OcodeSeq& seq, const attrib_t& pointer) {
+  seq.movff(pointer.LOC.sym, pointer.LOC.offset, FSR0Lsym, 0);
+  seq.movff(pointer.LOC.sym, pointer.LOC.offset + 1, FSR0Lsym, 1);
+}
+
 // The instructions that put the value into dest's LOC.
 ocode_t* storeByte(const attrib_t& dest, int32_t access, const attrib_t* source, ByteSource from,
                    const pcodell_t* p) {
@@ -79,8 +88,26 @@ void shapeHandDestinationDown(attrib_t& source, const attrib_t& dest) {
 void shapeStoreWThroughPointer(attrib_t& result, const attrib_t& pointer, const attrib_t& source,
                                const pcodell_t* p) {
   OcodeSeq seq(p->line, p->file);
-  seq.movff(pointer.LOC.sym, pointer.LOC.offset, FSR0Lsym, 0);
-  seq.movff(pointer.LOC.sym, pointer.LOC.offset + 1, FSR0Lsym, 1);
+  loadFsr0From(seq, pointer);
   seq.add(odurnMovWF(INDF0sym, 0, ACCESS, p->line, p->file));
+  result.ilist = objAppend(objAppend(pointer.ilist, source.ilist), seq.head());
+}
+
+void shapeStoreByteMember(attrib_t& result, const attrib_t& pointer, const attrib_t& source, int32_t member,
+                          const pcodell_t* p) {
+  OcodeSeq seq(p->line, p->file);
+  loadFsr0From(seq, pointer);
+  if (member == 0) {
+    seq.movff(source.LOC.sym, source.LOC.offset, INDF0sym, 0);
+  } else if (member > 0 && member <= kLargestSignedByte) {
+    seq.movlw(member);
+    seq.movff(source.LOC.sym, source.LOC.offset, PLUSW0sym, 0);
+  } else {
+    seq.movlw(member & 0xff);
+    seq.wf(ADDWF, FSR0Lsym, 0, DEST_F);
+    seq.movlw((member >> 8) & 0xff);
+    seq.wf(ADDWFC, FSR0Lsym, 1, DEST_F);
+    seq.movff(source.LOC.sym, source.LOC.offset, INDF0sym, 0);
+  }
   result.ilist = objAppend(objAppend(pointer.ilist, source.ilist), seq.head());
 }

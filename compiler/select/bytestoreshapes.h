@@ -41,3 +41,9 @@ void shapeHandDestinationDown(attrib_t& source, const attrib_t& dest);
 // q's two bytes by MOVFF, which leaves W as the source left it.
 void shapeStoreWThroughPointer(attrib_t& result, const attrib_t& pointer, const attrib_t& source,
                                const pcodell_t* p);
+
+// q->m = v for a byte member at offset m of the structure that the 16-bit
+// pointer variable at the pointer's LOC addresses, v a RAM byte. PLUSW0
+// adds W as a signed byte, so an offset past 127 is added to FSR0 instead.
+void shapeStoreByteMember(attrib_t& result, const attrib_t& pointer, const attrib_t& source, int32_t member,
+                          const pcodell_t* p);

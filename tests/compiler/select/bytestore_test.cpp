@@ -166,4 +166,29 @@ TEST_F(ByteStore, WGoesThroughAPointerVariableLoadedIntoFsr0) {
             Lines({computeW, "movff q, FSR0L", "movff q+1, FSR0L+1", "movwf INDF0, 0"}));
 }
 
+TEST_F(ByteStore, AMemberThroughAPointerIsReachedAtEveryOffset) {
+  const Lines pointer = {"movff q, FSR0L", "movff q+1, FSR0L+1"};
+  const struct {
+    int32_t member;
+    Lines store;
+  } cases[] = {
+      {0, {"movff v, INDF0"}},
+      {3, {"movlw 3", "movff v, PLUSW0"}},
+      {126, {"movlw 126", "movff v, PLUSW0"}},
+      {127, {"movlw 127", "movff v, PLUSW0"}},
+      // W would count as -128 and -56 in PLUSW0: the offset goes into FSR0.
+      {128, {"movlw 128", "addwf FSR0L, 1, 0", "movlw 0", "addwfc FSR0L+1, 1, 0", "movff v, INDF0"}},
+      {200, {"movlw 200", "addwf FSR0L, 1, 0", "movlw 0", "addwfc FSR0L+1, 1, 0", "movff v, INDF0"}},
+      {300, {"movlw 44", "addwf FSR0L, 1, 0", "movlw 1", "addwfc FSR0L+1, 1, 0", "movff v, INDF0"}},
+  };
+  for (const auto& c : cases) {
+    pcodell_t* member = node(I_MEMBERRAM16, node(I_INDXRAM16));
+    member->data.expr.member.offset = c.member;
+    pcodell_t* p = tree(node(I_MOV8, node(I_IND8RAM16, member)));
+    Lines want = pointer;
+    want.insert(want.end(), c.store.begin(), c.store.end());
+    EXPECT_EQ(render(run(365, p, {}, at(sym("q"), 0), at(sym("v"), 0)).ilist), want) << c.member;
+  }
+}
+
 }  // namespace
