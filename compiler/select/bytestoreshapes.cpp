@@ -14,28 +14,28 @@ void loadFsr0From(OcodeSeq& seq, const attrib_t& pointer) {
   seq.movff(pointer.LOC.sym, pointer.LOC.offset + 1, FSR0Lsym, 1);
 }
 
-// The instructions that put the value into dest's LOC.
-ocode_t* storeByte(const attrib_t& dest, int32_t access, const attrib_t* source, ByteSource from,
-                   const pcodell_t* p) {
-  OcodeSeq seq(p->line, p->file);
-  sym_t* const sym = dest.LOC.sym;
-  const int32_t off = dest.LOC.offset;
-  const bool selectsBank = access == BANKED;
+// The instructions that put the value into a RAM byte (the frame slot at
+// offset 0 is INDF2 in the access bank).
+void storeIntoRegister(OcodeSeq& seq, sym_t* sym, int32_t off, int32_t access, const attrib_t* source,
+                       ByteSource from) {
+  const int32_t line = seq.line();
+  const char* file = seq.file();
   switch (from) {
     case ByteSource::W:
-      if (selectsBank) seq.add(odurnBanksel(sym, off, p->line, p->file));
-      seq.add(odurnMovWF(sym, off, access, p->line, p->file));
+      if (access == BANKED) seq.add(odurnBanksel(sym, off, line, file));
+      seq.add(odurnMovWF(sym, off, access, line, file));
       break;
     case ByteSource::Zero:
     case ByteSource::Ones:
-      if (selectsBank) seq.add(odurnBanksel(sym, off, p->line, p->file));
+      if (access == BANKED) seq.add(odurnBanksel(sym, off, line, file));
       seq.inst(from == ByteSource::Zero ? idurn_CLRF(sym, off, access) : idurn_SETF(sym, off, access));
       break;
     case ByteSource::Ram:
       seq.movff(source->LOC.sym, source->LOC.offset, sym, off);
       break;
     case ByteSource::Frame0:
-      seq.movff(INDF2sym, 0, sym, off);
+      // The frame slot at 0 into itself: nothing to move.
+      if (sym != INDF2sym) seq.movff(INDF2sym, 0, sym, off);
       break;
     case ByteSource::Frame:
       seq.movlw(source->LOC.offset & 0xff);
@@ -51,13 +51,74 @@ ocode_t* storeByte(const attrib_t& dest, int32_t access, const attrib_t* source,
     case ByteSource::InPlace:
       break;
   }
+}
+
+// The instructions that put the value into the frame slot at offset k,
+// PLUSW2 once W holds k.
+void storeIntoFrameSlot(OcodeSeq& seq, int32_t k, const attrib_t* source, ByteSource from) {
+  sym_t* fromSym = nullptr;
+  int32_t fromOff = 0;
+  switch (from) {
+    case ByteSource::W:
+      seq.add(odurnMovWF(INDF1sym, 0, ACCESS, seq.line(), seq.file()));
+      fromSym = INDF1sym;
+      break;
+    case ByteSource::Frame:
+      seq.movlw(source->LOC.offset & 0xff);
+      seq.movff(PLUSW2sym, 0, INDF1sym, 0);
+      fromSym = INDF1sym;
+      break;
+    case ByteSource::Tblptr:
+      seq.inst(idurn_TBLRD());
+      fromSym = TABLATsym;
+      break;
+    case ByteSource::Ram:
+      fromSym = source->LOC.sym;
+      fromOff = source->LOC.offset;
+      break;
+    case ByteSource::Frame0:
+      fromSym = INDF2sym;
+      break;
+    case ByteSource::Fsr0:
+      fromSym = INDF0sym;
+      break;
+    case ByteSource::Zero:
+    case ByteSource::Ones:
+    case ByteSource::InPlace:
+      break;
+  }
+  seq.movlw(k & 0xff);
+  if (from == ByteSource::Zero)
+    seq.inst(idurn_CLRF(PLUSW2sym, 0, ACCESS));
+  else if (from == ByteSource::Ones)
+    seq.inst(idurn_SETF(PLUSW2sym, 0, ACCESS));
+  else
+    seq.movff(fromSym, fromOff, PLUSW2sym, 0);
+}
+
+ocode_t* storeByte(const attrib_t& dest, ByteDest to, const attrib_t* source, ByteSource from, const pcodell_t* p) {
+  OcodeSeq seq(p->line, p->file);
+  switch (to) {
+    case ByteDest::Access:
+      storeIntoRegister(seq, dest.LOC.sym, dest.LOC.offset, ACCESS, source, from);
+      break;
+    case ByteDest::Banked:
+      storeIntoRegister(seq, dest.LOC.sym, dest.LOC.offset, BANKED, source, from);
+      break;
+    case ByteDest::Frame0:
+      storeIntoRegister(seq, INDF2sym, 0, ACCESS, source, from);
+      break;
+    case ByteDest::Frame:
+      storeIntoFrameSlot(seq, dest.LOC.offset, source, from);
+      break;
+  }
   return seq.head();
 }
 
 }  // namespace
 
-void shapeStoreByteToRam(attrib_t& result, const attrib_t& dest, int32_t access, const attrib_t* source,
-                         ByteSource from, ByteValueAt at, const pcodell_t* p) {
+void shapeStoreByte(attrib_t& result, const attrib_t& dest, ByteDest to, const attrib_t* source, ByteSource from,
+                    ByteValueAt at, const pcodell_t* p) {
   ocode_t* code = source ? objAppend(dest.ilist, source->ilist) : dest.ilist;
   switch (at) {
     case ByteValueAt::FixedPlace:
@@ -73,11 +134,14 @@ void shapeStoreByteToRam(attrib_t& result, const attrib_t& dest, int32_t access,
       result.LOC.sym = dest.LOC.sym;
       result.LOC.offset = dest.LOC.offset;
       break;
+    case ByteValueAt::DestinationOffset:
+      result.LOC.offset = dest.LOC.offset;
+      break;
     case ByteValueAt::Constant:
       result.ICNST.value = from == ByteSource::Ones ? 0xff : 0;
       break;
   }
-  result.ilist = objAppend(code, storeByte(dest, access, source, from, p));
+  result.ilist = objAppend(code, storeByte(dest, to, source, from, p));
 }
 
 void shapeHandDestinationDown(attrib_t& source, const attrib_t& dest) {

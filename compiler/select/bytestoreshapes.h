@@ -1,10 +1,18 @@
 #pragma once
-// Shapes of the byte assignments into a RAM byte at a constant address:
-// the value comes from W, another RAM byte, a frame slot, the byte FSR0 or
-// the table pointer addresses, or is the constant 0 or 0xff; or the source
-// computes it straight into the destination.
+// Shapes of the byte assignments into a RAM byte at a constant address or
+// a slot of the stack frame: the value comes from W, another RAM byte, a
+// frame slot, the byte FSR0 or the table pointer addresses, or is the
+// constant 0 or 0xff; or the source computes it straight into the
+// destination.
 #include "compiler/back/ocodeseq.h"  // ACCESS, BANKED
 #include "compiler/select/selector.h"
+
+enum class ByteDest {
+  Access,  // the access-bank byte at the destination's LOC
+  Banked,  // a byte in any bank at the destination's LOC
+  Frame0,  // the frame slot at offset 0 (INDF2)
+  Frame,   // the frame slot at the destination's LOC.offset (PLUSW2)
+};
 
 enum class ByteSource {
   W,        // the value is in W
@@ -24,14 +32,16 @@ enum class ByteValueAt {
   Source,        // the source's LOC
   SourceOffset,  // the source's frame offset only
   Destination,   // the destination's LOC
+  DestinationOffset,  // the destination's frame offset only
   Constant,      // ICNST.value: 0 or 0xff
 };
 
 // The destination's code, the source's (none for a constant), then the
-// store into the destination's LOC with the access bit given (a banked
-// destination's W, CLRF and SETF stores select its bank first).
-void shapeStoreByteToRam(attrib_t& result, const attrib_t& dest, int32_t access, const attrib_t* source,
-                         ByteSource from, ByteValueAt at, const pcodell_t* p);
+// store. A banked destination's W, CLRF and SETF stores select its bank
+// first. A frame slot past offset 0 needs its offset in W, so a value in W
+// or in another such slot is parked at INDF1 on its way.
+void shapeStoreByte(attrib_t& result, const attrib_t& dest, ByteDest to, const attrib_t* source, ByteSource from,
+                    ByteValueAt at, const pcodell_t* p);
 
 // Pass 1 of the stores whose source computes into the destination: the
 // source's record gets the destination's location.

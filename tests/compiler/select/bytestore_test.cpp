@@ -66,6 +66,36 @@ TEST_F(ByteStore, EachSourceReachesTheDestinationInItsOwnWay) {
   }
 }
 
+TEST_F(ByteStore, FrameSlotsAreIndf2AtZeroAndPlusw2Elsewhere) {
+  sym_t* b = sym("b");
+  // The destination slot is at frame offset 9, the source slot at 3.
+  const struct {
+    int rule;
+    Lines code;
+  } cases[] = {
+      {240, {"movwf INDF2, 0"}},
+      {242, {"movff b+1, INDF2"}},
+      {246, {"movff b+1, INDF2"}},
+      {247, {}},  // the slot at 0 into itself
+      {248, {"movlw 3", "movff PLUSW2, INDF2"}},
+      {239, {"movff INDF0, INDF2"}},
+      {252, {"tblrd", "movff TABLAT, INDF2"}},
+      // W is parked at INDF1 while it carries the offset.
+      {258, {"movwf INDF1, 0", "movlw 9", "movff INDF1, PLUSW2"}},
+      {259, {"movlw 9", "movff b+1, PLUSW2"}},
+      {264, {"movlw 9", "movff INDF2, PLUSW2"}},
+      {266, {"movlw 3", "movff PLUSW2, INDF1", "movlw 9", "movff INDF1, PLUSW2"}},
+      {267, {"movlw 9", "movff INDF0, PLUSW2"}},
+      {269, {"tblrd", "movlw 9", "movff TABLAT, PLUSW2"}},
+  };
+  for (const auto& c : cases) {
+    attrib_t source = at(b, 1);
+    if (c.rule == 248 || c.rule == 266) source = at(nullptr, 3);
+    const attrib_t& got = run(c.rule, tree(node(I_MOV8)), {}, at(nullptr, 9), source);
+    EXPECT_EQ(render(got.ilist), c.code) << c.rule;
+  }
+}
+
 TEST_F(ByteStore, TheResultNamesWhereTheValueIsLeft) {
   sym_t* x = sym("x");
   sym_t* b = sym("b");
@@ -80,6 +110,8 @@ TEST_F(ByteStore, TheResultNamesWhereTheValueIsLeft) {
       {230, old, 1},
       {212, old, 9},  // in W: no word
       {218, old, 9},  // in INDF0
+      {258, old, 2},  // the destination slot: only the offset
+      {249, old, 1},  // the source slot
   };
   for (const auto& c : cases) {
     const attrib_t& got = run(c.rule, tree(node(I_MOV8)), at(old, 9), at(x, 2), at(b, 1));
@@ -115,6 +147,11 @@ TEST_F(ByteStore, KnownConstantsAreClearedOrSet) {
       {237, 0, {"movlb high(x+3)", "clrf x+3, 1"}, 0},
       // Only the low byte counts, unsigned.
       {238, 0x1ff, {"movlb high(x+3)", "setf x+3, 1"}, 0xff},
+      {256, 0, {"clrf INDF2, 0"}, 0},
+      {257, 0xff, {"setf INDF2, 0"}, 0xff},
+      // The destination slot at frame offset 3.
+      {272, 0x300, {"movlw 3", "clrf PLUSW2, 0"}, 0},
+      {273, 0xff, {"movlw 3", "setf PLUSW2, 0"}, 0xff},
   };
   for (const auto& c : cases) {
     attrib_t self{};
@@ -148,7 +185,7 @@ TEST_F(ByteStore, TheGuardsReadTheConstantsLowByteUnsigned) {
 }
 
 TEST_F(ByteStore, AGuardedStoreChosenForAnotherConstantEmitsNothingAndFails) {
-  for (int rule : {223, 224, 237, 238}) {
+  for (int rule : {223, 224, 237, 238, 256, 257, 272, 273}) {
     pcodell_t* p = storeOf(5);
     const std::vector<unsigned> numbers = posted([&] { run(rule, p, {}, at(sym("x"), 0)); });
     EXPECT_THAT(numbers, ::testing::ElementsAre(100u)) << rule;
