@@ -1,9 +1,5 @@
 // The translator's traces through tolvec: -x dumps every statement tree of a
 // unit without errors, -l prints the syntax tree and each specifier chain.
-//
-// DISABLED_ until the driver runs the tree translator after parsing (frees
-// the tree, prints -l inside the translator, -x dumps); today the driver
-// stops after the parser with "code generation is not built".
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,7 +50,7 @@ class TolvecTrace : public ::testing::Test {
 // A call's argument chain runs from the first argument through the left
 // links to the I_NOP that closes it; the dump prints left kids first, so the
 // last argument's value comes out before the first's.
-TEST_F(TolvecTrace, DISABLED_ArgumentChains) {
+TEST_F(TolvecTrace, ArgumentChains) {
   CliResult two = run("-x", "int f(int, int);\nint a, b;\nvoid g(void) {\n  f(a, b);\n}\n");
   EXPECT_TRUE(in_order(two.out, {"I_CALL", "I_ARG16", "\n   4:         I_ARG16", "I_NOP", "(b)\n", "(a)\n"}))
       << two.out;
@@ -64,7 +60,7 @@ TEST_F(TolvecTrace, DISABLED_ArgumentChains) {
 }
 
 // Messages posted while translating, and no dump once an error was counted.
-TEST_F(TolvecTrace, DISABLED_ErrorsStopTheDump) {
+TEST_F(TolvecTrace, ErrorsStopTheDump) {
   struct Case {
     const char* text;
     const char* message;
@@ -89,20 +85,22 @@ TEST_F(TolvecTrace, DISABLED_ErrorsStopTheDump) {
 
 // The argument counts a variadic prototype allows, and a call of an object
 // whose arguments are still translated into I_NOPs.
-TEST_F(TolvecTrace, DISABLED_VariadicAndRefusedCalls) {
+TEST_F(TolvecTrace, VariadicAndRefusedCalls) {
   CliResult ok = run("-x", "int g(int, ...);\nvoid h(void) {\n  g(1, 2, 3, 4);\n}\n");
   EXPECT_EQ(ok.out.find("[12"), std::string::npos) << ok.out;
-  EXPECT_EQ(count(ok.out, "I_ARG"), 4u) << ok.out;
+  // Only the translator's dump: the code generator's trace follows it.
+  const std::string dump = ok.out.substr(0, ok.out.find(": <"));
+  EXPECT_EQ(count(dump, "I_ARG"), 4u) << ok.out;
 }
 
 // Declarations that make no object are one I_NOP statement each.
-TEST_F(TolvecTrace, DISABLED_DeclarationsWithoutObjects) {
+TEST_F(TolvecTrace, DeclarationsWithoutObjects) {
   CliResult r = run("-x", "typedef int T;\nstruct S { int a; };\n");
   EXPECT_EQ(r.out.rfind("   1: I_NOP\n   2: I_NOP\n", 0), 0u) << r.out;
 }
 
 // Local initializers: none gives an I_NOP, a scalar an assignment.
-TEST_F(TolvecTrace, DISABLED_LocalInitializers) {
+TEST_F(TolvecTrace, LocalInitializers) {
   CliResult r = run("-x",
                     "void f(void) {\n  int a;\n  int b = 2;\n  int c[2] = { 1, 2 };\n}\n");
   EXPECT_TRUE(in_order(r.out, {"I_BFUNCT", "   2: I_NOP\n", "   3: I_MOV16\n", "(b)\n", "I_CNST16(2)\n",
@@ -112,7 +110,7 @@ TEST_F(TolvecTrace, DISABLED_LocalInitializers) {
 
 // -l prints the syntax tree once, before translation, and each declaration's
 // specifier chain as it is resolved.
-TEST_F(TolvecTrace, DISABLED_TranslatorTrace) {
+TEST_F(TolvecTrace, TranslatorTrace) {
   CliResult r = run("-l", "int x;\n");
   EXPECT_EQ(count(r.out, "H_DECL\n"), 1u) << r.out;
   EXPECT_EQ(count(r.out, "int \n"), 1u) << r.out;
