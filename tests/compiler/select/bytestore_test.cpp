@@ -174,7 +174,7 @@ TEST_F(ByteStore, TheGuardsReadTheConstantsLowByteUnsigned) {
     pcodell_t* standIn = node(I_NOP);
     p->LEFT_CHILD->LEFT_CHILD = standIn;
     _label(p);
-    p->LEFT_CHILD->LEFT_CHILD = leafDeriving(pram8_NT, 3);
+    p->LEFT_CHILD->LEFT_CHILD = valueLeaf(pram8_NT, 3);
     pcodellFreeTree(standIn);
     _label_I_MOV8(p);
     EXPECT_EQ(p->state->cost[icnst_NT], c.rule ? 4 : 10003) << c.constant;

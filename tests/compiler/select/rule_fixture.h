@@ -32,16 +32,6 @@ class Rules : public Select {
   // The leaf records after pass 0 (what the parent handed down).
   static const attrib_t& leafRecord(int k) { return s_attrib_stack[k]; }
 
-  // A node that derives nt at cost and whatever nt's closure adds, with a
-  // state record made as the matcher makes one; it is never labelled.
-  static pcodell_t* valueLeaf(int nt, int cost, void (*closure)(pcodell_t*, int)) {
-    pcodell_t* leaf = node(I_RET);
-    leaf->state = static_cast<brg_state_t*>(calloc(1, sizeof(brg_state_t)));
-    for (int k = 1; k <= brg_nt_count; ++k) leaf->state->cost[k] = 32767;
-    leaf->state->cost[nt] = static_cast<int16_t>(cost);
-    if (closure) closure(leaf, cost);
-    return leaf;
-  }
   // A unary operator over such a leaf, labelled by its own labeller. The
   // matcher relabels every kid, so the operator is labelled over a stand-in
   // first and given the leaf afterwards.

@@ -39,14 +39,16 @@ class Select : public Gen {
     return p;
   }
 
-  // A node that derives nt at cost and nothing else, with a state record
-  // as the matcher makes one; it is never labelled, so a test hangs it
-  // under a node labelled over a stand-in and then runs that node's labeller.
-  static pcodell_t* leafDeriving(int nt, int cost) {
+  // A node that derives nt at cost and whatever nt's closure adds (none when
+  // closure is null), with a state record as the matcher makes one; it is
+  // never labelled, so a test hangs it under a node labelled over a stand-in
+  // and then runs that node's labeller.
+  static pcodell_t* valueLeaf(int nt, int cost, void (*closure)(pcodell_t*, int) = nullptr) {
     pcodell_t* leaf = node(I_RET);
     leaf->state = static_cast<brg_state_t*>(calloc(1, sizeof(brg_state_t)));
     for (int k = 1; k <= brg_nt_count; ++k) leaf->state->cost[k] = 32767;
     leaf->state->cost[nt] = static_cast<int16_t>(cost);
+    if (closure) closure(leaf, cost);
     return leaf;
   }
 

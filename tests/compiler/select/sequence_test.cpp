@@ -43,7 +43,7 @@ TEST_F(Sequence, TheValueIsDerivedAtTheSumOfTheKidsCosts) {
     int rule;
   } cases[] = {{wreg_NT, 16}, {v8stk0_NT, 41}, {icnst_NT, 60}, {gcnst_NT, 61}, {prom24_NT, 67}};
   for (const auto& c : cases) {
-    pcodell_t* p = sequenceOver(leafDeriving(c.nt, 7));
+    pcodell_t* p = sequenceOver(valueLeaf(c.nt, 7));
     // The empty statement costs nothing.
     EXPECT_EQ(p->state->cost[c.nt], 7) << c.rule;
     EXPECT_EQ(_rule(p->state, c.nt), c.rule);
