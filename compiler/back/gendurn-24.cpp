@@ -1,5 +1,6 @@
 #include "compiler/back/gendurn-24.h"
 
+#include "compiler/back/gendurn-32-place.h"
 #include "compiler/back/gendurn-32.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/back/ocodeseq.h"
@@ -15,20 +16,13 @@ constexpr int32_t OVER_SIGN_ANSWER = 3;
 
 using Operand = LongLocation;
 
-// The file register of byte i, after the table read or bank selection its
-// kind needs; through FSR0 the byte is POSTINC0.
-Operand s_byte(OcodeSeq& e, const Operand& p, int32_t i) {
-  TC_ASSERT(p.kind() != LongOperand::FRAME);
-  if (p.kind() == LongOperand::FSR0) return {POSTINC0sym, 0, ACCESS};
-  if (p.kind() == LongOperand::ROM) {
-    e.inst(idurn_TBLRDPOSTINC());
-    return {TABLATsym, 0, ACCESS};
-  }
-  if (p.a == BANKED) e.inst(idurn_BANKSEL(p.sym, p.off));
-  return {p.sym, p.off + i, p.a};
+// The file register of byte i; a banked value's bank is selected (by its
+// first byte's address) when select_bank.
+Operand s_byte(OcodeSeq& e, const Operand& p, int32_t i, bool select_bank = true) {
+  return odurnLongByte(e, p, i, select_bank ? LongBank::VALUE : LongBank::NONE);
 }
 
-void s_wf(OcodeSeq& e, InstType op, const Operand& f) { e.wf(op, f.sym, f.off, DEST_W, f.a); }
+void s_wf(OcodeSeq& e, InstType op, const Operand& f) { odurnLongToW(e, op, f); }
 
 // The top byte of a static operand, after its bank selection; a signed
 // comparison reads no operand in program memory.
@@ -153,6 +147,23 @@ ocode_t* odurnEqual(int32_t n, sym_t* asym, int32_t aoff, int32_t aa, sym_t* bsy
     s_wf(e, MOVF, s_byte(e, a, i));
     s_wf(e, XORWF, s_byte(e, b, i));
     e.add(ocodeBNZSymbol(label, line, file));
+  }
+  return s_finish(e, label);
+}
+
+ocode_t* odurnEqual_Gconst(int32_t n, sym_t* xsym, int32_t xoff, int32_t xa, gcnst_t c, int32_t line,
+                           const char* file) {
+  const Operand x{xsym, xoff, xa};
+  OcodeSeq e(line, file);
+  sym_t* label = sym_temp_label(line, file);
+  for (int32_t i = 0; i < n; ++i) {
+    // A byte known to be 0 is tested by loading it; an address has three.
+    const bool zero = (c.kind == GCNST_INT && s_const_byte(static_cast<uint32_t>(c.value), i) == 0) ||
+                      (c.kind == GCNST_ADDRESS && i >= GCNST_ADDRESS_BYTES);
+    if (!zero) e.add(odurnStoreLiteralF(WREGsym, 0, ACCESS, c, i, line, file));
+    // The bank of a banked value is selected once: its bytes share it.
+    s_wf(e, zero ? MOVF : XORWF, s_byte(e, x, i, i == 0));
+    if (i < n - 1) e.add(ocodeBNZSymbol(label, line, file));
   }
   return s_finish(e, label);
 }

@@ -24,3 +24,11 @@ ocode_t* odurnCompareLong_Iconst2(uint8_t is_signed, int32_t n, sym_t* xsym, int
 // Z = (A == B): a branch to the label after every byte.
 ocode_t* odurnEqual(int32_t n, sym_t* asym, int32_t aoff, int32_t aa, sym_t* bsym, int32_t boff, int32_t ba,
                     int32_t line, const char* file);
+
+// The general-constant form; gcnst_t is the byte sequences' own.
+#include "compiler/back/gendurn-8.h"
+
+// Z = (X == K): a branch to the label after every byte but the last, and
+// one bank selection for a banked X. Byte 3 of an address is 0.
+ocode_t* odurnEqual_Gconst(int32_t n, sym_t* xsym, int32_t xoff, int32_t xa, gcnst_t c, int32_t line,
+                           const char* file);

@@ -1,6 +1,5 @@
 #include "compiler/back/gendurn-32.h"
 
-#include "compiler/front/float.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/back/ocodeseq.h"
 #include "platform/assert.h"
@@ -21,18 +20,6 @@ bool s_is_wide(int32_t n) { return n == 3 || n == 4; }
 sym_t* s_block(int32_t n, sym_t* three_bytes, sym_t* four_bytes) {
   TC_ASSERT(s_is_wide(n));
   return n == 3 ? three_bytes : four_bytes;
-}
-
-// sym+off = b: CLRF for 0, SETF for 0xFF, else MOVLW and MOVWF.
-void s_store_byte(OcodeSeq& e, sym_t* sym, int32_t off, int32_t a, uint32_t b) {
-  if (b == 0) {
-    e.inst(idurn_CLRF(sym, off, a));
-  } else if (b == 0xFF) {
-    e.inst(idurn_SETF(sym, off, a));
-  } else {
-    e.movlw(static_cast<int32_t>(b));
-    e.add(odurnMovWF(sym, off, a, e.line(), e.file()));
-  }
 }
 
 }  // namespace
@@ -168,11 +155,35 @@ ocode_t* odurnCom32(sym_t* dst, int32_t doff, int32_t da, sym_t* src, int32_t so
 
 ocode_t* odurnLoadLiteralInt32(sym_t* dst, int32_t doff, int32_t a, uint32_t value, int32_t line,
                                const char* file) {
-  OcodeSeq e(line, file);
-  for (int32_t i = 0; i < 4; ++i) s_store_byte(e, dst, doff + i, a, value >> (8 * i) & 0xFF);
-  return e.head();
+  return odurnLoadLiteral32(dst, doff, a, gcnst_t{GCNST_INT, {static_cast<int32_t>(value)}, 0}, line, file);
 }
 
 ocode_t* odurnMovLiteralFloat(sym_t* dst, int32_t doff, int32_t a, uint32_t ieee, int32_t line, const char* file) {
-  return odurnLoadLiteralInt32(dst, doff, a, floatIEEE754toVLTN32(ieee), line, file);
+  return odurnLoadLiteral32(dst, doff, a, gcnst_t{GCNST_FLOAT, {static_cast<int32_t>(ieee)}, 0}, line, file);
+}
+
+ocode_t* odurnLoadLiteral32(sym_t* dst, int32_t doff, int32_t a, gcnst_t c, int32_t line, const char* file) {
+  OcodeSeq e(line, file);
+  for (int32_t i = 0; i < 4; ++i) e.add(odurnStoreLiteralF(dst, doff + i, a, c, i, line, file));
+  return e.head();
+}
+
+ocode_t* odurnMOVLong_Gconst(int32_t n, sym_t* dst, int32_t doff, int32_t a, gcnst_t c, int32_t line,
+                             const char* file) {
+  TC_ASSERT(s_is_wide(n));
+  const LongOperand to = odurnLongOperandKind(dst);
+  TC_ASSERT(to != LongOperand::FRAME);
+  OcodeSeq e(line, file);
+  for (int32_t i = 0; i < n; ++i) {
+    if (to == LongOperand::FSR0) {
+      e.add(odurnStoreLiteralF(POSTINC0sym, 0, ACCESS, c, i, line, file));
+    } else if (to == LongOperand::ROM) {
+      e.add(odurnStoreLiteralF(TABLATsym, 0, ACCESS, c, i, line, file));
+      e.inst(idurn_TBLWTPOSTINC());
+    } else {
+      if (a == BANKED) e.inst(idurn_BANKSEL(dst, doff));
+      e.add(odurnStoreLiteralF(dst, doff + i, a, c, i, line, file));
+    }
+  }
+  return e.head();
 }

@@ -70,3 +70,16 @@ ocode_t* odurnLoadLiteralInt32(sym_t* dst, int32_t doff, int32_t a, uint32_t val
 // dst = the IEEE single's bits in the target's float layout, stored as
 // odurnLoadLiteralInt32 stores an integer.
 ocode_t* odurnMovLiteralFloat(sym_t* dst, int32_t doff, int32_t a, uint32_t ieee, int32_t line, const char* file);
+
+// The general-constant forms; gcnst_t and odurnStoreLiteralF, which stores
+// each byte, are the byte sequences' own.
+#include "compiler/back/gendurn-8.h"
+
+// dst = c, 4 static bytes, as odurnLoadLiteralInt32 stores them; byte 3 of
+// an address is 0. No bank selection.
+ocode_t* odurnLoadLiteral32(sym_t* dst, int32_t doff, int32_t a, gcnst_t c, int32_t line, const char* file);
+// dst = c, n bytes: static (its bank selected before every byte when
+// banked), through FSR0 (left n bytes on) or in program memory.
+ocode_t* odurnMOVLong_Gconst(int32_t n, sym_t* dst, int32_t doff, int32_t a, gcnst_t c, int32_t line,
+                             const char* file);
+

@@ -21,7 +21,6 @@ const cop_insts_t kCopInsts[] = {
 
 
 constexpr int32_t kIntegerBytes = 4;
-constexpr int32_t kAddressBytes = 3;  // low, high, upper
 
 uint32_t s_byte_of(int32_t value, int32_t k) {
   TC_ASSERT(k >= 0 && k < kIntegerBytes);
@@ -200,7 +199,7 @@ ocode_t* odurnStoreLiteralF(sym_t* sym, int32_t off, int32_t a, gcnst_t c, int32
     c.value = static_cast<int32_t>(floatIEEE754toVLTN32(static_cast<uint32_t>(c.value)));
   }
   // A data address fits in three bytes: byte 3 of a 32-bit copy is 0.
-  if (c.kind == GCNST_ADDRESS && k == kAddressBytes) c = gcnst_t{GCNST_INT, {0}, 0};
+  if (c.kind == GCNST_ADDRESS && k >= GCNST_ADDRESS_BYTES) c = gcnst_t{GCNST_INT, {0}, 0};
   OcodeSeq e(line, file);
   if (c.kind == GCNST_INT) {
     const uint32_t b = s_byte_of(c.value, k);

@@ -34,6 +34,8 @@ const cop_insts_t& cop_insts(int32_t cop);
 
 // General constant kinds.
 enum { GCNST_INT = 0, GCNST_FLOAT = 1, GCNST_ADDRESS = 2 };
+// An address constant has three bytes (low, high, upper); those above are 0.
+constexpr int32_t GCNST_ADDRESS_BYTES = 3;
 
 // A general constant: an integer (two's complement), a float's IEEE bits,
 // or the address of `sym` plus `offset`. Passed by value: its three words

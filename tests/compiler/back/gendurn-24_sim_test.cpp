@@ -79,6 +79,8 @@ TEST_P(CompareRun, FlagsMatchCAtTheWidth) {
       add(odurnCompareLong_Iconst2(is_signed, n, x, 0, xa, vb, 1, "t.c"), STATUS_C, le);
     }
     add(odurnEqual(n, x, 0, xa, b, 0, BANKED, 1, "t.c"), STATUS_Z, as_unsigned(va, n) == as_unsigned(vb, n));
+    const gcnst_t k{GCNST_INT, {static_cast<int32_t>(vb)}, 0};
+    add(odurnEqual_Gconst(n, x, 0, xa, k, 1, "t.c"), STATUS_Z, as_unsigned(va, n) == as_unsigned(vb, n));
   }
   // STATUS is named by the test's own lines too, whether or not a sequence
   // names it.

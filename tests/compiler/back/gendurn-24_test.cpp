@@ -108,4 +108,32 @@ TEST_F(Compare, EqualityBranchesAfterEveryByte) {
                    "xorwf TABLAT, 0, 0", "bnz L", "L:"}));
 }
 
+TEST_F(Compare, EqualityWithAConstantBranchesBetweenBytes) {
+  sym_t* x = sym("x");
+  const gcnst_t zero{GCNST_INT, {0}, 0};
+  const gcnst_t k0100{GCNST_INT, {0x0100}, 0};
+  EXPECT_EQ(lines(odurnEqual_Gconst(3, INDF0sym, 0, 0, zero, 1, "t.c")),
+            (Lines{"movf POSTINC0, 0, 0", "bnz L", "movf POSTINC0, 0, 0", "bnz L", "movf POSTINC0, 0, 0", "L:"}));
+  // One bank selection for a banked value, before its first byte.
+  EXPECT_EQ(lines(odurnEqual_Gconst(3, x, 0, 1, k0100, 1, "t.c")),
+            (Lines{"movlb high(x)", "movf x, 0, 1", "bnz L", "movlw 1", "xorwf x+1, 0, 1", "bnz L", "movf x+2, 0, 1",
+                   "L:"}));
+  const gcnst_t minus2{GCNST_INT, {-2}, 0};
+  EXPECT_EQ(lines(odurnEqual_Gconst(4, odurnRomOperand(), 0, 0, minus2, 1, "t.c")),
+            (Lines{"movlw 254", "tblrdpostinc", "xorwf TABLAT, 0, 0", "bnz L", "setf WREG, 0", "tblrdpostinc",
+                   "xorwf TABLAT, 0, 0", "bnz L", "setf WREG, 0", "tblrdpostinc", "xorwf TABLAT, 0, 0", "bnz L",
+                   "setf WREG, 0", "tblrdpostinc", "xorwf TABLAT, 0, 0", "L:"}));
+  // A float's zero bytes are loaded into W like the others (1.0 is
+  // 00 00 00 7F); an address's fourth byte is 0.
+  const gcnst_t one{GCNST_FLOAT, {0x3F800000}, 0};
+  EXPECT_EQ(lines(odurnEqual_Gconst(4, x, 0, 0, one, 1, "t.c")),
+            (Lines{"clrf WREG, 0", "xorwf x, 0, 0", "bnz L", "clrf WREG, 0", "xorwf x+1, 0, 0", "bnz L",
+                   "clrf WREG, 0", "xorwf x+2, 0, 0", "bnz L", "movlw 127", "xorwf x+3, 0, 0", "L:"}));
+  gcnst_t p{GCNST_ADDRESS, {0}, 1};
+  p.sym = sym("p");
+  EXPECT_EQ(lines(odurnEqual_Gconst(4, x, 0, 0, p, 1, "t.c")),
+            (Lines{"movlw p+1", "xorwf x, 0, 0", "bnz L", "movlw high(p+1)", "xorwf x+1, 0, 0", "bnz L",
+                   "movlw upper(p+1)", "xorwf x+2, 0, 0", "bnz L", "movf x+3, 0, 0", "L:"}));
+}
+
 }  // namespace

@@ -121,4 +121,50 @@ TEST_F(Long, ComplementAndConstants) {
             (Lines{"clrf d, 0", "clrf d+1, 0", "movlw 160", "movwf d+2, 0", "movlw 128", "movwf d+3, 0"}));
 }
 
+class LongConstant : public Gen {
+ protected:
+  static gcnst_t integer(uint32_t value) { return gcnst_t{GCNST_INT, {static_cast<int32_t>(value)}, 0}; }
+  static gcnst_t ieee(uint32_t bits) { return gcnst_t{GCNST_FLOAT, {static_cast<int32_t>(bits)}, 0}; }
+  static gcnst_t address(sym_t* s, int32_t offset) {
+    gcnst_t c{GCNST_ADDRESS, {0}, offset};
+    c.sym = s;
+    return c;
+  }
+};
+
+TEST_F(LongConstant, FourBytesOfAnyKind) {
+  sym_t* d = sym("d");
+  EXPECT_EQ(render(odurnLoadLiteral32(d, 0, 0, integer(0xFFFFFFFFu), 1, "t.c")),
+            (Lines{"setf d, 0", "setf d+1, 0", "setf d+2, 0", "setf d+3, 0"}));
+  EXPECT_EQ(render(odurnLoadLiteral32(d, 2, 1, integer(0x12345678u), 1, "t.c")),
+            (Lines{"movlw 120", "movwf d+2, 1", "movlw 86", "movwf d+3, 1", "movlw 52", "movwf d+4, 1", "movlw 18",
+                   "movwf d+5, 1"}));
+  EXPECT_EQ(render(odurnLoadLiteral32(d, 0, 0, ieee(0x3F800000u), 1, "t.c")),
+            (Lines{"clrf d, 0", "clrf d+1, 0", "clrf d+2, 0", "movlw 127", "movwf d+3, 0"}));
+  // An address has three bytes; the fourth is 0.
+  EXPECT_EQ(render(odurnLoadLiteral32(d, 0, 0, address(sym("p"), 2), 1, "t.c")),
+            (Lines{"movlw p+2", "movwf d, 0", "movlw high(p+2)", "movwf d+1, 0", "movlw upper(p+2)", "movwf d+2, 0",
+                   "clrf d+3, 0"}));
+}
+
+TEST_F(LongConstant, StoredByOperandKind) {
+  sym_t* x = sym("x");
+  // A banked static: the bank is selected before every byte.
+  EXPECT_EQ(render(odurnMOVLong_Gconst(4, x, 0, 1, integer(0x00FF0012u), 1, "t.c")),
+            (Lines{"movlb high(x)", "movlw 18", "movwf x, 1", "movlb high(x)", "clrf x+1, 1", "movlb high(x)",
+                   "setf x+2, 1", "movlb high(x)", "clrf x+3, 1"}));
+  EXPECT_EQ(render(odurnMOVLong_Gconst(3, x, 1, 0, integer(0x00FF0012u), 1, "t.c")),
+            (Lines{"movlw 18", "movwf x+1, 0", "clrf x+2, 0", "setf x+3, 0"}));
+  EXPECT_EQ(render(odurnMOVLong_Gconst(3, INDF0sym, 0, 0, integer(0x800001u), 1, "t.c")),
+            (Lines{"movlw 1", "movwf POSTINC0, 0", "clrf POSTINC0, 0", "movlw 128", "movwf POSTINC0, 0"}));
+  // -2.5 in the target layout is 00 00 A0 80.
+  EXPECT_EQ(render(odurnMOVLong_Gconst(4, odurnRomOperand(), 0, 0, ieee(0xC0200000u), 1, "t.c")),
+            (Lines{"clrf TABLAT, 0", "tblwtpostinc", "clrf TABLAT, 0", "tblwtpostinc", "movlw 160", "movwf TABLAT, 0",
+                   "tblwtpostinc", "movlw 128", "movwf TABLAT, 0", "tblwtpostinc"}));
+  EXPECT_EQ(render(odurnMOVLong_Gconst(4, INDF0sym, 0, 0, address(sym("p"), 0), 1, "t.c")),
+            (Lines{"movlw p", "movwf POSTINC0, 0", "movlw high(p)", "movwf POSTINC0, 0", "movlw upper(p)",
+                   "movwf POSTINC0, 0", "clrf POSTINC0, 0"}));
+  EXPECT_DEATH(odurnMOVLong_Gconst(4, INDF2sym, 0, 0, integer(1), 1, "t.c"), "");
+}
+
 }  // namespace
