@@ -23,3 +23,11 @@ bool odurnSwitchServes(const sym_t* sym, const switch_info_t* table);
 
 ocode_t* odurnSwitchDispatch(sym_t* sym, int32_t off, uint8_t a, const switch_info_t* table, switch_equal_t equal,
                              int32_t line, const char* file);
+
+// The dispatch on a value of 16, 24 or 32 bits at sym+off (access bit a).
+ocode_t* odurnSwitch16(sym_t* sym, int32_t off, uint8_t a, const switch_info_t* table, int32_t line,
+                       const char* file);
+ocode_t* odurnSwitch24(sym_t* sym, int32_t off, uint8_t a, const switch_info_t* table, int32_t line,
+                       const char* file);
+ocode_t* odurnSwitch32(sym_t* sym, int32_t off, uint8_t a, const switch_info_t* table, int32_t line,
+                       const char* file);

@@ -129,7 +129,17 @@ class AsmText {
     if (ins->opcode == MOVLB) mnemonic = "banksel";
     if (ins->opcode == MOVFF)
       return "movff " + operand(MOVFF, ins->operand[0]) + ", " + operand(MOVFF, oc->next->data.inst.ins->operand[0]);
-    if (ins->opcode == TBLRD) return "tblrd *";
+    switch (ins->opcode) {
+      case TBLRD: return "tblrd *";
+      case TBLRDPOSTINC: return "tblrd *+";
+      case TBLRDPOSTDEC: return "tblrd *-";
+      case TBLRDPREINC: return "tblrd +*";
+      case TBLWT: return "tblwt *";
+      case TBLWTPOSTINC: return "tblwt *+";
+      case TBLWTPOSTDEC: return "tblwt *-";
+      case TBLWTPREINC: return "tblwt +*";
+      default: break;
+    }
     std::string text = mnemonic;
     for (int slot = 0; slot < INST_OPERAND_SLOTS; ++slot) {
       if (ins->operand[slot].type == EMPTY_OP) continue;

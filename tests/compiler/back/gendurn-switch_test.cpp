@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
+
 #include "compiler/back/gendurn-switch.h"
+#include "compiler/back/gendurn-32.h"
 #include "compiler/back/olayer.h"
 #include "compiler/front/trnrecords.h"
 #include "tests/compiler/back/gen_fixture.h"
@@ -32,6 +36,20 @@ class Switches : public Gen {
   Lines dispatch(sym_t* value, switch_info_t* t) {
     return render(odurnSwitchDispatch(value, 1, 1, t, equal, 4, "t.c"));
   }
+  // The temporary labels of the tests numbered from 1 in order of use.
+  static Lines numbered(const ocode_t* list) {
+    Lines lines = render(list);
+    std::map<std::string, std::string> names;
+    const std::regex temp("__tmplbl_[0-9]+");
+    for (std::string& line : lines) {
+      std::smatch m;
+      if (!std::regex_search(line, m, temp)) continue;
+      const std::string name = m.str();
+      if (!names.count(name)) names[name] = "L" + std::to_string(names.size() + 1);
+      line.replace(m.position(), name.size(), names[name]);
+    }
+    return lines;
+  }
 };
 
 TEST_F(Switches, TestsRunFromTheLastCaseToTheFirst) {
@@ -59,6 +77,31 @@ TEST_F(Switches, PointerWalkingValuesServeOneCaseOnly) {
   EXPECT_TRUE(odurnSwitchServes(sym("x"), table({5, 6}, true)));
   EXPECT_EQ(dispatch(INDF0sym, table({9}, true)), (Lines{"movf INDF0+1, 0, 1", "xorlw 9", "bz case9", "bra dflt"}));
   EXPECT_DEATH(dispatch(INDF0sym, table({1, 2}, false)), "odurnSwitchServes");
+}
+
+TEST_F(Switches, EachWidthTestsWithItsEqualityWithAConstant) {
+  sym_t* x = sym("x");
+  // 0 is tested byte by byte by loading each byte; the last has no BNZ.
+  EXPECT_EQ(numbered(odurnSwitch24(x, 0, 0, table({0}, false), 4, "t.c")),
+            (Lines{"movf x, 0, 0", "bnz L1", "movf x+1, 0, 0", "bnz L1", "movf x+2, 0, 0", "L1:", "bz case0",
+                   "bra end"}));
+  EXPECT_EQ(numbered(odurnSwitch24(x, 0, 1, table({1, 2, 3}, true), 4, "t.c")),
+            (Lines{"movlw 3", "movlb high(x)", "xorwf x, 0, 1", "bnz L1", "movf x+1, 0, 1", "bnz L1", "movf x+2, 0, 1",
+                   "L1:", "bz case3",  //
+                   "movlw 2", "movlb high(x)", "xorwf x, 0, 1", "bnz L2", "movf x+1, 0, 1", "bnz L2", "movf x+2, 0, 1",
+                   "L2:", "bz case2",  //
+                   "movlw 1", "movlb high(x)", "xorwf x, 0, 1", "bnz L3", "movf x+1, 0, 1", "bnz L3", "movf x+2, 0, 1",
+                   "L3:", "bz case1", "bra dflt"}));
+  EXPECT_EQ(numbered(odurnSwitch32(INDF0sym, 0, 0, table({0x01000080}, true), 4, "t.c")),
+            (Lines{"movlw 128", "xorwf POSTINC0, 0, 0", "bnz L1", "movf POSTINC0, 0, 0", "bnz L1",
+                   "movf POSTINC0, 0, 0", "bnz L1", "movlw 1", "xorwf POSTINC0, 0, 0", "L1:", "bz case16777344",
+                   "bra dflt"}));
+  // The 16-bit test reads the case value's low two bytes.
+  EXPECT_EQ(numbered(odurnSwitch16(x, 2, 0, table({0xFFFF0102u}, false), 4, "t.c")),
+            (Lines{"movlw 2", "xorwf x+2, 0, 0", "bnz L1", "movlw 1", "xorwf x+3, 0, 0", "L1:", "bz case4294902018",
+                   "bra end"}));
+  EXPECT_EQ(numbered(odurnSwitch32(x, 0, 0, table({}, false), 4, "t.c")), (Lines{"bra end"}));
+  EXPECT_DEATH(odurnSwitch16(odurnRomOperand(), 0, 0, table({1, 2}, false), 4, "t.c"), "odurnSwitchServes");
 }
 
 }  // namespace
