@@ -83,3 +83,41 @@ ocode_t* odurnLoadLiteral32(sym_t* dst, int32_t doff, int32_t a, gcnst_t c, int3
 ocode_t* odurnMOVLong_Gconst(int32_t n, sym_t* dst, int32_t doff, int32_t a, gcnst_t c, int32_t line,
                              const char* file);
 
+// Arithmetic into a destination, n = 3 or 4. D, A and B are locations as
+// above (D may also be TBLPTRL with n = 3: the table pointer itself, set
+// only after its last operand byte is read). A banked static has its bank
+// selected before each of its bytes.
+// D = A op B for the commutative cops B_ADD .. B_XOR.
+ocode_t* odurncopLong(int32_t cop, int32_t n, sym_t* dsym, int32_t doff, int32_t da, sym_t* asym, int32_t aoff,
+                      int32_t aa, sym_t* bsym, int32_t boff, int32_t ba, int32_t line, const char* file);
+// D = A - B.
+ocode_t* odurnSUBLong(int32_t n, sym_t* dsym, int32_t doff, int32_t da, sym_t* asym, int32_t aoff, int32_t aa,
+                      sym_t* bsym, int32_t boff, int32_t ba, int32_t line, const char* file);
+// Through the math library: A and B are copied into its argument blocks
+// unless they lie there already (a frame slot is a source too). The low n
+// bytes of the product are at odurnMathProduct(n), the quotient at
+// odurnMathArgA(n), the remainder at odurnMathRemainder(n) with the sign
+// of the dividend.
+ocode_t* odurnMULLong(int32_t n, sym_t* asym, int32_t aoff, sym_t* bsym, int32_t boff, int32_t line,
+                      const char* file);
+ocode_t* odurnDIVLong(uint8_t is_signed, int32_t n, sym_t* asym, int32_t aoff, sym_t* bsym, int32_t boff,
+                      int32_t line, const char* file);
+ocode_t* odurnMODLong(uint8_t is_signed, int32_t n, sym_t* asym, int32_t aoff, sym_t* bsym, int32_t boff,
+                      int32_t line, const char* file);
+
+// Byte-wise forms on 4 static bytes, each access of a banked byte with its
+// own bank selection: D = A op B, D = A - B, X op= Y, X -= Y, and X op= Y
+// on the register P (which names every byte in turn) with each result
+// byte copied from the register Q to D.
+ocode_t* odurncop32(int32_t cop, sym_t* dsym, int32_t doff, int32_t da, sym_t* asym, int32_t aoff, int32_t aa,
+                    sym_t* bsym, int32_t boff, int32_t ba, int32_t line, const char* file);
+ocode_t* odurnSub32(sym_t* dsym, int32_t doff, int32_t da, sym_t* asym, int32_t aoff, int32_t aa, sym_t* bsym,
+                    int32_t boff, int32_t ba, int32_t line, const char* file);
+ocode_t* odurncop32A(int32_t cop, sym_t* xsym, int32_t xoff, int32_t xa, sym_t* ysym, int32_t yoff, int32_t ya,
+                     int32_t line, const char* file);
+ocode_t* odurnSub32A(sym_t* xsym, int32_t xoff, int32_t xa, sym_t* ysym, int32_t yoff, int32_t ya, int32_t line,
+                     const char* file);
+ocode_t* odurncop32APtr(int32_t cop, sym_t* dsym, int32_t doff, sym_t* p, sym_t* q, sym_t* ysym, int32_t yoff,
+                        int32_t ya, int32_t line, const char* file);
+ocode_t* odurnSub32APtr(sym_t* dsym, int32_t doff, sym_t* p, sym_t* q, sym_t* ysym, int32_t yoff, int32_t ya,
+                        int32_t line, const char* file);

@@ -1,0 +1,284 @@
+// 24- and 32-bit arithmetic into a destination run on the test simulator:
+// + - & | ^ byte by byte, and * / % through the math library, with the
+// operands and the destination in the access bank, in another bank, behind
+// FSR0, in program memory, in a frame slot, already in the library's
+// blocks, and a destination that is the table pointer itself. Expected
+// values are C's at the value's width, worked out here.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "compiler/back/gendurn-32.h"
+#include "compiler/back/ocodeseq.h"
+#include "compiler/front/copcodes.h"
+#include "tests/compiler/back/asmtext.h"
+#include "tests/compiler/back/gen_fixture.h"
+#include "tests/support/sim/harness.h"
+
+namespace {
+
+enum Place { ACS, BANKED_PLACE, FSR0, ROM, FRAME, ARG_A, ARG_B, TBLPTR, LIBRARY };
+const char* const kPlaceNames[] = {"access", "banked", "fsr0", "rom", "frame", "argA", "argB", "tblptr", "library"};
+
+using Sequence = std::function<ocode_t*(const LongLocation& d, const LongLocation& a, const LongLocation& b)>;
+
+struct OpCase {
+  std::string name;
+  int32_t n;
+  uint32_t x, y;
+  Place pa, pb, pd;  // pd LIBRARY: the result is read from `result`
+  Sequence sequence;
+  sym_t* result;  // the library block holding the result
+  uint32_t expected;
+};
+
+std::string hex(uint32_t v) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%X", v);
+  return text;
+}
+
+uint32_t mask(int32_t n) { return static_cast<uint32_t>((uint64_t{1} << (8 * n)) - 1); }
+
+int64_t as_signed(uint32_t v, int32_t n) {
+  const uint32_t u = v & mask(n);
+  return (u >> (8 * n - 1)) ? static_cast<int64_t>(u) - (int64_t{1} << (8 * n)) : static_cast<int64_t>(u);
+}
+
+class LongOpRun : public Gen {
+ protected:
+  void run(const std::vector<OpCase>& cases) {
+    constexpr size_t kPerProgram = 90;
+    for (size_t first = 0; first < cases.size(); first += kPerProgram)
+      run_program(std::vector<OpCase>(cases.begin() + first, cases.begin() + std::min(cases.size(), first + kPerProgram)));
+  }
+
+ private:
+  // The operand's location, after code that puts value v there. Role 'x',
+  // 'y' or 'd' names its homes.
+  LongLocation place(const OpCase& c, Place p, char role, uint32_t v, const std::string& tag, std::string& code,
+                     std::string& rom) {
+    const std::string r(1, role);
+    auto store = [&](const std::string& home, int32_t at = 0) {
+      for (int32_t i = 0; i < c.n; ++i)
+        code += "        movlw " + hex(v >> (8 * i) & 0xFF) + "\n        movff WREG, " + home + "+" +
+                std::to_string(at + i) + "\n";
+    };
+    switch (p) {
+      case ACS: store("a_" + r); return {sym(("a_" + r).c_str()), 0, ACCESS};
+      case BANKED_PLACE: store("b_" + r); return {sym(("b_" + r).c_str()), 0, BANKED};
+      case FSR0:
+        store("p_" + r);
+        code += "        lfsr 0, p_" + r + "\n";
+        return {INDF0sym, 0, ACCESS};
+      case ROM: {
+        const std::string name = tag + r;
+        rom += name + " data " + hex(v & 0xFFFF) + ", " + hex(v >> 16) + "\n";
+        roms_.insert(name);
+        code += text_.render(odurnLoadAddressF(3, TBLPTRLsym, 0, ACCESS, sym(name.c_str()), 0, 1, "t.c"), tag + r);
+        return {odurnRomOperand(), 0, ACCESS};
+      }
+      case FRAME: {
+        // x at slot 0, y at slot 4 of a frame at `fr`.
+        const int32_t slot = role == 'x' ? 0 : 4;
+        store("fr", slot);
+        code += "        lfsr 2, fr\n";
+        return {INDF2sym, slot, ACCESS};
+      }
+      case ARG_A: store(odurnMathArgA(c.n)->name); return {odurnMathArgA(c.n), 0, ACCESS};
+      case ARG_B: store(odurnMathArgB(c.n)->name); return {odurnMathArgB(c.n), 0, ACCESS};
+      case TBLPTR: return {TBLPTRLsym, 0, ACCESS};
+      case LIBRARY: return {nullptr, 0, ACCESS};
+    }
+    return {};
+  }
+
+  // Where the result is copied from after the sequence; empty when it is
+  // read from program memory after the run.
+  static std::string result_home(const OpCase& c) {
+    switch (c.pd) {
+      case ACS: return "a_d";
+      case BANKED_PLACE: return "b_d";
+      case FSR0: return "p_d";
+      case TBLPTR: return "TBLPTRL";
+      case LIBRARY: return c.result->name;
+      default: return "";
+    }
+  }
+
+  void run_program(const std::vector<OpCase>& cases) {
+    text_ = AsmText();
+    roms_.clear();
+    std::string code, results, rom;
+    std::vector<std::pair<std::string, const OpCase*>> reads;
+    int slots = 0;
+    for (size_t k = 0; k < cases.size(); ++k) {
+      const OpCase& c = cases[k];
+      const std::string tag = "q" + std::to_string(k);
+      // The destination first: a program-memory operand sets TBLPTR last.
+      const LongLocation d = place(c, c.pd, 'd', 0xA5A5A5A5u, tag, code, rom);
+      const LongLocation b = place(c, c.pb, 'y', c.y, tag, code, rom);
+      const LongLocation a = place(c, c.pa, 'x', c.x, tag, code, rom);
+      code += "        movlb 0x0F\n";
+      code += text_.render(c.sequence(d, a, b), tag + "s");
+      const std::string home = result_home(c);
+      const std::string r = "r" + std::to_string(k);
+      if (home.empty()) {
+        reads.push_back({tag + "d", &c});
+      } else {
+        for (int32_t i = 0; i < c.n; ++i)
+          code += "        movff " + home + "+" + std::to_string(i) + ", " + r + "+" + std::to_string(i) + "\n";
+        // A bank holds 64 results.
+        if (slots % 64 == 0) results += "results" + std::to_string(slots / 64) + " udata\n";
+        ++slots;
+        results += r + " res 4\n";
+        reads.push_back({r, &c});
+      }
+    }
+    std::set<std::string> externs = text_.names();
+    for (const char* name : {"WREG", "FSR2L", "FSR2H", "TBLPTRL"}) externs.insert(name);
+    for (const OpCase& c : cases) {
+      for (sym_t* block : {odurnMathArgA(c.n), odurnMathArgB(c.n)}) externs.insert(block->name);
+      if (c.result) externs.insert(c.result->name);
+    }
+    for (const char* own : {"a_x", "a_y", "a_d", "b_x", "b_y", "b_d", "p_x", "p_y", "p_d", "fr", "fsave"}) externs.erase(own);
+    for (const std::string& name : roms_) externs.erase(name);
+    std::string source = "        processor durnx\n";
+    for (const std::string& name : externs) source += "        extern " + name + "\n";
+    for (const std::string& name : roms_) source += "        global " + name + "\n";
+    source += "        global main\nacsvars udata_acs\na_x res 4\na_y res 4\na_d res 4\n"
+              "bankvars udata\nb_x res 4\nb_y res 4\nb_d res 4\np_x res 4\np_y res 4\np_d res 4\nfr res 8\n"
+              "fsave res 2\n" +
+              results + "romvals code\n" + rom + "progcode code\nmain\n"
+              "        movff FSR2L, fsave\n        movff FSR2H, fsave+1\n" + code +
+              "        movff fsave, FSR2L\n        movff fsave+1, FSR2H\n        return 0\n        end\n";
+    sim::Harness harness;
+    ASSERT_TRUE(harness.build({{"op.asm", source}})) << harness.error() << source;
+    sim::RunResult result = harness.run();
+    ASSERT_TRUE(result.reachedStop()) << result.report;
+    for (const auto& [name, c] : reads) {
+      uint64_t got = 0;
+      ASSERT_TRUE(harness.read(name, c->n, got)) << name;
+      EXPECT_EQ(got, c->expected & mask(c->n))
+          << c->name << " at " << 8 * c->n << " bits, " << kPlaceNames[c->pd] << " = " << kPlaceNames[c->pa] << " op "
+          << kPlaceNames[c->pb] << ": " << hex(c->x) << ", " << hex(c->y);
+    }
+  }
+
+  AsmText text_;
+  std::set<std::string> roms_;
+};
+
+struct Binary {
+  const char* name;
+  int32_t cop;  // -1: subtraction
+  uint32_t (*apply)(uint32_t, uint32_t);
+};
+
+const Binary kByteWise[] = {
+    {"+", B_ADD, [](uint32_t x, uint32_t y) { return x + y; }},
+    {"-", -1, [](uint32_t x, uint32_t y) { return x - y; }},
+    {"&", B_AND, [](uint32_t x, uint32_t y) { return x & y; }},
+    {"|", B_OR, [](uint32_t x, uint32_t y) { return x | y; }},
+    {"^", B_XOR, [](uint32_t x, uint32_t y) { return x ^ y; }},
+};
+
+// Operand pairs: carries and borrows through every byte, both signs each
+// side, the sign boundaries.
+const std::pair<uint32_t, uint32_t> kPairs[] = {
+    {0x00FFFFFF, 1},          {0xFFFFFFFF, 1},          {0, 1},
+    {0x7FFFFF, 0x800000},     {0x80000000, 0x7FFFFFFF}, {0x12345678, 0xFEDCBA98},
+    {0xFF00FF00, 0x00FF00FF}, {0x800001, 0xFFFFFFFE},
+};
+
+// Destination, first and second operand: every place each may take, no two
+// through the same pointer.
+const Place kPlaces[][3] = {
+    {ACS, ACS, ACS},   {BANKED_PLACE, BANKED_PLACE, BANKED_PLACE}, {ACS, FSR0, BANKED_PLACE},
+    {BANKED_PLACE, ACS, FSR0}, {FSR0, ROM, ACS}, {ROM, BANKED_PLACE, FSR0}, {BANKED_PLACE, ROM, ACS},
+    {ACS, BANKED_PLACE, ROM},
+};
+
+TEST_F(LongOpRun, ByteWiseOperationsIntoADestination) {
+  std::vector<OpCase> cases;
+  for (int32_t n : {3, 4}) {
+    for (const Binary& op : kByteWise) {
+      const int32_t cop = op.cop;
+      Sequence sequence = [cop, n](const LongLocation& d, const LongLocation& a, const LongLocation& b) {
+        return cop < 0 ? odurnSUBLong(n, d.sym, d.off, d.a, a.sym, a.off, a.a, b.sym, b.off, b.a, 1, "t.c")
+                       : odurncopLong(cop, n, d.sym, d.off, d.a, a.sym, a.off, a.a, b.sym, b.off, b.a, 1, "t.c");
+      };
+      for (const auto& places : kPlaces) {
+        for (const auto& [x, y] : kPairs) {
+          // Every pair in the first places, two elsewhere.
+          if (&places != &kPlaces[0] && x != 0x00FFFFFF && x != 0x800001) continue;
+          cases.push_back({op.name, n, x, y, places[1], places[2], places[0], sequence, nullptr, op.apply(x, y)});
+        }
+      }
+      // A result that becomes the table pointer, read through it too.
+      if (n == 3) {
+        for (const auto& [x, y] : kPairs) {
+          cases.push_back({op.name, n, x, y, ROM, ACS, TBLPTR, sequence, nullptr, op.apply(x, y)});
+          cases.push_back({op.name, n, x, y, BANKED_PLACE, ROM, TBLPTR, sequence, nullptr, op.apply(x, y)});
+        }
+      }
+    }
+  }
+  run(cases);
+}
+
+TEST_F(LongOpRun, MultiplicationDivisionAndRemainder) {
+  // All sign pairs, powers of two either way, 1, -1, 10 and the extremes;
+  // no division by 0 and no most negative value divided by -1.
+  const std::pair<int32_t, int32_t> pairs[] = {
+      {7, 2},       {-7, 2},      {7, -2},       {-7, -2},     {1000003, 16}, {-1000003, 16}, {1000003, -16},
+      {-1000003, -16}, {123456, 1}, {123456, -1}, {-123456, 10}, {8388607, 10}, {-8388608, 7}, {5, 8388607},
+      {-5, -3},     {0, -9},
+  };
+  struct Library {
+    const char* name;
+    int kind;  // 0 *, 1 /, 2 %
+  };
+  const Library ops[] = {{"*", 0}, {"/", 1}, {"%", 2}};
+  std::vector<OpCase> cases;
+  for (int32_t n : {3, 4}) {
+    for (const Library& op : ops) {
+      for (uint8_t is_signed : {0, 1}) {
+        if (op.kind == 0 && !is_signed) continue;  // the low bytes of a product carry no sign
+        const int kind = op.kind;
+        Sequence sequence = [kind, is_signed, n](const LongLocation&, const LongLocation& a, const LongLocation& b) {
+          if (kind == 0) return odurnMULLong(n, a.sym, a.off, b.sym, b.off, 1, "t.c");
+          if (kind == 1) return odurnDIVLong(is_signed, n, a.sym, a.off, b.sym, b.off, 1, "t.c");
+          return odurnMODLong(is_signed, n, a.sym, a.off, b.sym, b.off, 1, "t.c");
+        };
+        sym_t* result = kind == 0 ? odurnMathProduct(n) : kind == 1 ? odurnMathArgA(n) : odurnMathRemainder(n);
+        const Place places[][2] = {{BANKED_PLACE, ACS}, {FSR0, ROM},   {ROM, FRAME},  {FRAME, FSR0},
+                                   {ARG_A, ACS},        {ARG_B, ARG_A}, {ACS, ARG_A}, {ARG_B, BANKED_PLACE}};
+        for (const auto& p : places) {
+          for (const auto& [sx, sy] : pairs) {
+            // Every pair in the first places; elsewhere a negative divisor
+            // and a negative dividend.
+            const bool sample = (sx == 7 && sy == -2) || (sx == -1000003 && sy == 16);
+            if (&p != &places[0] && !sample) continue;
+            const uint32_t x = static_cast<uint32_t>(sx) & mask(n), y = static_cast<uint32_t>(sy) & mask(n);
+            uint32_t expected;
+            if (kind == 0) {
+              expected = x * y;
+            } else if (is_signed) {
+              const int64_t qx = as_signed(x, n), qy = as_signed(y, n);
+              expected = static_cast<uint32_t>(kind == 1 ? qx / qy : qx % qy);
+            } else {
+              expected = kind == 1 ? x / y : x % y;
+            }
+            cases.push_back({std::string(is_signed ? "signed " : "unsigned ") + op.name, n, x, y, p[0], p[1], LIBRARY,
+                             sequence, result, expected});
+          }
+        }
+      }
+    }
+  }
+  run(cases);
+}
+
+}  // namespace
