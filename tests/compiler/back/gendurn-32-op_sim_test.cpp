@@ -30,7 +30,9 @@ struct OpCase {
   Place pa, pb, pd;  // pd LIBRARY: the result is read from `result`
   Sequence sequence;
   sym_t* result;  // the library block holding the result
-  uint32_t expected;
+  uint32_t expected;  // with address_of, added to that symbol's address
+  bool in_place = false;  // the destination starts with x
+  const char* address_of = nullptr;
 };
 
 std::string hex(uint32_t v) {
@@ -117,7 +119,7 @@ class LongOpRun : public Gen {
       const OpCase& c = cases[k];
       const std::string tag = "q" + std::to_string(k);
       // The destination first: a program-memory operand sets TBLPTR last.
-      const LongLocation d = place(c, c.pd, 'd', 0xA5A5A5A5u, tag, code, rom);
+      const LongLocation d = place(c, c.pd, 'd', c.in_place ? c.x : 0xA5A5A5A5u, tag, code, rom);
       const LongLocation b = place(c, c.pb, 'y', c.y, tag, code, rom);
       const LongLocation a = place(c, c.pa, 'x', c.x, tag, code, rom);
       code += "        movlb 0x0F\n";
@@ -142,12 +144,14 @@ class LongOpRun : public Gen {
       for (sym_t* block : {odurnMathArgA(c.n), odurnMathArgB(c.n)}) externs.insert(block->name);
       if (c.result) externs.insert(c.result->name);
     }
+    for (const OpCase& c : cases)
+      if (c.address_of) externs.erase(c.address_of);
     for (const char* own : {"a_x", "a_y", "a_d", "b_x", "b_y", "b_d", "p_x", "p_y", "p_d", "fr", "fsave"}) externs.erase(own);
     for (const std::string& name : roms_) externs.erase(name);
     std::string source = "        processor durnx\n";
     for (const std::string& name : externs) source += "        extern " + name + "\n";
     for (const std::string& name : roms_) source += "        global " + name + "\n";
-    source += "        global main\nacsvars udata_acs\na_x res 4\na_y res 4\na_d res 4\n"
+    source += "        global main, fr\nacsvars udata_acs\na_x res 4\na_y res 4\na_d res 4\n"
               "bankvars udata\nb_x res 4\nb_y res 4\nb_d res 4\np_x res 4\np_y res 4\np_d res 4\nfr res 8\n"
               "fsave res 2\n" +
               results + "romvals code\n" + rom + "progcode code\nmain\n"
@@ -160,7 +164,14 @@ class LongOpRun : public Gen {
     for (const auto& [name, c] : reads) {
       uint64_t got = 0;
       ASSERT_TRUE(harness.read(name, c->n, got)) << name;
-      EXPECT_EQ(got, c->expected & mask(c->n))
+      uint32_t expected = c->expected;
+      if (c->address_of) {
+        sim::SymbolPlace target;
+        std::string error;
+        ASSERT_TRUE(harness.program().find(c->address_of, target, error)) << error;
+        expected += target.address;
+      }
+      EXPECT_EQ(got, expected & mask(c->n))
           << c->name << " at " << 8 * c->n << " bits, " << kPlaceNames[c->pd] << " = " << kPlaceNames[c->pa] << " op "
           << kPlaceNames[c->pb] << ": " << hex(c->x) << ", " << hex(c->y);
     }
@@ -276,6 +287,60 @@ TEST_F(LongOpRun, MultiplicationDivisionAndRemainder) {
           }
         }
       }
+    }
+  }
+  run(cases);
+}
+
+// Constants of every kind and negation, on the destination's own place.
+TEST_F(LongOpRun, ConstantsAndNegationInPlace) {
+  struct Constant {
+    gcnst_t c;
+    uint32_t expected;
+    const char* address_of;
+    bool four_bytes_only;
+  };
+  auto address = [&](const char* name, int32_t offset) {
+    gcnst_t c{GCNST_ADDRESS, {0}, offset};
+    c.sym = sym(name);
+    return Constant{c, static_cast<uint32_t>(offset), name, false};
+  };
+  // Floats in the target layout: exponent, sign, fraction.
+  const Constant constants[] = {
+      {{GCNST_INT, {0x12FF0080}, 0}, 0x12FF0080, nullptr, false},
+      {{GCNST_INT, {-1}, 0}, 0xFFFFFFFF, nullptr, false},
+      {{GCNST_INT, {0}, 0}, 0, nullptr, false},
+      {{GCNST_FLOAT, {0x3F800000}, 0}, 0x7F000000, nullptr, true},           // 1.0
+      {{GCNST_FLOAT, {static_cast<int32_t>(0xC0200000)}, 0}, 0x80A00000, nullptr, true},  // -2.5
+      {{GCNST_FLOAT, {0x3DCCCCCD}, 0}, 0x7B4CCCCD, nullptr, true},           // 0.1
+      address("fr", 2),
+      address("main", 0),
+  };
+  std::vector<OpCase> cases;
+  for (int32_t n : {3, 4}) {
+    for (Place p : {ACS, BANKED_PLACE, FSR0, ROM}) {
+      for (const Constant& k : constants) {
+        if (k.four_bytes_only && n != 4) continue;
+        const gcnst_t c = k.c;
+        Sequence store = [n, c](const LongLocation& d, const LongLocation&, const LongLocation&) {
+          return odurnMOVLong_Gconst(n, d.sym, d.off, d.a, c, 1, "t.c");
+        };
+        cases.push_back({"= constant", n, 0, 0, LIBRARY, LIBRARY, p, store, nullptr, k.expected, false, k.address_of});
+        // Four bytes into the access bank, which needs no bank selection.
+        if (n == 4 && p == ACS) {
+          Sequence load = [c](const LongLocation& d, const LongLocation&, const LongLocation&) {
+            return odurnLoadLiteral32(d.sym, d.off, d.a, c, 1, "t.c");
+          };
+          cases.push_back({"= 32-bit constant", n, 0, 0, LIBRARY, LIBRARY, p, load, nullptr, k.expected, false,
+                           k.address_of});
+        }
+      }
+      Sequence negate = [n](const LongLocation& d, const LongLocation&, const LongLocation&) {
+        return odurnNegateLong(n, d.sym, d.off, d.a, 1, "t.c");
+      };
+      const uint32_t most_negative = 1u << (8 * n - 1);
+      for (uint32_t x : {most_negative, 1u, 0u, 0x00FFFF01u, mask(n)})
+        cases.push_back({"negation", n, x, 0, LIBRARY, LIBRARY, p, negate, nullptr, 0u - x, true});
     }
   }
   run(cases);
