@@ -1,17 +1,17 @@
 #include "compiler/select/bytestoreshapes.h"
 
+#include <cstdlib>
+
 #include "compiler/back/gendurn.h"
 #include "compiler/back/ocodeseq.h"
+#include "platform/assert.h"
 
 namespace {
 
-// The largest offset that PLUSW0, which adds W signed, reaches.
-constexpr int32_t kLargestSignedByte = 127;
-
-// FSR0 gets the 16-bit pointer variable at LOC.
-void loadFsr0From(OcodeSeq& seq, const attrib_t& pointer) {
-  seq.movff(pointer.LOC.sym, pointer.LOC.offset, FSR0Lsym, 0);
-  seq.movff(pointer.LOC.sym, pointer.LOC.offset + 1, FSR0Lsym, 1);
+// The kinds that only the 16-bit stores take so far.
+[[noreturn]] void notAByteStore() {
+  TC_ASSERT_IN("compiler/select/gendurn-assign", !"a byte store of a 16-bit store's kind");
+  std::abort();
 }
 
 // The instructions that put the value into a RAM byte (the frame slot at
@@ -50,6 +50,10 @@ void storeIntoRegister(OcodeSeq& seq, sym_t* sym, int32_t off, int32_t access, c
       break;
     case ByteSource::InPlace:
       break;
+    case ByteSource::General:
+    case ByteSource::Literal:
+    case ByteSource::LiteralInW:
+      notAByteStore();
   }
 }
 
@@ -86,6 +90,10 @@ void storeIntoFrameSlot(OcodeSeq& seq, int32_t k, const attrib_t* source, ByteSo
     case ByteSource::Ones:
     case ByteSource::InPlace:
       break;
+    case ByteSource::General:
+    case ByteSource::Literal:
+    case ByteSource::LiteralInW:
+      notAByteStore();
   }
   seq.movlw(k & 0xff);
   if (from == ByteSource::Zero)
@@ -111,15 +119,36 @@ ocode_t* storeByte(const attrib_t& dest, ByteDest to, const attrib_t* source, By
     case ByteDest::Frame:
       storeIntoFrameSlot(seq, dest.LOC.offset, source, from);
       break;
+    case ByteDest::FrameStepping:
+    case ByteDest::Fsr0:
+    case ByteDest::Tblptr:
+    case ByteDest::ThroughPointer:
+      notAByteStore();
   }
   return seq.head();
 }
 
 }  // namespace
 
-void shapeStoreByte(attrib_t& result, const attrib_t& dest, ByteDest to, const attrib_t* source, ByteSource from,
-                    ByteValueAt at, const pcodell_t* p) {
-  ocode_t* code = source ? objAppend(dest.ilist, source->ilist) : dest.ilist;
+void loadFsr0From(OcodeSeq& seq, const attrib_t& pointer) {
+  seq.movff(pointer.LOC.sym, pointer.LOC.offset, FSR0Lsym, 0);
+  seq.movff(pointer.LOC.sym, pointer.LOC.offset + 1, FSR0Lsym, 1);
+}
+
+bool plusw0Reaches(int32_t member, int32_t width) {
+  // The largest offset that PLUSW0 reaches.
+  constexpr int32_t kLargestSignedByte = 127;
+  return member >= 0 && member + width - 1 <= kLargestSignedByte;
+}
+
+void addToFsr0(OcodeSeq& seq, int32_t member) {
+  seq.movlw(member & 0xff);
+  seq.wf(ADDWF, FSR0Lsym, 0, DEST_F);
+  seq.movlw((member >> 8) & 0xff);
+  seq.wf(ADDWFC, FSR0Lsym, 1, DEST_F);
+}
+
+void setValueAt(attrib_t& result, const attrib_t& dest, const attrib_t* source, ByteValueAt at, int32_t constant) {
   switch (at) {
     case ByteValueAt::FixedPlace:
       break;
@@ -138,9 +167,18 @@ void shapeStoreByte(attrib_t& result, const attrib_t& dest, ByteDest to, const a
       result.LOC.offset = dest.LOC.offset;
       break;
     case ByteValueAt::Constant:
-      result.ICNST.value = from == ByteSource::Ones ? 0xff : 0;
+      result.ICNST.value = constant;
+      break;
+    case ByteValueAt::General:
+      result.GCNST = source->GCNST;
       break;
   }
+}
+
+void shapeStoreByte(attrib_t& result, const attrib_t& dest, ByteDest to, const attrib_t* source, ByteSource from,
+                    ByteValueAt at, const pcodell_t* p) {
+  ocode_t* code = source ? objAppend(dest.ilist, source->ilist) : dest.ilist;
+  setValueAt(result, dest, source, at, from == ByteSource::Ones ? 0xff : 0);
   result.ilist = objAppend(code, storeByte(dest, to, source, from, p));
 }
 
@@ -163,14 +201,11 @@ void shapeStoreByteMember(attrib_t& result, const attrib_t& pointer, const attri
   loadFsr0From(seq, pointer);
   if (member == 0) {
     seq.movff(source.LOC.sym, source.LOC.offset, INDF0sym, 0);
-  } else if (member > 0 && member <= kLargestSignedByte) {
+  } else if (plusw0Reaches(member, 1)) {
     seq.movlw(member);
     seq.movff(source.LOC.sym, source.LOC.offset, PLUSW0sym, 0);
   } else {
-    seq.movlw(member & 0xff);
-    seq.wf(ADDWF, FSR0Lsym, 0, DEST_F);
-    seq.movlw((member >> 8) & 0xff);
-    seq.wf(ADDWFC, FSR0Lsym, 1, DEST_F);
+    addToFsr0(seq, member);
     seq.movff(source.LOC.sym, source.LOC.offset, INDF0sym, 0);
   }
   result.ilist = objAppend(objAppend(pointer.ilist, source.ilist), seq.head());

@@ -12,6 +12,11 @@ enum class ByteDest {
   Banked,  // a byte in any bank at the destination's LOC
   Frame0,  // the frame slot at offset 0 (INDF2)
   Frame,   // the frame slot at the destination's LOC.offset (PLUSW2)
+  // As Frame; at offset 1 FSR2 steps up to the slot and back, so W is kept.
+  FrameStepping,
+  Fsr0,            // the byte FSR0 addresses, loaded by the destination's code
+  Tblptr,          // program memory at the table pointer: TABLAT, then a table write
+  ThroughPointer,  // what the 16-bit pointer variable at the destination's LOC addresses
 };
 
 enum class ByteSource {
@@ -24,6 +29,11 @@ enum class ByteSource {
   Zero,     // the constant 0 (no source record)
   Ones,     // the constant 0xff (no source record)
   InPlace,  // the source wrote its value into the destination itself
+  General,  // a general constant: the source's GCNST words
+  // The constant of the node's right kid: bytes 0 and 0xff cleared and set,
+  // any other byte loaded (no source record).
+  Literal,
+  LiteralInW,  // W loaded with that constant's low byte, then stored as W
 };
 
 // Where the assignment's value lies afterwards, as $$'s words say it.
@@ -33,8 +43,13 @@ enum class ByteValueAt {
   SourceOffset,  // the source's frame offset only
   Destination,   // the destination's LOC
   DestinationOffset,  // the destination's frame offset only
-  Constant,      // ICNST.value: 0 or 0xff
+  Constant,      // ICNST.value: the constant stored, unsigned
+  General,       // the source's GCNST words
 };
+
+// $$'s words for where the value lies; constant: the value an icnst
+// result holds.
+void setValueAt(attrib_t& result, const attrib_t& dest, const attrib_t* source, ByteValueAt at, int32_t constant);
 
 // The destination's code, the source's (none for a constant), then the
 // store. A banked destination's W, CLRF and SETF stores select its bank
@@ -46,6 +61,15 @@ void shapeStoreByte(attrib_t& result, const attrib_t& dest, ByteDest to, const a
 // Pass 1 of the stores whose source computes into the destination: the
 // source's record gets the destination's location.
 void shapeHandDestinationDown(attrib_t& source, const attrib_t& dest);
+
+// FSR0 = the 16-bit pointer variable at the pointer's LOC, by MOVFF (W kept).
+void loadFsr0From(OcodeSeq& seq, const attrib_t& pointer);
+
+// Whether PLUSW0, which adds W as a signed byte, reaches the bytes of a
+// member at offset m through m + width - 1; else m is added to FSR0.
+bool plusw0Reaches(int32_t member, int32_t width);
+// FSR0 += m, carried into FSR0H.
+void addToFsr0(OcodeSeq& seq, int32_t member);
 
 // *q = W with q a 16-bit pointer variable at the pointer's LOC: FSR0 gets
 // q's two bytes by MOVFF, which leaves W as the source left it.

@@ -51,6 +51,13 @@ const struct Family {
     {"byte stores into frame slots (239-253, 256-270, 272, 273)",
      {32, 0, 0, {{"v8stk0", 9}, {"wreg", 1}, {"s8ram8", 2}, {"v8ram8", 2}, {"v8ram16", 2}, {"v8stk", 8},
                  {"rv8fsr0", 2}, {"tablat", 2}, {"icnst", 4}}}},
+    // 15 into the access bank, 16 into any bank (323 through a pointer
+    // variable), 20 and 16 into frame slots at offset 0 and elsewhere, 4
+    // member stores, 14 through FSR0 and 13 into program memory: 98. Pass-1
+    // actions: 307 and 322.
+    {"16-bit stores (299-364, 367-398)",
+     {98, 0, 0, {{"wregZE", 10}, {"s16ram8", 4}, {"v16ram8", 7}, {"v16ram16", 7}, {"v16stk0", 11}, {"v16stk", 11},
+                 {"rv16fsr0", 7}, {"rv16tblptr", 7}, {"gcnst", 6}, {"icnst", 24}, {"stmt", 4}}}},
     // Each value place has one sequencing rule, and so has a statement.
     {"statement sequencing (16-68)", {53, 0, 0, {{"wreg", 1}, {"s8ram8", 1}, {"s16ram8", 1}, {"s24ram8", 1}, {"s32ram8", 1}, {"v8ram8", 1}, {"v16ram8", 1}, {"v24ram8", 1}, {"v32ram8", 1}, {"vXram8", 1}, {"v8ram16", 1}, {"v16ram16", 1}, {"v24ram16", 1}, {"v32ram16", 1}, {"vXram16", 1}, {"v8rom16", 1}, {"v16rom16", 1}, {"v24rom16", 1}, {"v32rom16", 1}, {"vXrom16", 1}, {"v8rom24", 1}, {"v16rom24", 1}, {"v24rom24", 1}, {"v32rom24", 1}, {"vXrom24", 1}, {"v8stk0", 1}, {"v16stk0", 1}, {"v8stk", 1}, {"v16stk", 1}, {"v24stk", 1}, {"v32stk", 1}, {"vXstk", 1}, {"rv8fsr0", 1}, {"rv16fsr0", 1}, {"rv24fsr0", 1}, {"rv32fsr0", 1}, {"rvXfsr0", 1}, {"rv8tblptr", 1}, {"rv16tblptr", 1}, {"rv24tblptr", 1}, {"rv32tblptr", 1}, {"rvXtblptr", 1}, {"rvstructfsr0", 1}, {"rvstructtblptr", 1}, {"icnst", 1}, {"gcnst", 1}, {"pram8", 1}, {"pram16", 1}, {"pstk0", 1}, {"pstk", 1}, {"prom16", 1}, {"prom24", 1}, {"stmt", 1}}}},
 };
