@@ -3,7 +3,8 @@
 // a slot of the stack frame: the value comes from W, another RAM byte, a
 // frame slot, the byte FSR0 or the table pointer addresses, or is the
 // constant 0 or 0xff; or the source computes it straight into the
-// destination.
+// destination. The 16-bit stores (wordstoreshapes.h) name their places
+// with the same kinds.
 #include "compiler/back/ocodeseq.h"  // ACCESS, BANKED
 #include "compiler/select/selector.h"
 
