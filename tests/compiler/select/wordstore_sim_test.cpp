@@ -53,16 +53,7 @@ class WordStoreRun : public Rules {
            hex(base) + ")\n        movwf FSR2H, 0\n";
   }
 
-  // The list as assembler source; the table moves in the assembler's
-  // spelling.
-  std::string code(const ocode_t* list) {
-    std::string text = text_.render(list, "l" + std::to_string(++lists_) + "_");
-    const std::pair<std::string, std::string> spelling[] = {{"tblwtpostinc", "tblwt*+"}, {"tblwtpostdec", "tblwt*-"},
-                                                             {"tblrdpostinc", "tblrd*+"}, {"tblrdpostdec", "tblrd*-"}};
-    for (const auto& [from, to] : spelling)
-      for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) text.replace(at, from.size(), to);
-    return text;
-  }
+  std::string code(const ocode_t* list) { return text_.render(list, "l" + std::to_string(++lists_) + "_"); }
 
   // Runs main to the stop label; the registers the test's own lines name
   // are imported with those the lists name.
