@@ -123,6 +123,8 @@ class Torture : public Opt, public ::testing::WithParamInterface<const char*> {
     bit_tests(a);
     flags(a);
     banks(a);
+    flow(a);
+    shared_jumps(a);
     forward(a);
     sym_t* far = leaf_far_;
     sym_t* cf = var("cf");
@@ -440,6 +442,99 @@ class Torture : public Opt, public ::testing::WithParamInterface<const char*> {
     expect(b1a, 7);
   }
 
+  // Run with sel 0 and sel 1. A jump to a block that ends in a conditional
+  // branch (straightened, then the branch over a jump inverted), two ways
+  // into one block that end alike (tail merging), a join where W holds 3
+  // both ways, a self move, and a jump to a literal return.
+  void flow(Code& a) {
+    const char* names[] = {"ft", "fx", "fm", "tm1", "tm2", "tm3", "tq", "wa", "wb", "wc", "fr", "fs"};
+    std::vector<sym_t*> v;
+    for (const char* name : names) v.push_back(var(name));
+    sym_t *ft = v[0], *fx = v[1], *fm = v[2], *tq = v[6], *wa = v[7], *wb = v[8], *wc = v[9], *fr = v[10],
+          *fs = v[11];
+    sym_t* t_flow = fn("t_flow");
+    a.begin(t_flow);
+    movf_w(a, sel_);
+    ocode_t* to_tgt = jump(a, OC_BRANCH);
+    ocode_t* x = a.label();  // reached only by the target's BZ
+    incf(a, fx);
+    ocode_t* x_out = jump(a, OC_BRANCH);
+    land(a, to_tgt);
+    incf(a, ft);
+    movf_w(a, sel_);
+    a.branch(OC_BZ, x);
+    incf(a, fm);  // the target's fall-through
+    land(a, x_out);
+    movf_w(a, sel_);
+    ocode_t* to_q = jump(a, OC_BZ);
+    for (int k = 3; k <= 5; ++k) incf(a, v[k]);
+    ocode_t* p_out = jump(a, OC_BRANCH);
+    land(a, to_q);
+    incf(a, tq);
+    for (int k = 3; k <= 5; ++k) incf(a, v[k]);
+    land(a, p_out);
+    movf_w(a, sel_);
+    ocode_t* to_wb = jump(a, OC_BZ);
+    movlw(a, 3);
+    movwf(a, wa);
+    ocode_t* w_out = jump(a, OC_BRANCH);
+    land(a, to_wb);
+    movlw(a, 3);
+    movwf(a, wb);
+    land(a, w_out);
+    movlw(a, 3);
+    op(a, ADDWF, wc, 1);
+    movf_w(a, sel_);
+    ocode_t* to_fs = jump(a, OC_BZ);
+    a.movff(wc, 0, wc, 0);
+    incf(a, fr);
+    ocode_t* to_ret = jump(a, OC_BRANCH);
+    land(a, to_fs);
+    incf(a, fs);
+    land(a, to_ret);
+    movlw(a, 0x42);
+    ret(a);
+    a.end(t_flow);
+    sym_t* r0 = var("rfl0");
+    sym_t* r1 = var("rfl1");
+    main_ += "        clrf sel, 0\n        call t_flow, 0\n        movwf rfl0, 0\n        movlw 1\n"
+             "        movwf sel, 0\n        call t_flow, 0\n        movwf rfl1, 0\n";
+    const int64_t want[] = {2, 1, 1, 2, 2, 2, 1, 3, 3, 6, 1, 1};
+    for (size_t k = 0; k < v.size(); ++k) expect(v[k], want[k]);
+    expect(r0, 0x42);
+    expect(r1, 0x42);
+  }
+
+  // Run with sel 0 and sel 1: two ways that run the same six increments
+  // and jump to one place, past a block nothing reaches.
+  void shared_jumps(Code& a) {
+    std::vector<sym_t*> y;
+    for (int k = 1; k <= 6; ++k) y.push_back(var(("y" + std::to_string(k)).c_str()));
+    sym_t* ymid = var("ymid");
+    sym_t* yend = var("yend");
+    sym_t* t_pa2 = fn("t_pa2");
+    a.begin(t_pa2);
+    movf_w(a, sel_);
+    ocode_t* to_second = jump(a, OC_BZ);
+    for (sym_t* v : y) incf(a, v);
+    ocode_t* first_out = jump(a, OC_BRANCH);
+    land(a, to_second);
+    for (sym_t* v : y) incf(a, v);
+    ocode_t* second_out = jump(a, OC_BRANCH);
+    incf(a, ymid);
+    ret(a);
+    land(a, first_out);
+    land(a, second_out);
+    incf(a, yend);
+    ret(a);
+    a.end(t_pa2);
+    main_ += "        clrf sel, 0\n        call t_pa2, 0\n        movlw 1\n        movwf sel, 0\n"
+             "        call t_pa2, 0\n";
+    for (sym_t* v : y) expect(v, 2);
+    expect(ymid, 0);
+    expect(yend, 2);
+  }
+
   // Forward branches whose distance (1 + the words up to the target) lies
   // on either side of 119 and of 1019.
   void forward(Code& a) {
@@ -457,8 +552,10 @@ class Torture : public Opt, public ::testing::WithParamInterface<const char*> {
     int k = 0;
     for (const Case& c : cases) {
       ++k;
-      sym_t* hit = var(("hf" + std::to_string(k)).c_str());
-      sym_t* fell = var(("ff" + std::to_string(k)).c_str());
+      // In bank 2, which the first selection keeps for the whole function.
+      sym_t* hit = var(("hf" + std::to_string(k)).c_str(), 0, BANK2);
+      sym_t* fell = var(("ff" + std::to_string(k)).c_str(), 0, BANK2);
+      if (k == 1) banksel(a, hit);
       if (c.kind != OC_BRANCH) movf_w(a, zero_);  // Z set
       ocode_t* br = jump(a, c.kind);
       fill(a, c.distance - 2);
@@ -480,7 +577,8 @@ class Torture : public Opt, public ::testing::WithParamInterface<const char*> {
     b.begin(t_back);
     int k = 0;
     for (int32_t distance : {119, 120, 1019, 1020}) {
-      sym_t* hit = var(("hb" + std::to_string(++k)).c_str());
+      sym_t* hit = var(("hb" + std::to_string(++k)).c_str(), 0, BANK2);
+      if (k == 1) banksel(b, hit);
       movlw(b, 2);
       movwf(b, cnt_);
       ocode_t* top = b.label();
