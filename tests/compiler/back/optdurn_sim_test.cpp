@@ -47,8 +47,9 @@ class Torture : public Opt, public ::testing::WithParamInterface<const char*> {
   sym_t* var(const char* name, uint8_t init = 0, Place place = ACCESS_BANK) {
     sym_t* s = global(name, place == ACCESS_BANK ? NEAR_RANGE : FAR_RANGE);
     if (place != ACCESS_BANK) {
-      s->locate_flags |= LOCATE_SECTION;
+      s->locate_flags |= LOCATE_SECTION | LOCATE_BANK;
       s->locate_section = unit_strdup(kBankSectionNames[place]);
+      s->locate_bank = place;  // the sections sit at 0x100 and 0x200
     }
     vars_.push_back({s, place, init});
     own_.insert(name);
@@ -403,7 +404,8 @@ class Torture : public Opt, public ::testing::WithParamInterface<const char*> {
   }
 
   // Run twice, with sel 0 and sel 1: a join of different banks, a join of
-  // the same bank, and BSR written as data before a banked access.
+  // the same bank, BSR written as data before a banked access, and a bank
+  // selected by its number.
   void banks(Code& a) {
     sym_t* b1a = var("b1a", 0, BANK1);  // at 0x100: a missing selection of bank 2 hits b2a
     sym_t* b1b = var("b1b", 0, BANK1);
@@ -433,11 +435,15 @@ class Torture : public Opt, public ::testing::WithParamInterface<const char*> {
     a.inst(idurn_MOVWF(BSRsym, 0, 0));
     banksel(a, b1a);
     incf(a, b1a);
+    a.inst(idurn_MOVLB(2));
+    incf(a, b2a);
+    banksel(a, b2a);  // the bank selected by number
+    incf(a, b2a);
     ret(a);
     a.end(t_banks);
     main_ += "        clrf sel, 0\n        call t_banks, 0\n        movlw 1\n        movwf sel, 0\n"
              "        call t_banks, 0\n";
-    expect(b2a, 1);
+    expect(b2a, 5);
     expect(b1b, 4);
     expect(b1a, 7);
   }
