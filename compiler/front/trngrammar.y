@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "compiler/front/cerror.h"
 #include "compiler/front/compiler.h"
@@ -494,12 +495,19 @@ int zzlex() {
   return node->opcode;
 }
 
-void trnFlattenAST(pcodehl_t* node) {
-  if (!node) return;
-  if (feed.last) feed.last->next = node;
-  feed.last = node;
-  trnFlattenAST(node->left);
-  trnFlattenAST(node->right);
+// An explicit stack: lists of statements, declarations and initializer
+// values nest as deep as they are long.
+void trnFlattenAST(pcodehl_t* root) {
+  std::vector<pcodehl_t*> pending{root};
+  while (!pending.empty()) {
+    pcodehl_t* node = pending.back();
+    pending.pop_back();
+    if (!node) continue;
+    if (feed.last) feed.last->next = node;
+    feed.last = node;
+    pending.push_back(node->right);
+    pending.push_back(node->left);
+  }
 }
 
 stmt_t* trnTranslateAST(pcodehl_t* root) {

@@ -67,8 +67,10 @@ TEST_F(TolvecTrace, ArgumentChains) {
 
 // Messages posted while translating, and no dump once an error was counted.
 TEST_F(TolvecTrace, ErrorsStopTheDump) {
+  std::string sum = "a";
+  for (int i = 0; i < 3 * 4096; ++i) sum += "+a";
   struct Case {
-    const char* text;
+    std::string text;
     const char* message;
   } const cases[] = {
       {"int f(int, int);\nvoid h(void) {\n  f(1);\n}\n", "too few arguments in function call"},
@@ -78,9 +80,10 @@ TEST_F(TolvecTrace, ErrorsStopTheDump) {
       {"struct S { int m; };\nstruct S f(void);\nvoid g(void) {\n  f().m = 1;\n}\n", "[1101]"},
       {"int x;\nvoid g(void) {\n  1 = x;\n}\n", "syntax error"},
       {"#line 1 \"h.h\"\nint n;\nint a[3] = { n, 2, 3, 4 };\n#line 5 \"u.c\"\nint x;\n", "h.h"},
+      {"int a, x;\nvoid g(void) {\n  x = " + sum + ";\n}\n", "u.c:3:Error [1000] expression nested too deeply\n"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.text.substr(0, 80));
     CliResult r = run("-x", c.text);
     EXPECT_NE(r.status, 0);
     EXPECT_NE((r.out + r.err).find(c.message), std::string::npos) << r.out << r.err;

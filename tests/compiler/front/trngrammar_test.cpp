@@ -127,6 +127,19 @@ TEST_F(TreeTranslator, SyntaxErrorsLeaveNothingBehind) {
   }
 }
 
+// Lists nest as deep as they are long: a long function body is threaded
+// for the tree grammar without recursion.
+TEST_F(TreeTranslator, LongListsAreTranslatedWithoutRecursion) {
+  const int statements = 10000;
+  std::string text = "char x; void g(void) {";
+  for (int i = 0; i < statements; ++i) text += " x = 1;";
+  run_on_small_stack([&] { translate(text + " }"); });
+  EXPECT_EQ(printed, "");
+  int assignments = 0;
+  for (const std::string& tree : trees) assignments += tree.rfind("MOV8", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(assignments, statements);
+}
+
 // A declaration refused before its initializer is lowered drops the values.
 TEST_F(TreeTranslator, RefusedDeclarationDropsItsInitializer) {
   translate("void g(void) { struct U u = { 1, 2 }; }");
