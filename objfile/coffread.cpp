@@ -3,7 +3,9 @@
 // position read from it is checked against its length before anything is
 // copied or allocated for it, so a damaged file is refused with one of the
 // read errors and nothing outside its bytes is touched.
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -18,6 +20,37 @@ namespace {
 // toolchain targets, so a larger one can only come from a damaged header
 // and is refused rather than allocated.
 constexpr uint32_t kMaxZeroFilledSection = 0x10000;
+
+// The entry for `name` in a table whose names all sort before it or equal
+// it: the last entry, or a new one placed at the end without a search.
+template <class Value>
+Value& entryAtEnd(std::map<std::string, Value>& table, const std::string& name) {
+  if (!table.empty() && table.rbegin()->first == name) return table.rbegin()->second;
+  return table.emplace_hint(table.end(), name, Value())->second;
+}
+
+// The first eight bytes of a name as a number that orders like the name.
+// Names hold no zero bytes, so a shorter name is also a smaller number.
+uint64_t namePrefix(const std::string& name) {
+  uint64_t key = 0;
+  for (size_t i = 0; i < 8; ++i)
+    key = key << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+  return key;
+}
+
+// Section indexes in the order of their names, sections of one name in
+// file order. Most names differ in their first eight bytes.
+std::vector<uint32_t> orderByName(const std::vector<std::string>& names) {
+  std::vector<uint64_t> prefixes(names.size());
+  for (size_t s = 0; s < names.size(); ++s) prefixes[s] = namePrefix(names[s]);
+  std::vector<uint32_t> order(names.size());
+  for (size_t s = 0; s < order.size(); ++s) order[s] = static_cast<uint32_t>(s);
+  std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+    if (prefixes[a] != prefixes[b]) return prefixes[a] < prefixes[b];
+    return names[a] < names[b];
+  });
+  return order;
+}
 
 class ObjectReader {
  public:
@@ -42,9 +75,14 @@ class ObjectReader {
   uint64_t endOfSections(const std::vector<scnhdr>& headers) const;
   uint64_t headerStart(uint32_t index) const { return FILHSZ + uint64_t(opthdrSize_) + uint64_t(SCNHSZ) * index; }
   bool readHeader(uint32_t index, scnhdr& header);
-  bool readSection(int32_t number, const scnhdr& header, Coff& coff);
-  bool readLineNumbers(const scnhdr& h, const std::string& name, Coff& coff);
-  bool readRelocations(const scnhdr& h, const std::string& name, Coff& coff);
+  // Whether the section's bytes, line numbers and relocations lie in the
+  // file (reported when not); nothing is taken in.
+  bool checkSection(const scnhdr& header) const;
+  void addSections(const std::vector<std::string>& names, const std::vector<scnhdr>& headers,
+                   Coff& coff);
+  void addSection(const std::string& name, const scnhdr& header, Coff& coff);
+  void readLineNumbers(const scnhdr& h, const std::string& name, Coff& coff);
+  void readRelocations(const scnhdr& h, const std::string& name, Coff& coff);
 
   const FileBytes& bytes_;
   const std::string& name_;
@@ -88,14 +126,18 @@ bool ObjectReader::readStrings(uint64_t position, Coff& coff) {
     fail("' could not read string table.");
     return false;
   }
-  const std::string text(at(position + 4), textSize);
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t end = text.find('\0', at);
-    if (end == at || end == std::string::npos) break;
-    coff.cStrings[static_cast<int32_t>(at + 4)] = text.substr(at, end - at);
+  // Offsets only grow, so every string goes in at the end of the table.
+  const char* text = at(position + 4);
+  uint64_t from = 0;
+  while (from < textSize) {
+    const void* nul = std::memchr(text + from, '\0', textSize - from);
+    if (!nul) break;
+    const uint64_t end = static_cast<uint64_t>(static_cast<const char*>(nul) - text);
+    if (end == from) break;
+    coff.cStrings.emplace_hint(coff.cStrings.end(), static_cast<int32_t>(from + 4),
+                               std::string(text + from, end - from));
     stringOffset_ = static_cast<uint32_t>(end + 1 + 4);
-    at = end + 1;
+    from = end + 1;
   }
   return true;
 }
@@ -111,16 +153,11 @@ bool ObjectReader::readSymbols(Coff& coff) {
   // The old format's file names go to the string table, which the section
   // names share, so its symbols are always taken apart.
   if (!(tables_ & Coff::SYMBOLS) && !oldFormat_) return true;
-  std::vector<syment> table(count);
-  if (!readAt(coff.cFileHdr.f_symptr, table.data(), size)) {
-    fail("' could not read symbol table.");
-    return false;
-  }
-  coff.cSymbols.reserve(count);
-  coff.cAuxKinds.reserve(count);
+  coff.cSymbols.resize(count);
+  std::memcpy(coff.cSymbols.data(), at(coff.cFileHdr.f_symptr), size);
+  coff.cAuxKinds.assign(count, AUX_NONE);
+  std::vector<syment>& table = coff.cSymbols;
   for (uint64_t i = 0; i < count; ++i) {
-    coff.cSymbols.push_back(table[i]);
-    coff.cAuxKinds.push_back(AUX_NONE);
     // A negative count cannot be skipped: the entries after it are read
     // as symbols of their own.
     int n = table[i].n_numaux;
@@ -137,12 +174,14 @@ bool ObjectReader::readSymbols(Coff& coff) {
       table[i + 1].aux.x_file.x_incline = 0;
       stringOffset_ += static_cast<uint32_t>(fileName.size()) + 1;
     }
-    if (i + n < count) {
-      for (int k = 1; k <= n; ++k) {
-        coff.cSymbols.push_back(table[i + k]);
-        coff.cAuxKinds.push_back(k == 1 ? kind : AUX_FCN_CALLS);
-      }
+    if (i + n >= count) {
+      // Aux entries that run past the table's end end it at their symbol.
+      table.resize(i + 1);
+      coff.cAuxKinds.resize(i + 1);
+      break;
     }
+    coff.cAuxKinds[i + 1] = kind;
+    for (int k = 2; k <= n; ++k) coff.cAuxKinds[i + k] = AUX_FCN_CALLS;
     i += n;
   }
   return true;
@@ -162,50 +201,54 @@ uint64_t ObjectReader::endOfSections(const std::vector<scnhdr>& headers) const {
   return end;
 }
 
-bool ObjectReader::readLineNumbers(const scnhdr& h, const std::string& name, Coff& coff) {
-  const uint64_t size = oldFormat_ ? GNU_LINESZ : LINESZ;
-  if (!fits(h.s_lnnoptr, size * h.s_nlnno)) {
+bool ObjectReader::checkSection(const scnhdr& h) const {
+  if (h.s_size == 0) return true;
+  bool dataFits = h.s_scnptr == 0 || !hasFileData(h) ? h.s_size <= kMaxZeroFilledSection
+                                                     : fits(h.s_scnptr, h.s_size);
+  if (!dataFits) {
+    fail("' could not read raw data.");
+    return false;
+  }
+  const uint64_t lineSize = oldFormat_ ? GNU_LINESZ : LINESZ;
+  if (h.s_nlnno && !fits(h.s_lnnoptr, lineSize * h.s_nlnno)) {
     fail("' could not read line numbers.");
     return false;
   }
-  if (!(tables_ & Coff::LINE_NUMBERS)) return true;
-  // The section's list is looked up once, and only when a record goes in.
-  LineNumbers* lines = nullptr;
-  auto append = [&](const coff_lineno& line) {
-    if (!lines) {
-      lines = &coff.cLineNums[name];
-      lines->reserve(lines->size() + h.s_nlnno);
-    }
-    lines->push_back(line);
-  };
-  uint32_t function = 0;
-  for (uint32_t j = 0; j < h.s_nlnno; ++j) {
-    const uint64_t position = h.s_lnnoptr + size * j;
-    if (!oldFormat_) {
-      coff_lineno line;
-      std::memcpy(&line, at(position), size);
-      append(line);
-      continue;
-    }
-    gnu_lineno old;
-    std::memcpy(&old, at(position), size);
-    if (old.l_lnno == 0) {
-      function = old.l_symndx;  // the lines that follow belong to this function
-      continue;
-    }
-    append(coff_lineno{0, old.l_lnno, old.l_paddr, LINENO_HASFCN, function});
+  const uint64_t relocSize = oldFormat_ ? GNU_RELSZ : RELSZ;
+  if (h.s_nreloc && !fits(h.s_relptr, relocSize * h.s_nreloc)) {
+    fail("' could not read relocation info.");
+    return false;
   }
   return true;
 }
 
-bool ObjectReader::readRelocations(const scnhdr& h, const std::string& name, Coff& coff) {
-  const uint64_t size = oldFormat_ ? GNU_RELSZ : RELSZ;
-  if (!fits(h.s_relptr, size * h.s_nreloc)) {
-    fail("' could not read relocation info.");
-    return false;
+void ObjectReader::readLineNumbers(const scnhdr& h, const std::string& name, Coff& coff) {
+  if (!oldFormat_) {
+    LineNumbers& lines = entryAtEnd(coff.cLineNums, name);
+    const size_t before = lines.size();
+    lines.resize(before + h.s_nlnno);
+    std::memcpy(&lines[before], at(h.s_lnnoptr), uint64_t(LINESZ) * h.s_nlnno);
+    return;
   }
-  if (!(tables_ & Coff::RELOCATIONS)) return true;
-  std::list<reloc>& relocs = coff.cRelocs[name];
+  // The section's list is made only when a record goes in: the old
+  // format's function entries are not line numbers.
+  LineNumbers* lines = nullptr;
+  uint32_t function = 0;
+  for (uint32_t j = 0; j < h.s_nlnno; ++j) {
+    gnu_lineno old;
+    std::memcpy(&old, at(h.s_lnnoptr + uint64_t(GNU_LINESZ) * j), GNU_LINESZ);
+    if (old.l_lnno == 0) {
+      function = old.l_symndx;  // the lines that follow belong to this function
+      continue;
+    }
+    if (!lines) lines = &entryAtEnd(coff.cLineNums, name);
+    lines->push_back(coff_lineno{0, old.l_lnno, old.l_paddr, LINENO_HASFCN, function});
+  }
+}
+
+void ObjectReader::readRelocations(const scnhdr& h, const std::string& name, Coff& coff) {
+  const uint64_t size = oldFormat_ ? GNU_RELSZ : RELSZ;
+  std::list<reloc>& relocs = entryAtEnd(coff.cRelocs, name);
   for (uint32_t j = 0; j < h.s_nreloc; ++j) {
     const uint64_t position = h.s_relptr + size * j;
     reloc r{};
@@ -219,7 +262,6 @@ bool ObjectReader::readRelocations(const scnhdr& h, const std::string& name, Cof
     }
     relocs.push_back(r);
   }
-  return true;
 }
 
 bool ObjectReader::readHeader(uint32_t index, scnhdr& header) {
@@ -228,27 +270,28 @@ bool ObjectReader::readHeader(uint32_t index, scnhdr& header) {
   return false;
 }
 
-bool ObjectReader::readSection(int32_t number, const scnhdr& h, Coff& coff) {
-  std::string name = Coff::getName(h, coff.cStrings);
-  coff.cScnHdr[name] = h;
-  coff.cScnNum.emplace_hint(coff.cScnNum.end(), number, name);  // numbers come in order
-  if (h.s_size == 0) return true;
-  if (h.s_scnptr == 0 || !hasFileData(h)) {
-    if (h.s_size > kMaxZeroFilledSection) {
-      fail("' could not read raw data.");
-      return false;
-    }
-    coff.cRawData[name] = Data(h.s_size);
-  } else {
-    if (!fits(h.s_scnptr, h.s_size)) {
-      fail("' could not read raw data.");
-      return false;
-    }
-    coff.cRawData[name] = Data(h.s_size, at(h.s_scnptr));
-  }
-  if (h.s_nlnno && !readLineNumbers(h, name, coff)) return false;
-  if (h.s_nreloc && !readRelocations(h, name, coff)) return false;
-  return true;
+// Sections that share a name (which only a damaged file has) meet in one
+// entry: the last header and the last bytes stand, the line numbers and
+// relocations of all of them follow one another.
+void ObjectReader::addSection(const std::string& name, const scnhdr& h, Coff& coff) {
+  entryAtEnd(coff.cScnHdr, name) = h;
+  if (h.s_size == 0) return;
+  Data& data = entryAtEnd(coff.cRawData, name);
+  if (h.s_scnptr == 0 || !hasFileData(h))
+    data = Data(h.s_size);
+  else
+    data = Data(h.s_size, at(h.s_scnptr));
+  if (h.s_nlnno && (tables_ & Coff::LINE_NUMBERS)) readLineNumbers(h, name, coff);
+  if (h.s_nreloc && (tables_ & Coff::RELOCATIONS)) readRelocations(h, name, coff);
+}
+
+// The tables keyed by section name are filled in name order, so that every
+// entry goes in at the end of its table instead of being searched for.
+void ObjectReader::addSections(const std::vector<std::string>& names,
+                               const std::vector<scnhdr>& headers, Coff& coff) {
+  for (size_t s = 0; s < names.size(); ++s)
+    coff.cScnNum.emplace_hint(coff.cScnNum.end(), static_cast<int32_t>(s + 1), names[s]);
+  for (uint32_t s : orderByName(names)) addSection(names[s], headers[s], coff);
 }
 
 Coff* ObjectReader::read() {
@@ -295,13 +338,17 @@ Coff* ObjectReader::read() {
   }
   if (!readStrings(stringPosition, *coff)) return nullptr;
   if (!readSymbols(*coff)) return nullptr;
+  // Every section is checked, in file order, before any is taken in.
+  std::vector<std::string> names;
   for (uint32_t s = 0; s < fh.f_nscns; ++s) {
     if (fh.f_nsyms != 0) {
       headers.emplace_back();
       if (!readHeader(s, headers.back())) return nullptr;
     }
-    if (!readSection(static_cast<int32_t>(s + 1), headers[s], *coff)) return nullptr;
+    names.push_back(Coff::getName(headers[s], coff->cStrings));
+    if (!checkSection(headers[s])) return nullptr;
   }
+  addSections(names, headers, *coff);
   return coff.release();
 }
 

@@ -87,6 +87,10 @@ int32_t s_compute_asm_constant(const pcodehl_t* node) {
 
 void resolve_asm_constant_expression(asm_operand_t* operand, pcodehl_t* expression) {
   std::memset(operand, 0, sizeof *operand);
+  if (expression->depth > HL_MAX_EXPRESSION_DEPTH) {  // refused as it was built
+    hl_free_ast(expression);
+    return;
+  }
   pcodehl_t* top = expression->opcode == H_CAST ? expression->left : expression;
   if (top->opcode == H_IDENT) {
     operand->name = top->payload.ident.name;

@@ -118,8 +118,11 @@ pcodehl_t* member_access_expression(pcodehl_t* object, char* member, int32_t dir
 pcodehl_t* argument_expression(pcodehl_t* chain, pcodehl_t* expression, lineno_t pos) {
   if (!chain) return s_node(H_ARG, expression, hl_nop(pos), pos);
   pcodehl_t* last = chain;
-  while (last->right->opcode != H_NOP) last = last->right;
+  int32_t links = 1;
+  for (; last->right->opcode != H_NOP; last = last->right) ++links;
   last->right = s_node(H_ARG, expression, last->right, pos);
+  // The call reads the depth of the chain's head only.
+  hl_deepen(chain, last->right, links);
   return chain;
 }
 

@@ -420,26 +420,18 @@ bool s_needs_braces(const sym_t* symbol, const init_list_item_t* list) {
   return s_is_sue(type, STRUCT_TAG);
 }
 
-// Values the walk did not take.
-void s_free_trees(init_list_item_t* list) {
-  for (; list; list = list->next) {
-    pcodellFreeTree(list->tree);
-    list->tree = nullptr;
-  }
-}
-
 }  // namespace
 
 stmt_t* ll_process_initializers(sym_t* symbol, init_list_item_t* list) {
   stmt_t* statements = stmtCreate(ll_nop_statement(symbol->line, symbol->file));
   if (!list) return statements;
   if (s_refuses_initializer(symbol)) {
-    s_free_trees(list);
+    trnFreeInitializerTrees(list);
     return statements;
   }
   if (s_needs_braces(symbol, list)) {
     post_error(1213);
-    s_free_trees(list);
+    trnFreeInitializerTrees(list);
     return statements;
   }
   const bool at_run_time = symbol->sclass == SCLASS_AUTO || symbol->sclass == SCLASS_OVERLAY;
@@ -448,7 +440,7 @@ stmt_t* ll_process_initializers(sym_t* symbol, init_list_item_t* list) {
   walk_t walk{&head, at_run_time};
   initializer_t* items = s_walk(symbol->data.var.type, walk, target);
   if (s_current(walk)) post_error(1218);
-  s_free_trees(list);
+  trnFreeInitializerTrees(list);
   if (!at_run_time) {
     symbol->init = items;
     return statements;

@@ -2,7 +2,10 @@
 #include "compiler/front/pcodehl.h"
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
+#include "compiler/front/cerror.h"
 #include "compiler/front/hlmem.h"
 #include "compiler/front/position.h"
 #include "platform/assert.h"
@@ -106,17 +109,26 @@ const char* const kind_words[] = {
     "* ",      "[] ",     "() ",       "??? ",     "??? ",      "??? ",      "??? ",
 };
 
-int indent = 0;
+// Pre-order with four blanks per level; an explicit stack, since lists of
+// statements, declarations and initializer values nest as deep as they are
+// long.
+void s_print(const pcodehl_t* root) {
+  std::vector<std::pair<const pcodehl_t*, int>> pending{{root, 0}};
+  while (!pending.empty()) {
+    const auto [node, level] = pending.back();
+    pending.pop_back();
+    const char* name = s_get_opcode_name(node->opcode);
+    std::printf("%10s:%4ld: %*.*s", node->file ? node->file : "", static_cast<long>(node->line), level * 4,
+                level * 4, "");
+    std::printf("%s\n", name ? name : "--ERRROR--");
+    if (node->right) pending.push_back({node->right, level + 1});
+    if (node->left) pending.push_back({node->left, level + 1});
+  }
+}
 
-void s_print(const pcodehl_t* node) {
-  const char* name = s_get_opcode_name(node->opcode);
-  std::printf("%10s:%4ld: %*.*s", node->file ? node->file : "", static_cast<long>(node->line),
-              indent * 4, indent * 4, "");
-  std::printf("%s\n", name ? name : "--ERRROR--");
-  ++indent;
-  if (node->left) s_print(node->left);
-  if (node->right) s_print(node->right);
-  --indent;
+bool s_is_expression(int32_t opcode) {
+  return (opcode >= H_ADD && opcode <= H_SHL) || opcode == H_CALL ||
+         (opcode >= H_ASSIGN && opcode <= H_CAST && opcode != H_ASM) || opcode == H_ARG;
 }
 
 }  // namespace
@@ -133,7 +145,20 @@ pcodehl_t* new_pcodehl(int32_t opcode, pcodehl_t* left, pcodehl_t* right, int32_
   node->right = right;
   node->line = line;
   node->file = file ? hl_intern_file(file) : nullptr;
+  if (s_is_expression(opcode)) {
+    node->depth = 1;
+    for (const pcodehl_t* kid : {left, right})
+      if (kid) hl_deepen(node, kid, 1);
+  }
   return node;
+}
+
+void hl_deepen(pcodehl_t* node, const pcodehl_t* below, int32_t links) {
+  const int32_t depth = links + below->depth;
+  if (depth <= node->depth) return;
+  const bool reported = node->depth > HL_MAX_EXPRESSION_DEPTH || below->depth > HL_MAX_EXPRESSION_DEPTH;
+  node->depth = depth;
+  if (depth > HL_MAX_EXPRESSION_DEPTH && !reported) post_error(1000, "expression nested too deeply");
 }
 
 pcodehl_t* hl_nop(lineno_t pos) { return new_pcodehl(H_NOP, nullptr, nullptr, pos.line, pos.file); }
@@ -216,9 +241,7 @@ const char* s_get_opcode_name(int32_t opcode) {
 }
 
 void hl_print_ast(const pcodehl_t* node) {
-  if (!node) return;
-  indent = 0;
-  s_print(node);
+  if (node) s_print(node);
 }
 
 void hl_print_type(const typehl_t* chain) {
@@ -227,24 +250,29 @@ void hl_print_type(const typehl_t* chain) {
   std::fputs("\n", stdout);
 }
 
-void hl_free_ast(pcodehl_t* node) {
-  if (!node) return;
-  hl_free_ast(node->left);
-  hl_free_ast(node->right);
-  switch (node->opcode) {
-    case H_IDENT:
-    case H_FUNCT:
-      hl_release(node->payload.ident.name);
-      break;
-    case H_STRING:
-      hl_release(node->payload.string.text);
-      break;
-    case H_DECL:
-      hl_free_ast(node->payload.decl.subtree);
-      typehl_free(node->payload.decl.type);
-      break;
-    default:
-      break;
+void hl_free_ast(pcodehl_t* root) {
+  std::vector<pcodehl_t*> pending{root};
+  while (!pending.empty()) {
+    pcodehl_t* node = pending.back();
+    pending.pop_back();
+    if (!node) continue;
+    pending.push_back(node->left);
+    pending.push_back(node->right);
+    switch (node->opcode) {
+      case H_IDENT:
+      case H_FUNCT:
+        hl_release(node->payload.ident.name);
+        break;
+      case H_STRING:
+        hl_release(node->payload.string.text);
+        break;
+      case H_DECL:
+        pending.push_back(node->payload.decl.subtree);
+        typehl_free(node->payload.decl.type);
+        break;
+      default:
+        break;
+    }
+    hl_release(node);
   }
-  hl_release(node);
 }

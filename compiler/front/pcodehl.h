@@ -57,7 +57,17 @@ struct pcodehl_t {
   int32_t line;
   const char* file;
   hl_payload_t payload;
+  int32_t depth;  // expression nodes on the longest path down from here; 0 off expressions
 };
+
+// The deepest expression the compiler takes: every later pass walks
+// expression trees recursively, so deeper ones are refused when they are
+// built (the bound the parser's stack puts on right-nested expressions).
+const int32_t HL_MAX_EXPRESSION_DEPTH = 4096;
+// Raises the node's depth to reach a node that lies that many links below
+// it (new_pcodehl does so for the kids). The node that first goes past the
+// bound is reported, once for the whole expression.
+void hl_deepen(pcodehl_t* node, const pcodehl_t* below, int32_t links);
 
 // The info words of a chain node; which view holds depends on the kind.
 union hl_info_t {

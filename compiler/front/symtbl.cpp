@@ -259,6 +259,14 @@ void sym_end_function(sym_t* function, int32_t line, const char* file) {
   entry->data.fsym = function;
   s_record(entry);
   function->end_entry = entry;
+  // A function without a body block (the optimizer's procedures) still
+  // holds the symbol and tag scopes its begin opened: a body block would
+  // have closed them at its end.
+  if (m.first_block_in_function) {
+    s_close_sym_scope();
+    s_close_tag_scope();
+    m.first_block_in_function = false;
+  }
   s_close_label_scope();
   m.in_function = false;
 }

@@ -45,6 +45,9 @@ sym_t* trnDeclareType(type_t* type, int32_t line, const char* file);
 init_list_item_t* trnInitializerValue(pcodell_t* tree);
 init_list_item_t* trnInitializerList(init_list_item_t* first, init_list_item_t* rest, int braced);
 stmt_t* trnProcessInitializers(sym_t* symbol, init_list_item_t* list);
+// Frees the value trees still held by the list's items; the items belong to
+// the compilation's store.
+void trnFreeInitializerTrees(init_list_item_t* list);
 // The value of an array size, bit width or enumerator; null for no tree.
 pcodell_t* trnConstantExpression(pcodehl_t* tree);
 

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "compiler/front/cerror.h"
 #include "compiler/front/compiler.h"
@@ -226,7 +227,7 @@ call_ctx_t zz_argument(const call_ctx_t& before, pcodell_t* value, const pcodehl
 %token <node> T_ILIST 1078
 %token <node> T_PRAGMA 1079
 
-%type <stmts> translation_unit ext_def def_list function_def param_decls decl_list decl stmt_list stmt
+%type <stmts> ext_def def_list function_def param_decls decl_list decl stmt_list stmt
 %type <block> compound_stmt
 %type <tree> expr lvalue opt_expr
 %type <init> initializer
@@ -238,10 +239,20 @@ call_ctx_t zz_argument(const call_ctx_t& before, pcodell_t* value, const pcodehl
 
 %start translation_unit
 
+// What a refused tree leaves on the stack is freed as the parser unwinds.
+// Values are never shared between stack slots: a call's context borrows the
+// called tree, and an argument takes its value out of the slot below it.
+// The start symbol carries no value, since its list is the caller's.
+%destructor { stmtFreeList($$); } <stmts>
+%destructor { stmtFreeList($$.stmts); } <block>
+%destructor { pcodellFreeTree($$); } <tree>
+%destructor { pcodellFreeTree($$.arg); } arg_begin arg_list
+%destructor { trnFreeInitializerTrees($$); } <init>
+
 %%
 
 translation_unit
-  : ext_def { feed.result = trnPostProcess($1); $$ = feed.result; }
+  : ext_def { feed.result = trnPostProcess($1); }
   ;
 
 ext_def
@@ -290,7 +301,12 @@ declare
 
 decl
   : T_DECL T_IDENT declare initializer {
-      $$ = feed.decl_sym ? trnProcessInitializers(feed.decl_sym, $4) : zz_nop($1);
+      if (feed.decl_sym) {
+        $$ = trnProcessInitializers(feed.decl_sym, $4);
+      } else {
+        trnFreeInitializerTrees($4);
+        $$ = zz_nop($1);
+      }
     }
   | T_DECL T_NOP {
       type_t* type = $1->payload.decl.type ? trnResolveType($1->payload.decl.type, AT($1)) : nullptr;
@@ -393,11 +409,15 @@ call_begin
   ;
 
 arg_begin
-  : %empty { $$ = zz_argument($<ctx>-2, $<tree>0, $<node>-1); }
+  : %empty {
+      $$ = zz_argument($<ctx>-2, $<tree>0, $<node>-1);
+      $<tree>0 = nullptr;  // the argument node holds it now
+    }
   ;
 
 arg_list
   : T_ARG expr arg_begin arg_list {
+      (void)$2;  // emptied by arg_begin
       $$ = $3;
       $$.arg->LEFT_CHILD = $4.arg;
     }
@@ -475,12 +495,19 @@ int zzlex() {
   return node->opcode;
 }
 
-void trnFlattenAST(pcodehl_t* node) {
-  if (!node) return;
-  if (feed.last) feed.last->next = node;
-  feed.last = node;
-  trnFlattenAST(node->left);
-  trnFlattenAST(node->right);
+// An explicit stack: lists of statements, declarations and initializer
+// values nest as deep as they are long.
+void trnFlattenAST(pcodehl_t* root) {
+  std::vector<pcodehl_t*> pending{root};
+  while (!pending.empty()) {
+    pcodehl_t* node = pending.back();
+    pending.pop_back();
+    if (!node) continue;
+    if (feed.last) feed.last->next = node;
+    feed.last = node;
+    pending.push_back(node->right);
+    pending.push_back(node->left);
+  }
 }
 
 stmt_t* trnTranslateAST(pcodehl_t* root) {

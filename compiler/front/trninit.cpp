@@ -86,6 +86,13 @@ init_list_item_t* trnInitializerList(init_list_item_t* first, init_list_item_t* 
   return begin;
 }
 
+void trnFreeInitializerTrees(init_list_item_t* list) {
+  for (; list; list = list->next) {
+    pcodellFreeTree(list->tree);
+    list->tree = nullptr;
+  }
+}
+
 stmt_t* trnProcessInitializers(sym_t* symbol, init_list_item_t* list) {
   s_check_definition(symbol, list);
   // Settled before the initializer is lowered, so that it becomes data

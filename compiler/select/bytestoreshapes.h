@@ -1,36 +1,41 @@
 #pragma once
-// Shapes of the byte assignments into a RAM byte at a constant address or
-// a slot of the stack frame: the value comes from W, another RAM byte, a
-// frame slot, the byte FSR0 or the table pointer addresses, or is the
-// constant 0 or 0xff; or the source computes it straight into the
-// destination. The 16-bit stores (wordstoreshapes.h) name their places
-// with the same kinds.
+// Shapes of the byte assignments: into a RAM byte at a constant address, a
+// slot of the stack frame, the byte FSR0 addresses, the program-memory byte
+// at the table pointer or at a constant program-memory address. The value
+// comes from W, another RAM byte, a frame slot, the byte FSR0 or the table
+// pointer addresses, TABLAT, a general constant, or the constants 0 and
+// 0xff; or the source computes it straight into the destination. The 16-bit
+// stores (wordstoreshapes.h) name their places with the same kinds.
 #include "compiler/back/ocodeseq.h"  // ACCESS, BANKED
 #include "compiler/select/selector.h"
 
 enum class ByteDest {
-  Access,  // the access-bank byte at the destination's LOC
-  Banked,  // a byte in any bank at the destination's LOC
-  Frame0,  // the frame slot at offset 0 (INDF2)
-  Frame,   // the frame slot at the destination's LOC.offset (PLUSW2)
+  Access,         // the access-bank byte at the destination's LOC
+  Banked,         // a byte in any bank at the destination's LOC
+  Frame0,         // the frame slot at offset 0 (INDF2)
+  Frame,          // the frame slot at the destination's LOC.offset (PLUSW2)
   // As Frame; at offset 1 FSR2 steps up to the slot and back, so W is kept.
   FrameStepping,
-  Fsr0,            // the byte FSR0 addresses, loaded by the destination's code
-  Tblptr,          // program memory at the table pointer: TABLAT, then a table write
+  Fsr0,            // the byte FSR0 addresses once the destination's code ran
+  Tblptr,          // the program-memory byte at TBLPTR, likewise (TBLWT*)
+  ProgramNear,     // program memory at the destination's 16-bit address
+  ProgramFar,      // program memory at the destination's 24-bit address
   ThroughPointer,  // what the 16-bit pointer variable at the destination's LOC addresses
 };
 
 enum class ByteSource {
-  W,        // the value is in W
-  Ram,      // at the source's LOC
-  Frame0,   // the frame slot at offset 0 (INDF2)
-  Frame,    // the frame slot at the source's LOC.offset (PLUSW2)
-  Fsr0,     // the byte FSR0 addresses (INDF0)
-  Tblptr,   // the program-memory byte at the table pointer
-  Zero,     // the constant 0 (no source record)
-  Ones,     // the constant 0xff (no source record)
-  InPlace,  // the source wrote its value into the destination itself
-  General,  // a general constant: the source's GCNST words
+  W,            // the value is in W
+  Ram,          // at the source's LOC
+  Frame0,       // the frame slot at offset 0 (INDF2)
+  Frame,        // the frame slot at the source's LOC.offset (PLUSW2)
+  Fsr0,         // the byte FSR0 addresses (INDF0)
+  Tblptr,       // the program-memory byte at the table pointer
+  Tablat,       // the value is in TABLAT
+  Constant,     // a general constant: the source's GCNST words
+  ConstantInW,  // the source's GCNST, loaded into W and stored from there
+  Zero,         // the constant 0 (no source record)
+  Ones,         // the constant 0xff (no source record)
+  InPlace,      // the source wrote its value into the destination itself
   // The constant of the node's right kid: bytes 0 and 0xff cleared and set,
   // any other byte loaded (no source record).
   Literal,
@@ -39,23 +44,28 @@ enum class ByteSource {
 
 // Where the assignment's value lies afterwards, as $$'s words say it.
 enum class ByteValueAt {
-  FixedPlace,    // W, INDF2, INDF0 or TABLAT: no word
-  Source,        // the source's LOC
-  SourceOffset,  // the source's frame offset only
-  Destination,   // the destination's LOC
+  FixedPlace,         // W, INDF2, INDF0 or TABLAT: no word
+  Source,             // the source's LOC
+  SourceOffset,       // the source's frame offset only
+  Destination,        // the destination's LOC
   DestinationOffset,  // the destination's frame offset only
-  Constant,      // ICNST.value: the constant stored, unsigned
-  General,       // the source's GCNST words
+  Constant,           // ICNST.value: the constant stored, unsigned
+  SourceConstant,     // GCNST: the source's
 };
 
 // $$'s words for where the value lies; constant: the value an icnst
 // result holds.
 void setValueAt(attrib_t& result, const attrib_t& dest, const attrib_t* source, ByteValueAt at, int32_t constant);
 
-// The destination's code, the source's (none for a constant), then the
-// store. A banked destination's W, CLRF and SETF stores select its bank
-// first. A frame slot past offset 0 needs its offset in W, so a value in W
-// or in another such slot is parked at INDF1 on its way.
+// The kids' code, then the store. The destination's code comes first,
+// except that a constant's code, and every source's code before a store
+// through FSR0 or the table pointer, runs before it, so that the pointer
+// is loaded right before the store; W on its way through FSR0 waits on
+// the software stack while the pointer is loaded. A banked destination's
+// W, CLRF and SETF stores select its bank first. A frame slot past offset
+// 0 needs its offset in W, so a value in W or in another such slot is
+// parked at INDF1 on its way, and a constant byte other than 0 and 0xff at
+// PRODL (or stored through POSTINC2 and POSTDEC2 at offset 1).
 void shapeStoreByte(attrib_t& result, const attrib_t& dest, ByteDest to, const attrib_t* source, ByteSource from,
                     ByteValueAt at, const pcodell_t* p);
 

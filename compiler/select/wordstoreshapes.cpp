@@ -90,6 +90,9 @@ WordPlace destinationPlace(ByteDest to, const attrib_t& dest) {
       w.pointer = &dest;
       return w;
     }
+    case ByteDest::ProgramNear:
+    case ByteDest::ProgramFar:
+      break;
   }
   notAWordStore();
 }
@@ -222,7 +225,7 @@ void shapeStoreWord(attrib_t& result, const attrib_t& dest, ByteDest to, const a
     seq.wf(MOVF, POSTDEC1sym, 0, DEST_F);
     seq.wf(MOVF, INDF1sym, 0, DEST_W);
     code = objAppend(objAppend(source->ilist, push.head()), dest.ilist);
-  } else if (source && (from == ByteSource::General || viaPointer)) {
+  } else if (source && (from == ByteSource::Constant || viaPointer)) {
     code = objAppend(source->ilist, dest.ilist);
   } else if (source) {
     code = objAppend(dest.ilist, source->ilist);
@@ -230,7 +233,7 @@ void shapeStoreWord(attrib_t& result, const attrib_t& dest, ByteDest to, const a
   setValueAt(result, dest, source, at, at == ByteValueAt::Constant ? nodeConstant(p) : 0);
 
   const bool storesOnD = from == ByteSource::W || from == ByteSource::LiteralInW || from == ByteSource::Literal ||
-                         from == ByteSource::General;
+                         from == ByteSource::Constant;
   if (to == ByteDest::Banked && storesOnD) seq.add(odurnBanksel(dest.LOC.sym, dest.LOC.offset, p->line, p->file));
   switch (from) {
     case ByteSource::InPlace:
@@ -245,7 +248,7 @@ void shapeStoreWord(attrib_t& result, const attrib_t& dest, ByteDest to, const a
     case ByteSource::Literal:
       storeConstant(seq, place, integer(nodeConstant(p)));
       break;
-    case ByteSource::General:
+    case ByteSource::Constant:
       if (place.offsetInW) {
         // STORE may load W, so FSR0 addresses the slot instead.
         pointFsr0AtFrameSlot(seq, dest.LOC.offset);

@@ -30,18 +30,28 @@ bool Coff2Cod::createRawDataAndMemoryMap(const Coff& coff) {
   cRawDataMap.emplace_back();
   cLineInfoTable.emplace_back();
 
-  std::vector<ScnAddr> sections;
+  // Program memory sections with bytes, by address. The headers and the
+  // bytes are both ordered by name, so they are walked side by side.
+  struct Placed {
+    const std::string* name;
+    uint32_t addr;
+    const Data* data;
+  };
+  std::vector<Placed> sections;
+  auto data = coff.cRawData.begin();
   for (const auto& section : coff.cScnHdr) {
-    auto data = coff.cRawData.find(section.first);
-    if (isProgramMemory(section.second) && data != coff.cRawData.end() && data->second.size() > 0)
-      sections.emplace_back(section.first, section.second.s_paddr);
+    while (data != coff.cRawData.end() && data->first < section.first) ++data;
+    if (data == coff.cRawData.end() || data->first != section.first) continue;
+    if (isProgramMemory(section.second) && data->second.size() > 0)
+      sections.push_back(Placed{&section.first, section.second.s_paddr, &data->second});
   }
-  std::stable_sort(sections.begin(), sections.end(), scnaddr_less);
+  std::stable_sort(sections.begin(), sections.end(),
+                   [](const Placed& a, const Placed& b) { return a.addr < b.addr; });
 
   if (Debug("Coff2Cod::createRawDataAndMemoryMap")) {
     std::cout << "Coff2Cod::createRawDataAndMemoryMap: " << std::endl;
-    for (const ScnAddr& section : sections)
-      std::cout << "  scnName=" << section.cName << ", addr=" << hexPrint(section.cAddr, 4)
+    for (const Placed& section : sections)
+      std::cout << "  scnName=" << *section.name << ", addr=" << hexPrint(section.addr, 4)
                 << std::endl;
   }
 
@@ -53,14 +63,14 @@ bool Coff2Cod::createRawDataAndMemoryMap(const Coff& coff) {
     return false;
   }
 
-  for (const ScnAddr& section : sections) {
-    const Data& data = coff.cRawData.at(section.cName);
-    uint64_t first = section.cAddr * bytesPerAddress;
-    uint64_t last = first + data.size() - 1;
+  for (const Placed& section : sections) {
+    const Data& bytes = *section.data;
+    uint64_t first = section.addr * bytesPerAddress;
+    uint64_t last = first + bytes.size() - 1;
     // Directories number windows with 16 bits and every one takes a block.
     if (last >> 16 >= static_cast<uint64_t>(MAX_BLOCKS)) {
       std::ostringstream message;
-      message << "Section '" << section.cName << "' of Coff file '" << coff.cFileName
+      message << "Section '" << *section.name << "' of Coff file '" << coff.cFileName
               << "' lies beyond the program memory a Cod file can describe.";
       Error::report(Error::error, "Coff2Cod::createRawDataAndMemoryMap()", message, false);
       return false;
@@ -88,7 +98,7 @@ bool Coff2Cod::createRawDataAndMemoryMap(const Coff& coff) {
         uint32_t to = b == (high >> 9) ? (high & kBlockMask) : kBlockMask;
         uint32_t length = to - from + 1;
         Block& block = cRawDataMap[w][static_cast<int>(b)];
-        std::copy(data.bytes() + source, data.bytes() + source + length, block.bytes + from);
+        std::copy(bytes.bytes() + source, bytes.bytes() + source + length, block.bytes + from);
         source += length;
       }
     }

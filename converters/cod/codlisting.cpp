@@ -3,6 +3,7 @@
 // also adds one record to the COD line table.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <sstream>
@@ -73,14 +74,16 @@ char* putBlanks(char* at, size_t count) {
 }
 
 // One listing row: address, value, disassembly, source text and file name,
-// formatted into `out`, whose storage serves row after row. A listing has a
-// row per source line and per code word, so the row is laid out in place.
-void formatRow(std::string& out, std::string_view address, std::string_view value,
+// added to `out`. A listing has a row per source line and per code word, so
+// the row is laid out in place. The row is written whole: a zero byte in a
+// source line is copied like any other character.
+void appendRow(std::string& out, std::string_view address, std::string_view value,
                std::string_view disassembly, std::string_view source, std::string_view file) {
   auto width = [](std::string_view text, size_t column) { return std::max(text.size(), column); };
-  out.resize(width(address, 6) + 3 + width(value, 6) + 3 + width(disassembly, 24) + 1 +
+  const size_t start = out.size();
+  out.resize(start + width(address, 6) + 3 + width(value, 6) + 3 + width(disassembly, 24) + 1 +
              width(source, 80) + 1 + file.size() + 1);
-  char* at = &out[0];
+  char* at = &out[start];
   at = putPadded(at, address, 6);
   at = putBlanks(at, 3);
   at = putPadded(at, value, 6);
@@ -102,19 +105,33 @@ bool isHiddenFile(const Coff& coff, uint32_t index) {
   return !hasFileAux(coff, index) || (coff.cSymbols[index + 1].aux.x_file.x_flags & 1) != 0;
 }
 
-// Reads one source line without its line end; false at the end of the file.
-bool readLine(FILE* file, std::string& line) {
-  line.clear();
-  int c;
-  bool any = false;
-  while ((c = getc_unlocked(file)) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    line.push_back(static_cast<char>(c));
+// Source lines without their line ends, a whole line per read.
+class LineReader {
+ public:
+  explicit LineReader(FILE* file) : cFile(file) {}
+  ~LineReader() { std::free(cBuffer); }
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // False at the end of the file.
+  bool next(std::string& line) {
+    ssize_t got = getline(&cBuffer, &cCapacity, cFile);
+    if (got <= 0) {
+      line.clear();
+      return false;
+    }
+    auto length = static_cast<size_t>(got);
+    if (cBuffer[length - 1] == '\n') --length;
+    if (length != 0 && cBuffer[length - 1] == '\r') --length;
+    line.assign(cBuffer, length);
+    return true;
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return any;
-}
+
+ private:
+  FILE* cFile;
+  char* cBuffer = nullptr;
+  size_t cCapacity = 0;
+};
 
 }  // namespace
 
@@ -174,22 +191,23 @@ void Coff2Cod::lstBanner(bool first) {
   if (first) {
     cBannerTime = platform::now();
   } else {
-    std::fputs("\f\n", cListFile);
+    cListText += "\f\n";
   }
   addBannerRecord();
-  std::fprintf(cListFile, "%s\n", Version::coff2cod());
+  (cListText += Version::coff2cod()) += '\n';
   addBannerRecord();
-  std::fprintf(cListFile, "%s\n", Version::notice());
+  (cListText += Version::notice()) += '\n';
   addBannerRecord();
-  std::fprintf(cListFile, "Listing File Generated: %s\n",
-               platform::formatLocalTime("%a %b %e %H:%M:%S %Y\n", cBannerTime).c_str());
+  cListText += "Listing File Generated: ";
+  cListText += platform::formatLocalTime("%a %b %e %H:%M:%S %Y\n", cBannerTime);
+  cListText += '\n';
   addBannerRecord();
   addBannerRecord();
-  std::fputs("\n", cListFile);
+  cListText += '\n';
   addBannerRecord();
-  std::fputs(kColumnHeader, cListFile);
+  cListText += kColumnHeader;
   addBannerRecord();
-  std::fputs(kDashLine, cListFile);
+  cListText += kDashLine;
   addBannerRecord();
 }
 
@@ -198,9 +216,18 @@ void Coff2Cod::doBanner() {
   if (cPageLength != 0 && cLineCount % cPageLength == 0) lstBanner(false);
 }
 
-void Coff2Cod::writeListLine(const std::string& text) {
-  std::fputs(text.c_str(), cListFile);
+// The listing's text gathers in memory and goes to the file in large
+// pieces; whether every piece arrived is checked when the file is closed.
+void Coff2Cod::flushList() {
+  std::fwrite(cListText.data(), 1, cListText.size(), cListFile);
+  cListText.clear();
+}
+
+// After each row: the page break, and the gathered text handed on once
+// there is enough of it.
+void Coff2Cod::endListLine() {
   doBanner();
+  if (cListText.size() >= kListBufferSize) flushList();
 }
 
 // Listing ------------------------------------------------------------------------
@@ -221,14 +248,15 @@ bool Coff2Cod::createListFile(const Coff& coff) {
     return false;
   }
   noteOutput(name);
-  // A listing is several times the size of its sources: large writes.
-  std::setvbuf(cListFile, nullptr, _IOFBF, kListBufferSize);
   uint32_t index = 0;
+  cListText.clear();
+  cListText.reserve(2 * kListBufferSize);
   lstBanner(true);
   while (getNextFileIndex(coff, index)) {
     cListOn = true;
     doNextFile(coff, index);
   }
+  flushList();
   bool written = std::fflush(cListFile) == 0 && !std::ferror(cListFile);
   if (std::fclose(cListFile) != 0) written = false;
   cListFile = nullptr;
@@ -262,10 +290,11 @@ bool Coff2Cod::doNextFile(const Coff& coff, uint32_t& index) {
   uint8_t wordCounter = 1;
   uint32_t line = 0;
   std::string text;
-  while (readLine(source, text)) {
+  LineReader lines(source);
+  while (lines.next(text)) {
     ++line;
     updateListOn(coff, index, line);
-    if (cListOn) writeRows(coff, device, fileIndex, fileNumber, line, text, fileName, wordCounter);
+    if (cListOn) writeRows(device, fileIndex, fileNumber, line, text, fileName, wordCounter);
     if (hasInclude(coff, index, line)) doNextFile(coff, index);
   }
   std::fclose(source);
@@ -289,24 +318,7 @@ static void disassemble(std::string& text, uint32_t address, uint16_t value, uin
   text = disasm(address, value, next, &wordCounter, instSet);
 }
 
-// Rows of one section follow each other, so the last section looked up is
-// kept at hand. The line map's names all view the object's own section
-// names, so the same section is mostly recognised by where its name lies.
-const Coff2Cod::SectionView& Coff2Cod::sectionView(const Coff& coff, std::string_view name) {
-  bool same = name.data() == cSection.name.data() && name.size() == cSection.name.size();
-  if (cSection.valid && (same || cSection.name == name)) return cSection;
-  const std::string key(name);
-  auto header = coff.cScnHdr.find(key);
-  auto data = coff.cRawData.find(key);
-  cSection.valid = true;
-  cSection.name = name;
-  cSection.start = header == coff.cScnHdr.end() ? 0 : header->second.s_paddr;
-  cSection.size = data == coff.cRawData.end() ? 0 : data->second.size();
-  cSection.bytes = cSection.size ? data->second.bytes() : nullptr;
-  return cSection;
-}
-
-void Coff2Cod::writeRows(const Coff& coff, const Device& device, uint32_t fileIndex,
+void Coff2Cod::writeRows(const Device& device, uint32_t fileIndex,
                          int32_t fileNumber, uint32_t line, const std::string& source,
                          const std::string& fileName, uint8_t& wordCounter) {
   bool wrote = false;
@@ -315,7 +327,7 @@ void Coff2Cod::writeRows(const Coff& coff, const Device& device, uint32_t fileIn
     const uint32_t windowAddresses = 0x10000 / device.bytesPerAddress;
     for (const LstLine& entry : entries) {
       uint32_t address = entry.lineno.l_paddr;
-      const SectionView& section = sectionView(coff, entry.secName);
+      const CodeSection& section = cCodeSections[entry.section];
       uint64_t size = section.size;
       const uint8_t* bytes = section.bytes;
       uint64_t offset = static_cast<uint32_t>((address - section.start) * device.bytesPerAddress);
@@ -340,17 +352,17 @@ void Coff2Cod::writeRows(const Coff& coff, const Device& device, uint32_t fileIn
         wordCounter = 0;
       }
       char addressDigits[kHexBuffer], valueDigits[kHexBuffer];
-      formatRow(cRow, zeroHex(addressDigits, address, 6), zeroHex(valueDigits, value, 4),
+      appendRow(cListText, zeroHex(addressDigits, address, 6), zeroHex(valueDigits, value, 4),
                 cDisassembly, wrote ? kNone : source, wrote ? kNone : fileName);
-      writeListLine(cRow);
+      endListLine();
       wrote = true;
     }
   }
   if (!wrote) {
     cLineInfoTable[0].emplace_back(static_cast<int8_t>(fileNumber), kLineWithoutCode,
                                    static_cast<int16_t>(line), 0);
-    formatRow(cRow, kNone, kNone, kNone, source, fileName);
-    writeListLine(cRow);
+    appendRow(cListText, kNone, kNone, kNone, source, fileName);
+    endListLine();
   }
 }
 

@@ -2,8 +2,11 @@
 // and the line map.
 #include "converters/cod/coff2cod.h"
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 #include "objfile/debug.h"
 #include "objfile/error.h"
@@ -103,17 +106,27 @@ bool Coff2Cod::createSourceFileInfo(const Coff& coff) {
 }
 
 void Coff2Cod::createSymbolTables(const Coff& coff) {
+  // The kind of every section that a symbol can name, by number, worked
+  // out once for all its symbols.
+  std::unordered_map<std::string_view, Coff::ScnType> kindByName;
+  kindByName.reserve(coff.cScnHdr.size());
+  for (const auto& header : coff.cScnHdr)
+    kindByName.emplace(header.first, Coff::getScnType(header.second));
+  const int32_t highest = coff.cScnNum.empty() ? 0 : coff.cScnNum.rbegin()->first;
+  std::vector<Coff::ScnType> kinds(static_cast<size_t>(std::clamp(highest, 0, INT16_MAX)) + 1,
+                                   Coff::SCN_UNKNOWN);
+  for (const auto& number : coff.cScnNum) {
+    if (number.first < 0 || number.first > INT16_MAX) continue;
+    auto kind = kindByName.find(number.second);
+    if (kind != kindByName.end()) kinds[number.first] = kind->second;
+  }
   for (size_t i = 0; i < coff.cSymbols.size(); i = nextPrimary(coff, i)) {
     const syment& entry = coff.cSymbols[i];
     bool wanted = entry.n_sclass == C_EXT || entry.n_sclass == C_STAT || entry.n_sclass == C_LABEL;
     if (!wanted || entry.n_scnum <= 0) continue;
 
-    Coff::ScnType kind = Coff::SCN_UNKNOWN;
-    auto number = coff.cScnNum.find(entry.n_scnum);
-    if (number != coff.cScnNum.end()) {
-      auto header = coff.cScnHdr.find(number->second);
-      if (header != coff.cScnHdr.end()) kind = Coff::getScnType(header->second);
-    }
+    Coff::ScnType kind =
+        static_cast<size_t>(entry.n_scnum) < kinds.size() ? kinds[entry.n_scnum] : Coff::SCN_UNKNOWN;
     SymbolTypes type = kind == Coff::SCN_CODE || kind == Coff::SCN_ROMDATA ? SymbolTypes::address
                                                                            : SymbolTypes::constant;
     std::string name = Coff::getName(entry, coff.cStrings);
@@ -133,12 +146,27 @@ void Coff2Cod::createSymbolTables(const Coff& coff) {
   }
 }
 
+// The tables keyed by section name share their order, so the lines and
+// bytes of each section are found walking beside the headers.
 void Coff2Cod::buildLineMap(const Coff& coff) {
+  auto lines = coff.cLineNums.begin();
+  auto data = coff.cRawData.begin();
   for (const auto& section : coff.cScnHdr) {
+    const std::string& name = section.first;
+    while (lines != coff.cLineNums.end() && lines->first < name) ++lines;
+    while (data != coff.cRawData.end() && data->first < name) ++data;
     if (Coff::getScnType(section.second) != Coff::SCN_CODE) continue;
-    auto lines = coff.cLineNums.find(section.first);
-    if (lines == coff.cLineNums.end()) continue;
-    for (const coff_lineno& entry : lines->second) cLine.add(section.first, entry);
+    if (lines == coff.cLineNums.end() || lines->first != name) continue;
+    CodeSection code;
+    code.name = name;
+    code.start = section.second.s_paddr;
+    if (data != coff.cRawData.end() && data->first == name) {
+      code.size = data->second.size();
+      code.bytes = code.size ? data->second.bytes() : nullptr;
+    }
+    const auto number = static_cast<uint32_t>(cCodeSections.size());
+    cCodeSections.push_back(code);
+    for (const coff_lineno& entry : lines->second) cLine.add(number, entry);
   }
   cLine.sort();
 
@@ -146,7 +174,7 @@ void Coff2Cod::buildLineMap(const Coff& coff) {
     std::cout << "Coff2Cod::buildLineMap() - Dumping contents of cLine: " << std::endl;
     for (const LstLine& entry : cLine.entries())
       std::cout << "   srcndx=" << entry.file() << ",  linenum=" << entry.line()
-                << ",  paddr=" << entry.lineno.l_paddr << ",  secName=" << entry.secName
+                << ",  paddr=" << entry.lineno.l_paddr << ",  secName=" << sectionName(entry)
                 << std::endl;
   }
 }

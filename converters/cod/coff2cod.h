@@ -36,6 +36,10 @@ class Coff2Cod : public Cod {
   bool createRawDataAndMemoryMap(const Coff& coff);
   void createSymbolTables(const Coff& coff);
   void buildLineMap(const Coff& coff);
+  // The name of the code section that a line-map entry belongs to.
+  std::string_view sectionName(const LstLine& entry) const {
+    return cCodeSections[entry.section].name;
+  }
 
   bool createListFile(const Coff& coff);
   bool doNextFile(const Coff& coff, uint32_t& index);
@@ -60,26 +64,27 @@ class Coff2Cod : public Cod {
     uint32_t bytesPerAddress;
   };
   static Device deviceOf(const Coff& coff);
-  struct SectionView {
-    bool valid = false;
+  // A code section that has line numbers, as the listing reads it: its
+  // address and bytes, found once rather than by name for every row.
+  struct CodeSection {
     std::string_view name;
     uint32_t start = 0;
     const uint8_t* bytes = nullptr;
     uint64_t size = 0;
   };
-  const SectionView& sectionView(const Coff& coff, std::string_view name);
-  void writeRows(const Coff& coff, const Device& device, uint32_t fileIndex, int32_t fileNumber,
+  void writeRows(const Device& device, uint32_t fileIndex, int32_t fileNumber,
                  uint32_t line, const std::string& source, const std::string& fileName,
                  uint8_t& wordCounter);
-  void writeListLine(const std::string& text);
+  void endListLine();
+  void flushList();
   void addBannerRecord();
   ListingIndex& indexOf(const Coff& coff);
 
   std::time_t cBannerTime = 0;
   std::unique_ptr<ListingIndex> cIndex;
-  std::string cRow;          // the listing row being written
+  std::string cListText;     // listing text not yet handed to the file
   std::string cDisassembly;  // its disassembly column
-  SectionView cSection;
+  std::vector<CodeSection> cCodeSections;  // numbered as LstLine::section counts
 };
 
 }  // namespace cod

@@ -4,25 +4,24 @@
 // asks for the entries of one file's line as it writes that line.
 #include <algorithm>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "objfile/coff.h"
 
 namespace cod {
 
-// One code address of a source line: the code section whose line list held
-// it (a view of the object's own section name) and a copy of the entry.
+// One code address of a source line: the number of the code section whose
+// line list held it (as its reader counts sections) and a copy of the entry.
 class LstLine {
  public:
   LstLine() : lineno() {}
-  LstLine(std::string_view section, const coff_lineno& entry) : secName(section), lineno(entry) {}
+  LstLine(uint32_t sectionIndex, const coff_lineno& entry) : section(sectionIndex), lineno(entry) {}
 
   // The ".file" entry and the line that the entry names.
   int32_t file() const { return static_cast<int32_t>(lineno.l_srcndx); }
   uint16_t line() const { return lineno.l_lnno; }
 
-  std::string_view secName;
+  uint32_t section = 0;
   coff_lineno lineno;
 };
 
@@ -41,17 +40,29 @@ class LineMap {
     const LstLine& front() const { return *first; }
   };
 
-  void add(std::string_view section, const coff_lineno& entry) {
-    cEntries.emplace_back(section, entry);
-  }
+  void add(uint32_t section, const coff_lineno& entry) { cEntries.emplace_back(section, entry); }
 
   // Orders the entries added so far; call before find().
-  void sort() { std::stable_sort(cEntries.begin(), cEntries.end(), before); }
+  void sort();
 
+  // The listing asks for the lines of a file one after the other, so the
+  // search starts where the last one ended and falls back on a binary
+  // search when the next entries are not the ones asked for.
   Range find(int32_t file, uint32_t line) const {
-    auto found = std::equal_range(cEntries.begin(), cEntries.end(), Key{file, line}, KeyOrder());
-    if (found.first == found.second) return Range();
-    return Range{&*found.first, &*found.first + (found.second - found.first)};
+    const Key key{file, line};
+    const LstLine* const all = cEntries.data();
+    const size_t count = cEntries.size();
+    size_t first = cNext;
+    bool follows = first <= count && (first == count || !KeyOrder()(all[first], key)) &&
+                   (first == 0 || KeyOrder()(all[first - 1], key));
+    if (!follows)
+      first = static_cast<size_t>(
+          std::lower_bound(cEntries.begin(), cEntries.end(), key, KeyOrder()) - cEntries.begin());
+    size_t last = first;
+    while (last < count && !KeyOrder()(key, all[last])) ++last;
+    cNext = last;
+    if (first == last) return Range();
+    return Range{all + first, all + last};
   }
 
   const std::vector<LstLine>& entries() const { return cEntries; }
@@ -61,9 +72,6 @@ class LineMap {
     int32_t file;
     uint32_t line;
   };
-  static bool before(const LstLine& a, const LstLine& b) {
-    return a.file() != b.file() ? a.file() < b.file() : a.line() < b.line();
-  }
   struct KeyOrder {
     bool operator()(const LstLine& a, const Key& b) const {
       return a.file() != b.file ? a.file() < b.file : a.line() < b.line;
@@ -74,6 +82,7 @@ class LineMap {
   };
 
   std::vector<LstLine> cEntries;
+  mutable size_t cNext = 0;  // where the last find() ended
 };
 
 }  // namespace cod

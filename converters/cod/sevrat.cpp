@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
   cod::Cod* model = converter.transform(*coff, pageLength, noListing);
   if (!model || !model->preWrite() || !model->write()) Error::terminate(1);
   cod::keepOutputs();
-  coff.reset();
+  // The object and the model stay until the process ends: handing back
+  // their many small pieces one by one would only cost time.
   Error::terminate(0);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "objfile/data.h"
@@ -13,6 +14,7 @@ class HexRange {
  public:
   HexRange() = default;
   HexRange(uint32_t start, const Data& data) : cStart(start), cData(data) {}
+  HexRange(uint32_t start, Data&& data) : cStart(start), cData(std::move(data)) {}
 
   void print(std::ostream& out) const;
 

@@ -1,6 +1,8 @@
 #include "converters/hex/coff2hex.h"
 
+#include <cstring>
 #include <ostream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -15,8 +17,16 @@ const int kCode = 1;
 const int kRomData = 4;
 const uint32_t kMaxWidthBits = 32;
 
-HexRange makeRange(uint64_t start, const std::vector<char>& bytes, size_t from, size_t to) {
-  return HexRange(static_cast<uint32_t>(start + from), Data(to - from, bytes.data() + from));
+// Bytes `from` to `to` of a section whose last word is completed with zero
+// bytes past the `size` bytes it holds.
+HexRange makeRange(uint64_t start, const uint8_t* bytes, uint64_t size, uint64_t from,
+                   uint64_t to) {
+  const uint32_t length = static_cast<uint32_t>(to - from);
+  const auto at = static_cast<uint32_t>(start + from);
+  if (to <= size) return HexRange(at, Data(length, reinterpret_cast<const char*>(bytes + from)));
+  Data padded(length);
+  if (from < size) std::memcpy(padded.bytes(), bytes + from, size - from);
+  return HexRange(at, std::move(padded));
 }
 
 }  // namespace
@@ -54,37 +64,37 @@ Hex* coff2hex::transform(Coff& coff, std::list<AddrRange>& ranges) {
     int type = Coff::getScnType(entry.second);
     if (type != kCode && type != kRomData) continue;
 
-    // A working copy of the section's bytes, its last word completed with
-    // zero bytes; the object itself is left alone.
-    std::vector<char> bytes;
-    if (raw != coff.cRawData.end() && raw->first == name && raw->second.size() > 0) {
-      const char* data = reinterpret_cast<const char*>(raw->second.bytes());
-      bytes.assign(data, data + raw->second.size());
+    // The section's bytes, its last word completed with zero bytes.
+    const uint8_t* bytes = nullptr;
+    uint64_t size = 0;
+    if (raw != coff.cRawData.end() && raw->first == name) {
+      bytes = raw->second.bytes();
+      size = raw->second.size();
     }
-    while (bytes.size() % bytesPerWord != 0) bytes.push_back(0);
-    if (bytes.empty()) continue;
+    const uint64_t paddedSize = (size + bytesPerWord - 1) / bytesPerWord * bytesPerWord;
+    if (paddedSize == 0) continue;
 
     const uint64_t start = uint64_t(entry.second.s_paddr) * bytesPerWord;
-    if (start + bytes.size() - 1 > 0xFFFFFFFFu) {
+    if (start + paddedSize - 1 > 0xFFFFFFFFu) {
       Error::report(Error::error, "coff2hex::transform()",
                     "Section '" + name + "' lies beyond the 32-bit byte address range.", false);
       return nullptr;
     }
     if (ranges.empty()) {
-      cRanges.push_back(makeRange(start, bytes, 0, bytes.size()));
+      cRanges.push_back(makeRange(start, bytes, size, 0, paddedSize));
       continue;
     }
     // Runs of selected bytes; a run ends with the first byte outside every
     // range and never continues into another section.
-    size_t runStart = 0;
+    uint64_t runStart = 0;
     bool inRun = false;
-    for (size_t k = 0; k <= bytes.size(); ++k) {
-      bool take = k < bytes.size() && isValidAddr((start + k) / bytesPerWord, ranges);
+    for (uint64_t k = 0; k <= paddedSize; ++k) {
+      bool take = k < paddedSize && isValidAddr((start + k) / bytesPerWord, ranges);
       if (take && !inRun) {
         runStart = k;
         inRun = true;
       } else if (!take && inRun) {
-        cRanges.push_back(makeRange(start, bytes, runStart, k));
+        cRanges.push_back(makeRange(start, bytes, size, runStart, k));
         inRun = false;
         selected = true;
       }

@@ -14,27 +14,41 @@ constexpr uint8_t kData = 0x00;
 constexpr uint8_t kEndOfFile = 0x01;
 constexpr uint8_t kExtendedLinearAddress = 0x04;
 
-inline void appendByte(std::string& out, unsigned value) {
+// Two upper-case hex digits of the low byte of `value` at `at`; the end.
+inline char* putByte(char* at, unsigned value) {
   static const char kDigits[] = "0123456789ABCDEF";
-  out += kDigits[(value >> 4) & 0xF];
-  out += kDigits[value & 0xF];
+  at[0] = kDigits[(value >> 4) & 0xF];
+  at[1] = kDigits[value & 0xF];
+  return at + 2;
 }
 
 // One record without its line end, added to `out`. The length field is
-// `count`: the word formats count words, not the data bytes.
+// `count`: the word formats count words, not the data bytes. A hex file is
+// mostly data records, so each is laid out in a buffer and added in one
+// piece (a longer one in several).
 inline void appendRecord(std::string& out, uint8_t type, uint16_t address, const uint8_t* data,
                          size_t length, unsigned count) {
+  char buffer[64];
+  char* at = buffer;
+  auto room = [&]() {
+    if (at + 2 <= buffer + sizeof buffer) return;
+    out.append(buffer, static_cast<size_t>(at - buffer));
+    at = buffer;
+  };
   unsigned sum = count + (address >> 8) + (address & 0xFFu) + type;
-  out += ':';
-  appendByte(out, count);
-  appendByte(out, address >> 8);
-  appendByte(out, address & 0xFFu);
-  appendByte(out, type);
+  *at++ = ':';
+  at = putByte(at, count);
+  at = putByte(at, address >> 8);
+  at = putByte(at, address & 0xFFu);
+  at = putByte(at, type);
   for (size_t i = 0; i < length; ++i) {
-    appendByte(out, data[i]);
+    room();
+    at = putByte(at, data[i]);
     sum += data[i];
   }
-  appendByte(out, (0x100 - (sum & 0xFF)) & 0xFF);
+  room();
+  at = putByte(at, (0x100 - (sum & 0xFF)) & 0xFF);
+  out.append(buffer, static_cast<size_t>(at - buffer));
 }
 
 inline std::string record(uint8_t type, uint16_t address, const uint8_t* data, size_t length, unsigned count) {

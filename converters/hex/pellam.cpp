@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
   coff2hex converter;
   Hex* hex = converter.transform(*coff, line.ranges);
   bool ok = hex && outputsSpareInput(*hex, line.format, line.fileName) && hex->write(line.format);
-  coff.reset();
+  // The object and the ranges stay until the process ends: handing back
+  // their many small pieces one by one would only cost time.
   Error::terminate(ok ? 0 : 1);
 }

@@ -228,6 +228,38 @@ TEST(Reader, SectionEdges) {
   EXPECT_EQ(out.text(), "Error - Coff file 'mem.o', cScnHdr.size() != cScnNum.size() . \n");
 }
 
+// Sections that share a name meet in one entry whatever their place in the
+// file: the later header and bytes, and the line numbers of both, the first
+// section's first.
+TEST(Reader, SectionsOfOneNameAddTheirLinesInFileOrder) {
+  std::string bytes = layOut(richModel());
+  const size_t code = 36, frame = 36 + 3 * 40;
+  put32(bytes, frame + 28, get32(bytes, code + 28));  // .code's line numbers...
+  put16(bytes, frame + 34, 1);                          // ...the first of them
+  bytes.replace(frame, 8, std::string(".code\0\0\0", 8));
+  CoffPtr read(readBytes(bytes));
+  ASSERT_TRUE(read);
+  std::vector<unsigned> lines;
+  for (const coff_lineno& l : read->cLineNums.at(".code")) lines.push_back(l.l_lnno);
+  EXPECT_EQ(lines, (std::vector<unsigned>{1, 2, 3, 1}));
+  EXPECT_EQ(+read->cScnHdr.at(".code").s_flags, STYP_ACTREC);
+  EXPECT_EQ(read->cScnNum.at(1), ".code");
+  EXPECT_EQ(read->cScnNum.at(4), ".code");
+}
+
+// Of two damaged sections, the one that comes first in the file is the one
+// reported, though the other one's name sorts first.
+TEST(Reader, TheFirstDamagedSectionInTheFileIsReported) {
+  std::string bytes = layOut(richModel());
+  const size_t longName = 36 + 40, udata = 36 + 2 * 40;
+  put32(bytes, longName + 20, 0x7FFFFFF0);                                  // raw data
+  put32(bytes, udata + 24, static_cast<uint32_t>(bytes.size()) - 20);       // relocations
+  put16(bytes, udata + 32, 2);
+  CaptureStdout out;
+  EXPECT_FALSE(CoffPtr(readBytes(bytes, "bad.o")));
+  EXPECT_EQ(out.text(), "Error - Coff file 'bad.o' could not read raw data.\n");
+}
+
 // An old-format object, assembled by hand: no optional header (or one of
 // another size), 6-byte line numbers, 10-byte relocations and file names
 // held in the aux entries.

@@ -1,9 +1,11 @@
 #pragma once
 // Writes object-code lists as assembler source for the test simulator, so
 // that generated sequences can be run before the compiler can produce them
-// from C. Literal branches become branches to labels placed at the word
-// they count to; a section symbol (".name") stands for a data label of a
-// given size, its size and end relocations for constants.
+// from C. Literal branches, and relative branches already resolved, become
+// branches to labels placed at the word they count to; a function's begin
+// marker puts its name there as a label; a section symbol (".name") stands
+// for a data label of a given size, its size and end relocations for
+// constants.
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -49,10 +51,15 @@ class AsmText {
         lines[oc] = branch_name(oc->type) + " " + oc->data.branch.sym->name;
       } else if (oc->type == OC_LABEL && oc->data.label.sym) {
         lines[oc] = oc->data.label.sym->name;
+      } else if (oc->type == OC_BFUNCT) {
+        lines[oc] = oc->data.funct.sym->name;
       } else if (is_branch_element(oc)) {
         lines[oc] = branch_name(oc->type) + " " + label(word + oc->data.branch.literal);
-      } else if (oc->type == OC_INST && oc->data.inst.ins->opcode == RCALL) {
-        lines[oc] = "rcall " + label(word + 1 + oc->data.inst.ins->operand[0].data.literal);
+      } else if (is_relative_to_word(oc)) {
+        // The offset counts words from the next one.
+        std::string mnemonic = getInstName(oc->data.inst.ins->opcode);
+        for (char& c : mnemonic) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        lines[oc] = mnemonic + " " + label(word + 1 + oc->data.inst.ins->operand[0].data.literal);
       } else if (oc->type == OC_INST) {
         lines[oc] = instruction(oc);
       }
@@ -61,7 +68,8 @@ class AsmText {
     for (const auto& [oc, word] : words) {
       if (lines.count(oc) == 0) continue;  // second words and the like
       if (labels.count(word) && placed_.insert(labels[word]).second) text += labels[word] + "\n";
-      const bool own_label = oc->type == OC_LABEL;  // a label of the list itself, in column 1
+      // A label of the list itself or a function's name, in column 1.
+      const bool own_label = oc->type == OC_LABEL || oc->type == OC_BFUNCT;
       if (!lines[oc].empty()) text += (own_label ? "" : "        ") + lines[oc] + "\n";
     }
     if (labels.count(at) && placed_.insert(labels[at]).second) text += labels[at] + "\n";
@@ -79,6 +87,17 @@ class AsmText {
   static bool is_symbol_branch(const ocode_t* oc) {
     return oc->type >= OC_FIRST_PSEUDO_BRANCH && oc->type <= OC_BNN && oc->data.branch.type != LITERAL_BRANCH &&
            oc->data.branch.sym;
+  }
+  // A relative branch or call whose operand is the word offset itself (not
+  // a symbol the assembler places).
+  static bool is_relative_to_word(const ocode_t* oc) {
+    if (oc->type != OC_INST || oc->data.inst.ins->operand[0].type != LITERAL_OP) return false;
+    switch (oc->data.inst.ins->opcode) {
+      case BRA: case RCALL: case BC: case BN: case BNC: case BNN: case BNOV: case BNZ: case BOV: case BZ:
+        return true;
+      default:
+        return false;
+    }
   }
   static std::string branch_name(int32_t type) {
     static const char* const names[] = {"bra", "bz", "bnz", "bc", "bnc", "bov", "bnov", "bn", "bnn"};
@@ -126,7 +145,7 @@ class AsmText {
     if (ins->opcode == WORD2) return "";
     std::string mnemonic = getInstName(ins->opcode);
     for (char& c : mnemonic) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (ins->opcode == MOVLB) mnemonic = "banksel";
+    if (ins->opcode == MOVLB && ins->operand[0].type == SYMBOL_OP) mnemonic = "banksel";
     if (ins->opcode == MOVFF)
       return "movff " + operand(MOVFF, ins->operand[0]) + ", " + operand(MOVFF, oc->next->data.inst.ins->operand[0]);
     switch (ins->opcode) {

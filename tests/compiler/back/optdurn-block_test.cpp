@@ -1,6 +1,9 @@
 // Basic blocks and the flow graph of one function.
 #include "tests/compiler/back/opt_fixture.h"
 
+#include "compiler/back/optdurn.h"
+#include "compiler/front/cerror.h"
+
 namespace {
 
 class Blocks : public Opt {
@@ -128,6 +131,46 @@ TEST_F(Blocks, EmptyingABlockRewiresItsPredecessors) {
   EXPECT_TRUE(s_is_adjacency(b[2]->succ, b[4]));
   EXPECT_FALSE(s_is_adjacency(b[1]->succ, emptied));
   EXPECT_EQ(s_number_of_predecessors(b[4]), 3);  // A, B and its own loop
+}
+
+// {f, top:, label, nop, bnz top, return, }f: a loop back to labels that
+// stand before the first instruction. They end the first block and go with
+// the others; the loop's branch names the block of the nop, and the whole
+// round trip through the driver gives a branch back over one word.
+TEST_F(Blocks, LabelsBeforeTheFirstInstructionEndTheFirstBlock) {
+  sym_t* f = function("f");
+  Code code;
+  code.begin(f);
+  ocode_t* top = code.add(ocodeLabel(sym_create_label("top"), 1, "t.c"));
+  code.label();
+  code.nops(1);
+  ocode_t* bnz = code.branch(OC_BNZ, top);
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  const auto b = all(build(code));
+  EXPECT_EQ(get_error_count(), 0u);
+  ASSERT_EQ(b.size(), 4u);
+  EXPECT_EQ(render(b[0]->bblock), Lines{"{f"});
+  EXPECT_EQ(b[0]->eblock, b[0]->bblock);
+  EXPECT_EQ(render(b[1]->bblock), (Lines{"nop", "BNZ"}));
+  EXPECT_EQ(bnz->data.branch.block, b[1]);
+  EXPECT_EQ(numbers(b[1]->succ), (std::vector<int32_t>{b[2]->number, b[1]->number}));
+  EXPECT_EQ(numbers(b[1]->pred), (std::vector<int32_t>{b[1]->number, b[0]->number}));
+
+  TearDown();
+  SetUp();
+  sym_t* g = function("g");
+  Code again;
+  again.begin(g);
+  top = again.add(ocodeLabel(sym_create_label("top"), 1, "t.c"));
+  again.label();
+  again.nops(1);
+  again.branch(OC_BNZ, top);
+  again.inst(idurn_RETURN(0));
+  again.end(g);
+  place(again);
+  optimize_assembly();
+  EXPECT_EQ(render(placed()), (Lines{"{g", "nop", "bnz -2", "return 0", "}g"}));
 }
 
 TEST_F(Blocks, ALabelLeftInABlockIsFatal) {

@@ -32,6 +32,16 @@ class Abstraction : public Opt {
     code.end(f);
     return f;
   }
+  // f and g: the same five clears and a return, a tail sequence of 6.
+  void tails(Code& code) {
+    for (const char* name : {"f", "g"}) {
+      sym_t* f = function(name);
+      code.begin(f);
+      sequence(code, 5);
+      code.inst(idurn_RETURN(0));
+      code.end(f);
+    }
+  }
   bool pass(const Code& code) {
     section_t* scn = sym_get_default_code_section();
     return perform_procedural_abstraction(scn->entry, code.head);
@@ -77,13 +87,7 @@ TEST_F(Abstraction, OnlySequencesThatSaveWordsAreAbstracted) {
 
 TEST_F(Abstraction, TailSequencesBecomeBranchesIntoTheProcedure) {
   Code code;
-  for (const char* name : {"f", "g"}) {
-    sym_t* f = function(name);
-    code.begin(f);
-    sequence(code, 5);
-    code.inst(idurn_RETURN(0));
-    code.end(f);
-  }
+  tails(code);
   // 6 elements twice: savings 1 x 6 - 1 - 4 = 1.
   EXPECT_TRUE(pass(code));
   // Each branch inserts its own label.
@@ -155,6 +159,119 @@ TEST_F(Abstraction, ThePassCountBoundsTheRepetitions) {
     EXPECT_EQ(std::find(got.begin(), got.end(), "{__pa_0") != got.end(), count != 0);
     EXPECT_EQ(std::find(got.begin(), got.end(), "{__pa_1"), got.end());
   }
+}
+
+// f and g share x y s1..s6 u w; h and k only s1..s6. The first pass takes
+// s1..s6 (4 times, savings 3 x 6 - 1 - 8 = 9) and frees the longer items
+// that overlap it; the second finds x y CALL WORD2 u w in f and g (savings
+// 1 x 6 - 1 - 4 = 1), a call of the first procedure included; the third
+// finds nothing.
+TEST_F(Abstraction, ASecondPassAbstractsWhatTheFirstLeft) {
+  for (int count : {1, 4}) {
+    SCOPED_TRACE(count);
+    TearDown();
+    SetUp();
+    std::vector<sym_t*> s;
+    for (int k = 1; k <= 6; ++k) s.push_back(global(("s" + std::to_string(k)).c_str()));
+    sym_t* x = global("x");
+    sym_t* y = global("y");
+    sym_t* u = global("u");
+    sym_t* w = global("w");
+    Code code;
+    for (const char* name : {"f", "g", "h", "k"}) {
+      const bool longer = name[0] == 'f' || name[0] == 'g';
+      sym_t* f = function(name);
+      code.begin(f);
+      if (longer) {
+        code.inst(idurn_CLRF(x, 0, 0));
+        code.inst(idurn_CLRF(y, 0, 0));
+      }
+      for (sym_t* sk : s) code.inst(idurn_CLRF(sk, 0, 0));
+      if (longer) {
+        code.inst(idurn_CLRF(u, 0, 0));
+        code.inst(idurn_CLRF(w, 0, 0));
+      }
+      code.inst(idurn_MOVLW(name[0]));
+      code.inst(idurn_RETURN(0));
+      code.end(f);
+    }
+    place(code);
+    procedural_abstraction_count = count;
+    optimize_assembly();
+    const Lines six{"clrf s1, 0", "clrf s2, 0", "clrf s3, 0", "clrf s4, 0", "clrf s5, 0", "clrf s6, 0"};
+    Lines want;
+    for (const char* name : {"f", "g", "h", "k"}) {
+      const bool longer = name[0] == 'f' || name[0] == 'g';
+      want.push_back(std::string("{") + name);
+      if (longer && count == 4) {
+        want.push_back("rcall __pa_1");
+      } else {
+        if (longer) want.insert(want.end(), {"clrf x, 0", "clrf y, 0"});
+        want.push_back("rcall __pa_0");
+        if (longer) want.insert(want.end(), {"clrf u, 0", "clrf w, 0"});
+      }
+      want.push_back("retlw " + std::to_string(name[0]));
+      want.push_back(std::string("}") + name);
+    }
+    want.push_back("{__pa_0");
+    want.insert(want.end(), six.begin(), six.end());
+    want.insert(want.end(), {"return 0", "}__pa_0"});
+    if (count == 4)
+      want.insert(want.end(),
+                  {"{__pa_1", "clrf x, 0", "clrf y, 0", "rcall __pa_0", "clrf u, 0", "clrf w, 0", "return 0", "}__pa_1"});
+    EXPECT_EQ(render(placed()), want);
+  }
+}
+
+TEST_F(Abstraction, TheDumpShowsBlocksItemsAndTheResult) {
+  options({"-topa"});
+  Code code;
+  tails(code);
+  const std::string rule(56, '=');
+  auto at = [](const std::string& text) { return "(   1): " + text + "\n"; };
+  auto inst = [&](std::string text) {
+    text.resize(25, ' ');
+    return at(text);
+  };
+  auto block = [&](int number, const std::string& elements) {
+    return "BLOCK " + std::to_string(number) + "\n" + rule + "\n" + elements + rule + "\n\n";
+  };
+  std::string body;
+  std::string keyed;
+  for (int k = 0; k < 5; ++k) {
+    body += inst("clrf v" + std::to_string(k) + ", 0");
+    keyed += "    " + std::to_string(k + 2) + ": " + inst("clrf v" + std::to_string(k) + ", 0");
+  }
+  body += inst("return 0");
+  keyed += "    7: " + inst("return 0");
+  const std::string f_g = at("OC_BFUNCT: f") + body + at("OC_EFUNCT: f") + at("OC_BFUNCT: g") + body + at("OC_EFUNCT: g");
+  // Leaders: the list's head #0, again {f (#1 unused), its first clear #2,
+  // the end after the return #3, }f again (#4 unused); then 5, 6, 7 for g.
+  const std::string want =
+      "\n\nBEFORE PROCEDURAL ABSTRACTION\n\n" + f_g + "\n\n" + block(0, at("OC_BFUNCT: f")) + block(2, body) +
+      block(3, at("OC_EFUNCT: f")) + block(5, at("OC_BFUNCT: g")) + block(6, body) + block(7, at("OC_EFUNCT: g")) +
+      "6 Matching instructions (Blocks #2 #6)\n********** MATCH 0\n" + keyed + "********** MATCH 1\n" + keyed + "\n" +
+      block(9, at("OC_BFUNCT: __pa_0")) + block(10, body) + block(11, at("OC_EFUNCT: __pa_0")) +
+      "\n\nAFTER PROCEDURAL ABSTRACTION\n\n" + at("OC_BFUNCT: f") + at("OC_BRANCH block #10") + at("OC_EFUNCT: f") +
+      at("OC_BFUNCT: g") + at("OC_BRANCH block #10") + at("OC_EFUNCT: g") + at("OC_BFUNCT: __pa_0") + body +
+      at("OC_EFUNCT: __pa_0") + "\n\n";
+  EXPECT_EQ(printed([&] { EXPECT_TRUE(pass(code)); }), want);
+}
+
+// A procedure has no body block of its own: its end closes every scope its
+// begin opened, so what follows is declared and found at file scope again.
+TEST_F(Abstraction, AProcedureLeavesTheScopesAsItFoundThem) {
+  tag_t* outer = sym_declare_tag("s", STRUCT_TAG);
+  Code code;
+  with_sequence(code, "f", 6, 1);
+  with_sequence(code, "g", 6, 2);
+  ASSERT_TRUE(pass(code));
+  EXPECT_EQ(sym_get_nesting_level(), 0);
+  EXPECT_EQ(sym_lookup_tag("s", LOOKUP_INNERMOST), outer);
+  sym_t* later = sym_create_symbol("later", nullptr, LINKAGE_INTERNAL, SCLASS_STATIC);
+  sym_declare_symbol(later, 0, 0, "");
+  EXPECT_EQ(later->level, 0);
+  EXPECT_EQ(sym_lookup_sym("later", LOOKUP_INNERMOST), later);
 }
 
 }  // namespace

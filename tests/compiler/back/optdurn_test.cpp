@@ -111,6 +111,76 @@ TEST_F(Driver, EachSwitchStopsOnlyItsOwnWork) {
   }
 }
 
+// Three functions, each with work for one block pass only:
+//   s: {clrf a1, bra L2, L1: clrf c1, return, L2: clrf b1, bra L1}: the
+//      jump to L2 is L2's only way in, so straightening joins it on;
+//   t: {bz L, clrf a2, clrf b2, return, L: clrf d2, clrf b2, return}: two
+//      returns with the same last two instructions, a tail to share;
+//   u: {bra L, clrf e3, L: return}: the jump becomes the return, and the
+//      clear after it is reached by nothing.
+TEST_F(Driver, StraighteningTailMergingAndUnreachableBlocksEachStopAlone) {
+  const Lines s_done{"{s", "clrf a1, 0", "clrf b1, 0", "clrf c1, 0", "return 0", "}s"};
+  const Lines t_done{"{t", "bz 2", "clrf a2, 0", "bra 1", "clrf d2, 0", "clrf b2, 0", "return 0", "}t"};
+  const Lines u_done{"{u", "return 0", "}u"};
+  const Lines s_kept{"{s", "clrf a1, 0", "bra 2", "clrf c1, 0", "return 0", "clrf b1, 0", "bra -4", "}s"};
+  const Lines t_kept{"{t", "bz 3", "clrf a2, 0", "clrf b2, 0", "return 0", "clrf d2, 0", "clrf b2, 0", "return 0", "}t"};
+  const Lines u_kept{"{u", "return 0", "clrf e3, 0", "return 0", "}u"};
+  const struct {
+    const char* option;
+    const Lines& s;
+    const Lines& t;
+    const Lines& u;
+  } cases[] = {
+      {nullptr, s_done, t_done, u_done},
+      {"-Os-", s_kept, t_done, u_done},
+      {"-Ot-", s_done, t_kept, u_done},
+      {"-Ou-", s_done, t_done, u_kept},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option ? c.option : "defaults");
+    TearDown();
+    SetUp();
+    if (c.option) options({c.option});
+    auto clear = [](Code& code, const char* name) { code.inst(idurn_CLRF(global(name), 0, 0)); };
+    Code code;
+    sym_t* s = function("s");
+    code.begin(s);
+    clear(code, "a1");
+    ocode_t* to_l2 = code.branch(OC_BRANCH, nullptr);
+    ocode_t* l1 = code.label();
+    clear(code, "c1");
+    code.inst(idurn_RETURN(0));
+    to_l2->data.branch.label = code.label();
+    clear(code, "b1");
+    code.branch(OC_BRANCH, l1);
+    code.end(s);
+    sym_t* t = function("t");
+    code.begin(t);
+    ocode_t* bz = code.branch(OC_BZ, nullptr);
+    clear(code, "a2");
+    clear(code, "b2");
+    code.inst(idurn_RETURN(0));
+    bz->data.branch.label = code.label();
+    clear(code, "d2");
+    code.inst(idurn_CLRF(sym_lookup_sym("b2", LOOKUP_ALL), 0, 0));
+    code.inst(idurn_RETURN(0));
+    code.end(t);
+    sym_t* u = function("u");
+    code.begin(u);
+    ocode_t* over = code.branch(OC_BRANCH, nullptr);
+    clear(code, "e3");
+    over->data.branch.label = code.label();
+    code.inst(idurn_RETURN(0));
+    code.end(u);
+    place(code);
+    optimize_assembly();
+    Lines want = c.s;
+    want.insert(want.end(), c.t.begin(), c.t.end());
+    want.insert(want.end(), c.u.begin(), c.u.end());
+    EXPECT_EQ(render(placed()), want);
+  }
+}
+
 // A change in the first iteration brings a second one, which changes
 // nothing; the -tob dump shows each. Block numbers go on counting: the
 // return's successor and the end name one element, so 4 and 8 are gaps.

@@ -1,8 +1,10 @@
 #pragma once
 // Runs the scanner or the parser of tolvec in this process over a text.
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "compiler/front/cerror.h"
@@ -49,3 +51,20 @@ class FrontEnd : public ::testing::Test {
  private:
   FILE* input_ = nullptr;
 };
+
+// Runs the work on a thread with a small stack, so that a walk whose
+// recursion grows with its input overflows at sizes a test can afford.
+inline void run_on_small_stack(const std::function<void()>& work) {
+  const size_t SMALL_STACK_BYTES = 128 * 1024;
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, SMALL_STACK_BYTES);
+  pthread_t thread;
+  auto run = [](void* w) -> void* {
+    (*static_cast<const std::function<void()>*>(w))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work)), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}

@@ -189,7 +189,75 @@ TEST_F(Parser, InlineAssemblyOperands) {
   EXPECT_TRUE(printedHas("Error [1104] division by zero in constant expression\n")) << printed;
 }
 
+// An expression may nest as deep as the bound and no deeper: the node that
+// goes past it is refused once, whatever follows. A call's arguments chain
+// below it, each one level deeper; an operand of inline assembly past the
+// bound is not evaluated.
+TEST_F(Parser, ExpressionsDeeperThanTheBound) {
+  auto chain = [](const char* leaf, const char* link, int32_t count) {
+    std::string text = leaf;
+    for (int32_t i = 1; i < count; ++i) text += std::string(link) + leaf;
+    return text;
+  };
+  const int32_t bound = HL_MAX_EXPRESSION_DEPTH;
+  const std::string refused = "Error [1000] expression nested too deeply\n";
+  struct Case {
+    std::string statements;  // the depth of the deepest expression
+    size_t reports;
+  } const cases[] = {
+      {"x = " + chain("a", "+", bound - 1) + ";", 0},  // = over bound - 1 additions
+      {"x = " + chain("a", "+", bound) + ";", 1},
+      {"x = " + chain("a", "+", 3 * bound) + "; x = a + a;", 1},
+      {"x = a" + chain("[0]", "", bound) + ";", 1},
+      {"f(" + chain("a", ", ", bound - 2) + ");", 0},  // a call over an argument link per argument
+      {"f(" + chain("a", ", ", bound - 1) + ");", 1},
+      {"f(a, " + chain("a", "+", bound) + ", a);", 1},
+  };
+  // Parsed only: the test's own tree printer recurses.
+  auto parse_only = [&](const std::string& text) {
+    input(text);
+    CaptureStdout();
+    EXPECT_EQ(yyparse(), 0);
+    printed = GetCapturedStdout();
+  };
+  for (const Case& c : cases) {
+    fresh();
+    parse_only("void g(void) {" + c.statements + "}");
+    size_t reports = 0;
+    for (size_t at = printed.find(refused); at != std::string::npos; at = printed.find(refused, at + 1)) ++reports;
+    EXPECT_EQ(reports, c.reports) << c.statements.substr(0, 40);
+    EXPECT_EQ(reports, get_error_count()) << printed.substr(0, 400);
+  }
+  fresh();
+  run_on_small_stack([&] { parse_only("void g(void) { _asm movlw " + chain("1", "+", 3 * bound) + " _endasm }"); });
+  EXPECT_NE(printed.find(refused), std::string::npos) << printed;
+  EXPECT_EQ(get_error_count(), 1u) << printed;
+}
+
+// Lists nest as deep as they are long: a refused list is released without
+// recursion.
+TEST_F(Parser, LongListsAreReleasedWithoutRecursion) {
+  std::string values = "1";
+  for (int i = 1; i < 10000; ++i) values += ", 1";
+  input("typedef int T = { " + values + " };");
+  CaptureStdout();
+  run_on_small_stack([] { EXPECT_EQ(yyparse(), 0); });
+  printed = GetCapturedStdout();
+  EXPECT_TRUE(printedHas("[1220]")) << printed;
+  EXPECT_EQ(get_error_count(), 1u) << printed;
+}
+
 TEST_F(Parser, PrintedTree) {
+  parse("\n\nint x = 1 + 2;");  // the in-process scanner counts lines from 0
+  CaptureStdout();
+  hl_print_ast(hl_get_ast());
+  EXPECT_EQ(GetCapturedStdout(),
+            "       t.c:   2: H_DECL\n"
+            "       t.c:   2:     H_IDENT\n"
+            "       t.c:   2:     H_ADD\n"
+            "       t.c:   2:         H_CNST\n"
+            "       t.c:   2:         H_CNST\n");
+  fresh();
   parse("int x;");
   pcodehl_t* odd = new_pcodehl(999, nullptr, nullptr, 3, "f.c");
   CaptureStdout();

@@ -37,6 +37,12 @@ class TolvecTrace : public ::testing::Test {
     }
     return true;
   }
+  // The translator's own dump: what -x prints before the code generator's
+  // trace (whose lines carry the selector's "<rule>").
+  static std::string translator_dump(const std::string& out) {
+    const size_t trace = out.find(": <");
+    return out.substr(0, trace == std::string::npos ? out.size() : out.rfind('\n', trace) + 1);
+  }
   static size_t count(const std::string& text, const std::string& part) {
     size_t n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -61,8 +67,10 @@ TEST_F(TolvecTrace, ArgumentChains) {
 
 // Messages posted while translating, and no dump once an error was counted.
 TEST_F(TolvecTrace, ErrorsStopTheDump) {
+  std::string sum = "a";
+  for (int i = 0; i < 3 * 4096; ++i) sum += "+a";
   struct Case {
-    const char* text;
+    std::string text;
     const char* message;
   } const cases[] = {
       {"int f(int, int);\nvoid h(void) {\n  f(1);\n}\n", "too few arguments in function call"},
@@ -72,9 +80,10 @@ TEST_F(TolvecTrace, ErrorsStopTheDump) {
       {"struct S { int m; };\nstruct S f(void);\nvoid g(void) {\n  f().m = 1;\n}\n", "[1101]"},
       {"int x;\nvoid g(void) {\n  1 = x;\n}\n", "syntax error"},
       {"#line 1 \"h.h\"\nint n;\nint a[3] = { n, 2, 3, 4 };\n#line 5 \"u.c\"\nint x;\n", "h.h"},
+      {"int a, x;\nvoid g(void) {\n  x = " + sum + ";\n}\n", "u.c:3:Error [1000] expression nested too deeply\n"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.text.substr(0, 80));
     CliResult r = run("-x", c.text);
     EXPECT_NE(r.status, 0);
     EXPECT_NE((r.out + r.err).find(c.message), std::string::npos) << r.out << r.err;
@@ -88,9 +97,7 @@ TEST_F(TolvecTrace, ErrorsStopTheDump) {
 TEST_F(TolvecTrace, VariadicAndRefusedCalls) {
   CliResult ok = run("-x", "int g(int, ...);\nvoid h(void) {\n  g(1, 2, 3, 4);\n}\n");
   EXPECT_EQ(ok.out.find("[12"), std::string::npos) << ok.out;
-  // Only the translator's dump: the code generator's trace follows it.
-  const std::string dump = ok.out.substr(0, ok.out.find(": <"));
-  EXPECT_EQ(count(dump, "I_ARG"), 4u) << ok.out;
+  EXPECT_EQ(count(translator_dump(ok.out), "I_ARG"), 4u) << ok.out;
 }
 
 // Declarations that make no object are one I_NOP statement each.
@@ -99,13 +106,72 @@ TEST_F(TolvecTrace, DeclarationsWithoutObjects) {
   EXPECT_EQ(r.out.rfind("   1: I_NOP\n   2: I_NOP\n", 0), 0u) << r.out;
 }
 
-// Local initializers: none gives an I_NOP, a scalar an assignment.
-TEST_F(TolvecTrace, LocalInitializers) {
+// Local objects are initialized by statements where they are declared: an
+// I_NOP for the declaration, an assignment per value given, and a zero
+// block (I_INITX over the address of the first byte not given) for the rest
+// of an array or struct, or for a string's bytes. An array given all its
+// values gets no block. A return without a value jumps to the exit label.
+TEST_F(TolvecTrace, LocalInitializersAndAReturnWithoutAValue) {
   CliResult r = run("-x",
-                    "void f(void) {\n  int a;\n  int b = 2;\n  int c[2] = { 1, 2 };\n}\n");
-  EXPECT_TRUE(in_order(r.out, {"I_BFUNCT", "   2: I_NOP\n", "   3: I_MOV16\n", "(b)\n", "I_CNST16(2)\n",
-                               "I_EFUNCT"}))
-      << r.out;
+                    "struct S { int a; int b; };\n"
+                    "void f(void) {\n"
+                    "  int n;\n"
+                    "  int b = 2;\n"
+                    "  int a[3] = { 1 };\n"
+                    "  struct S s = { 1 };\n"
+                    "  char c[8] = \"ab\";\n"
+                    "  int d[2] = { 1, 2 };\n"
+                    "  return;\n"
+                    "}\n");
+  EXPECT_EQ(translator_dump(r.out),
+            "   1: I_NOP\n"
+            "   2: I_NOP\n"
+            "   2: I_BFUNCT\n"
+            "   2: I_NOP\n"
+            "   3: I_NOP\n"
+            "   4: I_NOP\n"
+            "   4: I_MOV16\n"
+            "   4:     I_IND16RAM16\n"
+            "   4:         I_IDSTK(b)\n"
+            "   4:     I_CNST16(2)\n"
+            "   5: I_NOP\n"
+            "   5: I_MOV16\n"
+            "   5:     I_IND16RAM16\n"
+            "   5:         I_IDSTK(a)\n"
+            "   5:     I_CNST16(1)\n"
+            "   5: I_INITX\n"
+            "   5:     I_cop16(B_ADD)\n"
+            "   5:         I_IDSTK(a)\n"
+            "   5:         I_CNST16(2)\n"
+            "   6: I_NOP\n"
+            "   6: I_MOV16\n"
+            "   6:     I_IND16RAM16\n"
+            "   6:         I_MEMBERRAM16\n"
+            "   6:             I_IND32RAM16\n"
+            "   6:                 I_IDSTK(s)\n"
+            "   6:     I_CNST16(1)\n"
+            "   6: I_INITX\n"
+            "   6:     I_MEMBERRAM16\n"
+            "   6:         I_IND32RAM16\n"
+            "   6:             I_IDSTK(s)\n"
+            "   7: I_NOP\n"
+            "   7: I_INITX\n"
+            "   7:     I_IDSTK(c)\n"
+            "   8: I_NOP\n"
+            "   8: I_MOV16\n"
+            "   8:     I_IND16RAM16\n"
+            "   8:         I_IDSTK(d)\n"
+            "   8:     I_CNST16(1)\n"
+            "   8: I_MOV16\n"
+            "   8:     I_IND16RAM16\n"
+            "   8:         I_cop16(B_ADD)\n"
+            "   8:             I_IDSTK(d)\n"
+            "   8:             I_CNST16(2)\n"
+            "   8:     I_CNST16(2)\n"
+            "   9: I_JMP(___return_lbl00000)\n"
+            "  10: I_LABEL(___return_lbl00000)\n"
+            "  10: I_EFUNCT\n"
+            "   0: I_SECTION\n");
 }
 
 // -l prints the syntax tree once, before translation, and each declaration's

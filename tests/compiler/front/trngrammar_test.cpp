@@ -107,12 +107,43 @@ TEST_F(TreeTranslator, RefusedShapesAndLvalues) {
   EXPECT_EQ(numbers(), Numbers{1101});
 }
 
-// The statements made before a syntax error stay on the parser's stack and
-// leak; enable once the tree grammar frees them.
-TEST_F(TreeTranslator, DISABLED_SyntaxErrorAtAnAssignmentToAConstant) {
-  translate("int x; void g(void) { 1 = x; }");
-  EXPECT_NE(printed.find("syntax error"), std::string::npos) << printed;
-  EXPECT_EQ(list, nullptr);
+// A refused shape ends the translation with nothing made: whatever the
+// parser holds at that point (statements, a call's arguments, initializer
+// values, an open switch or loop) is freed once, as the leak checker and
+// the address checker see.
+TEST_F(TreeTranslator, SyntaxErrorsLeaveNothingBehind) {
+  const char* const cases[] = {
+      "int x; void g(void) { 1 = x; }",
+      "int f(int, int, int); int a, b, x; void g(void) { int l = 2; a = b; f(a, b, 1 = x); }",
+      "int x; void g(void) { int l[3] = { 1, 2, 1 = x }; }",
+      "int x; void g(void) { switch (x) { case 1: while (x) { x = 2; 1 = x; } } }",
+      "int x; void g(void) { for (x = 0; x < 2; x++) x = x ? 1 : (1 = x); }",
+  };
+  for (const char* text : cases) {
+    fresh();
+    translate(text);
+    EXPECT_NE(printed.find("syntax error"), std::string::npos) << text << "\n" << printed;
+    EXPECT_EQ(list, nullptr) << text;
+  }
+}
+
+// Lists nest as deep as they are long: a long function body is threaded
+// for the tree grammar without recursion.
+TEST_F(TreeTranslator, LongListsAreTranslatedWithoutRecursion) {
+  const int statements = 10000;
+  std::string text = "char x; void g(void) {";
+  for (int i = 0; i < statements; ++i) text += " x = 1;";
+  run_on_small_stack([&] { translate(text + " }"); });
+  EXPECT_EQ(printed, "");
+  int assignments = 0;
+  for (const std::string& tree : trees) assignments += tree.rfind("MOV8", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(assignments, statements);
+}
+
+// A declaration refused before its initializer is lowered drops the values.
+TEST_F(TreeTranslator, RefusedDeclarationDropsItsInitializer) {
+  translate("void g(void) { struct U u = { 1, 2 }; }");
+  EXPECT_EQ(numbers(), Numbers{1165});
 }
 
 TEST_F(TreeTranslator, DiagnosticsNameTheHeaderTheyComeFrom) {

@@ -1,5 +1,6 @@
-// Byte assignments into RAM at a constant address: each rule's code on
-// records set by hand, and the guards of the constant stores.
+// Byte assignments into RAM at a constant address and into frame slots:
+// each rule's code on records set by hand, and the guards of the constant
+// stores.
 #include <gmock/gmock.h>
 
 #include "tests/compiler/select/select_fixture.h"
@@ -34,6 +35,13 @@ class ByteStore : public Select {
     constant->data.expr.cnst.value.type = UNSIGNED_CHAR_TYPE;
     constant->data.expr.cnst.value.value.set_int32(c);
     return tree(node(I_MOV8, node(I_IND8RAM8), constant));
+  }
+  // A general constant leaf whose code is one label element named `code`.
+  static attrib_t constant(const gcnst_t& c, const char* code) {
+    attrib_t a{};
+    a.GCNST = c;
+    a.ilist = objLabel(sym(code), 1, "t.c");
+    return a;
   }
 };
 
@@ -184,12 +192,114 @@ TEST_F(ByteStore, TheGuardsReadTheConstantsLowByteUnsigned) {
   }
 }
 
+TEST_F(ByteStore, XEqualsZeroAsAStatementGoesThrough220AndOneClrf) {
+  // 220 (the constant's rv8ram8 at 1, by 204) and 223 both reach stmt at
+  // the destination's cost plus 1; 220 is tried first and stays.
+  pcodell_t* p = storeOf(0);
+  pcodell_t* standIn = node(I_NOP);
+  p->LEFT_CHILD->LEFT_CHILD = standIn;
+  _label(p);
+  p->LEFT_CHILD->LEFT_CHILD = valueLeaf(pram8_NT, 0);
+  pcodellFreeTree(standIn);
+  _label_I_MOV8(p);
+  EXPECT_EQ(p->state->cost[stmt_NT], 1);
+  EXPECT_EQ(_rule(p->state, stmt_NT), 76);
+  EXPECT_EQ(_rule(p->state, v8ram16_NT), 119);
+  EXPECT_EQ(_rule(p->state, v8ram8_NT), 220);
+  EXPECT_EQ(_rule(p->RIGHT_CHILD->state, rv8ram8_NT), 204);
+
+  // 220 hands x down to the constant, which 204 stores there.
+  sym_t* x = sym("x");
+  attrib_t zero{};
+  zero.GCNST = intConstant(0);
+  run(220, p, {}, at(x, 0), zero);
+  const attrib_t handedDown = s_attrib_stack[2];
+  EXPECT_EQ(render(run(204, p->RIGHT_CHILD, handedDown, zero).ilist), Lines({"clrf x, 0"}));
+}
+
 TEST_F(ByteStore, AGuardedStoreChosenForAnotherConstantEmitsNothingAndFails) {
-  for (int rule : {223, 224, 237, 238, 256, 257, 272, 273}) {
+  for (int rule : {223, 224, 237, 238, 256, 257, 272, 273, 284, 285, 297, 298}) {
     pcodell_t* p = storeOf(5);
     const std::vector<unsigned> numbers = posted([&] { run(rule, p, {}, at(sym("x"), 0)); });
     EXPECT_THAT(numbers, ::testing::ElementsAre(100u)) << rule;
     EXPECT_EQ(s_attrib_stack[0].ilist, nullptr) << rule;
+  }
+}
+
+TEST_F(ByteStore, AGeneralConstantsCodeRunsFirstThenItsLowByteIsStored) {
+  sym_t* v = sym("v");
+  sym_t* w = sym("w");
+  // The destination is v+1, or the frame slot at offset 1 or 6; the
+  // destination's code is "dest:", the constant's "src:".
+  const struct {
+    int rule;
+    int32_t slot;
+    attrib_t source;
+    Lines store;
+  } cases[] = {
+      // W is loaded before the bank is selected; a stored byte after it.
+      {221, 1, constant(intConstant(5), "src"), {"movlw 5", "movwf v+1, 0"}},
+      {235, 1, constant(intConstant(5), "src"), {"movlw 5", "movlb high(v+1)", "movwf v+1, 1"}},
+      {222, 1, constant(intConstant(5), "src"), {"movlw 5", "movwf v+1, 0"}},
+      {236, 1, constant(intConstant(5), "src"), {"movlb high(v+1)", "movlw 5", "movwf v+1, 1"}},
+      {236, 1, constant(intConstant(0x100), "src"), {"movlb high(v+1)", "clrf v+1, 1"}},
+      {222, 1, constant(intConstant(-1), "src"), {"setf v+1, 0"}},
+      {221, 1, constant(addressConstant(w, 2), "src"), {"movlw w+2", "movwf v+1, 0"}},
+      {222, 1, constant(addressConstant(w, 2), "src"), {"movlw w+2", "movwf v+1, 0"}},
+      {254, 0, constant(intConstant(5), "src"), {"movlw 5", "movwf INDF2, 0"}},
+      {255, 0, constant(intConstant(0xff), "src"), {"setf INDF2, 0"}},
+      // Frame slots past 0: W carries the offset.
+      {271, 1, constant(intConstant(5), "src"), {"movf POSTINC2, 1, 0", "movlw 5", "movwf POSTDEC2, 0"}},
+      {271, 6, constant(intConstant(5), "src"), {"movlw 5", "movwf PRODL, 0", "movlw 6", "movff PRODL, PLUSW2"}},
+      {271, 6, constant(intConstant(0x300), "src"), {"movlw 6", "clrf PLUSW2, 0"}},
+      {271, 1, constant(intConstant(0xff), "src"), {"movlw 1", "setf PLUSW2, 0"}},
+      // 1.0 is 00 00 00 7f in the target's layout: its low byte is 0.
+      {271, 6, constant(floatConstant(1.0f), "src"), {"movlw 6", "clrf PLUSW2, 0"}},
+      // An address's byte is not known here: it never takes the shortcut.
+      {271, 1, constant(addressConstant(w, 0), "src"), {"movf POSTINC2, 1, 0", "movlw w", "movwf POSTDEC2, 0"}},
+      {271, 6, constant(addressConstant(w, 0), "src"), {"movlw w", "movwf PRODL, 0", "movlw 6", "movff PRODL, PLUSW2"}},
+  };
+  for (const auto& c : cases) {
+    attrib_t dest = at(c.slot == 0 || c.rule == 271 ? nullptr : v, c.slot);
+    dest.ilist = objLabel(sym("dest"), 1, "t.c");
+    Lines want{"src:", "dest:"};
+    want.insert(want.end(), c.store.begin(), c.store.end());
+    attrib_t self{};
+    self.GCNST.kind = 7;
+    const attrib_t& got = run(c.rule, tree(node(I_MOV8)), self, dest, c.source);
+    EXPECT_EQ(render(got.ilist), want) << c.rule;
+    // As a general constant the assignment's value is the source's.
+    if (c.rule == 222 || c.rule == 236 || c.rule == 255 || c.rule == 271) {
+      EXPECT_EQ(got.GCNST.kind, c.source.GCNST.kind) << c.rule;
+      EXPECT_EQ(got.GCNST.value, c.source.GCNST.value) << c.rule;
+      EXPECT_EQ(got.GCNST.offset, c.source.GCNST.offset) << c.rule;
+    } else {
+      EXPECT_EQ(got.GCNST.kind, 7) << c.rule;
+    }
+  }
+}
+
+TEST_F(ByteStore, AFloatConstantLoadsWWithItsLowByteInTheTargetsLayout) {
+  // 0.1 is 0x3dcccccd in IEEE single precision and 0x7b4ccccd in the
+  // target's layout (exponent on top, sign at bit 23): byte 0 is 0xcd.
+  sym_t* v = sym("v");
+  const struct {
+    int rule;
+    attrib_t dest;
+    Lines store;
+  } cases[] = {
+      {221, at(v, 0), {"movlw 205", "movwf v, 0"}},
+      {222, at(v, 0), {"movlw 205", "movwf v, 0"}},
+      {235, at(v, 0), {"movlw 205", "movlb high(v)", "movwf v, 1"}},
+      {254, at(nullptr, 0), {"movlw 205", "movwf INDF2, 0"}},
+      {271, at(nullptr, 1), {"movf POSTINC2, 1, 0", "movlw 205", "movwf POSTDEC2, 0"}},
+      {271, at(nullptr, 6), {"movlw 205", "movwf PRODL, 0", "movlw 6", "movff PRODL, PLUSW2"}},
+  };
+  for (const auto& c : cases) {
+    Lines want{"src:"};
+    want.insert(want.end(), c.store.begin(), c.store.end());
+    const attrib_t tenth = constant(floatConstant(0.1f), "src");
+    EXPECT_EQ(render(run(c.rule, tree(node(I_MOV8)), {}, c.dest, tenth).ilist), want) << c.rule;
   }
 }
 

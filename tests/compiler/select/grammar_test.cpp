@@ -23,34 +23,32 @@ const struct Family {
   const char* what;
   Totals totals;
 } kLanded[] = {
-    // Rules 7 and 8 wait for the back end's store of a constant's bytes.
-    {"function frame and statement rules (1-6, 14, 15)", {8, 1, 6, {{"stmt", 7}, {"label", 1}}}},
-    // Rules 138, 164 and 204-211 wait for the back end's loads and stores of
-    // a constant's bytes.
+    {"function frame and statement rules (1-8, 14, 15)", {10, 1, 6, {{"stmt", 9}, {"label", 1}}}},
     {"values, moves, constants and conversions (69-161, 164-211, 490-588)",
-     {230,
-      127,
-      6,
-      {{"stmt", 44},     {"wreg", 3},       {"s8ram8", 7},     {"s16ram8", 6},     {"s24ram8", 4},
+     {240,
+      136,
+      7,
+      {{"stmt", 44},     {"wreg", 4},       {"s8ram8", 7},     {"s16ram8", 6},     {"s24ram8", 4},
        {"s32ram8", 4},   {"v8ram8", 4},     {"v16ram8", 3},    {"v24ram8", 2},     {"v32ram8", 1},
        {"v8ram16", 4},   {"v16ram16", 3},   {"v24ram16", 2},   {"v32ram16", 1},    {"vXram16", 1},
        {"v8stk0", 1},    {"v8stk", 4},      {"v16stk", 3},     {"v24stk", 1},      {"rv8fsr0", 3},
        {"rv16fsr0", 2},  {"rv24fsr0", 1},   {"rv8tblptr", 3},  {"rv16tblptr", 2},  {"rv24tblptr", 1},
-       {"icnst", 10},    {"gcnst", 8},      {"wregZE", 4},     {"rv8ram8", 2},     {"rv8ram16", 5},
-       {"rv16ram8", 6},  {"rv16ram16", 9},  {"rv24ram8", 6},   {"rv24ram16", 8},   {"rv32ram8", 8},
-       {"rv32ram16", 10}, {"rvXram8", 1},   {"rvXram16", 2},   {"wreg_Z", 7},      {"tmp8", 1},
+       {"icnst", 10},    {"gcnst", 8},      {"wregZE", 4},     {"rv8ram8", 3},     {"rv8ram16", 6},
+       {"rv16ram8", 7},  {"rv16ram16", 10}, {"rv24ram8", 7},   {"rv24ram16", 9},   {"rv32ram8", 9},
+       {"rv32ram16", 11}, {"rvXram8", 1},   {"rvXram16", 2},   {"wreg_Z", 7},      {"tmp8", 1},
        {"tmp16", 1},     {"tmp24", 1},      {"tmp32", 1},      {"aarg8", 2},       {"barg8", 1},
-       {"prodl", 2},     {"tablat", 1},     {"aarg16", 3},     {"barg16", 1},      {"prod", 1},
+       {"prodl", 2},     {"tablat", 1},     {"aarg16", 4},     {"barg16", 1},      {"prod", 1},
        {"aarg24", 2},    {"barg24", 1},     {"aarg32", 3},     {"barg32", 1},      {"aargF", 11},
        {"bargF", 1}}}},
-    // 221, 222, 235 and 236 wait for the back end's constant loads and stores.
-    {"byte stores into RAM at a constant address (212-220, 223-234, 237, 238, 365)",
-     {24, 0, 0, {{"stmt", 1}, {"wreg", 3}, {"s8ram8", 2}, {"v8ram8", 3}, {"v8ram16", 3}, {"v8stk0", 2}, {"v8stk", 2},
-                 {"rv8fsr0", 2}, {"tablat", 2}, {"icnst", 4}}}},
-    // 254, 255 and 271 wait for the back end's constant loads and stores.
-    {"byte stores into frame slots (239-253, 256-270, 272, 273)",
-     {32, 0, 0, {{"v8stk0", 9}, {"wreg", 1}, {"s8ram8", 2}, {"v8ram8", 2}, {"v8ram16", 2}, {"v8stk", 8},
-                 {"rv8fsr0", 2}, {"tablat", 2}, {"icnst", 4}}}},
+    {"byte stores into RAM at a constant address (212-238, 365)",
+     {28, 0, 0, {{"stmt", 1}, {"wreg", 5}, {"s8ram8", 2}, {"v8ram8", 3}, {"v8ram16", 3}, {"v8stk0", 2}, {"v8stk", 2},
+                 {"rv8fsr0", 2}, {"tablat", 2}, {"gcnst", 2}, {"icnst", 4}}}},
+    {"byte stores into frame slots (239-273)",
+     {35, 0, 0, {{"v8stk0", 9}, {"wreg", 2}, {"s8ram8", 2}, {"v8ram8", 2}, {"v8ram16", 2}, {"v8stk", 8},
+                 {"rv8fsr0", 2}, {"tablat", 2}, {"gcnst", 2}, {"icnst", 4}}}},
+    {"byte stores through FSR0 and into program memory (274-298)",
+     {25, 0, 0, {{"rv8fsr0", 3}, {"v8ram8", 2}, {"v8ram16", 2}, {"v8stk0", 2}, {"v8stk", 2}, {"wreg_Z", 1},
+                 {"wreg", 2}, {"gcnst", 2}, {"icnst", 4}, {"tablat", 5}}}},
     // 15 into the access bank, 16 into any bank (323 through a pointer
     // variable), 20 and 16 into frame slots at offset 0 and elsewhere, 4
     // member stores, 14 through FSR0 and 13 into program memory: 98. Pass-1
@@ -95,6 +93,33 @@ TEST_F(Grammar, TotalsAreTheSumOfTheLandedFamilies) {
   EXPECT_EQ(got.chain, want.chain);
   EXPECT_EQ(got.leafless, want.leafless);
   EXPECT_EQ(got.perNonterm, want.perNonterm);
+}
+
+// Pass-0 and pass-1 actions of the landed families, counted over their
+// rule numbers.
+TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<int, int>> ranges;
+    int pass0, pass1;
+  } kFamilies[] = {
+      {"frame and statement rules", {{1, 15}}, 0, 0},
+      // Destinations handed down and temporaries given to a kid.
+      {"values, moves, constants and conversions", {{69, 211}, {490, 588}}, 33, 0},
+      // 220 and 233 hand the destination to a source that computes into it.
+      {"byte assignment", {{212, 298}, {365, 365}}, 0, 2},
+  };
+  for (const auto& f : kFamilies) {
+    int pass0 = 0, pass1 = 0;
+    for (const auto& r : grammar_.rules)
+      for (const auto& [first, last] : f.ranges)
+        if (r->number >= first && r->number <= last) {
+          pass0 += r->actions[0].present;
+          pass1 += r->actions[1].present;
+        }
+    EXPECT_EQ(pass0, f.pass0) << f.what;
+    EXPECT_EQ(pass1, f.pass1) << f.what;
+  }
 }
 
 // The whole grammar's figures; they bind once every family has landed.

@@ -17,7 +17,7 @@ TEST_F(Select, ALabelStatementIsOneLabelElementStampedByItsInnerRule) {
   EXPECT_EQ(p->state->cost[stmt_NT], 0);
   // The field holds rule 14's index among stmt's rules, which decodes back.
   EXPECT_EQ(_decode_stmt[p->state->rule.stmt], 14);
-  EXPECT_EQ(_decode_stmt[p->state->rule.stmt - 1], 6);
+  EXPECT_EQ(_decode_stmt[p->state->rule.stmt - 1], 8);
   EXPECT_EQ(_rule(p->state, wreg_NT), 0);
   EXPECT_EQ(p->state->cost[wreg_NT], 32767);
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include <string>
 #include <vector>
@@ -50,6 +51,19 @@ class Select : public Gen {
     leaf->state->cost[nt] = static_cast<int16_t>(cost);
     if (closure) closure(leaf, cost);
     return leaf;
+  }
+
+  // General constants as the constant rules leave them in GCNST.
+  static gcnst_t intConstant(int32_t value) { return gcnst_t{GCNST_INT, {value}, 0}; }
+  static gcnst_t floatConstant(float f) {
+    gcnst_t c{GCNST_FLOAT, {0}, 0};
+    std::memcpy(&c.value, &f, sizeof f);
+    return c;
+  }
+  static gcnst_t addressConstant(sym_t* s, int32_t offset) {
+    gcnst_t c{GCNST_ADDRESS, {0}, offset};
+    c.sym = s;
+    return c;
   }
 
   // Labels and reduces one statement; its code as the root record holds it.

@@ -270,9 +270,9 @@ TEST(Coff2CodLineMap, EntriesByFileAndLineInSectionNameOrder) {
   LineMap::Range seven = cod.cLine.find(0, 7);
   ASSERT_EQ(seven.size(), 3u);
   auto it = seven.begin();
-  EXPECT_EQ(it->secName, ".a");
-  EXPECT_EQ((++it)->secName, ".a");
-  EXPECT_EQ((++it)->secName, ".z");
+  EXPECT_EQ(cod.sectionName(*it), ".a");
+  EXPECT_EQ(cod.sectionName(*++it), ".a");
+  EXPECT_EQ(cod.sectionName(*++it), ".z");
   LineMap::Range last = cod.cLine.find(0, 65535);
   ASSERT_EQ(last.size(), 1u);
   uint32_t paddr = last.front().lineno.l_paddr;  // a packed field
@@ -280,6 +280,45 @@ TEST(Coff2CodLineMap, EntriesByFileAndLineInSectionNameOrder) {
   EXPECT_TRUE(cod.cLine.find(0, 8).empty());
   EXPECT_TRUE(cod.cLine.find(1, 7).empty());
   EXPECT_TRUE(cod.cLine.find(0, 65536 + 7).empty());  // beyond the entries' 16-bit line field
+}
+
+// The listing asks line after line, but also goes back to a file after an
+// include and asks for lines that have no entries: every answer is the same
+// as a search from scratch would give.
+TEST(Coff2CodLineMap, AnswersDoNotDependOnTheQuestionBefore) {
+  LineMap map;
+  // file 0: lines 1 (two entries), 2, 5; file 3: lines 1 and 4; and a file
+  // whose index reads as -1, which comes first.
+  auto entry = [](uint32_t file, uint16_t line, uint32_t paddr) {
+    return coff_lineno{file, line, paddr, 0, 0};
+  };
+  map.add(0, entry(3, 4, 40));
+  map.add(1, entry(0xFFFFFFFFu, 65535, 60));
+  map.add(0, entry(0, 5, 50));
+  map.add(0, entry(0, 1, 10));
+  map.add(0, entry(3, 1, 30));
+  map.add(0, entry(0, 2, 20));
+  map.add(0, entry(0, 1, 11));
+  map.sort();
+  struct Ask {
+    int32_t file;
+    uint32_t line;
+    std::vector<uint32_t> paddrs;
+  } asks[] = {
+      {0, 1, {10, 11}}, {0, 2, {20}}, {0, 3, {}},   {0, 4, {}},   {0, 5, {50}},
+      {3, 1, {30}},     {0, 1, {10, 11}},           {0, 1, {10, 11}},
+      {3, 4, {40}},     {3, 5, {}},   {0, 0, {}},   {3, 1, {30}}, {0, 2, {20}},
+      {-1, 1, {}},      {4, 1, {}},   {3, 4, {40}}, {0, 5, {50}},
+      {-1, 65535, {60}}, {0, 1, {10, 11}},
+  };
+  for (const Ask& ask : asks) {
+    std::vector<uint32_t> found;
+    for (const LstLine& l : map.find(ask.file, ask.line)) found.push_back(+l.lineno.l_paddr);
+    EXPECT_EQ(found, ask.paddrs) << ask.file << ":" << ask.line;
+  }
+  std::vector<uint32_t> order;
+  for (const LstLine& l : map.entries()) order.push_back(+l.lineno.l_paddr);  // packed: copied
+  EXPECT_EQ(order, (std::vector<uint32_t>{60, 10, 11, 20, 50, 30, 40}));
 }
 
 }  // namespace

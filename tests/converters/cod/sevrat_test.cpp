@@ -130,6 +130,26 @@ TEST(SevratListing, RowsWithCodeTwoWordInstructionsAndIllegalWords) {
   }
 }
 
+// A zero byte is a character of its line like any other: the row keeps
+// the rest of the line, its file name and its line end.
+TEST(SevratListing, AZeroByteInASourceLineStaysInItsRow) {
+  TempDir dir;
+  ObjectBuilder b = sampleObject();
+  writeObject(dir, b);
+  const std::string first("int\0x;", 6);
+  dir.write("main.c", first + "\nvoid main(void) {\n  x = 5;\n}\n");
+
+  CliResult r = sevrat(dir, {"prog.out"});
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(dir.read("prog.lst"),
+            listingBanner(true) + row("", "", "", first, "main.c") +
+                row("000000", "0e05", "MOVLW     0x5", "void main(void) {", "main.c") +
+                row("000002", "ef00", "GOTO      0x0", "  x = 5;", "main.c") +
+                row("000004", "f000", "", "", "") +
+                row("000006", "0002", "??? Illegal Opcode", "}", "main.c") +
+                row("000008", "0000", "NOP       ", "", ""));
+}
+
 TEST(SevratListing, PagesBreakAfterEveryNListingLines) {
   TempDir dir;
   ObjectBuilder b = sampleObject();

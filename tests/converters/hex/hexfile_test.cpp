@@ -1,4 +1,5 @@
 #include "converters/hex/Hexfile.h"
+#include "converters/hex/intelrecord.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,32 @@ std::vector<std::vector<unsigned>> layout(const std::string& text) {
   std::vector<std::vector<unsigned>> out;
   for (const auto& r : records(text)) out.push_back({r.type, r.address, r.length});
   return out;
+}
+
+// Records of any length up to the 255 bytes the length field counts; the
+// checksum makes the sum of the record's bytes zero modulo 256.
+TEST(IntelRecord, HeaderDataAndChecksum) {
+  auto digits = [](const Bytes& bytes) {
+    std::string text;
+    for (uint8_t b : bytes) text += {"0123456789ABCDEF"[b >> 4], "0123456789ABCDEF"[b & 15]};
+    return text;
+  };
+  const Bytes none, first32 = counting(0, 32), ones(255, 0x01);
+  struct Case {
+    uint8_t type;
+    uint16_t address;
+    const Bytes& data;
+    std::string text;
+  } cases[] = {
+      {intelhex::kEndOfFile, 0, none, ":00000001FF"},
+      // 0x20 + 0x12 + 0x34 + (0 + 1 + ... + 31 = 496) = 598 = 0x256: checksum 0xAA.
+      {intelhex::kData, 0x1234, first32, ":20123400" + digits(first32) + "AA"},
+      // 0xFF + 255 = 510 = 0x1FE: checksum 0x02.
+      {intelhex::kData, 0, ones, ":FF000000" + digits(ones) + "02"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(intelhex::record(c.type, c.address, c.data.data(), c.data.size()), c.text);
+  EXPECT_EQ(intelhex::linearAddressRecord(1), ":020000040001F9");
 }
 
 class HexWrite : public ::testing::Test {
