@@ -121,6 +121,30 @@ ocode_t* odurnNegateLong(int32_t n, sym_t* sym, int32_t off, int32_t a, int32_t 
   return e.head();
 }
 
+ocode_t* odurnClearLong(int32_t n, sym_t* sym, int32_t off, int32_t a, int32_t line, const char* file) {
+  const LongLocation x{sym, off, a};
+  OcodeSeq e(line, file);
+  switch (x.kind()) {
+    case LongOperand::FSR0:
+      e.inst(idurn_CLRF(INDF0sym, 0, ACCESS));
+      for (int32_t i = 1; i < n; ++i) {
+        e.movlw(i);
+        e.inst(idurn_CLRF(PLUSW0sym, 0, ACCESS));
+      }
+      break;
+    case LongOperand::ROM:
+      e.inst(idurn_CLRF(TABLATsym, 0, ACCESS));
+      for (int32_t i = 0; i < n; ++i) e.inst(i < n - 1 ? idurn_TBLWTPOSTINC() : idurn_TBLWT());
+      for (int32_t i = 1; i < n; ++i) e.inst(idurn_TBLRDPOSTDEC());
+      break;
+    default:
+      if (x.a == BANKED) e.inst(idurn_BANKSEL(x.sym, x.off));
+      for (int32_t i = 0; i < n; ++i) e.inst(idurn_CLRF(x.sym, x.off + i, x.a));
+      break;
+  }
+  return e.head();
+}
+
 ocode_t* odurnBumpFarRomPointer(uint32_t k, int32_t line, const char* file) {
   OcodeSeq e(line, file);
   bool carry = false;
