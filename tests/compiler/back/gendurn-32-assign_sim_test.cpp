@@ -244,6 +244,14 @@ const CopOp kOps[] = {
     {B_XOR, "^=", [](uint32_t x, uint32_t y) { return x ^ y; }},
 };
 
+// x op= k, or x -= k for the cop -1.
+std::function<ocode_t*(const Env&)> constant_step(int32_t cop, int32_t k) {
+  return [cop, k](const Env& e) {
+    if (cop < 0) return odurnSUBLongA_Iconst(e.n, e.r.sym, e.r.off, e.x.sym, e.x.off, e.x.a, k, 1, "t.c");
+    return odurncopLongA_Iconst(cop, e.n, e.r.sym, e.r.off, e.r.a, e.x.sym, e.x.off, e.x.a, k, 1, "t.c");
+  };
+}
+
 // The places y may take for x in the given place, byte-wise forms.
 std::vector<YPlace> byte_wise_y(Where where) {
   if (where == ACCESS_BANK || where == OTHER_BANK) return {Y_BANKED, Y_FSR0, Y_ROM, Y_FRAME};
@@ -260,16 +268,8 @@ std::vector<SimCase> byte_wise_cases(Where where) {
       {
         const uint32_t x = index % 2 == 0 ? 0x00FFFFFFu : 0x5AA5C33Cu;
         const bool copy = index++ / 2 % 2 == 1;
-        const int32_t k = static_cast<int32_t>(c);
-        const int32_t cop = op.cop;
         cases.push_back({hex(x) + " " + op.name + " " + hex(c), x, 0, Y_BANKED, copy,
-                         [cop, k](const Env& e) {
-                           if (cop < 0)
-                             return odurnSUBLongA_Iconst(e.n, e.r.sym, e.r.off, e.x.sym, e.x.off, e.x.a, k, 1, "t.c");
-                           return odurncopLongA_Iconst(cop, e.n, e.r.sym, e.r.off, e.r.a, e.x.sym, e.x.off, e.x.a, k,
-                                                       1, "t.c");
-                         },
-                         op.apply(x, c), false});
+                         constant_step(op.cop, static_cast<int32_t>(c)), op.apply(x, c), false});
       }
     }
     const std::vector<YPlace> places = byte_wise_y(where);
@@ -289,6 +289,18 @@ std::vector<SimCase> byte_wise_cases(Where where) {
                          },
                          op.apply(x, y), false});
       }
+    }
+  }
+  // A carry or a borrow through every byte.
+  const struct {
+    int32_t cop;
+    uint32_t x;
+    int32_t c;
+  } chains[] = {{B_ADD, 0x00FFFFFF, 1}, {-1, 0x01000000, 1}, {B_ADD, 0xFFFFFFFF, 1}, {-1, 0, 1}};
+  for (const auto& chain : chains) {
+    for (bool copy : {false, true}) {
+      cases.push_back({hex(chain.x) + (chain.cop < 0 ? " -= 1" : " += 1"), chain.x, 0, Y_BANKED, copy,
+                       constant_step(chain.cop, chain.c), chain.cop < 0 ? chain.x - 1 : chain.x + 1, false});
     }
   }
   return cases;
