@@ -2,6 +2,7 @@
 // x op= c, x -= c, each new byte of x also copied to R when asked.
 #include "compiler/back/gendurn-32-assign.h"
 
+#include "compiler/back/gendurn-32-place.h"
 #include "compiler/back/gendurn-32.h"
 #include "compiler/back/gendurn-8.h"
 #include "compiler/back/gendurn-bytestep.h"
@@ -84,13 +85,10 @@ struct InPlace {
 
 // W = byte i of y. A static x lets y be read through FSR0 or TBLPTR.
 void s_load_y(OcodeSeq& e, const Place& x, const Place& y, int32_t i) {
-  if (x.kind() == LongOperand::STATIC && y.kind() == LongOperand::FSR0) {
-    e.wf(MOVF, POSTINC0sym, 0, DEST_W);
-  } else if (x.kind() == LongOperand::STATIC && y.kind() == LongOperand::ROM) {
-    e.inst(idurn_TBLRDPOSTINC());
-    e.wf(MOVF, TABLATsym, 0, DEST_W);
+  if (y.kind() == LongOperand::FSR0 || y.kind() == LongOperand::ROM) {
+    TC_ASSERT(x.kind() == LongOperand::STATIC);
+    odurnLongToW(e, MOVF, odurnLongByte(e, y, i, LongBank::NONE));
   } else {
-    TC_ASSERT(y.kind() == LongOperand::STATIC || y.kind() == LongOperand::FRAME);
     e.add(odurnLoadW(y.sym, y.off + i, y.a, e.line(), e.file()));
   }
 }
