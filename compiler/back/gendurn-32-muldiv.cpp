@@ -74,12 +74,6 @@ void s_second_argument(OcodeSeq& e, int32_t n, const Place& y, std::initializer_
   e.add(odurnMOVLong(n, odurnMathArgB(n), 0, y.sym, y.off, e.line(), e.file()));
 }
 
-sym_t* s_divide_routine(bool is_signed, int32_t n) {
-  TC_ASSERT(n == 3 || n == 4);
-  if (n == 3) return is_signed ? FXD2424Ssym : FXD2424Usym;
-  return is_signed ? FXD3232Ssym : FXD3232Usym;
-}
-
 // r = -r in place, 2n+1 elements: the complement of every byte, then 1
 // added with its carry through the upper bytes.
 void s_negate_remainder(OcodeSeq& e, int32_t n) {
@@ -121,7 +115,7 @@ ocode_t* odurnDIVLongA(uint8_t is_signed, int32_t n, sym_t* xsym, int32_t xoff, 
   OcodeSeq e(line, file);
   s_second_argument(e, n, y, {odurnMathArgB(n)});
   s_fetch(e, n, x, odurnMathArgA(n));
-  e.add(odurnCallCMATHdurn(s_divide_routine(is_signed, n), line, file));
+  e.add(odurnCallCMATHdurn(odurnMathDivide(is_signed, n), line, file));
   s_write_back(e, n, x, odurnMathArgA(n));
   return e.head();
 }
@@ -138,7 +132,7 @@ ocode_t* odurnMODLongA(uint8_t is_signed, int32_t n, int32_t kind, sym_t* xsym, 
   // divisor in program memory left it there as the last byte read.
   const bool tested = is_signed && kind == MOD_SIGN_TESTED;
   if (tested && y.kind() != LongOperand::ROM) e.movff(b, n - 1, TABLATsym, 0);
-  e.add(odurnCallCMATHdurn(s_divide_routine(is_signed, n), line, file));
+  e.add(odurnCallCMATHdurn(odurnMathDivide(is_signed, n), line, file));
   // The routine's remainder carries the quotient's sign; C's takes the
   // dividend's, so it is negated for a negative divisor.
   if (is_signed && kind != MOD_SIGN_POSITIVE) {

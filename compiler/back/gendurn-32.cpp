@@ -32,6 +32,10 @@ sym_t* odurnMathRemainder(int32_t n) { return s_block(n, REMB2sym, REMB3sym); }
 
 sym_t* odurnMathProduct(int32_t n) { return s_block(n, AARGB5sym, AARGB7sym); }
 
+sym_t* odurnMathDivide(uint8_t is_signed, int32_t n) {
+  return is_signed ? s_block(n, FXD2424Ssym, FXD3232Ssym) : s_block(n, FXD2424Usym, FXD3232Usym);
+}
+
 bool odurnIsMathByte(const sym_t* sym) {
 #define MATH_BYTE(name, global) \
   if (sym == global) return true;
