@@ -1,6 +1,7 @@
 // 16-bit compound assignment in place: x op= y, x -= y, x op= k, x -= k.
 #include "compiler/back/ocodeseq.h"
 #include "compiler/back/gendurn-8-place.h"
+#include "compiler/back/gendurn-bytestep.h"
 #include "compiler/back/gendurn-16.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/copcodes.h"
@@ -49,56 +50,6 @@ ocode_t* s_assign(InstType first, InstType next, sym_t* x, int32_t xoff, uint8_t
   return e.head();
 }
 
-// What one byte of x gets from a constant byte.
-struct byte_step_t {
-  enum { SKIP, FILE, CLEAR, SET, BIT, THROUGH_W } form;
-  InstType op;  // FILE and THROUGH_W: with d = 1; BIT: BSF, BTG or BCF
-  int32_t value;  // BIT: the bit; THROUGH_W: the literal
-};
-
-// The step of a cop for byte b, the first matching row deciding; a carry
-// pending (from an earlier INCF or add) must be added.
-byte_step_t s_cop_step(int32_t cop, uint32_t b, bool& carry) {
-  const int set = odurn_log2(b);
-  const int clear = odurn_log2(~b & kByteMask);
-  if (((cop == B_OR || cop == B_XOR) && b == 0) || (cop == B_AND && b == kByteMask) ||
-      (cop == B_ADD && b == 0 && !carry))
-    return {byte_step_t::SKIP, NOP, 0};
-  if (cop == B_OR && b == kByteMask) return {byte_step_t::SET, SETF, 0};
-  if (cop == B_XOR && b == kByteMask) return {byte_step_t::FILE, COMF, 0};
-  if (cop == B_AND && b == 0) return {byte_step_t::CLEAR, CLRF, 0};
-  if (cop == B_ADD && b == 1 && !carry) {
-    carry = true;
-    return {byte_step_t::FILE, INCF, 0};
-  }
-  if (cop == B_OR && set >= 0) return {byte_step_t::BIT, BSF, set};
-  if (cop == B_XOR && set >= 0) return {byte_step_t::BIT, BTG, set};
-  if (cop == B_AND && clear >= 0) return {byte_step_t::BIT, BCF, clear};
-  const cop_insts_t& insts = cop_insts(cop);
-  const InstType op = carry ? insts.next : insts.first;
-  carry = cop == B_ADD;
-  return {byte_step_t::THROUGH_W, op, static_cast<int32_t>(b)};
-}
-
-byte_step_t s_sub_step(uint32_t b, bool& borrow) {
-  if (b == 0 && !borrow) return {byte_step_t::SKIP, NOP, 0};
-  const bool pending = borrow;
-  borrow = true;
-  if (b == 1 && !pending) return {byte_step_t::FILE, DECF, 0};
-  return {byte_step_t::THROUGH_W, pending ? SUBWFB : SUBWF, static_cast<int32_t>(b)};
-}
-
-inst_t* s_make(const byte_step_t& step, sym_t* f, int32_t off, int32_t a) {
-  switch (step.form) {
-    case byte_step_t::CLEAR: return idurn_CLRF(f, off, a);
-    case byte_step_t::SET: return idurn_SETF(f, off, a);
-    case byte_step_t::BIT:
-      return step.op == BSF ? idurn_BSF(f, off, step.value, a)
-                            : step.op == BTG ? idurn_BTG(f, off, step.value, a) : idurn_BCF(f, off, step.value, a);
-    default: return idurn_opWF(step.op, f, off, DEST_F, a);
-  }
-}
-
 // Byte j of x gets the step, placed where x lies; a skipped byte still
 // steps FSR0 or TBLPTR so that the pointer ends where it started.
 void s_place(OcodeSeq& e, const byte_step_t& step, int32_t j, sym_t* x, int32_t xoff, uint8_t xbanked) {
@@ -111,14 +62,14 @@ void s_place(OcodeSeq& e, const byte_step_t& step, int32_t j, sym_t* x, int32_t 
   // The literal comes before the bank selection or the table read.
   if (step.form == byte_step_t::THROUGH_W) e.movlw(step.value);
   if (x == INDF0sym) {
-    e.inst(s_make(step, low ? POSTINC0sym : POSTDEC0sym, 0, ACCESS));
+    e.inst(step.make(low ? POSTINC0sym : POSTDEC0sym, 0, ACCESS));
   } else if (x == tblptr_deref()) {
-    if (step.form != byte_step_t::CLEAR && step.form != byte_step_t::SET) e.inst(idurn_TBLRD());
-    e.inst(s_make(step, TABLATsym, 0, ACCESS));
+    if (step.reads()) e.inst(idurn_TBLRD());
+    e.inst(step.make(TABLATsym, 0, ACCESS));
     e.inst(low ? idurn_TBLWTPOSTINC() : idurn_TBLWTPOSTDEC());
   } else {
     banksel_if(e, x, xoff, xbanked);
-    e.inst(s_make(step, x, xoff + j, access_bit(xbanked)));
+    e.inst(step.make(x, xoff + j, access_bit(xbanked)));
   }
 }
 
@@ -143,7 +94,7 @@ ocode_t* odurncop16A_Iconst(int32_t cop, sym_t* x, int32_t xoff, uint8_t xbanked
   OcodeSeq e(line, file);
   bool carry = false;
   for (int32_t j = 0; j <= kHighByte; ++j) {
-    const byte_step_t step = s_cop_step(cop, (word >> (8 * j)) & kByteMask, carry);
+    const byte_step_t step = odurnCopByteStep(cop, (word >> (8 * j)) & kByteMask, carry);
     s_place(e, step, j, x, xoff, xbanked);
   }
   return e.head();
@@ -155,7 +106,7 @@ ocode_t* odurnSUB16A_Iconst(sym_t* x, int32_t xoff, uint8_t xbanked, int32_t k, 
   OcodeSeq e(line, file);
   bool borrow = false;
   for (int32_t j = 0; j <= kHighByte; ++j) {
-    const byte_step_t step = s_sub_step((word >> (8 * j)) & kByteMask, borrow);
+    const byte_step_t step = odurnSubByteStep((word >> (8 * j)) & kByteMask, borrow);
     s_place(e, step, j, x, xoff, xbanked);
   }
   return e.head();

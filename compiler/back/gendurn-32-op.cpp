@@ -78,11 +78,6 @@ void s_division_arguments(OcodeSeq& e, int32_t n, const LongLocation& x, const L
   if (x.sym != a) s_move(e, n, a, x);
 }
 
-sym_t* s_divide_routine(uint8_t is_signed, int32_t n) {
-  if (n == 3) return is_signed ? FXD2424Ssym : FXD2424Usym;
-  return is_signed ? FXD3232Ssym : FXD3232Usym;
-}
-
 // One byte of a byte-wise 32-bit form: each access of a banked byte has
 // its own bank selection, odurnLoadW adding its own to W's source.
 void s_banksel(OcodeSeq& e, const LongLocation& p, int32_t i) {
@@ -170,7 +165,7 @@ ocode_t* odurnDIVLong(uint8_t is_signed, int32_t n, sym_t* asym, int32_t aoff, s
   s_check_operands(n, {x, y});
   OcodeSeq e(line, file);
   s_division_arguments(e, n, x, y);
-  s_call(e, s_divide_routine(is_signed, n));
+  s_call(e, odurnMathDivide(is_signed, n));
   return e.head();
 }
 
@@ -186,7 +181,7 @@ ocode_t* odurnMODLong(uint8_t is_signed, int32_t n, sym_t* asym, int32_t aoff, s
   OcodeSeq e(line, file);
   s_division_arguments(e, n, x, y);
   e.movff(odurnMathArgB(n), n - 1, TABLATsym, 0);
-  s_call(e, s_divide_routine(1, n));
+  s_call(e, odurnMathDivide(1, n));
   ocode_t* negation = odurnNegateLong(n, odurnMathRemainder(n), 0, ACCESS, line, file);
   int32_t over = 1;
   for (const ocode_t* oc = negation; oc; oc = oc->next) ++over;

@@ -32,6 +32,10 @@ sym_t* odurnMathRemainder(int32_t n) { return s_block(n, REMB2sym, REMB3sym); }
 
 sym_t* odurnMathProduct(int32_t n) { return s_block(n, AARGB5sym, AARGB7sym); }
 
+sym_t* odurnMathDivide(uint8_t is_signed, int32_t n) {
+  return is_signed ? s_block(n, FXD2424Ssym, FXD3232Ssym) : s_block(n, FXD2424Usym, FXD3232Usym);
+}
+
 bool odurnIsMathByte(const sym_t* sym) {
 #define MATH_BYTE(name, global) \
   if (sym == global) return true;
@@ -117,6 +121,30 @@ ocode_t* odurnNegateLong(int32_t n, sym_t* sym, int32_t off, int32_t a, int32_t 
   for (int32_t i = 1; i < n; ++i) {
     if (kind == LongOperand::FSR0) e.wf(MOVF, POSTDEC0sym, 0, DEST_F);
     if (kind == LongOperand::ROM) e.inst(idurn_TBLRDPOSTDEC());
+  }
+  return e.head();
+}
+
+ocode_t* odurnClearLong(int32_t n, sym_t* sym, int32_t off, int32_t a, int32_t line, const char* file) {
+  const LongLocation x{sym, off, a};
+  OcodeSeq e(line, file);
+  switch (x.kind()) {
+    case LongOperand::FSR0:
+      e.inst(idurn_CLRF(INDF0sym, 0, ACCESS));
+      for (int32_t i = 1; i < n; ++i) {
+        e.movlw(i);
+        e.inst(idurn_CLRF(PLUSW0sym, 0, ACCESS));
+      }
+      break;
+    case LongOperand::ROM:
+      e.inst(idurn_CLRF(TABLATsym, 0, ACCESS));
+      for (int32_t i = 0; i < n; ++i) e.inst(i < n - 1 ? idurn_TBLWTPOSTINC() : idurn_TBLWT());
+      for (int32_t i = 1; i < n; ++i) e.inst(idurn_TBLRDPOSTDEC());
+      break;
+    default:
+      if (x.a == BANKED) e.inst(idurn_BANKSEL(x.sym, x.off));
+      for (int32_t i = 0; i < n; ++i) e.inst(idurn_CLRF(x.sym, x.off + i, x.a));
+      break;
   }
   return e.head();
 }

@@ -121,3 +121,12 @@ ocode_t* odurncop32APtr(int32_t cop, sym_t* dsym, int32_t doff, sym_t* p, sym_t*
                         int32_t ya, int32_t line, const char* file);
 ocode_t* odurnSub32APtr(sym_t* dsym, int32_t doff, sym_t* p, sym_t* q, sym_t* ysym, int32_t yoff, int32_t ya,
                         int32_t line, const char* file);
+
+// x = 0, n bytes in place; a static location is selected once when banked.
+// A pointer is left on byte 0, where the value is read again.
+ocode_t* odurnClearLong(int32_t n, sym_t* sym, int32_t off, int32_t a, int32_t line, const char* file);
+
+// The library's division routine for n-byte values (n = 3 or 4), signed or
+// unsigned: the quotient at odurnMathArgA(n), the remainder at
+// odurnMathRemainder(n).
+sym_t* odurnMathDivide(uint8_t is_signed, int32_t n);

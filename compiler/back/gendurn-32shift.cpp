@@ -132,30 +132,6 @@ ocode_t* s_shift_by_w(const Place& x, int32_t n, bool left, bool is_signed, bool
   return e.head();
 }
 
-// x = 0 in place; a pointer is left on byte 0.
-ocode_t* s_clear(const Place& x, int32_t n, int32_t line, const char* file) {
-  OcodeSeq e(line, file);
-  switch (x.kind()) {
-    case LongOperand::FSR0:
-      e.inst(idurn_CLRF(INDF0sym, 0, ACCESS));
-      for (int32_t i = 1; i < n; ++i) {
-        e.movlw(i);
-        e.inst(idurn_CLRF(PLUSW0sym, 0, ACCESS));
-      }
-      break;
-    case LongOperand::ROM:
-      e.inst(idurn_CLRF(TABLATsym, 0, ACCESS));
-      for (int32_t i = 0; i < n; ++i) e.inst(i < n - 1 ? idurn_TBLWTPOSTINC() : idurn_TBLWT());
-      for (int32_t i = 1; i < n; ++i) e.inst(idurn_TBLRDPOSTDEC());
-      break;
-    default:
-      if (x.a == BANKED) e.inst(idurn_BANKSEL(x.sym, x.off));
-      for (int32_t i = 0; i < n; ++i) e.inst(idurn_CLRF(x.sym, x.off + i, x.a));
-      break;
-  }
-  return e.head();
-}
-
 // x <<= 8: every byte one place up, byte 0 cleared. A pointer is stepped
 // back to byte 0 over the steps the move made.
 ocode_t* s_left_by_byte(const Place& x, int32_t n, int32_t line, const char* file) {
@@ -234,7 +210,7 @@ ocode_t* odurnSHLLongA_Iconst(int32_t n, sym_t* xsym, int32_t xoff, int32_t xa, 
   const Place x{xsym, xoff, xa};
   const uint32_t width = static_cast<uint32_t>(BYTE_BITS * n);
   if (k == 0) return nullptr;
-  if (k >= width) return s_clear(x, n, line, file);
+  if (k >= width) return odurnClearLong(n, x.sym, x.off, x.a, line, file);
   if (k == 1) {
     OcodeSeq e(line, file);
     if (x.kind() == LongOperand::STATIC && x.a == BANKED) e.inst(idurn_BANKSEL(x.sym, x.off));
@@ -252,7 +228,7 @@ ocode_t* odurnSHRLongA_Iconst(uint8_t is_signed, int32_t n, sym_t* xsym, int32_t
   if (k == 0) return nullptr;
   if (k >= width) {
     // Every bit becomes the sign, as after a shift by width - 1.
-    if (!is_signed) return s_clear(x, n, line, file);
+    if (!is_signed) return odurnClearLong(n, x.sym, x.off, x.a, line, file);
     k = width - 1;
   }
   if (k == 1) {
@@ -290,4 +266,48 @@ ocode_t* odurnSHLLong(int32_t n, sym_t* dsym, int32_t doff, int32_t da, sym_t* x
 ocode_t* odurnSHRLong(int32_t n, uint8_t is_signed, sym_t* dsym, int32_t doff, int32_t da, sym_t* xsym,
                       int32_t xoff, sym_t* csym, int32_t coff, int32_t ca, int32_t line, const char* file) {
   return s_shift_into(n, false, is_signed, {dsym, doff, da}, xsym, xoff, csym, coff, ca, line, file);
+}
+
+namespace {
+
+// Four bytes that need not lie together, lowest first, shifted as one
+// 32-bit value by k; no bank is selected. Counts of 32 and more give 0.
+ocode_t* s_shift_bytes(const Place (&bytes)[4], bool left, uint32_t k, int32_t line, const char* file) {
+  constexpr uint32_t kWidth = 32;
+  if (k == 0) return nullptr;
+  OcodeSeq e(line, file);
+  if (k >= kWidth) {
+    for (const Place& b : bytes) e.inst(idurn_CLRF(b.sym, b.off, b.a));
+    return e.head();
+  }
+  if (k > 1) e.movlw(static_cast<int32_t>(k));
+  OcodeSeq pass(line, file);
+  s_clear_carry(pass);
+  for (int32_t i = 0; i < 4; ++i) {
+    const Place& b = bytes[left ? i : 3 - i];
+    pass.wf(left ? RLCF : RRCF, b.sym, b.off, DEST_F, b.a);
+  }
+  const int32_t back = s_length(pass.head()) + 1;
+  e.add(pass.head());
+  if (k > 1) {
+    e.wf(DECF, WREGsym, 0, DEST_F);
+    e.add(objBNZLiteral(-back, line, file));
+  }
+  return e.head();
+}
+
+}  // namespace
+
+ocode_t* odurnSHL32InPlaceByConst(sym_t* s0, int32_t o0, int32_t a0, sym_t* s1, int32_t o1, int32_t a1, sym_t* s2,
+                                  int32_t o2, int32_t a2, sym_t* s3, int32_t o3, int32_t a3, uint32_t k,
+                                  int32_t line, const char* file) {
+  const Place bytes[4] = {{s0, o0, a0}, {s1, o1, a1}, {s2, o2, a2}, {s3, o3, a3}};
+  return s_shift_bytes(bytes, true, k, line, file);
+}
+
+ocode_t* odurnSHR32InPlaceByConst(sym_t* s0, int32_t o0, int32_t a0, sym_t* s1, int32_t o1, int32_t a1, sym_t* s2,
+                                  int32_t o2, int32_t a2, sym_t* s3, int32_t o3, int32_t a3, uint32_t k,
+                                  int32_t line, const char* file) {
+  const Place bytes[4] = {{s0, o0, a0}, {s1, o1, a1}, {s2, o2, a2}, {s3, o3, a3}};
+  return s_shift_bytes(bytes, false, k, line, file);
 }

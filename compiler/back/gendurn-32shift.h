@@ -30,3 +30,13 @@ ocode_t* odurnSHLLong(int32_t n, sym_t* dsym, int32_t doff, int32_t da, sym_t* x
                       int32_t coff, int32_t ca, int32_t line, const char* file);
 ocode_t* odurnSHRLong(int32_t n, uint8_t is_signed, sym_t* dsym, int32_t doff, int32_t da, sym_t* xsym,
                       int32_t xoff, sym_t* csym, int32_t coff, int32_t ca, int32_t line, const char* file);
+
+// A 32-bit value whose four bytes b0 (lowest) .. b3 are given one by one,
+// each (symbol, offset, access bit), shifted in place by k: left, or right
+// as an unsigned value. No bank is selected; counts of 32 and more give 0.
+ocode_t* odurnSHL32InPlaceByConst(sym_t* s0, int32_t o0, int32_t a0, sym_t* s1, int32_t o1, int32_t a1, sym_t* s2,
+                                  int32_t o2, int32_t a2, sym_t* s3, int32_t o3, int32_t a3, uint32_t k,
+                                  int32_t line, const char* file);
+ocode_t* odurnSHR32InPlaceByConst(sym_t* s0, int32_t o0, int32_t a0, sym_t* s1, int32_t o1, int32_t a1, sym_t* s2,
+                                  int32_t o2, int32_t a2, sym_t* s3, int32_t o3, int32_t a3, uint32_t k,
+                                  int32_t line, const char* file);

@@ -3,6 +3,7 @@
 // register symbols, and element lists rendered one line per instruction
 // for comparison with hand-written expectations.
 #include <cctype>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -99,4 +100,11 @@ class Gen : public Back {
   }
 
   using Lines = std::vector<std::string>;
+
+  // The parts one after the other, as the sequences that call others build them.
+  static Lines join(std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  }
 };

@@ -106,3 +106,49 @@ INSTANTIATE_TEST_SUITE_P(WidthsAndPlaces, ShiftRun,
                          });
 
 }  // namespace
+
+namespace {
+
+// A 32-bit value kept in four bytes apart, shifted as one by a constant.
+using SeparateBytesRun = Gen;
+
+TEST_F(SeparateBytesRun, ShiftsMatchUnsignedCShifts) {
+  const uint32_t value = 0x81A5C3F1u;
+  AsmText text;
+  std::string code, data = "acs udata_acs\nbytes res 12\nout udata\n", globals;
+  struct Case {
+    std::string name;
+    uint32_t expected;
+  };
+  std::vector<Case> cases;
+  sym_t* bytes = sym("bytes");
+  // Byte i at bytes+3i: no two of them side by side.
+  for (bool left : {true, false}) {
+    for (uint32_t k : {0u, 1u, 2u, 7u, 8u, 31u, 32u, 255u}) {
+      const std::string name = "r" + std::to_string(cases.size());
+      cases.push_back({name, k >= 32 ? 0 : left ? value << k : value >> k});
+      data += name + " res 4\n";
+      globals += "        global " + name + "\n";
+      for (int32_t i = 0; i < 4; ++i)
+        code += "        movlw " + hex(value >> (8 * i) & 0xFF) + "\n        movwf bytes+" + std::to_string(3 * i) +
+                ", 0\n";
+      auto shift = left ? odurnSHL32InPlaceByConst : odurnSHR32InPlaceByConst;
+      code += text.render(shift(bytes, 0, ACCESS, bytes, 3, ACCESS, bytes, 6, ACCESS, bytes, 9, ACCESS, k, 1, "t.c"),
+                          name + "_");
+      for (int32_t i = 0; i < 4; ++i)
+        code += "        movff bytes+" + std::to_string(3 * i) + ", " + name + "+" + std::to_string(i) + "\n";
+    }
+  }
+  auto own = [](const std::string& name) {
+    return name == "bytes" || (name[0] == 'r' && name.find_first_not_of("0123456789", 1) == std::string::npos);
+  };
+  sim::Harness harness;
+  ASSERT_TRUE(buildAndRun(harness, sequenceProgram(text, own, globals, data, code)));
+  for (const Case& c : cases) {
+    uint64_t got = 0;
+    ASSERT_TRUE(harness.read(c.name, 4, got)) << c.name;
+    EXPECT_EQ(got, c.expected) << c.name;
+  }
+}
+
+}  // namespace

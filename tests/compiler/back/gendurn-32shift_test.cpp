@@ -9,12 +9,6 @@ namespace {
 using Shift = Gen;
 using Lines = std::vector<std::string>;
 
-Lines join(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
-
 TEST_F(Shift, StaticValues) {
   sym_t* x = sym("x");
   sym_t* c = sym("c");

@@ -25,12 +25,6 @@ const Lines kOne = {"clrf BARGB2, 0", "clrf BARGB2+1, 0", "clrf BARGB2+2, 0", "m
 const Lines kWrites = {"movff AARGB2+3, TABLAT", "tblwtpostdec", "movff AARGB2+2, TABLAT", "tblwtpostdec",
                             "movff AARGB2+1, TABLAT", "tblwtpostdec", "movff AARGB2, TABLAT", "tblwt"};
 
-Lines join(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
-
 int32_t length(const ocode_t* list) {
   int32_t n = 0;
   for (; list; list = list->next) ++n;

@@ -40,11 +40,6 @@ class Temps : public Gen {
     }
     return lines;
   }
-  static Lines join(std::initializer_list<Lines> parts) {
-    Lines all;
-    for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-  }
   static const section_t* section(const char* name) {
     for (auto* s = static_cast<section_t*>(list_first(section_set)); s; s = static_cast<section_t*>(list_next(s)))
       if (std::strcmp(s->name, name) == 0) return s;

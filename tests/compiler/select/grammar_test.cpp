@@ -56,8 +56,21 @@ const struct Family {
     {"16-bit stores (299-364, 367-398)",
      {98, 0, 0, {{"wregZE", 10}, {"s16ram8", 4}, {"v16ram8", 7}, {"v16ram16", 7}, {"v16stk0", 11}, {"v16stk", 11},
                  {"rv16fsr0", 7}, {"rv16tblptr", 7}, {"gcnst", 6}, {"icnst", 24}, {"stmt", 4}}}},
-    // Each value place has one sequencing rule, and so has a statement.
-    {"statement sequencing (16-68)", {53, 0, 0, {{"wreg", 1}, {"s8ram8", 1}, {"s16ram8", 1}, {"s24ram8", 1}, {"s32ram8", 1}, {"v8ram8", 1}, {"v16ram8", 1}, {"v24ram8", 1}, {"v32ram8", 1}, {"vXram8", 1}, {"v8ram16", 1}, {"v16ram16", 1}, {"v24ram16", 1}, {"v32ram16", 1}, {"vXram16", 1}, {"v8rom16", 1}, {"v16rom16", 1}, {"v24rom16", 1}, {"v32rom16", 1}, {"vXrom16", 1}, {"v8rom24", 1}, {"v16rom24", 1}, {"v24rom24", 1}, {"v32rom24", 1}, {"vXrom24", 1}, {"v8stk0", 1}, {"v16stk0", 1}, {"v8stk", 1}, {"v16stk", 1}, {"v24stk", 1}, {"v32stk", 1}, {"vXstk", 1}, {"rv8fsr0", 1}, {"rv16fsr0", 1}, {"rv24fsr0", 1}, {"rv32fsr0", 1}, {"rvXfsr0", 1}, {"rv8tblptr", 1}, {"rv16tblptr", 1}, {"rv24tblptr", 1}, {"rv32tblptr", 1}, {"rvXtblptr", 1}, {"rvstructfsr0", 1}, {"rvstructtblptr", 1}, {"icnst", 1}, {"gcnst", 1}, {"pram8", 1}, {"pram16", 1}, {"pstk0", 1}, {"pstk", 1}, {"prom16", 1}, {"prom24", 1}, {"stmt", 1}}}},
+    // Statement sequencing: each value place has one rule, and so has a
+    // statement. 24-bit, 32-bit and aggregate assignment: no chain rules.
+    {"statement sequencing, 24-bit, 32-bit and aggregate assignment (16-68, 399-489)",
+     {144,
+      0,
+      0,
+      {{"wreg", 1}, {"s8ram8", 1}, {"s16ram8", 1}, {"s24ram8", 4}, {"s32ram8", 4}, {"v8ram8", 1}, {"v16ram8", 1},
+       {"v24ram8", 7}, {"v32ram8", 7}, {"vXram8", 10}, {"v8ram16", 1}, {"v16ram16", 1}, {"v24ram16", 7},
+       {"v32ram16", 7}, {"vXram16", 7}, {"v8rom16", 1}, {"v16rom16", 1}, {"v24rom16", 1}, {"v32rom16", 1},
+       {"vXrom16", 1}, {"v8rom24", 1}, {"v16rom24", 1}, {"v24rom24", 1}, {"v32rom24", 1}, {"vXrom24", 1},
+       {"v8stk0", 1}, {"v16stk0", 1}, {"v8stk", 1}, {"v16stk", 1}, {"v24stk", 10}, {"v32stk", 10}, {"vXstk", 9},
+       {"rv8fsr0", 1}, {"rv16fsr0", 1}, {"rv24fsr0", 1}, {"rv32fsr0", 1}, {"rvXfsr0", 1}, {"rv8tblptr", 1},
+       {"rv16tblptr", 1}, {"rv24tblptr", 1}, {"rv32tblptr", 1}, {"rvXtblptr", 1}, {"rvstructfsr0", 1},
+       {"rvstructtblptr", 1}, {"icnst", 1}, {"gcnst", 17}, {"pram8", 1}, {"pram16", 1}, {"pstk0", 1}, {"pstk", 1},
+       {"prom16", 1}, {"prom24", 1}, {"stmt", 4}, {"v32stk0", 1}}}},
 };
 
 class Grammar : public ::testing::Test {
@@ -108,6 +121,9 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       {"values, moves, constants and conversions", {{69, 211}, {490, 588}}, 33, 0},
       // 220 and 233 hand the destination to a source that computes into it.
       {"byte assignment", {{212, 298}, {365, 365}}, 0, 2},
+      // Sources computed into the destination (403, 409, 432, 441, 465, 470)
+      // or into a temporary (474, 481, 486).
+      {"sequencing, 24-bit, 32-bit and aggregate assignment", {{16, 68}, {399, 489}}, 0, 9},
   };
   for (const auto& f : kFamilies) {
     int pass0 = 0, pass1 = 0;
