@@ -4,11 +4,9 @@
 #include "compiler/back/ocodeseq.h"
 #include "platform/assert.h"
 
-sym_t* odurnRomOperand() { return reinterpret_cast<sym_t*>(&TBLPTRDEREFsym); }
-
 LongOperand odurnLongOperandKind(const sym_t* sym) {
   if (sym == INDF0sym) return LongOperand::FSR0;
-  if (sym == odurnRomOperand()) return LongOperand::ROM;
+  if (sym == tblptr_deref()) return LongOperand::ROM;
   if (sym == INDF2sym) return LongOperand::FRAME;
   return LongOperand::STATIC;
 }

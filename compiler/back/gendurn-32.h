@@ -8,7 +8,7 @@
 // - static: the file registers sym+off+i, banked when the access bit is 1;
 // - through FSR0 (the symbol is INDF0sym): RAM at FSR0, which points at
 //   byte 0 when a sequence starts; offset and access bit are not used;
-// - in program memory (the symbol is odurnRomOperand()): the bytes at
+// - in program memory (the symbol is tblptr_deref() (gendurn.h)): the bytes at
 //   TBLPTR, read and written through TABLAT.
 // A sequence takes at most one operand through FSR0 and at most one
 // through TBLPTR.
@@ -19,8 +19,6 @@ struct sym_t;
 
 enum class LongOperand { STATIC, FSR0, ROM, FRAME };
 
-// The sentinel symbol of an operand in program memory at TBLPTR.
-sym_t* odurnRomOperand();
 // How byte i of an operand is reached. FRAME (INDF2sym, a frame slot of the
 // current function) is accepted only as the source of odurnMOVLong.
 LongOperand odurnLongOperandKind(const sym_t* sym);

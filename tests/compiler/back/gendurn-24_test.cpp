@@ -2,6 +2,7 @@
 
 #include "compiler/back/gendurn-24.h"
 #include "compiler/back/gendurn-32.h"
+#include "compiler/back/gendurn.h"
 #include "tests/compiler/back/gen_fixture.h"
 
 namespace {
@@ -43,12 +44,12 @@ TEST_F(Compare, OrderedComparisonsOfTwoValues) {
                    "btfbc WREG, 7, 0, 3", "rlcf PRODL, 0, 0", "bra L", "movf POSTINC0, 0, 0", "movlb high(a+1)",
                    "subwf a+1, 0, 1", "movf POSTINC0, 0, 0", "movlb high(a+1)", "subwfb a+2, 0, 1",
                    "movf POSTINC0, 0, 0", "movlb high(a+1)", "subwfb a+3, 0, 1", "L:"}));
-  EXPECT_EQ(lines(odurnCompareLong(0, 3, odurnRomOperand(), 0, 0, b, 0, 0, 1, "t.c")),
+  EXPECT_EQ(lines(odurnCompareLong(0, 3, tblptr_deref(), 0, 0, b, 0, 0, 1, "t.c")),
             (Lines{"movf b, 0, 0", "tblrdpostinc", "subwf TABLAT, 0, 0", "movf b+1, 0, 0", "tblrdpostinc",
                    "subwfb TABLAT, 0, 0", "movf b+2, 0, 0", "tblrdpostinc", "subwfb TABLAT, 0, 0", "L:"}));
   // Signed comparisons take no operand in program memory.
-  EXPECT_DEATH(odurnCompareLong(1, 3, odurnRomOperand(), 0, 0, b, 0, 0, 1, "t.c"), "");
-  EXPECT_DEATH(odurnCompareLong(1, 3, a, 0, 0, odurnRomOperand(), 0, 0, 1, "t.c"), "");
+  EXPECT_DEATH(odurnCompareLong(1, 3, tblptr_deref(), 0, 0, b, 0, 0, 1, "t.c"), "");
+  EXPECT_DEATH(odurnCompareLong(1, 3, a, 0, 0, tblptr_deref(), 0, 0, 1, "t.c"), "");
 }
 
 TEST_F(Compare, ComparisonsWithConstants) {
@@ -57,7 +58,7 @@ TEST_F(Compare, ComparisonsWithConstants) {
             (Lines{"movlw 5", "bsf STATUS, 0, 0", "subfwb x, 0, 0", "movlw 0", "subfwb x+1, 0, 0", "movlw 0",
                    "subfwb x+2, 0, 0", "L:"}));
   // Program memory: the table read follows the MOVLW and the BSF.
-  EXPECT_EQ(lines(odurnCompareLong_Iconst2(0, 3, odurnRomOperand(), 0, 0, 0x010203, 1, "t.c")),
+  EXPECT_EQ(lines(odurnCompareLong_Iconst2(0, 3, tblptr_deref(), 0, 0, 0x010203, 1, "t.c")),
             (Lines{"movlw 3", "bsf STATUS, 0, 0", "tblrdpostinc", "subfwb TABLAT, 0, 0", "movlw 2", "tblrdpostinc",
                    "subfwb TABLAT, 0, 0", "movlw 1", "tblrdpostinc", "subfwb TABLAT, 0, 0", "L:"}));
   EXPECT_EQ(lines(odurnCompareLong_Iconst2(1, 3, INDF0sym, 0, 0, 0x7FFFFF, 1, "t.c")),
@@ -102,7 +103,7 @@ TEST_F(Compare, EqualityBranchesAfterEveryByte) {
             (Lines{"movf a, 0, 0", "movlb high(b)", "xorwf b, 0, 1", "bnz L", "movf a+1, 0, 0", "movlb high(b)",
                    "xorwf b+1, 0, 1", "bnz L", "movf a+2, 0, 0", "movlb high(b)", "xorwf b+2, 0, 1", "bnz L",
                    "L:"}));
-  EXPECT_EQ(lines(odurnEqual(3, INDF0sym, 0, 0, odurnRomOperand(), 0, 0, 1, "t.c")),
+  EXPECT_EQ(lines(odurnEqual(3, INDF0sym, 0, 0, tblptr_deref(), 0, 0, 1, "t.c")),
             (Lines{"movf POSTINC0, 0, 0", "tblrdpostinc", "xorwf TABLAT, 0, 0", "bnz L", "movf POSTINC0, 0, 0",
                    "tblrdpostinc", "xorwf TABLAT, 0, 0", "bnz L", "movf POSTINC0, 0, 0", "tblrdpostinc",
                    "xorwf TABLAT, 0, 0", "bnz L", "L:"}));
@@ -119,7 +120,7 @@ TEST_F(Compare, EqualityWithAConstantBranchesBetweenBytes) {
             (Lines{"movlb high(x)", "movf x, 0, 1", "bnz L", "movlw 1", "xorwf x+1, 0, 1", "bnz L", "movf x+2, 0, 1",
                    "L:"}));
   const gcnst_t minus2{GCNST_INT, {-2}, 0};
-  EXPECT_EQ(lines(odurnEqual_Gconst(4, odurnRomOperand(), 0, 0, minus2, 1, "t.c")),
+  EXPECT_EQ(lines(odurnEqual_Gconst(4, tblptr_deref(), 0, 0, minus2, 1, "t.c")),
             (Lines{"movlw 254", "tblrdpostinc", "xorwf TABLAT, 0, 0", "bnz L", "setf WREG, 0", "tblrdpostinc",
                    "xorwf TABLAT, 0, 0", "bnz L", "setf WREG, 0", "tblrdpostinc", "xorwf TABLAT, 0, 0", "bnz L",
                    "setf WREG, 0", "tblrdpostinc", "xorwf TABLAT, 0, 0", "L:"}));

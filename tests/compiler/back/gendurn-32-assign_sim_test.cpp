@@ -11,6 +11,7 @@
 #include "compiler/back/gendurn-16.h"
 #include "compiler/back/gendurn-32-assign.h"
 #include "compiler/back/gendurn-32.h"
+#include "compiler/back/gendurn.h"
 #include "compiler/back/ocodeseq.h"
 #include "compiler/front/copcodes.h"
 #include "tests/compiler/back/asmtext.h"
@@ -115,7 +116,7 @@ class AssignRun : public Gen {
       case Y_FRAME0: return {INDF2sym, 0, ACCESS};
       case Y_FRAME: return {INDF2sym, kFrameOffset, ACCESS};
       case Y_FSR0: return {INDF0sym, 0, ACCESS};
-      case Y_ROM: return {odurnRomOperand(), 0, ACCESS};
+      case Y_ROM: return {tblptr_deref(), 0, ACCESS};
       case Y_ARG_A: return {odurnMathArgA(n), 0, ACCESS};
       default: return {odurnMathArgB(n), 0, ACCESS};
     }
@@ -162,7 +163,7 @@ class AssignRun : public Gen {
       env.x = where == ACCESS_BANK   ? LongLocation{sym("xa"), 0, ACCESS}
               : where == OTHER_BANK  ? LongLocation{sym("xb"), 0, BANKED}
               : where == THROUGH_FSR0 ? LongLocation{INDF0sym, 0, ACCESS}
-                                      : LongLocation{odurnRomOperand(), 0, ACCESS};
+                                      : LongLocation{tblptr_deref(), 0, ACCESS};
       env.r = c.copy ? LongLocation{sym(rhome.c_str()), 0, where == ACCESS_BANK ? ACCESS : BANKED}
                      : LongLocation{nullptr, 0, ACCESS};
       env.y = y_place(c.yplace, n);

@@ -6,6 +6,7 @@
 #include "compiler/back/gendurn-32-assign.h"
 #include "compiler/back/gendurn-32.h"
 #include "compiler/back/gendurn-32shift.h"
+#include "compiler/back/gendurn.h"
 #include "compiler/front/copcodes.h"
 #include "tests/compiler/back/gen_fixture.h"
 
@@ -18,7 +19,7 @@ Lines call(const std::string& routine) { return {"call " + routine + ", 0", "wor
 
 TEST_F(Assign, ConstantBytesTakeTheFirstFittingForm) {
   sym_t* x = sym("x");
-  sym_t* rom = odurnRomOperand();
+  sym_t* rom = tblptr_deref();
   const struct {
     const char* name;
     int32_t cop;
@@ -84,7 +85,7 @@ TEST_F(Assign, CopiesOfTheNewBytes) {
   EXPECT_EQ(render(odurncopLongA_Iconst(B_OR, 3, r, 2, 1, INDF0sym, 0, 0, 0xFF0000, 1, "t.c")),
             (Lines{"movff POSTINC0, r+2", "movff POSTINC0, r+3", "movlb high(r+2)", "setf r+4, 1",
                    "setf POSTINC0, 0"}));
-  EXPECT_EQ(render(odurncopLongA_Iconst(B_AND, 3, r, 0, 0, odurnRomOperand(), 0, 0, 0xFFFF00, 1, "t.c")),
+  EXPECT_EQ(render(odurncopLongA_Iconst(B_AND, 3, r, 0, 0, tblptr_deref(), 0, 0, 0xFFFF00, 1, "t.c")),
             (Lines{"clrf r, 0", "clrf TABLAT, 0", "tblwtpostinc", "tblrdpostinc", "movff TABLAT, r+1", "tblrdpostinc",
                    "movff TABLAT, r+2"}));
   EXPECT_EQ(render(odurnSUBLongA_Iconst(3, r, 0, x, 0, 1, 1, 1, "t.c")),
@@ -109,11 +110,11 @@ TEST_F(Assign, VariableOperandByPlace) {
   EXPECT_EQ(render(odurnSUBLongA(3, nullptr, 0, x, 0, 0, INDF0sym, 0, 0, 1, "t.c")),
             (Lines{"movf POSTINC0, 0, 0", "subwf x, 1, 0", "movf POSTINC0, 0, 0", "subwfb x+1, 1, 0",
                    "movf POSTINC0, 0, 0", "subwfb x+2, 1, 0"}));
-  EXPECT_EQ(render(odurncopLongA(B_AND, 3, nullptr, 0, x, 0, 0, odurnRomOperand(), 0, 0, 1, "t.c")),
+  EXPECT_EQ(render(odurncopLongA(B_AND, 3, nullptr, 0, x, 0, 0, tblptr_deref(), 0, 0, 1, "t.c")),
             (Lines{"tblrdpostinc", "movf TABLAT, 0, 0", "andwf x, 1, 0", "tblrdpostinc", "movf TABLAT, 0, 0",
                    "andwf x+1, 1, 0", "tblrdpostinc", "movf TABLAT, 0, 0", "andwf x+2, 1, 0"}));
   // x in program memory, y a frame slot, with a copy.
-  EXPECT_EQ(render(odurncopLongA(B_OR, 3, r, 0, odurnRomOperand(), 0, 0, INDF2sym, 0, 0, 1, "t.c")),
+  EXPECT_EQ(render(odurncopLongA(B_OR, 3, r, 0, tblptr_deref(), 0, 0, INDF2sym, 0, 0, 1, "t.c")),
             (Lines{"movf INDF2, 0, 0", "tblrd", "iorwf TABLAT, 1, 0", "tblwtpostinc", "movff TABLAT, r", "movlw 1",
                    "movf PLUSW2, 0, 0", "tblrd", "iorwf TABLAT, 1, 0", "tblwtpostinc", "movff TABLAT, r+1",
                    "movlw 2", "movf PLUSW2, 0, 0", "tblrd", "iorwf TABLAT, 1, 0", "tblwtpostinc",
@@ -124,7 +125,7 @@ TEST_F(Assign, VariableOperandByPlace) {
                    "movf y+2, 0, 0", "subwfb POSTINC0, 1, 0"}));
   // One operand at most through each pointer, and y through one only for
   // a static x.
-  EXPECT_DEATH(odurncopLongA(B_ADD, 3, nullptr, 0, INDF0sym, 0, 0, odurnRomOperand(), 0, 0, 1, "t.c"), "");
+  EXPECT_DEATH(odurncopLongA(B_ADD, 3, nullptr, 0, INDF0sym, 0, 0, tblptr_deref(), 0, 0, 1, "t.c"), "");
   EXPECT_DEATH(odurnMULLongA(3, INDF0sym, 0, INDF0sym, 0, 1, "t.c"), "");
 }
 
@@ -168,7 +169,7 @@ TEST_F(Assign, LibraryMultiplicationAndDivision) {
             join({{"movff x, BARGB3", "movff x+1, BARGB3+1", "movff x+2, BARGB3+2", "movff x+3, BARGB3+3"},
                   call("FXM3232"),
                   {"movff AARGB7, x", "movff AARGB7+1, x+1", "movff AARGB7+2, x+2", "movff AARGB7+3, x+3"}}));
-  EXPECT_EQ(render(odurnDIVLongA(0, 3, odurnRomOperand(), 0, y, 0, 1, "t.c")),
+  EXPECT_EQ(render(odurnDIVLongA(0, 3, tblptr_deref(), 0, y, 0, 1, "t.c")),
             join({{"movff y, BARGB2", "movff y+1, BARGB2+1", "movff y+2, BARGB2+2", "tblrdpostinc",
                    "movff TABLAT, AARGB2", "tblrdpostinc", "movff TABLAT, AARGB2+1", "tblrd",
                    "movff TABLAT, AARGB2+2"},
@@ -209,7 +210,7 @@ TEST_F(Assign, RemainderSignKinds) {
   EXPECT_EQ(four[7], "btfbc TABLAT, 7, 0, 10");
   EXPECT_EQ(four[17], "movff REMB3, x");
   // A divisor in program memory leaves its top byte in TABLAT itself.
-  EXPECT_EQ(render(odurnMODLongA(1, 3, MOD_SIGN_TESTED, x, 0, odurnRomOperand(), 0, 1, "t.c")),
+  EXPECT_EQ(render(odurnMODLongA(1, 3, MOD_SIGN_TESTED, x, 0, tblptr_deref(), 0, 1, "t.c")),
             join({{"tblrdpostinc", "movff TABLAT, BARGB2", "tblrdpostinc", "movff TABLAT, BARGB2+1", "tblrdpostinc",
                    "movff TABLAT, BARGB2+2"},
                   fetch, call("FXD2424S"), {"btfbc TABLAT, 7, 0, 8"}, negation, back}));
@@ -254,7 +255,7 @@ TEST_F(Assign, RemainderByAConstant) {
   EXPECT_EQ(render(odurnMODLongA_Iconst(0, 3, r, 0, 1, INDF0sym, 0, 0, 0x8000, 1, "t.c")),
             (Lines{"movff POSTINC0, r", "bcf INDF0, 7, 0", "movff POSTINC0, r+1", "clrf POSTINC0, 0",
                    "movlb high(r)", "clrf r+2, 1"}));
-  EXPECT_EQ(render(odurnMODLongA_Iconst(0, 3, r, 0, 0, odurnRomOperand(), 0, 0, 0x40, 1, "t.c")),
+  EXPECT_EQ(render(odurnMODLongA_Iconst(0, 3, r, 0, 0, tblptr_deref(), 0, 0, 0x40, 1, "t.c")),
             (Lines{"tblrd", "movlw 63", "andwf TABLAT, 1, 0", "tblwtpostinc", "movff TABLAT, r", "clrf TABLAT, 0",
                    "tblwtpostinc", "clrf r+1, 0", "clrf TABLAT, 0", "tblwtpostinc", "clrf r+2, 0"}));
   EXPECT_EQ(render(odurnMODLongA_Iconst(0, 4, nullptr, 0, 0, x, 0, 1, 0x80, 1, "t.c")),

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "compiler/back/gendurn-32.h"
+#include "compiler/back/gendurn.h"
 #include "compiler/back/ocodeseq.h"
 #include "compiler/front/copcodes.h"
 #include "tests/compiler/back/asmtext.h"
@@ -79,7 +80,7 @@ class LongOpRun : public Gen {
         rom += name + " data " + hex(v & 0xFFFF) + ", " + hex(v >> 16) + "\n";
         roms_.insert(name);
         code += text_.render(odurnLoadAddressF(3, TBLPTRLsym, 0, ACCESS, sym(name.c_str()), 0, 1, "t.c"), tag + r);
-        return {odurnRomOperand(), 0, ACCESS};
+        return {tblptr_deref(), 0, ACCESS};
       }
       case FRAME: {
         // x at slot 0, y at slot 4 of a frame at `fr`.

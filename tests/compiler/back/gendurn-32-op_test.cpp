@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "compiler/back/gendurn-32.h"
+#include "compiler/back/gendurn.h"
 #include "compiler/front/copcodes.h"
 #include "tests/compiler/back/gen_fixture.h"
 
@@ -25,7 +26,7 @@ TEST_F(LongOp, CommutativeOperationsCarryFromByteToByte) {
                    "movf POSTINC0, 0, 0", "movlb high(b+1)", "andwf b+1, 0, 1", "movlb high(d+3)", "movwf d+3, 1",
                    "movf POSTINC0, 0, 0", "movlb high(b+2)", "andwf b+2, 0, 1", "movlb high(d+4)", "movwf d+4, 1",
                    "movf POSTINC0, 0, 0", "movlb high(b+3)", "andwf b+3, 0, 1", "movlb high(d+5)", "movwf d+5, 1"}));
-  EXPECT_EQ(render(odurncopLong(B_OR, 3, INDF0sym, 0, 0, a, 0, 0, odurnRomOperand(), 0, 0, 1, "t.c")),
+  EXPECT_EQ(render(odurncopLong(B_OR, 3, INDF0sym, 0, 0, a, 0, 0, tblptr_deref(), 0, 0, 1, "t.c")),
             (Lines{"movf a, 0, 0", "tblrdpostinc", "iorwf TABLAT, 0, 0", "movwf POSTINC0, 0", "movf a+1, 0, 0",
                    "tblrdpostinc", "iorwf TABLAT, 0, 0", "movwf POSTINC0, 0", "movf a+2, 0, 0", "tblrdpostinc",
                    "iorwf TABLAT, 0, 0", "movwf POSTINC0, 0"}));
@@ -38,7 +39,7 @@ TEST_F(LongOp, CommutativeOperationsCarryFromByteToByte) {
 // its bytes from the old address; subtraction as well as the cops.
 TEST_F(LongOp, TablePointerDestinationIsSetAfterTheLastRead) {
   sym_t* a = sym("a");
-  sym_t* rom = odurnRomOperand();
+  sym_t* rom = tblptr_deref();
   const Lines tail = {"movwf PRODL, 0", "movwf PRODL+1, 0", "movwf TBLPTRL+2, 0", "movff PRODL+1, TBLPTRL+1",
                       "movff PRODL, TBLPTRL"};
   EXPECT_EQ(render(odurncopLong(B_ADD, 3, TBLPTRLsym, 0, 0, rom, 0, 0, a, 0, 0, 1, "t.c")),
@@ -55,7 +56,7 @@ TEST_F(LongOp, TablePointerDestinationIsSetAfterTheLastRead) {
 TEST_F(LongOp, SubtractionReadsTheSubtrahendFirst) {
   sym_t* a = sym("a");
   sym_t* b = sym("b");
-  EXPECT_EQ(render(odurnSUBLong(3, odurnRomOperand(), 0, 0, a, 0, 1, b, 0, 0, 1, "t.c")),
+  EXPECT_EQ(render(odurnSUBLong(3, tblptr_deref(), 0, 0, a, 0, 1, b, 0, 0, 1, "t.c")),
             (Lines{"movf b, 0, 0", "movlb high(a)", "subwf a, 0, 1", "movwf TABLAT, 0", "tblwtpostinc",
                    "movf b+1, 0, 0", "movlb high(a+1)", "subwfb a+1, 0, 1", "movwf TABLAT, 0", "tblwtpostinc",
                    "movf b+2, 0, 0", "movlb high(a+2)", "subwfb a+2, 0, 1", "movwf TABLAT, 0", "tblwtpostinc"}));

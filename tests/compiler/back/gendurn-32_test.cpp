@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "compiler/back/gendurn-32.h"
+#include "compiler/back/gendurn.h"
 #include "tests/compiler/back/gen_fixture.h"
 
 namespace {
@@ -9,7 +10,7 @@ using Long = Gen;
 
 TEST_F(Long, OperandKindsAndLibraryBlocks) {
   EXPECT_EQ(odurnLongOperandKind(INDF0sym), LongOperand::FSR0);
-  EXPECT_EQ(odurnLongOperandKind(odurnRomOperand()), LongOperand::ROM);
+  EXPECT_EQ(odurnLongOperandKind(tblptr_deref()), LongOperand::ROM);
   EXPECT_EQ(odurnLongOperandKind(INDF2sym), LongOperand::FRAME);
   EXPECT_EQ(odurnLongOperandKind(sym("x")), LongOperand::STATIC);
   EXPECT_EQ(odurnLongOperandKind(WREGsym), LongOperand::STATIC);
@@ -42,10 +43,10 @@ TEST_F(Long, MovesByOperandKind) {
             (Lines{"movff INDF2, d", "movlw 1", "movff PLUSW2, d+1", "movlw 2", "movff PLUSW2, d+2"}));
   EXPECT_EQ(render(odurnMOVLong(3, d, 1, INDF2sym, -2, 1, "t.c")),
             (Lines{"movlw 254", "movff PLUSW2, d+1", "movlw 255", "movff PLUSW2, d+2", "movff INDF2, d+3"}));
-  EXPECT_EQ(render(odurnMOVLong(3, odurnRomOperand(), 0, s, 2, 1, "t.c")),
+  EXPECT_EQ(render(odurnMOVLong(3, tblptr_deref(), 0, s, 2, 1, "t.c")),
             (Lines{"movff s+2, TABLAT", "tblwtpostinc", "movff s+3, TABLAT", "tblwtpostinc", "movff s+4, TABLAT",
                    "tblwtpostinc"}));
-  EXPECT_EQ(render(odurnMOVLong(4, d, 0, odurnRomOperand(), 0, 1, "t.c")),
+  EXPECT_EQ(render(odurnMOVLong(4, d, 0, tblptr_deref(), 0, 1, "t.c")),
             (Lines{"tblrdpostinc", "movff TABLAT, d", "tblrdpostinc", "movff TABLAT, d+1", "tblrdpostinc",
                    "movff TABLAT, d+2", "tblrdpostinc", "movff TABLAT, d+3"}));
   EXPECT_EQ(render(odurnMOVLong(3, INDF0sym, 0, s, 0, 1, "t.c")),
@@ -55,8 +56,8 @@ TEST_F(Long, MovesByOperandKind) {
   EXPECT_EQ(render(odurnMOVLong(4, d, 4, s, 0, 1, "t.c")),
             (Lines{"movff s, d+4", "movff s+1, d+5", "movff s+2, d+6", "movff s+3, d+7"}));
   // A pointer destination takes a static source only.
-  EXPECT_DEATH(odurnMOVLong(3, INDF0sym, 0, odurnRomOperand(), 0, 1, "t.c"), "");
-  EXPECT_DEATH(odurnMOVLong(3, odurnRomOperand(), 0, INDF2sym, 0, 1, "t.c"), "");
+  EXPECT_DEATH(odurnMOVLong(3, INDF0sym, 0, tblptr_deref(), 0, 1, "t.c"), "");
+  EXPECT_DEATH(odurnMOVLong(3, tblptr_deref(), 0, INDF2sym, 0, 1, "t.c"), "");
 }
 
 TEST_F(Long, NegationInPlace) {
@@ -64,7 +65,7 @@ TEST_F(Long, NegationInPlace) {
   EXPECT_EQ(render(odurnNegateLong(3, INDF0sym, 0, 0, 1, "t.c")),
             (Lines{"movlw 0", "negf POSTINC0, 0", "comf INDF0, 1, 0", "addwfc POSTINC0, 1, 0", "comf INDF0, 1, 0",
                    "addwfc INDF0, 1, 0", "movf POSTDEC0, 1, 0", "movf POSTDEC0, 1, 0"}));
-  EXPECT_EQ(render(odurnNegateLong(3, odurnRomOperand(), 0, 0, 1, "t.c")),
+  EXPECT_EQ(render(odurnNegateLong(3, tblptr_deref(), 0, 0, 1, "t.c")),
             (Lines{"movlw 0", "tblrd", "negf TABLAT, 0", "tblwtpostinc", "tblrd", "comf TABLAT, 1, 0",
                    "addwfc TABLAT, 1, 0", "tblwtpostinc", "tblrd", "comf TABLAT, 1, 0", "addwfc TABLAT, 1, 0",
                    "tblwt", "tblrdpostdec", "tblrdpostdec"}));
@@ -158,7 +159,7 @@ TEST_F(LongConstant, StoredByOperandKind) {
   EXPECT_EQ(render(odurnMOVLong_Gconst(3, INDF0sym, 0, 0, integer(0x800001u), 1, "t.c")),
             (Lines{"movlw 1", "movwf POSTINC0, 0", "clrf POSTINC0, 0", "movlw 128", "movwf POSTINC0, 0"}));
   // -2.5 in the target layout is 00 00 A0 80.
-  EXPECT_EQ(render(odurnMOVLong_Gconst(4, odurnRomOperand(), 0, 0, ieee(0xC0200000u), 1, "t.c")),
+  EXPECT_EQ(render(odurnMOVLong_Gconst(4, tblptr_deref(), 0, 0, ieee(0xC0200000u), 1, "t.c")),
             (Lines{"clrf TABLAT, 0", "tblwtpostinc", "clrf TABLAT, 0", "tblwtpostinc", "movlw 160", "movwf TABLAT, 0",
                    "tblwtpostinc", "movlw 128", "movwf TABLAT, 0", "tblwtpostinc"}));
   EXPECT_EQ(render(odurnMOVLong_Gconst(4, INDF0sym, 0, 0, address(sym("p"), 0), 1, "t.c")),

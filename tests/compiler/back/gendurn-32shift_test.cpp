@@ -2,6 +2,7 @@
 
 #include "compiler/back/gendurn-32.h"
 #include "compiler/back/gendurn-32shift.h"
+#include "compiler/back/gendurn.h"
 #include "tests/compiler/back/gen_fixture.h"
 
 namespace {
@@ -46,14 +47,14 @@ TEST_F(Shift, ConstantCountsPastTheWidth) {
   EXPECT_EQ(render(odurnSHLLongA_Iconst(4, INDF0sym, 0, 0, 32, 1, "t.c")),
             (Lines{"clrf INDF0, 0", "movlw 1", "clrf PLUSW0, 0", "movlw 2", "clrf PLUSW0, 0", "movlw 3",
                    "clrf PLUSW0, 0"}));
-  EXPECT_EQ(render(odurnSHRLongA_Iconst(0, 3, odurnRomOperand(), 0, 0, 24, 1, "t.c")),
+  EXPECT_EQ(render(odurnSHRLongA_Iconst(0, 3, tblptr_deref(), 0, 0, 24, 1, "t.c")),
             (Lines{"clrf TABLAT, 0", "tblwtpostinc", "tblwtpostinc", "tblwt", "tblrdpostdec", "tblrdpostdec"}));
 }
 
 // The loop's branches count elements: the BZ lands after the BNZ, the BNZ
 // on the first element of a pass.
 TEST_F(Shift, BranchDistancesThroughPointers) {
-  sym_t* rom = odurnRomOperand();
+  sym_t* rom = tblptr_deref();
   const struct {
     const char* name;
     ocode_t* list;
@@ -92,11 +93,11 @@ TEST_F(Shift, ByteMoveThroughPointersEndsOnByteZero) {
             join({{"movf INDF0, 0, 0", "clrf POSTINC0, 0", "movff INDF0, PRODH", "movwf POSTINC0, 0",
                    "movf INDF0, 0, 0", "movff PRODH, POSTINC0", "movwf INDF0, 0"},
                   back3}));
-  EXPECT_EQ(render(odurnSHLLongA_Iconst(3, odurnRomOperand(), 0, 0, 8, 1, "t.c")),
+  EXPECT_EQ(render(odurnSHLLongA_Iconst(3, tblptr_deref(), 0, 0, 8, 1, "t.c")),
             (Lines{"tblrd", "movf TABLAT, 0, 0", "clrf TABLAT, 0", "tblwtpostinc", "tblrd", "movff TABLAT, PRODH",
                    "movwf TABLAT, 0", "tblwtpostinc", "movff PRODH, TABLAT", "tblwt", "tblrdpostdec",
                    "tblrdpostdec"}));
-  EXPECT_EQ(render(odurnSHLLongA_Iconst(4, odurnRomOperand(), 0, 0, 8, 1, "t.c")),
+  EXPECT_EQ(render(odurnSHLLongA_Iconst(4, tblptr_deref(), 0, 0, 8, 1, "t.c")),
             (Lines{"tblrd", "movf TABLAT, 0, 0", "clrf TABLAT, 0", "tblwtpostinc", "tblrd", "movff TABLAT, PRODH",
                    "movwf TABLAT, 0", "tblwtpostinc", "tblrd", "movf TABLAT, 0, 0", "movff PRODH, TABLAT",
                    "tblwtpostinc", "movwf TABLAT, 0", "tblwt", "tblrdpostdec", "tblrdpostdec", "tblrdpostdec"}));
@@ -107,7 +108,7 @@ TEST_F(Shift, IntoADestination) {
   sym_t* x = sym("x");
   sym_t* c = sym("c");
   EXPECT_EQ(odurnSHLLong(3, nullptr, 0, 0, x, 0, c, 0, 0, 1, "t.c"), nullptr);
-  EXPECT_EQ(render(odurnSHLLong(3, d, 0, 1, odurnRomOperand(), 0, c, 0, 0, 1, "t.c")),
+  EXPECT_EQ(render(odurnSHLLong(3, d, 0, 1, tblptr_deref(), 0, c, 0, 0, 1, "t.c")),
             (Lines{"movf c, 0, 0", "iorlw 0", "tblrdpostinc", "movff TABLAT, d", "tblrdpostinc", "movff TABLAT, d+1",
                    "tblrdpostinc", "movff TABLAT, d+2", "bz 8", "movlb high(d)", "bcf STATUS, 0, 0", "rlcf d, 1, 1",
                    "rlcf d+1, 1, 1", "rlcf d+2, 1, 1", "decf WREG, 1, 0", "bnz -5"}));

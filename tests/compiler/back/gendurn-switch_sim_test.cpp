@@ -10,6 +10,7 @@
 
 #include "compiler/back/gendurn-switch.h"
 #include "compiler/back/gendurn-32.h"
+#include "compiler/back/gendurn.h"
 #include "compiler/back/ocodeseq.h"
 #include "compiler/front/trnrecords.h"
 #include "tests/compiler/back/asmtext.h"
@@ -74,7 +75,7 @@ class SwitchRun : public Gen {
         const std::string name = "vr" + std::to_string(k);
         rom += name + " data " + hex(c.value & 0xFFFF) + ", " + hex(c.value >> 16) + "\n";
         code += text.render(odurnLoadAddressF(3, TBLPTRLsym, 0, ACCESS, sym(name.c_str()), 0, 1, "t.c"), tag + "p");
-        value = odurnRomOperand();
+        value = tblptr_deref();
       } else {
         for (int32_t i = 0; i < c.n; ++i)
           code += "        movlw " + hex(c.value >> (8 * i) & 0xFF) + "\n        movff WREG, " + home + "+" +

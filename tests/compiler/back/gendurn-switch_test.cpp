@@ -5,6 +5,7 @@
 
 #include "compiler/back/gendurn-switch.h"
 #include "compiler/back/gendurn-32.h"
+#include "compiler/back/gendurn.h"
 #include "compiler/back/olayer.h"
 #include "compiler/front/trnrecords.h"
 #include "tests/compiler/back/gen_fixture.h"
@@ -101,7 +102,7 @@ TEST_F(Switches, EachWidthTestsWithItsEqualityWithAConstant) {
             (Lines{"movlw 2", "xorwf x+2, 0, 0", "bnz L1", "movlw 1", "xorwf x+3, 0, 0", "L1:", "bz case4294902018",
                    "bra end"}));
   EXPECT_EQ(numbered(odurnSwitch32(x, 0, 0, table({}, false), 4, "t.c")), (Lines{"bra end"}));
-  EXPECT_DEATH(odurnSwitch16(odurnRomOperand(), 0, 0, table({1, 2}, false), 4, "t.c"), "odurnSwitchServes");
+  EXPECT_DEATH(odurnSwitch16(tblptr_deref(), 0, 0, table({1, 2}, false), 4, "t.c"), "odurnSwitchServes");
 }
 
 }  // namespace
