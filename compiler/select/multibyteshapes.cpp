@@ -185,42 +185,26 @@ ocode_t* moveBytes(const attrib_t& dest, BytesAt to, const attrib_t& source, Byt
   return e.head();
 }
 
-void setValueWords(attrib_t& result, const attrib_t& dest, const attrib_t& source, ValueAt at) {
-  switch (at) {
-    case ValueAt::Source:
-      result.LOC.sym = source.LOC.sym;
-      result.LOC.offset = source.LOC.offset;
-      break;
-    case ValueAt::SourceOffset: result.LOC.offset = source.LOC.offset; break;
-    case ValueAt::Destination:
-      result.LOC.sym = dest.LOC.sym;
-      result.LOC.offset = dest.LOC.offset;
-      break;
-    case ValueAt::DestinationOffset: result.LOC.offset = dest.LOC.offset; break;
-    case ValueAt::Constant: result.GCNST = source.GCNST; break;
-  }
-}
-
 void move(attrib_t& result, const attrib_t& dest, BytesAt to, const attrib_t& source, BytesAt from, uint32_t n,
-          ValueAt at, bool aggregate, const pcodell_t* p) {
+          ByteValueAt at, bool aggregate, const pcodell_t* p) {
   // A pointer register is loaded by the destination's code, which must
   // come last; a constant's code only computes the constant.
   const bool sourceFirst = from == BytesAt::Constant || to == BytesAt::Fsr0 || to == BytesAt::Tblptr;
   ocode_t* code = sourceFirst ? objAppend(source.ilist, dest.ilist) : objAppend(dest.ilist, source.ilist);
-  setValueWords(result, dest, source, at);
-  if (aggregate && at != ValueAt::Constant) result.LOC.size = n;
+  setValueAt(result, dest, &source, at, 0);
+  if (aggregate && at != ByteValueAt::SourceConstant) result.LOC.size = n;
   result.ilist = objAppend(code, moveBytes(dest, to, source, from, n, p));
 }
 
 }  // namespace
 
 void shapeMoveValue(attrib_t& result, const attrib_t& dest, BytesAt to, const attrib_t& source, BytesAt from,
-                    uint32_t n, ValueAt at, const pcodell_t* p) {
+                    uint32_t n, ByteValueAt at, const pcodell_t* p) {
   move(result, dest, to, source, from, n, at, false, p);
 }
 
 void shapeMoveAggregate(attrib_t& result, const attrib_t& dest, BytesAt to, const attrib_t& source, BytesAt from,
-                        uint32_t n, ValueAt at, const pcodell_t* p) {
+                        uint32_t n, ByteValueAt at, const pcodell_t* p) {
   move(result, dest, to, source, from, n, at, true, p);
 }
 

@@ -4,6 +4,7 @@
 // destination. There is no loop in the emitted code; it grows with n.
 #include <cstdint>
 
+#include "compiler/select/bytestoreshapes.h"  // ByteValueAt
 #include "compiler/select/selector.h"
 
 // Where the bytes of a value lie. A static is its record's LOC.sym +
@@ -22,24 +23,15 @@ enum class BytesAt {
   InPlace,     // a source computed straight into the destination
 };
 
-// Which words of $$ name the assigned value afterwards; the others keep
-// what they held.
-enum class ValueAt {
-  Source,             // the source's LOC.sym and LOC.offset
-  SourceOffset,       // the source slot's frame offset
-  Destination,        // the destination's LOC.sym and LOC.offset
-  DestinationOffset,  // the destination slot's frame offset
-  Constant,           // the source's GCNST
-};
 
 // dest = source, n bytes. The lists join destination first, except for a
 // constant source or a destination reached through FSR0 or TBLPTR, whose
 // source's code comes first.
 void shapeMoveValue(attrib_t& result, const attrib_t& dest, BytesAt to, const attrib_t& source, BytesAt from,
-                    uint32_t n, ValueAt at, const pcodell_t* p);
+                    uint32_t n, ByteValueAt at, const pcodell_t* p);
 // The same for an aggregate: a location set in $$ also gets LOC.size = n.
 void shapeMoveAggregate(attrib_t& result, const attrib_t& dest, BytesAt to, const attrib_t& source, BytesAt from,
-                        uint32_t n, ValueAt at, const pcodell_t* p);
+                        uint32_t n, ByteValueAt at, const pcodell_t* p);
 
 // Pass 1 of an aggregate computed in place: the source's record gets the
 // destination's location and the aggregate's size.
