@@ -12,6 +12,7 @@
 #include "objfile/cofffile.h"
 #include "objfile/error.h"
 #include "objfile/utmisc.h"
+#include "platform/mappedfile.h"
 
 namespace {
 
@@ -371,9 +372,15 @@ Coff* Coff::make(const std::string& fileName, unsigned tables) {
     Error::report(Error::error, "Coff::make()", text, false);
     return nullptr;
   }
+  // A regular file is seen through a mapping: only the pages of the tables
+  // asked for are read, and nothing is copied.
+  platform::MappedFile mapping(file);
+  if (mapping.mapped()) {
+    std::fclose(file);
+    return make(FileBytes{mapping.data(), mapping.size()}, fileName, tables);
+  }
   const std::string bytes = readToEnd(file, 0);
   std::fclose(file);
-  Coff* coff = make(FileBytes{reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()},
-                    fileName, tables);
-  return coff;
+  return make(FileBytes{reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()},
+              fileName, tables);
 }

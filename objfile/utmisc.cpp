@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <cerrno>
 
 #include "platform/path.h"
 #include "platform/text.h"
@@ -121,7 +122,9 @@ std::string hexPrint(uint32_t value, int bytes) {
 
 std::string readToEnd(FILE* file, int64_t from) {
   std::string bytes;
-  if (from < 0 || fseeko(file, from, SEEK_SET) != 0) return bytes;
+  // A pipe cannot seek; read from its start, it is already there.
+  if (from < 0 || (fseeko(file, from, SEEK_SET) != 0 && !(from == 0 && errno == ESPIPE)))
+    return bytes;
   struct stat st;
   int descriptor = fileno(file);
   if (descriptor >= 0 && fstat(descriptor, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > from) {

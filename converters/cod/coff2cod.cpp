@@ -149,6 +149,9 @@ void Coff2Cod::createSymbolTables(const Coff& coff) {
 // The tables keyed by section name share their order, so the lines and
 // bytes of each section are found walking beside the headers.
 void Coff2Cod::buildLineMap(const Coff& coff) {
+  size_t total = 0;
+  for (const auto& lines : coff.cLineNums) total += lines.second.size();
+  cLine.reserve(total);
   auto lines = coff.cLineNums.begin();
   auto data = coff.cRawData.begin();
   for (const auto& section : coff.cScnHdr) {

@@ -40,6 +40,7 @@ class LineMap {
     const LstLine& front() const { return *first; }
   };
 
+  void reserve(size_t count) { cEntries.reserve(count); }
   void add(uint32_t section, const coff_lineno& entry) { cEntries.emplace_back(section, entry); }
 
   // Orders the entries added so far; call before find().

@@ -9,6 +9,7 @@
 #include "converters/cod/runoutputs.h"
 #include "objfile/error.h"
 #include "objfile/version.h"
+#include "platform/memory.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
   if (noListing && pageLengthGiven)
     Error::report(Error::warning, "main()", "no listing file generated: /n switch ignored", false);
 
+  platform::prepareHeapFor(platform::heapForInput(input));
   // The COD file and the listing never look at relocations.
   std::unique_ptr<Coff> coff(Coff::make(input, Coff::SYMBOLS | Coff::LINE_NUMBERS));
   if (!coff) Error::terminate(1);

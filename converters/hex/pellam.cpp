@@ -11,6 +11,7 @@
 #include "objfile/error.h"
 #include "objfile/utmisc.h"
 #include "objfile/version.h"
+#include "platform/memory.h"
 #include "platform/path.h"
 
 namespace {
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
   CommandLine line;
   if (!parseCommandLine(argc, argv, line)) return 1;
 
+  platform::prepareHeapFor(platform::heapForInput(line.fileName));
   // Program memory is all the hex file shows.
   std::unique_ptr<Coff> coff(Coff::make(line.fileName, Coff::NO_TABLES));
   if (!coff) Error::terminate(1);

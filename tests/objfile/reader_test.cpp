@@ -1,5 +1,8 @@
+#include <sys/stat.h>
+
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +50,25 @@ TEST(Reader, ReadsByNameAndAtABase) {
   CoffPtr byName(Coff::make(dir.file("x.o")));
   ASSERT_TRUE(byName);
   EXPECT_EQ(byName->cFileName, dir.file("x.o"));
+}
+
+// A name that is not a regular file (a pipe) is read the ordinary way and
+// gives the same object as the file.
+TEST(Reader, ReadsByNameFromAPipe) {
+  testsupport::TempDir dir;
+  const std::string object = layOut(richModel());
+  const std::string fifo = dir.file("object.fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::thread writer([&] {
+    FILE* out = std::fopen(fifo.c_str(), "wb");
+    if (!out) return;
+    std::fwrite(object.data(), 1, object.size(), out);
+    std::fclose(out);
+  });
+  CoffPtr read(Coff::make(fifo));
+  writer.join();
+  ASSERT_TRUE(read);
+  EXPECT_EQ(layOut(*read), object);
 }
 
 // Each read failure has its own text; the object is refused.
