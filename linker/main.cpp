@@ -7,6 +7,7 @@
 #include "objfile/debug.h"
 #include "objfile/error.h"
 #include "objfile/version.h"
+#include "platform/memory.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
   if (master)
     for (int i = 0; i < argc; ++i) std::cout << "_bandor: argv[" << i << "]='" << argv[i] << "'\n";
 
+  // Every input named on the command line is read whole and taken apart.
+  platform::prepareHeapFor(platform::heapForInputs({argv + 1, argv + argc}));
   parser.parse(argc, argv, linker);
 
   std::string error;

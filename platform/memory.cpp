@@ -46,10 +46,15 @@ void prepareHeapFor(size_t bytes) {
   if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
 
-size_t heapForInput(const std::string& path) {
-  struct stat st;
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
-  return std::max(kLeastHeap, static_cast<size_t>(st.st_size) * kTablesPerInputByte);
+size_t heapForInputs(const std::vector<std::string>& paths) {
+  size_t bytes = 0;
+  for (const std::string& path : paths) {
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+      bytes += static_cast<size_t>(st.st_size);
+  }
+  if (bytes == 0) return 0;
+  return std::max(kLeastHeap, std::min(bytes, kMostHeap) * kTablesPerInputByte);
 }
 
 }  // namespace platform

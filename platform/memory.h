@@ -4,6 +4,7 @@
 // of their time goes to the kernel's faults on fresh memory.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -13,8 +14,9 @@ namespace platform {
 // allocator's settings are not available this changes nothing.
 void prepareHeapFor(size_t bytes);
 
-// The heap a tool that reads `path` whole is prepared for: a small multiple
-// of the file's size (nothing when the file cannot be seen).
-size_t heapForInput(const std::string& path);
+// The heap a tool that reads the files `paths` whole is prepared for: a
+// small multiple of their sizes. Paths that are not regular files (options,
+// missing files) count nothing; nothing at all when none is.
+size_t heapForInputs(const std::vector<std::string>& paths);
 
 }  // namespace platform

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   if (noListing && pageLengthGiven)
     Error::report(Error::warning, "main()", "no listing file generated: /n switch ignored", false);
 
-  platform::prepareHeapFor(platform::heapForInput(input));
+  platform::prepareHeapFor(platform::heapForInputs({input}));
   // The COD file and the listing never look at relocations.
   std::unique_ptr<Coff> coff(Coff::make(input, Coff::SYMBOLS | Coff::LINE_NUMBERS));
   if (!coff) Error::terminate(1);

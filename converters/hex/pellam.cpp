@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
   CommandLine line;
   if (!parseCommandLine(argc, argv, line)) return 1;
 
-  platform::prepareHeapFor(platform::heapForInput(line.fileName));
+  platform::prepareHeapFor(platform::heapForInputs({line.fileName}));
   // Program memory is all the hex file shows.
   std::unique_ptr<Coff> coff(Coff::make(line.fileName, Coff::NO_TABLES));
   if (!coff) Error::terminate(1);

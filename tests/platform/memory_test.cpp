@@ -57,15 +57,19 @@ TEST(MappedFile, LeavesOtherFilesToOrdinaryReading) {
   EXPECT_FALSE(platform::MappedFile(nullptr).mapped());
 }
 
-TEST(HeapForInput, ASmallMultipleOfTheFile) {
+TEST(HeapForInputs, ASmallMultipleOfTheFiles) {
   testsupport::TempDir dir;
   dir.write("small.o", "x");
   dir.write("large.o", std::string(3 << 20, 'x'));
+  dir.write("other.o", std::string(1 << 20, 'x'));
   const size_t least = size_t(16) << 20;
-  EXPECT_EQ(platform::heapForInput(dir.file("small.o")), least);
-  EXPECT_EQ(platform::heapForInput(dir.file("large.o")), size_t(48) << 20);
-  EXPECT_EQ(platform::heapForInput(dir.file("missing.o")), 0u);
-  EXPECT_EQ(platform::heapForInput(dir.path()), 0u);
+  const std::string small = dir.file("small.o"), large = dir.file("large.o"),
+                    other = dir.file("other.o"), missing = dir.file("missing.o");
+  EXPECT_EQ(platform::heapForInputs({small}), least);
+  EXPECT_EQ(platform::heapForInputs({large}), size_t(48) << 20);
+  EXPECT_EQ(platform::heapForInputs({"/q", large, missing, other, dir.path()}), size_t(64) << 20);
+  EXPECT_EQ(platform::heapForInputs({missing, dir.path()}), 0u);
+  EXPECT_EQ(platform::heapForInputs({}), 0u);
 }
 
 TEST(PrepareHeap, AllocationsStillWork) {
