@@ -116,11 +116,11 @@ int32_t DirectiveCount() { return kCount; }
 const DirectiveEntry& DirectiveRow(int32_t index) { return kDirectives[index - 1]; }
 
 DirectiveLookup FindDirective(const std::string& name) {
-  std::string key = CutTo(UpperStr(name), kNameLimit);
+  std::string_view key = std::string_view(name).substr(0, static_cast<size_t>(kNameLimit));
   int32_t low = 1, high = kCount;
   while (low <= high) {
     int32_t middle = (low + high) / 2;
-    int cmp = key.compare(kDirectives[middle - 1].name);
+    int cmp = CompareUpper(key, kDirectives[middle - 1].name);
     if (cmp == 0) return {middle, kDirectives[middle - 1].operandRule};
     if (cmp < 0) high = middle - 1;
     else low = middle + 1;

@@ -208,11 +208,10 @@ const std::vector<SpecialRow>* specialTable = nullptr;
 template <typename Row>
 int32_t search(const std::vector<Row>* table, const std::string& key) {
   if (!table) return 0;
-  std::string upper = UpperStr(key);
   int32_t low = 1, high = static_cast<int32_t>(table->size());
   while (low <= high) {
     int32_t middle = (low + high) / 2;
-    int cmp = upper.compare((*table)[static_cast<size_t>(middle - 1)].Mnemonic);
+    int cmp = CompareUpper(key, (*table)[static_cast<size_t>(middle - 1)].Mnemonic);
     if (cmp == 0) return middle;
     if (cmp < 0) high = middle - 1;
     else low = middle + 1;

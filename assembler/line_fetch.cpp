@@ -62,10 +62,10 @@ enum StatementClass { kOrdinary, kIfdefLine, kDefineLine };
 StatementClass classify(const std::string& statement) {
   size_t b = statement.find_first_not_of(' ');
   if (b == std::string::npos) return kOrdinary;
-  std::string word = UpperStr(statement.substr(b, statement.find(' ', b) - b));
-  if (!word.empty() && word[0] == '#') word.erase(0, 1);
-  if (word == "IFDEF" || word == "IFNDEF") return kIfdefLine;
-  if (word == "UNDEFINE" || word == "DEFINE") return kDefineLine;
+  std::string_view word = std::string_view(statement).substr(b, statement.find(' ', b) - b);
+  if (!word.empty() && word[0] == '#') word.remove_prefix(1);
+  if (EqualsUpper(word, "IFDEF") || EqualsUpper(word, "IFNDEF")) return kIfdefLine;
+  if (EqualsUpper(word, "UNDEFINE") || EqualsUpper(word, "DEFINE")) return kDefineLine;
   return kOrdinary;
 }
 
@@ -180,7 +180,7 @@ void ReadNextLine(std::string& sourceLine) {
   SourceFileRecord* file = State.SourceStack[State.IncludeDepth];
   ++file->LinesRead;
   if (!State.FirstPass) showSourceProgress(*file);
-  sourceLine = ExpandTabs(sourceLine);
+  if (sourceLine.find('\t') != std::string::npos) sourceLine = ExpandTabs(sourceLine);
   setFileReferences(*file);
   // A cut line would be assembled as something it does not say.
   if (lineWasCut) ReportError(148);
@@ -190,8 +190,8 @@ void FetchLine(std::string& sourceLine, std::string& statement) {
   RelocationRecorded = false;
   ReadNextLine(sourceLine);
   size_t c = CommentStart(sourceLine);
-  if (!State.CaseSensitiveSymbols) sourceLine = UpperOutsideQuotes(sourceLine, c);
-  statement = sourceLine.substr(0, c - 1);
+  if (!State.CaseSensitiveSymbols) UpperOutsideQuotesInPlace(sourceLine, c);
+  statement.assign(sourceLine, 0, c - 1);
   StatementClass kind = classify(statement);
   if (kind == kOrdinary && !State.DefiningMacro)
     statement = Substitute(statement, kWholeLine, true);

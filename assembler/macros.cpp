@@ -140,6 +140,8 @@ const DefineRecord* FindDefine(const std::string& name) {
   return it == defines().end() ? nullptr : &it->second;
 }
 
+bool AnyDefines() { return !defines().empty(); }
+
 void UndefineName(const std::string& givenName) {
   std::string name = CutTo(givenName, kNameLimit);
   if (!defines().erase(name)) return ReportWarning(201, name);

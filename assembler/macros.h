@@ -31,6 +31,7 @@ struct MacroRecord {
 void AddDefine(const std::string& name, const std::string& text);
 void AddDefine(const std::string& name, const std::string& paramText, const std::string& text);
 const DefineRecord* FindDefine(const std::string& name);
+bool AnyDefines();
 void UndefineName(const std::string& name);
 std::string DefineBodyText(const std::string& name);
 // The replacement of one name of `line`; may move `pos` (1-based) past a

@@ -167,11 +167,24 @@ bool HasValueForm(const std::string& text) {
   return false;
 }
 
+namespace {
+
+// Nothing can change a line while no #define exists, no expansion's
+// parameters are in scope and the line holds no #v( form; most lines of
+// most sources are like that.
+bool staysAsItIs(const std::string& text) {
+  return activeContexts == 0 && State.MacroDepth == 0 && !AnyDefines() &&
+         text.size() <= static_cast<size_t>(kLineLimit) && !HasValueForm(text);
+}
+
+}  // namespace
+
 std::string Substitute(const std::string& text, int32_t limit, bool evaluateV) {
   if (activeContexts == 0) {
     expansionsThisLine = 0;
     tooComplex = false;
   }
+  if (staysAsItIs(text)) return text;
   ++activeContexts;
   Expansion e(limit, evaluateV);
   std::string out = e.expand(text, limit == kWholeLine);

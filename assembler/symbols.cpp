@@ -26,12 +26,23 @@ std::unordered_map<std::string_view, SymbolRecord*>& index() {
   return byName;
 }
 
+// A macro-local name ("_" + call number + name) can only be found while some
+// name of that shape is in the table; counting them lets the scoped lookup
+// skip building and trying local names in the usual case of none.
+size_t localShapedNames = 0;
+
+bool hasLocalShape(std::string_view name) {
+  return name.size() >= 2 && name[0] == '_' && name[1] >= '0' && name[1] <= '9';
+}
+
 void insertSymbol(const std::string& name, const SymbolRecord& record) {
-  auto placed = table().insert_or_assign(name, record).first;
+  auto [placed, inserted] = table().insert_or_assign(name, record);
+  if (inserted && hasLocalShape(name)) ++localShapedNames;
   index()[placed->first] = &placed->second;
 }
 
 SymbolTable::iterator eraseSymbol(SymbolTable::iterator it) {
+  if (hasLocalShape(it->first)) --localShapedNames;
   index().erase(it->first);
   return table().erase(it);
 }
@@ -64,6 +75,7 @@ SymbolRecord* FindSymbol(const std::string& name) { return findCut(name); }
 
 SymbolRecord* LookupSymbol(std::string& name) {
   if (name.size() > static_cast<size_t>(kNameLimit)) name.resize(static_cast<size_t>(kNameLimit));
+  if (localShapedNames == 0) return findCut(name);
   std::string local;
   if (State.MacroDepth > 0) {
     localNameInto(local, State.MacroCallNumbers[static_cast<size_t>(State.MacroDepth)], name);
@@ -230,6 +242,7 @@ void MapLocalNames(std::string& text) {
 }
 
 void FreeSymbolTable() {
+  localShapedNames = 0;
   index().clear();
   table().clear();
   ForgetAllXrefs();

@@ -50,19 +50,35 @@ int32_t orgLabelCount = 0;
 
 std::string UpperStr(const std::string& text) { return platform::upperAscii(text); }
 
-std::string UpperOutsideQuotes(const std::string& text, size_t n) {
-  std::string out = text;
+int CompareUpper(std::string_view text, const char* upper) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    auto a = static_cast<unsigned char>(platform::upperAscii(text[i]));
+    auto b = static_cast<unsigned char>(upper[i]);
+    if (b == 0) return 1;  // `upper` is a proper prefix
+    if (a != b) return a < b ? -1 : 1;
+  }
+  return upper[text.size()] == 0 ? 0 : -1;
+}
+
+bool EqualsUpper(std::string_view text, const char* upper) { return CompareUpper(text, upper) == 0; }
+
+void UpperOutsideQuotesInPlace(std::string& text, size_t n) {
   char quote = 0;
-  for (size_t i = 0; i + 1 < n && i < out.size(); ++i) {
-    char c = out[i];
+  for (size_t i = 0; i + 1 < n && i < text.size(); ++i) {
+    char c = text[i];
     if (quote) {
       if (c == quote) quote = 0;
     } else if (c == '"' || c == '\'') {
       quote = c;
     } else {
-      out[i] = platform::upperAscii(c);
+      text[i] = platform::upperAscii(c);
     }
   }
+}
+
+std::string UpperOutsideQuotes(const std::string& text, size_t n) {
+  std::string out = text;
+  UpperOutsideQuotesInPlace(out, n);
   return out;
 }
 

@@ -4,13 +4,19 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 namespace ostrel {
 
 // Texts.
 std::string UpperStr(const std::string& text);
+// Orders `text` upper-cased against `upper` (already upper case) as
+// UpperStr(text).compare(upper) does, without making the copy.
+int CompareUpper(std::string_view text, const char* upper);
+bool EqualsUpper(std::string_view text, const char* upper);
 // Upper-cases characters 1..n-1 except inside '"' or '\'' strings.
 std::string UpperOutsideQuotes(const std::string& text, size_t n);
+void UpperOutsideQuotesInPlace(std::string& text, size_t n);
 std::string TrimBlanks(const std::string& text);
 std::string TrimRightBlanks(const std::string& text);
 std::string RepeatChar(char c, int n);

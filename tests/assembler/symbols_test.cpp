@@ -107,6 +107,27 @@ TEST_F(Symbols, PurgesBetweenAndAfterPasses) {
   EXPECT_NE(FindSymbol("k"), nullptr);
 }
 
+// Scoped lookups skip the local forms while no name of their shape exists;
+// they must find such names again once the purge has emptied and a later
+// expansion refilled the table.
+TEST_F(Symbols, LocalNamesAreFoundAfterAPurgeAndARedefinition) {
+  DefineSymbol("tmp", kConstant, 1);
+  State.MacroDepth = 1;
+  State.MacroCallNumbers[1] = 2;
+  DefineSymbol(LocalName(2, "tmp"), kVariable, 5);
+  EXPECT_EQ(SymbolValue("tmp"), 5);
+  State.MacroCallCount = 2;
+  PurgeLocalSymbols();
+  EXPECT_EQ(SymbolValue("tmp"), 1);
+  DefineSymbol(LocalName(2, "tmp"), kVariable, 7);
+  EXPECT_EQ(SymbolValue("tmp"), 7);
+  DeleteSymbol("tmp");  // the scoped lookup takes the local one
+  EXPECT_EQ(SymbolValue("tmp"), 1);
+  State.MacroDepth = 0;
+  DefineSymbol(LocalName(0, "tmp"), kVariable, 9);
+  EXPECT_EQ(SymbolValue("tmp"), 9);
+}
+
 TEST_F(Symbols, MapLocalNamesRewritesTheCallingLevel) {
   State.MacroDepth = 2;
   State.MacroCallNumbers[1] = 4;

@@ -102,6 +102,26 @@ TEST_F(Toolbox, TextHelpers) {
   EXPECT_FALSE(IsAssignOperator("+= "));
 }
 
+// The table searches order a source word, upper-cased, against upper-case
+// names byte by byte, a prefix before its extensions.
+TEST_F(Toolbox, CompareUpperOrdersLikeTheUpperCasedText) {
+  struct Case {
+    std::string text;
+    const char* upper;
+    int sign;
+  } cases[] = {
+      {"movlw", "MOVLW", 0},  {"MovLw", "MOVLW", 0},  {"movl", "MOVLW", -1}, {"movlwx", "MOVLW", 1},
+      {"addwf", "MOVLW", -1}, {"xorwf", "MOVLW", 1},  {"", "", 0},           {"", "A", -1},
+      {"a", "", 1},           {"_", "Z", 1},          {"{", "Z", 1},         {"\xe9", "Z", 1},
+      {std::string("NOP\0", 4), "NOP", 1},
+  };
+  for (const Case& c : cases) {
+    int got = CompareUpper(c.text, c.upper);
+    EXPECT_EQ((got > 0) - (got < 0), c.sign) << c.text << " " << c.upper;
+    EXPECT_EQ(EqualsUpper(c.text, c.upper), c.sign == 0) << c.text;
+  }
+}
+
 TEST_F(Toolbox, OnOffAndOrgLabels) {
   EXPECT_EQ(ParseOnOff("OFF"), 0);
   EXPECT_EQ(ParseOnOff("maybe"), 1);
