@@ -50,12 +50,19 @@ struct Scanner {
     }
     size_t end = pos;
     while (end <= text.size() && IsIdentChar(static_cast<unsigned char>(text[end - 1]))) ++end;
-    word = text.substr(pos - 1, end - pos);
+    word.assign(text, pos - 1, end - pos);
     pos = end;
     return kWord;
   }
 
-  std::string rest() const { return pos <= text.size() ? TrimBlanks(text.substr(pos - 1)) : ""; }
+  // The trimmed text after the word, at most `limit` characters of it.
+  void restInto(std::string& out, size_t limit) const {
+    if (pos <= text.size())
+      AssignTrimmed(out, std::string_view(text).substr(pos - 1), limit);
+    else
+      out.clear();
+  }
+  bool restIsBlank() const { return pos > text.size() || text.find_first_not_of(" \t", pos - 1) == std::string::npos; }
 };
 
 // Looks the word up as an instruction, special instruction, directive or
@@ -86,10 +93,10 @@ bool lookUp(Scanner& s, SplitResult& r) {
   }
   r.mnemonic = CutTo(word, kNameLimit);
   if (readsNone) {
-    if (!s.rest().empty()) ReportWarning(211);
+    if (!s.restIsBlank()) ReportWarning(211);
     return true;
   }
-  r.operands = CutTo(s.rest(), kLineLimit);
+  s.restInto(r.operands, kLineLimit);
   if (r.operands.empty() && operandRule == 0) {
     ReportError(128);
     r.accepted = false;
@@ -182,7 +189,7 @@ SplitResult SplitLine(const std::string& statement) {
     r.mnemonic = s.word;
     r.kind = kAssignment;
     if (s.word == "++" || s.word == "--") return r;
-    r.operands = CutTo(s.rest(), kLineLimit);
+    s.restInto(r.operands, kLineLimit);
     return r.operands.empty() ? reject(r, 128) : r;
   }
   return lookUp(s, r) ? r : reject(r, 122, s.word);

@@ -18,6 +18,7 @@
 #include "assembler/symbols.h"
 #include "assembler/toolbox.h"
 #include "assembler/ui.h"
+#include "platform/memory.h"
 
 namespace ostrel {
 
@@ -129,6 +130,8 @@ void FinishAssembly() {
 
 int32_t Assemble(const std::vector<std::string>& tokens, const std::string& sourcePath) {
   ReadOptions(tokens, sourcePath);
+  // The symbol tables and the object's records grow with the source.
+  platform::prepareHeapFor(platform::heapForInputs({State.SourceFileName}));
   RunPass1();
   RunPass2();
   FinishAssembly();

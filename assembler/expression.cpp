@@ -47,9 +47,15 @@ const char* const kSectionOperators[] = {"SCNSZ_LOW",    "SCNSZ_HIGH",    "SCNSZ
                                          "SCNEND_LOW",   "SCNEND_HIGH",   "SCNEND_UPPER",
                                          "SCNSTART_LOW", "SCNSTART_HIGH", "SCNSTART_UPPER"};
 
-bool isOperatorWord(const std::string& upper) {
-  return upper == "LOW" || upper == "HIGH" || upper == "UPPER" || upper == "PAGE" || upper == "BANK" ||
-         IsSectionOperator(upper);
+// Compared without case, so that symbols (most words) need no upper-case copy.
+bool isOperatorWord(std::string_view word) {
+  if (EqualsUpper(word, "LOW") || EqualsUpper(word, "HIGH") || EqualsUpper(word, "UPPER") ||
+      EqualsUpper(word, "PAGE") || EqualsUpper(word, "BANK"))
+    return true;
+  if (word.size() < 3 || !EqualsUpper(word.substr(0, 3), "SCN")) return false;
+  for (const char* op : kSectionOperators)
+    if (EqualsUpper(word, op)) return true;
+  return false;
 }
 
 bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
@@ -152,20 +158,19 @@ Token scanOperand(const std::string& t, size_t& pos) {
     size_t end = pos;
     while (end <= t.size() && IsIdentChar(static_cast<unsigned char>(t[end - 1]))) ++end;
     finish(end);
-    std::string upper = UpperStr(tok.text);
-    if (isOperatorWord(upper)) {
-      tok.text = upper;
+    if (isOperatorWord(tok.text)) {
+      tok.text = UpperStr(tok.text);
       tok.kind = kUnary;
       return tok;
     }
-    std::string name = SectionNameMode ? "." + tok.text : tok.text;
-    SymbolUse use = UseSymbol(name);
+    if (SectionNameMode) tok.text.insert(0, 1, '.');
+    SymbolUse use = UseSymbol(tok.text);
     tok.value = use.value;
     tok.symbolKind = use.kind;
     tok.sectionNumber = use.sectionNumber;
     tok.objectIndex = use.objectSymbolIndex;
-    if (IsNotLabelKind(tok.symbolKind)) ReportWarning(225, tok.text);
-    tok.text = CutTo(name, kNameLimit);
+    if (IsNotLabelKind(tok.symbolKind)) ReportWarning(225, SectionNameMode ? tok.text.substr(1) : tok.text);
+    if (tok.text.size() > static_cast<size_t>(kNameLimit)) tok.text.resize(static_cast<size_t>(kNameLimit));
     return tok;
   }
   return tok;
@@ -201,11 +206,10 @@ bool Parser::nextToken(Token& tok, const Tree& root, bool& ok) {
   char c1 = at(text_, pos_ + 1);
   tok = scanOperand(text_, pos_);
   if (!tok.text.empty()) return true;
-  std::string two{c0, c1};
   static const char* const twoChar[] = {"<<", ">>", "&&", "||", "==", "<=", ">=", "!="};
   for (const char* op : twoChar)
-    if (two == op) {
-      tok.text = two;
+    if (c0 == op[0] && c1 == op[1]) {
+      tok.text = op;
       tok.kind = kBinary;
       pos_ += 2;
       return true;

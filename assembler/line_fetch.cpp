@@ -194,12 +194,12 @@ void FetchLine(std::string& sourceLine, std::string& statement) {
   statement.assign(sourceLine, 0, c - 1);
   StatementClass kind = classify(statement);
   if (kind == kOrdinary && !State.DefiningMacro)
-    statement = Substitute(statement, kWholeLine, true);
+    SubstituteInPlace(statement, kWholeLine, true);
   else if (kind == kIfdefLine && testsMacroParameter(statement))
-    statement = Substitute(statement, kWholeLine, true);
+    SubstituteInPlace(statement, kWholeLine, true);
   else if (kind == kDefineLine)
-    statement = Substitute(statement, kLineLimit, false);
-  statement = TrimRightBlanks(statement);
+    SubstituteInPlace(statement, kLineLimit, false);
+  TrimRightBlanksInPlace(statement);
   if (!State.FirstPass && kind == kOrdinary && !State.DefiningMacro && !State.DefiningWhile)
     sourceLine = listedLine(sourceLine, c);
 }

@@ -193,4 +193,8 @@ std::string Substitute(const std::string& text, int32_t limit, bool evaluateV) {
   return out;
 }
 
+void SubstituteInPlace(std::string& text, int32_t limit, bool evaluateV) {
+  if (!staysAsItIs(text)) text = Substitute(text, limit, evaluateV);
+}
+
 }  // namespace ostrel

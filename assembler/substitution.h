@@ -13,6 +13,8 @@ namespace ostrel {
 // replacement was shorter, and the text from column c on is kept as it is.
 // `evaluateV` resolves the #v( form to a number; without it the form stays.
 std::string Substitute(const std::string& text, int32_t limit, bool evaluateV);
+// Substitute in place; a text nothing can change is left untouched.
+void SubstituteInPlace(std::string& text, int32_t limit, bool evaluateV);
 
 constexpr int32_t kWholeLine = 201;
 

@@ -137,7 +137,7 @@ void DefineSymbol(const std::string& givenName, uint8_t kind, int32_t value) {
       existing->value = value;
     }
   }
-  if (FindSymbol(name)) RecordXref(name, true);
+  RecordXref(name, true);  // (which passes over names that were refused)
 }
 
 void DefineLabelHere(const std::string& name) {

@@ -1,5 +1,6 @@
 #include "assembler/toolbox.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "assembler/directives.h"
@@ -18,13 +19,13 @@ namespace {
 // Text up to the first delimiter, with a skipper for groups that may hold
 // delimiters; shared by the three field cutters.
 template <typename Skip>
-void cutField(const std::string& text, size_t& pos, std::string& result, const std::string& delimiters, Skip skip) {
+void cutField(const std::string& text, size_t& pos, std::string& result, std::string_view delimiters, Skip skip) {
   SkipSpaces(text, pos);
   size_t start = pos;
   size_t p = pos;
-  while (p <= text.size() && delimiters.find(text[p - 1]) == std::string::npos) p = skip(text, p) + 1;
+  while (p <= text.size() && delimiters.find(text[p - 1]) == std::string_view::npos) p = skip(text, p) + 1;
   if (p > text.size() + 1) p = text.size() + 1;
-  result = CutTo(TrimBlanks(text.substr(start - 1, p - start)), kLineLimit);
+  AssignTrimmed(result, std::string_view(text).substr(start - 1, p - start), kLineLimit);
   pos = p <= text.size() ? p + 1 : text.size() + 1;
 }
 
@@ -86,6 +87,21 @@ std::string TrimBlanks(const std::string& text) { return platform::trim(text, " 
 
 std::string TrimRightBlanks(const std::string& text) { return platform::trimRight(text, " \t"); }
 
+void TrimRightBlanksInPlace(std::string& text) {
+  size_t last = text.find_last_not_of(" \t");
+  text.resize(last == std::string::npos ? 0 : last + 1);
+}
+
+void AssignTrimmed(std::string& out, std::string_view text, size_t limit) {
+  size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) {
+    out.clear();
+    return;
+  }
+  size_t last = text.find_last_not_of(" \t");
+  out.assign(text.data() + first, std::min(last - first + 1, limit));
+}
+
 std::string RepeatChar(char c, int n) { return n <= 0 ? "" : std::string(static_cast<size_t>(n > 255 ? 255 : n), c); }
 
 std::string CutTo(const std::string& text, size_t limit) { return text.size() > limit ? text.substr(0, limit) : text; }
@@ -120,16 +136,16 @@ size_t SkipParens(const std::string& text, size_t openPos) {
   return text.size() + 1;
 }
 
-void NextField(const std::string& text, size_t& pos, std::string& result, const std::string& delimiters) {
+void NextField(const std::string& text, size_t& pos, std::string& result, std::string_view delimiters) {
   cutField(text, pos, result, delimiters, [](const std::string&, size_t p) { return p; });
 }
 
-void NextFieldParens(const std::string& text, size_t& pos, std::string& result, const std::string& delimiters) {
+void NextFieldParens(const std::string& text, size_t& pos, std::string& result, std::string_view delimiters) {
   cutField(text, pos, result, delimiters,
            [](const std::string& t, size_t p) { return t[p - 1] == '(' ? SkipParens(t, p) : p; });
 }
 
-void NextFieldQuoted(const std::string& text, size_t& pos, std::string& result, const std::string& delimiters) {
+void NextFieldQuoted(const std::string& text, size_t& pos, std::string& result, std::string_view delimiters) {
   cutField(text, pos, result, delimiters, [](const std::string& t, size_t p) {
     return (t[p - 1] == '"' || t[p - 1] == '\'') ? SkipQuoted(t, p) : p;
   });
@@ -139,7 +155,10 @@ void SplitOperand(const std::string& text, std::string& first, std::string& rest
   size_t pos = 1;
   NextField(text, pos, first, ",");
   SkipSpaces(text, pos);
-  rest = pos <= text.size() ? text.substr(pos - 1) : "";
+  if (pos <= text.size())
+    rest.assign(text, pos - 1, std::string::npos);
+  else
+    rest.clear();
 }
 
 bool IsAssignOperator(const std::string& text) {
@@ -147,26 +166,29 @@ bool IsAssignOperator(const std::string& text) {
   return set.find(" " + text + " ") != std::string::npos;
 }
 
-bool IsIdentStart(unsigned char c) {
-  return c == '#' || c == '.' || c == '?' || c == '@' || (c >= 'A' && c <= 'Z') || c == '_' || (c >= 'a' && c <= 'z') ||
-         (c >= 128 && c <= 254);
-}
+namespace {
 
-bool IsIdentChar(unsigned char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
-
-bool IsReservedOperatorWord(const std::string& work, int mode) {
+// Operator words no symbol may take; "LOW" only where `mode` is 1.
+template <typename Equal>
+bool isOperatorWord(int mode, Equal equal) {
   static const char* const words[] = {"UPPER",        "HIGH",        "SCNSZ_LOW",     "SCNSZ_HIGH",    "SCNSZ_UPPER",
                                       "SCNEND_LOW",   "SCNEND_HIGH", "SCNEND_UPPER",  "SCNSTART_LOW",  "SCNSTART_HIGH",
                                       "SCNSTART_UPPER", "PAGE",      "BANK"};
-  if (mode == 1 && work == "LOW") return true;
+  if (mode == 1 && equal("LOW")) return true;
   for (const char* w : words)
-    if (work == w) return true;
+    if (equal(w)) return true;
   return false;
 }
 
+}  // namespace
+
+bool IsReservedOperatorWord(const std::string& work, int mode) {
+  return isOperatorWord(mode, [&](const char* w) { return work == w; });
+}
+
 bool IsValidSymbolName(const std::string& name, int mode) {
-  std::string work = CutTo(UpperStr(name), kNameLimit);
-  if (work.empty() || IsReservedOperatorWord(work, mode)) return false;
+  std::string_view work = std::string_view(name).substr(0, static_cast<size_t>(kNameLimit));
+  if (work.empty() || isOperatorWord(mode, [&](const char* w) { return EqualsUpper(work, w); })) return false;
   bool ok = IsIdentStart(static_cast<unsigned char>(name[0]));
   for (size_t i = 1; ok && i < name.size(); ++i) ok = IsIdentChar(static_cast<unsigned char>(name[i]));
   if (mode == 0 || !ok) return ok;

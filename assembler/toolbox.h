@@ -19,20 +19,27 @@ std::string UpperOutsideQuotes(const std::string& text, size_t n);
 void UpperOutsideQuotesInPlace(std::string& text, size_t n);
 std::string TrimBlanks(const std::string& text);
 std::string TrimRightBlanks(const std::string& text);
+void TrimRightBlanksInPlace(std::string& text);
+// out = CutTo(TrimBlanks(text), limit), made without the intermediate copies.
+void AssignTrimmed(std::string& out, std::string_view text, size_t limit);
 std::string RepeatChar(char c, int n);
 std::string CutTo(const std::string& text, size_t limit);
 void SkipSpaces(const std::string& text, size_t& pos);
 size_t SkipQuoted(const std::string& text, size_t quotePos);
 size_t SkipParens(const std::string& text, size_t openPos);
-void NextField(const std::string& text, size_t& pos, std::string& result, const std::string& delimiters);
-void NextFieldParens(const std::string& text, size_t& pos, std::string& result, const std::string& delimiters);
-void NextFieldQuoted(const std::string& text, size_t& pos, std::string& result, const std::string& delimiters);
+void NextField(const std::string& text, size_t& pos, std::string& result, std::string_view delimiters);
+void NextFieldParens(const std::string& text, size_t& pos, std::string& result, std::string_view delimiters);
+void NextFieldQuoted(const std::string& text, size_t& pos, std::string& result, std::string_view delimiters);
 void SplitOperand(const std::string& text, std::string& first, std::string& rest);
 bool IsAssignOperator(const std::string& text);
 
 // Names.
-bool IsIdentStart(unsigned char c);
-bool IsIdentChar(unsigned char c);
+// Inline: the scanners ask for every character of every line.
+inline bool IsIdentStart(unsigned char c) {
+  return c == '#' || c == '.' || c == '?' || c == '@' || (c >= 'A' && c <= 'Z') || c == '_' || (c >= 'a' && c <= 'z') ||
+         (c >= 128 && c <= 254);
+}
+inline bool IsIdentChar(unsigned char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
 // Mode 1: symbols (no operator words, mnemonics or directives); mode 0: #define names.
 bool IsValidSymbolName(const std::string& name, int mode);
 bool IsReservedOperatorWord(const std::string& upperName, int mode);

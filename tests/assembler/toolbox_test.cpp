@@ -122,6 +122,25 @@ TEST_F(Toolbox, CompareUpperOrdersLikeTheUpperCasedText) {
   }
 }
 
+TEST_F(Toolbox, AssignTrimmedTrimsThenCuts) {
+  struct Case {
+    const char* text;
+    size_t limit;
+    const char* expected;
+  } cases[] = {
+      {"  a b \t", 200, "a b"}, {" \t  ", 200, ""}, {"", 200, ""}, {"\tabcdef  ", 3, "abc"}, {"x", 0, ""},
+  };
+  for (const Case& c : cases) {
+    std::string out = "old text";
+    AssignTrimmed(out, c.text, c.limit);
+    EXPECT_EQ(out, c.expected) << c.text;
+  }
+  // The text may be the output's own characters.
+  std::string same = "   operands, f   ";
+  AssignTrimmed(same, same, 200);
+  EXPECT_EQ(same, "operands, f");
+}
+
 TEST_F(Toolbox, OnOffAndOrgLabels) {
   EXPECT_EQ(ParseOnOff("OFF"), 0);
   EXPECT_EQ(ParseOnOff("maybe"), 1);
