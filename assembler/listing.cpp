@@ -198,10 +198,22 @@ void ListSourceLine(const std::string& sourceLine) {
 
 void SetLocationColumn() {
   int32_t lc = State.LocationCounter;
+  // Built in place: every instruction line sets it.
+  std::string& column = State.CodeColumn;
   switch (State.AddressUnit) {
-    case 0: State.CodeColumn = HexWord(lc & 0xFFFF) + " "; break;
-    case 2: State.CodeColumn = HexByte((lc >> 16) & 0xFF) + HexWord(lc & 0xFFFF) + " "; break;
-    default: State.CodeColumn = HexWord(lc / 2) + "   "; break;
+    case 0:
+      column = HexWord(lc & 0xFFFF);
+      column += ' ';
+      break;
+    case 2:
+      column = HexByte((lc >> 16) & 0xFF);
+      column += HexWord(lc & 0xFFFF);
+      column += ' ';
+      break;
+    default:
+      column = HexWord(lc / 2);
+      column += "   ";
+      break;
   }
 }
 

@@ -51,18 +51,6 @@ int32_t orgLabelCount = 0;
 
 std::string UpperStr(const std::string& text) { return platform::upperAscii(text); }
 
-int CompareUpper(std::string_view text, const char* upper) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    auto a = static_cast<unsigned char>(platform::upperAscii(text[i]));
-    auto b = static_cast<unsigned char>(upper[i]);
-    if (b == 0) return 1;  // `upper` is a proper prefix
-    if (a != b) return a < b ? -1 : 1;
-  }
-  return upper[text.size()] == 0 ? 0 : -1;
-}
-
-bool EqualsUpper(std::string_view text, const char* upper) { return CompareUpper(text, upper) == 0; }
-
 void UpperOutsideQuotesInPlace(std::string& text, size_t n) {
   char quote = 0;
   for (size_t i = 0; i + 1 < n && i < text.size(); ++i) {
@@ -72,7 +60,7 @@ void UpperOutsideQuotesInPlace(std::string& text, size_t n) {
     } else if (c == '"' || c == '\'') {
       quote = c;
     } else {
-      text[i] = platform::upperAscii(c);
+      text[i] = UpperChar(c);
     }
   }
 }
@@ -87,19 +75,23 @@ std::string TrimBlanks(const std::string& text) { return platform::trim(text, " 
 
 std::string TrimRightBlanks(const std::string& text) { return platform::trimRight(text, " \t"); }
 
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
 void TrimRightBlanksInPlace(std::string& text) {
-  size_t last = text.find_last_not_of(" \t");
-  text.resize(last == std::string::npos ? 0 : last + 1);
+  size_t end = text.size();
+  while (end > 0 && isBlank(text[end - 1])) --end;
+  text.resize(end);
 }
 
 void AssignTrimmed(std::string& out, std::string_view text, size_t limit) {
-  size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) {
-    out.clear();
-    return;
-  }
-  size_t last = text.find_last_not_of(" \t");
-  out.assign(text.data() + first, std::min(last - first + 1, limit));
+  size_t first = 0, end = text.size();
+  while (first < end && isBlank(text[first])) ++first;
+  while (end > first && isBlank(text[end - 1])) --end;
+  out.assign(text.data() + first, std::min(end - first, limit));
 }
 
 std::string RepeatChar(char c, int n) { return n <= 0 ? "" : std::string(static_cast<size_t>(n > 255 ? 255 : n), c); }

@@ -10,10 +10,21 @@ namespace ostrel {
 
 // Texts.
 std::string UpperStr(const std::string& text);
+// ASCII upper case of one character, inline for the loops that run over
+// every character of every line (the same mapping as UpperStr).
+inline char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 // Orders `text` upper-cased against `upper` (already upper case) as
 // UpperStr(text).compare(upper) does, without making the copy.
-int CompareUpper(std::string_view text, const char* upper);
-bool EqualsUpper(std::string_view text, const char* upper);
+inline int CompareUpper(std::string_view text, const char* upper) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    auto a = static_cast<unsigned char>(UpperChar(text[i]));
+    auto b = static_cast<unsigned char>(upper[i]);
+    if (b == 0) return 1;  // `upper` is a proper prefix
+    if (a != b) return a < b ? -1 : 1;
+  }
+  return upper[text.size()] == 0 ? 0 : -1;
+}
+inline bool EqualsUpper(std::string_view text, const char* upper) { return CompareUpper(text, upper) == 0; }
 // Upper-cases characters 1..n-1 except inside '"' or '\'' strings.
 std::string UpperOutsideQuotes(const std::string& text, size_t n);
 void UpperOutsideQuotesInPlace(std::string& text, size_t n);
