@@ -86,6 +86,7 @@ static pcodehl_t* s_refuse_old_style();
   pragma_t pragma;
   lineno_t pos;
   pcodehl_t* node;
+  argument_chain_t args;
   typehl_t* chain;
   typenodehl_t* tnode;
   declarator_t decl;
@@ -123,7 +124,8 @@ static pcodehl_t* s_refuse_old_style();
 %type <ival> unary_operator assignment_operator
 %type <ival> label_mark case_mark default_mark else_mark switch_mark while_mark do_mark for_mark
 %type <pos> block_open
-%type <node> primary_expr postfix_expr argument_list unary_expr cast_expr multiplicative_expr
+%type <args> argument_list
+%type <node> primary_expr postfix_expr unary_expr cast_expr multiplicative_expr
 %type <node> additive_expr shift_expr relational_expr equality_expr and_expr exclusive_or_expr
 %type <node> inclusive_or_expr logical_and_expr logical_or_expr conditional_expr
 %type <node> assignment_expr comma_expr constant_expr comma_expr_opt
@@ -181,7 +183,7 @@ postfix_expr
     : primary_expr                              { $$ = $1; }
     | postfix_expr '[' comma_expr ']'           { $$ = index_expression($1, $3, POS); }
     | postfix_expr '(' ')'                      { $$ = call_expression($1, hl_nop(POS), POS); }
-    | postfix_expr '(' argument_list ')'        { $$ = call_expression($1, $3, POS); }
+    | postfix_expr '(' argument_list ')'        { $$ = call_expression($1, $3.head, POS); }
     | postfix_expr '.' member_name              { $$ = member_access_expression($1, $3, 1, POS); }
     | postfix_expr PTR_OP member_name           { $$ = member_access_expression($1, $3, 0, POS); }
     | postfix_expr INC_OP                       { $$ = post_increment_expression($1, POS); }
@@ -194,7 +196,7 @@ member_name
     ;
 
 argument_list
-    : assignment_expr                       { $$ = argument_expression(nullptr, $1, POS); }
+    : assignment_expr                       { $$ = argument_expression(argument_chain_t{}, $1, POS); }
     | argument_list ',' assignment_expr     { $$ = argument_expression($1, $3, POS); }
     ;
 

@@ -115,15 +115,17 @@ pcodehl_t* member_access_expression(pcodehl_t* object, char* member, int32_t dir
   return node;
 }
 
-pcodehl_t* argument_expression(pcodehl_t* chain, pcodehl_t* expression, lineno_t pos) {
-  if (!chain) return s_node(H_ARG, expression, hl_nop(pos), pos);
-  pcodehl_t* last = chain;
-  int32_t links = 1;
-  for (; last->right->opcode != H_NOP; last = last->right) ++links;
-  last->right = s_node(H_ARG, expression, last->right, pos);
+argument_chain_t argument_expression(argument_chain_t chain, pcodehl_t* expression,
+                                     lineno_t pos) {
+  if (!chain.head) {
+    pcodehl_t* first = s_node(H_ARG, expression, hl_nop(pos), pos);
+    return {first, first, 1};
+  }
+  pcodehl_t* link = s_node(H_ARG, expression, chain.last->right, pos);
+  chain.last->right = link;
   // The call reads the depth of the chain's head only.
-  hl_deepen(chain, last->right, links);
-  return chain;
+  hl_deepen(chain.head, link, chain.links);
+  return {chain.head, link, chain.links + 1};
 }
 
 pcodehl_t* unary_expression(pcodehl_t* operand, int op, lineno_t pos) {

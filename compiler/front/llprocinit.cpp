@@ -445,9 +445,10 @@ stmt_t* ll_process_initializers(sym_t* symbol, init_list_item_t* list) {
     symbol->init = items;
     return statements;
   }
+  stmt_span_t span = stmtSpan(statements);
   for (; items; items = items->next) {
     TRNDURN_ASSERT(items->type == EXPRESSION_INITIALIZER);
-    stmtAppend(statements, stmtCreate(items->data.expr));
+    stmtSpanAppend(&span, stmtCreate(items->data.expr));
   }
   return statements;
 }

@@ -53,7 +53,6 @@ struct pcodehl_t {
   int32_t opcode;
   pcodehl_t* left;
   pcodehl_t* right;
-  pcodehl_t* next;  // pre-order link, made by the translator
   int32_t line;
   const char* file;
   hl_payload_t payload;
@@ -145,7 +144,15 @@ pcodehl_t* post_increment_expression(pcodehl_t* operand, lineno_t pos);
 pcodehl_t* pre_decrement_expression(pcodehl_t* operand, lineno_t pos);
 pcodehl_t* post_decrement_expression(pcodehl_t* operand, lineno_t pos);
 pcodehl_t* member_access_expression(pcodehl_t* object, char* member, int32_t direct, lineno_t pos);
-pcodehl_t* argument_expression(pcodehl_t* chain, pcodehl_t* expression, lineno_t pos);
+// A call's arguments as they are read: the chain's head, its last link and
+// the number of links, so that each argument joins at the end directly.
+struct argument_chain_t {
+  pcodehl_t* head;
+  pcodehl_t* last;
+  int32_t links;
+};
+// Starts the chain when it has no head yet.
+argument_chain_t argument_expression(argument_chain_t chain, pcodehl_t* expression, lineno_t pos);
 pcodehl_t* unary_expression(pcodehl_t* operand, int op, lineno_t pos);
 pcodehl_t* sizeof_expression_expression(pcodehl_t* expression, lineno_t pos);
 pcodehl_t* sizeof_type_expression(typehl_t* chain, lineno_t pos);

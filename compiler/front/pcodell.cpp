@@ -118,6 +118,25 @@ stmt_t* stmtAppend(stmt_t* list, stmt_t* cell) {
   return list;
 }
 
+stmt_span_t stmtSpan(stmt_t* list) {
+  stmt_span_t span{list, list};
+  if (span.tail)
+    while (span.tail->next) span.tail = span.tail->next;
+  return span;
+}
+
+void stmtSpanAppend(stmt_span_t* span, stmt_t* list) {
+  if (!list) return;
+  const stmt_span_t added = stmtSpan(list);
+  if (span->tail) {
+    span->tail->next = list;
+    list->prev = span->tail;
+  } else {
+    span->head = list;
+  }
+  span->tail = added.tail;
+}
+
 stmt_t* stmtInsertAfter(stmt_t* cell, stmt_t* new_cell) {
   new_cell->next = cell->next;
   if (cell->next) cell->next->prev = new_cell;

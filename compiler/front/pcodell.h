@@ -118,6 +118,16 @@ void pcodellFreeTree(pcodell_t* p);
 
 stmt_t* stmtCreate(pcodell_t* tree);
 stmt_t* stmtAppend(stmt_t* list, stmt_t* cell);
+
+// A statement list and its last cell: a list that grows one item at a time
+// keeps its end at hand instead of walking to it for every item.
+struct stmt_span_t {
+  stmt_t* head;
+  stmt_t* tail;
+};
+stmt_span_t stmtSpan(stmt_t* list);
+// Links 'list' (which may be null) behind the span; walks only 'list'.
+void stmtSpanAppend(stmt_span_t* span, stmt_t* list);
 stmt_t* stmtInsertAfter(stmt_t* cell, stmt_t* new_cell);
 void stmtFreeList(stmt_t* list);
 

@@ -24,6 +24,12 @@ struct init_list_item_t {
   const char* file;
   init_list_item_t* next;
 };
+// Items with the last one at hand, so that a long list grows at its end in
+// constant time; both are null for no items.
+struct init_span_t {
+  init_list_item_t* head;
+  init_list_item_t* tail;
+};
 
 // The unit and its functions.
 void trnInitialize();
@@ -44,6 +50,10 @@ sym_t* trn_declare_sym(const char* name, type_t* type, int32_t sclass, int is_pr
 sym_t* trnDeclareType(type_t* type, int32_t line, const char* file);
 init_list_item_t* trnInitializerValue(pcodell_t* tree);
 init_list_item_t* trnInitializerList(init_list_item_t* first, init_list_item_t* rest, int braced);
+init_span_t trnInitializerSpan(init_list_item_t* items);
+void trnInitializerAppend(init_span_t* span, init_span_t items);
+// The items between a begin and an end item.
+init_span_t trnInitializerBraces(init_span_t items);
 stmt_t* trnProcessInitializers(sym_t* symbol, init_list_item_t* list);
 // Frees the value trees still held by the list's items; the items belong to
 // the compilation's store.

@@ -42,7 +42,8 @@ static const char* zz_message(const char* text) {
 #include "compiler/front/pcodehl.h"
 #include "compiler/front/pcodell.h"
 
-struct init_list_item_t;
+#include "compiler/front/trn.h"
+
 struct sym_t;
 struct type_t;
 
@@ -70,8 +71,9 @@ struct loop_value_t {
 %union {
   pcodehl_t* node;
   stmt_t* stmts;
+  stmt_span_t span;
   pcodell_t* tree;
-  init_list_item_t* init;
+  init_span_t init;
   sym_t* sym;
   type_t* type;
   call_ctx_t ctx;
@@ -84,12 +86,16 @@ int zzlex();
 
 namespace {
 
+// One token of the feed: the node and the part it plays.
+struct feed_token_t {
+  pcodehl_t* node;
+  int token;
+};
+
 struct feed_t {
-  pcodehl_t* root = nullptr;
-  pcodehl_t* next = nullptr;
-  pcodehl_t* last = nullptr;  // threading cursor
+  std::vector<feed_token_t> tokens;
+  size_t next = 0;
   bool first_time = true;
-  bool done = false;
   stmt_t* result = nullptr;
   sym_t* decl_sym = nullptr;
 };
@@ -226,11 +232,18 @@ call_ctx_t zz_argument(const call_ctx_t& before, pcodell_t* value, const pcodehl
 %token <node> T_ARG 1076
 %token <node> T_ILIST 1078
 %token <node> T_PRAGMA 1079
+// A list node in its other places in the feed: before each further item,
+// and before the last one (see trnFlattenAST).
+%token <node> T_DEFLST_NEXT T_DEFLST_LAST
+%token <node> T_DECLLST_NEXT T_DECLLST_LAST
+%token <node> T_STMTLST_NEXT T_STMTLST_LAST
+%token <node> T_ILIST_NEXT T_ILIST_LAST
 
 %type <stmts> ext_def def_list function_def param_decls decl_list decl stmt_list stmt
+%type <span> def_run decl_run stmt_run
 %type <block> compound_stmt
 %type <tree> expr lvalue opt_expr
-%type <init> initializer
+%type <init> initializer init_run
 %type <node> block_begin
 %type <sym> begin_function
 %type <type> declare
@@ -244,10 +257,11 @@ call_ctx_t zz_argument(const call_ctx_t& before, pcodell_t* value, const pcodehl
 // called tree, and an argument takes its value out of the slot below it.
 // The start symbol carries no value, since its list is the caller's.
 %destructor { stmtFreeList($$); } <stmts>
+%destructor { stmtFreeList($$.head); } <span>
 %destructor { stmtFreeList($$.stmts); } <block>
 %destructor { pcodellFreeTree($$); } <tree>
 %destructor { pcodellFreeTree($$.arg); } arg_begin arg_list
-%destructor { trnFreeInitializerTrees($$); } <init>
+%destructor { trnFreeInitializerTrees($$.head); } <init>
 
 %%
 
@@ -262,8 +276,16 @@ ext_def
   | T_PRAGMA { $$ = stmtCreate(trnPragma($1->payload.pragma, AT($1))); }
   ;
 
+// A list comes as its first item, each further item behind the list's
+// node, and the last behind the node again in its closing part: the stack
+// stays as shallow as a single item needs, however long the list.
 def_list
-  : T_DEFLST ext_def ext_def { $$ = stmtAppend($2, $3); }
+  : def_run T_DEFLST_LAST ext_def { stmtSpanAppend(&$1, $3); $$ = $1.head; }
+  ;
+
+def_run
+  : T_DEFLST ext_def { $$ = stmtSpan($2); }
+  | def_run T_DEFLST_NEXT ext_def { $$ = $1; stmtSpanAppend(&$$, $3); }
   ;
 
 begin_function
@@ -291,8 +313,13 @@ param_decls
   ;
 
 decl_list
-  : T_DECLLST decl_list decl_list { $$ = stmtAppend($2, $3); }
+  : decl_run T_DECLLST_LAST decl_list { stmtSpanAppend(&$1, $3); $$ = $1.head; }
   | decl
+  ;
+
+decl_run
+  : T_DECLLST decl { $$ = stmtSpan($2); }
+  | decl_run T_DECLLST_NEXT decl_list { $$ = $1; stmtSpanAppend(&$$, $3); }
   ;
 
 declare
@@ -302,9 +329,9 @@ declare
 decl
   : T_DECL T_IDENT declare initializer {
       if (feed.decl_sym) {
-        $$ = trnProcessInitializers(feed.decl_sym, $4);
+        $$ = trnProcessInitializers(feed.decl_sym, $4.head);
       } else {
-        trnFreeInitializerTrees($4);
+        trnFreeInitializerTrees($4.head);
         $$ = zz_nop($1);
       }
     }
@@ -316,9 +343,18 @@ decl
   ;
 
 initializer
-  : T_NOP { $$ = nullptr; }
-  | expr { $$ = trnInitializerValue($1); }
-  | T_ILIST initializer initializer { $$ = trnInitializerList($2, $3, $1->payload.braced & 1); }
+  : T_NOP { $$ = init_span_t{}; }
+  | expr { $$ = trnInitializerSpan(trnInitializerValue($1)); }
+  | init_run T_ILIST_LAST initializer {
+      $$ = $1;
+      trnInitializerAppend(&$$, $3);
+      if ($2->payload.braced & 1) $$ = trnInitializerBraces($$);
+    }
+  ;
+
+init_run
+  : T_ILIST initializer { $$ = $2; }
+  | init_run T_ILIST_NEXT initializer { $$ = $1; trnInitializerAppend(&$$, $3); }
   ;
 
 expr
@@ -400,8 +436,13 @@ block_begin
   ;
 
 stmt_list
-  : T_STMTLST stmt_list stmt { $$ = stmtAppend($2, $3); }
+  : stmt_run T_STMTLST_LAST stmt { stmtSpanAppend(&$1, $3); $$ = $1.head; }
   | stmt
+  ;
+
+stmt_run
+  : T_STMTLST stmt { $$ = stmtSpan($2); }
+  | stmt_run T_STMTLST_NEXT stmt { $$ = $1; stmtSpanAppend(&$$, $3); }
   ;
 
 call_begin
@@ -482,37 +523,99 @@ opt_expr
 int zzlex() {
   if (feed.first_time) {
     feed.first_time = false;
-    feed.next = feed.root;
     sym_enter_file(getSourceFilePath().c_str(), 0, "", 0);
   }
-  if (feed.done || !feed.next) return -1;
-  pcodehl_t* node = feed.next;
-  yylineno = node->line;
-  yyfilename = node->file ? node->file : "";
-  zzlval.node = node;
-  feed.next = node->next;
-  if (!feed.next) feed.done = true;
-  return node->opcode;
+  if (feed.next == feed.tokens.size()) return -1;
+  const feed_token_t& fed = feed.tokens[feed.next++];
+  yylineno = fed.node->line;
+  yyfilename = fed.node->file ? fed.node->file : "";
+  zzlval.node = fed.node;
+  return fed.token;
 }
 
-// An explicit stack: lists of statements, declarations and initializer
-// values nest as deep as they are long.
-void trnFlattenAST(pcodehl_t* root) {
-  std::vector<pcodehl_t*> pending{root};
+namespace {
+
+// The tokens a list node stands for in its three places.
+struct list_tokens_t {
+  int opener;
+  int next;
+  int last;
+};
+
+const list_tokens_t* s_list_tokens(const pcodehl_t* node) {
+  static const list_tokens_t defs{T_DEFLST, T_DEFLST_NEXT, T_DEFLST_LAST};
+  static const list_tokens_t decls{T_DECLLST, T_DECLLST_NEXT, T_DECLLST_LAST};
+  static const list_tokens_t stmts{T_STMTLST, T_STMTLST_NEXT, T_STMTLST_LAST};
+  static const list_tokens_t inits{T_ILIST, T_ILIST_NEXT, T_ILIST_LAST};
+  switch (node->opcode) {
+    case T_DEFLST: return &defs;
+    case T_DECLLST: return &decls;
+    case T_STMTLST: return &stmts;
+    case T_ILIST: return &inits;
+    default: return nullptr;
+  }
+}
+
+// Whether the node below a list node is one more link of the same list: a
+// braced initializer list is an item of its own.
+bool s_continues_list(const pcodehl_t* list, const pcodehl_t* below) {
+  return below && below->opcode == list->opcode &&
+         !(below->opcode == T_ILIST && (below->payload.braced & 1));
+}
+
+}  // namespace
+
+// The parser meets the tree in pre-order, except for lists. The builders
+// nest a list to the left, one node per item, so that pre-order would put
+// every list node ahead of the first item and the parser's stack would grow
+// with the list's length. A list of items i1..in under nodes L1 (outermost)
+// .. Ln-1 is fed instead as
+//   L1 i1 Ln-1(next) i2 .. L2(next) in-1 L1(last) in
+// so that each item is joined to the list as soon as it has been read. Items
+// keep their order, and every action still sees the last token of what it
+// reduces as the token fed last. An explicit stack keeps this walk flat.
+static void trnFlattenAST(pcodehl_t* root) {
+  struct pending_t {
+    pcodehl_t* node;
+    int token;  // 0: feed the node's whole subtree
+  };
+  std::vector<pending_t> pending{{root, 0}};
+  std::vector<pcodehl_t*> spine;
   while (!pending.empty()) {
-    pcodehl_t* node = pending.back();
+    const pending_t top = pending.back();
     pending.pop_back();
+    pcodehl_t* node = top.node;
     if (!node) continue;
-    if (feed.last) feed.last->next = node;
-    feed.last = node;
-    pending.push_back(node->right);
-    pending.push_back(node->left);
+    if (top.token) {
+      feed.tokens.push_back({node, top.token});
+      continue;
+    }
+    const list_tokens_t* list = s_list_tokens(node);
+    if (!list) {
+      feed.tokens.push_back({node, node->opcode});
+      pending.push_back({node->right, 0});
+      pending.push_back({node->left, 0});
+      continue;
+    }
+    spine.clear();
+    for (pcodehl_t* link = node; ; link = link->left) {
+      spine.push_back(link);
+      if (!s_continues_list(node, link->left)) break;
+    }
+    // Pushed in reverse: the last item goes first.
+    pending.push_back({node->right, 0});
+    pending.push_back({node, list->last});
+    for (size_t i = 1; i < spine.size(); ++i) {
+      pending.push_back({spine[i]->right, 0});
+      pending.push_back({spine[i], list->next});
+    }
+    pending.push_back({spine.back()->left, 0});
+    feed.tokens.push_back({node, list->opener});
   }
 }
 
 stmt_t* trnTranslateAST(pcodehl_t* root) {
   feed = feed_t();
-  feed.root = root;
   yyfilename = "";
   yylineno = 1;
   sym_begin_module();

@@ -26,11 +26,6 @@ init_list_item_t* s_item(int32_t kind, pcodell_t* tree) {
   return item;
 }
 
-init_list_item_t* s_last(init_list_item_t* list) {
-  while (list->next) list = list->next;
-  return list;
-}
-
 void s_check_definition(sym_t* symbol, const init_list_item_t* list) {
   if (symbol->level == 0) {
     if (!list) {
@@ -70,20 +65,33 @@ void s_allocate_frame_slot(sym_t* symbol) {
 
 init_list_item_t* trnInitializerValue(pcodell_t* tree) { return s_item(INIT_LIST_VALUE, tree); }
 
-init_list_item_t* trnInitializerList(init_list_item_t* first, init_list_item_t* rest, int braced) {
-  init_list_item_t* list = rest;
-  if (first) {
-    s_last(first)->next = rest;
-    list = first;
-  }
-  if (!braced) return list;
-  init_list_item_t* begin = s_item(INIT_LIST_BEGIN, nullptr);
-  begin->next = list;
-  if (list)
-    s_last(list)->next = s_item(INIT_LIST_END, nullptr);
+init_span_t trnInitializerSpan(init_list_item_t* items) {
+  init_span_t span{items, items};
+  if (span.tail)
+    while (span.tail->next) span.tail = span.tail->next;
+  return span;
+}
+
+void trnInitializerAppend(init_span_t* span, init_span_t items) {
+  if (!items.head) return;
+  if (span->tail)
+    span->tail->next = items.head;
   else
-    begin->next = s_item(INIT_LIST_END, nullptr);
-  return begin;
+    span->head = items.head;
+  span->tail = items.tail;
+}
+
+init_span_t trnInitializerBraces(init_span_t items) {
+  init_span_t braced = trnInitializerSpan(s_item(INIT_LIST_BEGIN, nullptr));
+  trnInitializerAppend(&braced, items);
+  trnInitializerAppend(&braced, trnInitializerSpan(s_item(INIT_LIST_END, nullptr)));
+  return braced;
+}
+
+init_list_item_t* trnInitializerList(init_list_item_t* first, init_list_item_t* rest, int braced) {
+  init_span_t list = trnInitializerSpan(first);
+  trnInitializerAppend(&list, trnInitializerSpan(rest));
+  return braced ? trnInitializerBraces(list).head : list.head;
 }
 
 void trnFreeInitializerTrees(init_list_item_t* list) {

@@ -5,8 +5,6 @@
 #include "compiler/front/pcodell.h"
 
 // Translates the unit; null when the root is null or the tree's shape was
-// refused ("syntax error"). The list is the caller's; the tree keeps only
-// its pre-order links.
+// refused ("syntax error"). The list is the caller's; the tree is left as
+// it was.
 stmt_t* trnTranslateAST(pcodehl_t* root);
-// Threads the subtree in pre-order through the nodes' next links.
-void trnFlattenAST(pcodehl_t* node);

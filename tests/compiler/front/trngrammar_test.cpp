@@ -140,6 +140,45 @@ TEST_F(TreeTranslator, LongListsAreTranslatedWithoutRecursion) {
   EXPECT_EQ(assignments, statements);
 }
 
+// The tree grammar's stack holds one list item at a time: a list longer
+// than the stack could hold as nested nodes (131072) is taken whole, and
+// the items of every list keep their source order.
+TEST_F(TreeTranslator, ListsLongerThanTheParserStackKeepTheirOrder) {
+  const int values = 132000;
+  std::string initializer;
+  for (int i = 0; i < values; ++i) initializer += std::to_string(i % 7) + ",";
+  const int statements = 3000;
+  std::string body;
+  for (int i = 0; i < statements; ++i) body += " x = " + std::to_string(i % 100) + ";";
+  translate("char x; char t[] = {" + initializer + "}; void g(void) {" + body + " }");
+  EXPECT_EQ(printed, "");
+  sym_t* array = sym_lookup_sym("t", LOOKUP_ALL);
+  ASSERT_NE(array, nullptr);
+  EXPECT_EQ(array->data.var.type->data.array.count, static_cast<uint32_t>(values));
+  const std::string bytes = initializer_text(array->init);
+  EXPECT_EQ(bytes.substr(0, 24), "00 01 02 03 04 05 06 00 ");
+  // 131999 = 7 * 18857
+  EXPECT_EQ(bytes.substr(bytes.size() - 8), "05 06 00");
+  std::vector<int> assigned;
+  for (const std::string& tree : trees) {
+    const size_t value = tree.rfind("MOV8", 0) == 0 ? tree.find("CNST8 ") : std::string::npos;
+    if (value != std::string::npos) assigned.push_back(std::stoi(tree.substr(value + 6)));
+  }
+  std::vector<int> expected;
+  for (int i = 0; i < statements; ++i) expected.push_back(i % 100);
+  EXPECT_EQ(assigned, expected);
+}
+
+// A braced list inside another is one item of it, wherever it stands; the
+// items around it are one list with it.
+TEST_F(TreeTranslator, BracedListsInsideAListStayItems) {
+  translate("char m[4][2] = { {1}, 2, 3, {4, 5}, {6} };\n"
+            "struct P { char a, b; } p[3] = { 1, 2, { 3, 4 }, 5 };\n");
+  EXPECT_EQ(printed, "");
+  EXPECT_EQ(initializer_text(sym_lookup_sym("m", LOOKUP_ALL)->init), "01 00 02 03 04 05 06 00");
+  EXPECT_EQ(initializer_text(sym_lookup_sym("p", LOOKUP_ALL)->init), "01 02 03 04 05 00");
+}
+
 // A declaration refused before its initializer is lowered drops the values.
 TEST_F(TreeTranslator, RefusedDeclarationDropsItsInitializer) {
   translate("void g(void) { struct U u = { 1, 2 }; }");
