@@ -39,6 +39,16 @@ struct member_list_t {
   typehl_t* members;
   typehl_t* specifiers;
 };
+// Parameters and enumerators as they are read, with the last at hand so
+// that each joins at the end directly.
+struct param_seq_t {
+  paramhl_t* head;
+  paramhl_t* last;
+};
+struct enum_seq_t {
+  enumhl_t* head;
+  enumhl_t* last;
+};
 struct string_value_t {
   char* text;
   uint32_t length;
@@ -72,7 +82,8 @@ static paramhl_t* s_param(pcodehl_t* name, typehl_t* type);
 static typehl_t* s_function_suffix(paramhl_t* params, int written);
 static typehl_t* s_array_suffix(typehl_t* chain, pcodehl_t* size);
 static typenodehl_t* s_enum(char* tag, enumhl_t* enumerators);
-static enumhl_t* s_enumerator(enumhl_t* list, char* name, pcodehl_t* value);
+static enum_seq_t s_enumerator(enum_seq_t seq, char* name, pcodehl_t* value);
+static param_seq_t s_param_append(param_seq_t seq, paramhl_t* param);
 static pcodehl_t* s_refuse_old_style();
 }
 
@@ -93,7 +104,9 @@ static pcodehl_t* s_refuse_old_style();
   decl_list_t dlist;
   member_list_t mlist;
   paramhl_t* params;
+  param_seq_t param_seq;
   enumhl_t* enums;
+  enum_seq_t enum_seq;
   hinst_t* hinst;
   asm_operand_t* operand;
 }
@@ -147,8 +160,9 @@ static pcodehl_t* s_refuse_old_style();
 %type <decl> declarator tdname_declarator param_tdname_declarator param_tdname_pointer
 %type <decl> param_tdname_paren tdname_pointer tdname_paren tdname_core name_declarator
 %type <decl> name_pointer name_suffixed name_core member_declarator member_name_declarator
-%type <params> parameter_type_list parameter_seq parameter_decl
-%type <enums> enumerator_seq
+%type <params> parameter_type_list parameter_decl
+%type <param_seq> parameter_seq
+%type <enum_seq> enumerator_seq
 
 %expect 2
 %start program
@@ -721,14 +735,14 @@ bit_width
 /* Enumerations */
 
 enum_spec
-    : ENUM '{' enumerator_seq '}'                           { $$ = s_enum(hl_generated_tag(), $3); }
-    | ENUM name_or_typedef_name '{' enumerator_seq '}'      { $$ = s_enum($2, $4); }
-    | ENUM name_or_typedef_name '{' enumerator_seq ',' '}'  { $$ = s_enum($2, $4); }
+    : ENUM '{' enumerator_seq '}'                           { $$ = s_enum(hl_generated_tag(), $3.head); }
+    | ENUM name_or_typedef_name '{' enumerator_seq '}'      { $$ = s_enum($2, $4.head); }
+    | ENUM name_or_typedef_name '{' enumerator_seq ',' '}'  { $$ = s_enum($2, $4.head); }
     | ENUM name_or_typedef_name                             { $$ = s_enum($2, nullptr); }
     ;
 
 enumerator_seq
-    : name_or_typedef_name enum_value_opt                       { $$ = s_enumerator(nullptr, $1, $2); }
+    : name_or_typedef_name enum_value_opt                       { $$ = s_enumerator(enum_seq_t{}, $1, $2); }
     | enumerator_seq ',' name_or_typedef_name enum_value_opt    { $$ = s_enumerator($1, $3, $4); }
     ;
 
@@ -741,28 +755,21 @@ enum_value_opt
 
 parameter_type_list
     : parameter_seq {
-          const typehl_t* type = $1->type;
-          bool void_alone = !$1->next && type && type->head && type->head == type->tail &&
+          const typehl_t* type = $1.head->type;
+          bool void_alone = !$1.head->next && type && type->head && type->head == type->tail &&
                             type->head->kind == HL_VOID;
-          $$ = void_alone ? nullptr : $1;
+          $$ = void_alone ? nullptr : $1.head;
       }
     | parameter_seq ',' ELLIPSIS {
-          paramhl_t* last = $1;
-          while (last->next) last = last->next;
-          last->next = hl_new<paramhl_t>();
-          last->next->ellipsis = 1;
-          $$ = $1;
+          paramhl_t* ellipsis = hl_new<paramhl_t>();
+          ellipsis->ellipsis = 1;
+          $$ = s_param_append($1, ellipsis).head;
       }
     ;
 
 parameter_seq
-    : parameter_decl                    { $$ = $1; }
-    | parameter_seq ',' parameter_decl  {
-          paramhl_t* last = $1;
-          while (last->next) last = last->next;
-          last->next = $3;
-          $$ = $1;
-      }
+    : parameter_decl                    { $$ = s_param_append(param_seq_t{}, $1); }
+    | parameter_seq ',' parameter_decl  { $$ = s_param_append($1, $3); }
     ;
 
 parameter_decl
@@ -1032,13 +1039,23 @@ static typenodehl_t* s_enum(char* tag, enumhl_t* enumerators) {
   return node;
 }
 
-static enumhl_t* s_enumerator(enumhl_t* list, char* name, pcodehl_t* value) {
+static enum_seq_t s_enumerator(enum_seq_t seq, char* name, pcodehl_t* value) {
   auto* enumerator = hl_new<enumhl_t>();
   enumerator->name = name;
   enumerator->value = value;
-  if (!list) return enumerator;
-  enumhl_t* last = list;
-  while (last->next) last = last->next;
-  last->next = enumerator;
-  return list;
+  if (seq.last)
+    seq.last->next = enumerator;
+  else
+    seq.head = enumerator;
+  seq.last = enumerator;
+  return seq;
+}
+
+static param_seq_t s_param_append(param_seq_t seq, paramhl_t* param) {
+  if (seq.last)
+    seq.last->next = param;
+  else
+    seq.head = param;
+  seq.last = param;
+  return seq;
 }
