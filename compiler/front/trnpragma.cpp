@@ -2,6 +2,7 @@
 // and the checks and placements made once the whole unit is translated.
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "compiler/front/cerror.h"
@@ -20,14 +21,11 @@ namespace {
 
 const char* const STRING_TABLE_SECTION = ".stringtable";
 
-struct string_entry_t {
-  std::string bytes;
-  sym_t* sym;
-};
-
 struct unit_records_t {
   std::vector<isr_info_t*> interrupts;  // oldest first
-  std::vector<string_entry_t> strings;  // oldest first
+  std::vector<sym_t*> strings;  // oldest first
+  // The newest string of each text, for merging without a search.
+  std::unordered_map<std::string, sym_t*> newest_by_bytes;
 };
 
 unit_records_t& s_records() { return trn_unit_state<unit_records_t>(); }
@@ -147,9 +145,9 @@ stmt_t* s_string_table() {
   record.data.section.name = unit_strdup(STRING_TABLE_SECTION);
   stmt_t* section = stmtCreate(trnPragma(record, 0, ""));
   for (auto it = strings.rbegin(); it != strings.rend(); ++it) {
-    if (it->sym->refs == 0) continue;
-    ll_initialize_string_literal(it->sym);
-    sym_declare_symbol(it->sym, 1, 0, "");
+    if ((*it)->refs == 0) continue;
+    ll_initialize_string_literal(*it);
+    sym_declare_symbol(*it, 1, 0, "");
   }
   return section;
 }
@@ -166,17 +164,19 @@ pcodell_t* trnStringLiteral(const char* text, uint32_t length, int32_t line, con
   PRAGMA_ASSERT(text);
   const std::string bytes(text, length);
   sym_t* sym = nullptr;
-  auto& strings = s_records().strings;
-  if (merge_duplicate_strings_flag)
-    for (auto it = strings.rbegin(); it != strings.rend() && !sym; ++it)
-      if (it->bytes == bytes) sym = it->sym;
+  unit_records_t& records = s_records();
+  if (merge_duplicate_strings_flag) {
+    const auto newest = records.newest_by_bytes.find(bytes);
+    if (newest != records.newest_by_bytes.end()) sym = newest->second;
+  }
   if (!sym) {
     sym = sym_string_symbol(length);
     PRAGMA_ASSERT(sym);
     sym->str_text = static_cast<char*>(unit_alloc(length + 1));
     std::memcpy(sym->str_text, text, length);
     sym->str_len = length;
-    strings.push_back({bytes, sym});
+    records.strings.push_back(sym);
+    records.newest_by_bytes[bytes] = sym;
   }
   ++sym->refs;
   pcodell_t* leaf = ll_ident(sym, line, file);

@@ -3,6 +3,8 @@
 // values and the integer type that holds them all.
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "compiler/front/cerror.h"
@@ -101,13 +103,19 @@ su_member_t* s_define_member(bool is_union, const char* name, typehl_t* chain, p
 // structure's members follow one another; a union's all start at 0.
 su_member_t* s_members(bool is_union, typehl_t* items, place_t* end, int32_t line,
                        const char* file) {
-  sue_def_t laid{};  // the members so far, for finding repeated names
-  su_member_t** tail = &laid.data.su.members;
+  su_member_t* first = nullptr;
+  su_member_t** tail = &first;
+  // The names a lookup finds among the members so far, for refusing a repeat.
+  std::unordered_set<std::string> names;
+  auto add_name = [](const su_member_t* found, void* names) {
+    static_cast<std::unordered_set<std::string>*>(names)->insert(found->name);
+    return false;
+  };
   place_t at;
   for (typenodehl_t* item = items ? items->head : nullptr; item; item = item->next) {
     TC_ASSERT_IN("trnsue", item->kind == HL_MEMBER);
     const char* name = item->info1.name;
-    if (name && type_lookup_su_member(&laid, name)) {
+    if (name && names.count(name)) {
       post_error(1513, name);
       continue;
     }
@@ -116,6 +124,9 @@ su_member_t* s_members(bool is_union, typehl_t* items, place_t* end, int32_t lin
     if (!member) continue;
     *tail = member;
     tail = &member->next;
+    sue_def_t alone{};
+    alone.data.su.members = member;
+    type_find_su_member(&alone, add_name, &names);
     if (member->is_bitfield) {
       at.offset = member->offset;
       at.bit = member->bit_offset + member->bit_size;
@@ -125,7 +136,7 @@ su_member_t* s_members(bool is_union, typehl_t* items, place_t* end, int32_t lin
     }
   }
   *end = at;
-  return laid.data.su.members;
+  return first;
 }
 
 sue_def_t* s_define_struct(typehl_t* items, int32_t line, const char* file) {

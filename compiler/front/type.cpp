@@ -105,22 +105,30 @@ type_t* type_reference(type_t* type) {
   return pointer;
 }
 
-su_member_t* type_lookup_su_member(const sue_def_t* definition, const char* name) {
+su_member_t* type_find_su_member(const sue_def_t* definition, su_member_visit_t visit, void* context) {
   for (su_member_t* member = definition->data.su.members; member; member = member->next) {
     if (member->name) {
-      if (std::strcmp(member->name, name) == 0) return member;
+      if (visit(member, context)) return member;
       continue;
     }
     const type_t* type = member->type;
     if (type && type->type == SUE_TYPE && type->data.sue.tag->kind != ENUM_TAG &&
         type->data.sue.tag->type)
-      if (su_member_t* found = type_lookup_su_member(type->data.sue.tag->type, name)) return found;
+      if (su_member_t* found = type_find_su_member(type->data.sue.tag->type, visit, context))
+        return found;
   }
   const type_t* parent = definition->data.su.parent;
   if (parent && parent->type == SUE_TYPE && parent->data.sue.tag->kind != ENUM_TAG &&
       parent->data.sue.tag->type)
-    return type_lookup_su_member(parent->data.sue.tag->type, name);
+    return type_find_su_member(parent->data.sue.tag->type, visit, context);
   return nullptr;
+}
+
+su_member_t* type_lookup_su_member(const sue_def_t* definition, const char* name) {
+  auto named = [](const su_member_t* member, void* wanted) {
+    return std::strcmp(member->name, static_cast<const char*>(wanted)) == 0;
+  };
+  return type_find_su_member(definition, named, const_cast<char*>(name));
 }
 
 int are_types_compatible(const type_t* a, const type_t* b, int check_qualifiers) {

@@ -95,6 +95,12 @@ type_t* type_copy(const type_t* type);  // shares tags, definitions and paramete
 void type_free(type_t* type);  // the chain; tags and definitions stay
 type_t* type_reference(type_t* type);  // a const far data pointer to the very record
 su_member_t* type_lookup_su_member(const sue_def_t* definition, const char* name);
+// Offers 'visit' each named member that a lookup by name searches, in the
+// lookup's order: unnamed structure and union members stand for their own
+// members, and the definition's parent comes last. The first member that
+// 'visit' accepts is the result.
+typedef bool (*su_member_visit_t)(const su_member_t* member, void* context);
+su_member_t* type_find_su_member(const sue_def_t* definition, su_member_visit_t visit, void* context);
 int are_types_compatible(const type_t* a, const type_t* b, int check_qualifiers);
 int is_type_scalar(const type_t* type);
 type_t* type_function_return_type(const type_t* type);

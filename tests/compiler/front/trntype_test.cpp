@@ -133,6 +133,25 @@ TEST_F(TypeResolution, BitFieldWidths) {
   }
 }
 
+// A member name is refused when a lookup would already find it: among the
+// named members so far, or inside an unnamed structure or union member at
+// any depth. Each repeat is reported.
+TEST_F(TypeResolution, RepeatedMemberNames) {
+  struct Case {
+    const char* text;
+    Numbers messages;
+  } const cases[] = {
+      {"struct T { char m; char m; char n; char m; } x;", {1513, 1513}},
+      {"union U { char p; struct { char q; char r; }; int q; } x;", {1513}},
+      {"union V { char a; union { struct { char b; }; }; char b; char c; } x;", {1513}},
+      {"union W { struct { char b; }; char c; } x;", {}},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    EXPECT_EQ(declare(c.text), c.messages) << c.text;
+  }
+}
+
 TEST_F(TypeResolution, UnionMembersUnnamedFirstThenByName) {
   EXPECT_EQ(declare("union U { long zeta; char alpha; struct { char x; }; char Beta; } u;"),
             Numbers{});
