@@ -20,7 +20,7 @@ struct hash_t {
   uint32_t bucket_count;
   hash_compare_t compare;
   hash_function_t hash;
-  hash_node_t** buckets;  // bucket_count chain heads, allocated with the header
+  hash_node_t** buckets;  // bucket_count chain heads, allocated with the header until it grows
 };
 
 hash_t* hash_create(uint32_t element_size, uint32_t key_size, uint32_t bucket_count);

@@ -50,6 +50,29 @@ TEST(Hash, OneBucketChainsEveryKeyAndDeletesFromTheMiddle) {
   hash_free(table, nullptr);
 }
 
+// A table outgrows its buckets as it fills: every key is still found, of
+// equal keys the newest first, and deletion still unlinks the right node.
+TEST(Hash, GrowingKeepsEveryKeyAndTheNewestOfEqualKeysFirst) {
+  hash_t* table = hash_create(sizeof(entry_t), sizeof(uint32_t), 1);
+  const uint32_t keys = 3000;
+  for (int value : {1, 2})
+    for (uint32_t key = 0; key < keys; ++key)
+      static_cast<entry_t*>(hash_add(table, &key))->value = value;
+  EXPECT_EQ(table->count, 2 * keys);
+  for (uint32_t key = 0; key < keys; ++key) {
+    const auto* found = static_cast<entry_t*>(hash_find(table, &key));
+    ASSERT_NE(found, nullptr) << key;
+    EXPECT_EQ(found->value, 2) << key;
+  }
+  for (uint32_t key = 0; key < keys; key += 2) EXPECT_EQ(hash_delete(table, &key, nullptr), 0);
+  for (uint32_t key = 0; key < keys; ++key)
+    EXPECT_EQ(static_cast<entry_t*>(hash_find(table, &key))->value, key % 2 == 0 ? 1 : 2) << key;
+  hash_deleteall(table, nullptr);
+  uint32_t key = 5;
+  EXPECT_EQ(hash_find(table, &key), nullptr);
+  hash_free(table, nullptr);
+}
+
 // Elements that point at names: the caller fills them, the clean-up frees them.
 struct named_t {
   char* name;
