@@ -75,13 +75,15 @@ void s_unnumbered(const char* word, unsigned& counter, const char* format, va_li
 }
 
 void vpost_error(unsigned number, unsigned variant, va_list args) {
-  std::string path = s_current_path();
   if (is_message_suppressed(number)) return;
   const message_entry_t* entry = find_message_variant(number, variant);
   const char* format = entry ? entry->text : "unknown diagnostic";
   level_t level = s_level_of(number);
   if (level.counter) ++*level.counter;
   if (level.index <= error_level) {
+    // The full path asks the system for the current directory: only for
+    // messages that are shown.
+    std::string path = s_current_path();
     std::string line = std::to_string(yylineno);
     std::string number_text = std::to_string(number);
     print_error(stdout, path + ":" + line + ":" + level.word + " [" + number_text + "] ");
