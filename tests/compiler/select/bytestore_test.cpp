@@ -3,31 +3,16 @@
 // stores.
 #include <gmock/gmock.h>
 
-#include "tests/compiler/select/select_fixture.h"
+#include "tests/compiler/select/rule_fixture.h"
 
 namespace {
 
-class ByteStore : public Select {
+class ByteStore : public Rules {
  protected:
-  static attrib_t at(sym_t* s, int32_t offset) {
-    attrib_t a{};
-    a.LOC.sym = s;
-    a.LOC.offset = offset;
-    return a;
-  }
-  // The rule's three passes with $$ = self, $1 = dest and $2 = source;
-  // $$ as the actions leave it.
+  // The byte rules' two leaves: $1 = dest and $2 = source.
   const attrib_t& run(int rule, pcodell_t* p, const attrib_t& self, const attrib_t& dest,
                       const attrib_t& source = {}) {
-    s_attrib_stack[0] = self;
-    s_attrib_stack[1] = dest;
-    s_attrib_stack[2] = source;
-    s_attrib_stack_tos = s_attrib_stack + 1;
-    _action_0(rule, p);
-    _action_1(rule, p);
-    _action_2(rule, p);
-    s_attrib_stack_tos = s_attrib_stack;
-    return s_attrib_stack[0];
+    return Rules::run(rule, p, self, {dest, source});
   }
   // x = c: an I_MOV8 over an I_CNST8 kid whose low byte is c.
   pcodell_t* storeOf(uint32_t c) {
