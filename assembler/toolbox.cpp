@@ -276,6 +276,8 @@ bool CheckRangeWarn(int32_t& v, int32_t lo, int32_t hi) {
 
 std::string NewOrgLabel() { return CutTo(".org_" + DecStr(orgLabelCount++), kNameLimit); }
 
+void RestartOrgLabels() { orgLabelCount = 0; }
+
 int ParseOnOff(const std::string& text) {
   if (text == "ON") return 1;
   if (text == "OFF") return 0;

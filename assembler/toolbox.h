@@ -73,7 +73,11 @@ bool InRangeOrMask(int32_t& v, int32_t lo, int32_t hi);
 bool CheckRangeError(int32_t& v, int32_t lo, int32_t hi);
 bool CheckRangeBank(int32_t& v, int32_t lo, int32_t hi);
 bool CheckRangeWarn(int32_t& v, int32_t lo, int32_t hi);
+// The section name of the next ORG in object mode: .org_0, .org_1 and so on.
 std::string NewOrgLabel();
+// Each pass counts from .org_0 again, so that pass 2 opens by name the
+// sections pass 1 created.
+void RestartOrgLabels();
 int ParseOnOff(const std::string& text);
 
 // Files and the user.
