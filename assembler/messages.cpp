@@ -1,5 +1,6 @@
 #include "assembler/messages.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
@@ -159,7 +160,7 @@ std::vector<MessageRow> messageTable = buildTable({
 std::string errorFilePath;
 bool errorToFile = false;
 std::FILE* errorFile = nullptr;
-bool errorFileFailed = false;
+OutputFailure errorFileFailure;
 ReportListener reportListener;
 
 int rowOf(int number, int base, const std::vector<MessageRow>& table) {
@@ -178,7 +179,7 @@ void writeReport(const char* kind, int number, const char* fileGap, const char* 
   if (errorToFile && errorFile) {
     std::string line = std::string(kind) + "[" + std::to_string(number) + fileGap + SourceFileNameOf(State.RefFile) +
                        " " + std::to_string(State.RefLine) + " : " + text + "\n";
-    if (std::fputs(line.c_str(), errorFile) < 0) errorFileFailed = true;
+    if (std::fputs(line.c_str(), errorFile) < 0) errorFileFailure.note();
   }
   uint8_t saved = State.RefFlags;
   State.RefFlags = 0x12;
@@ -268,17 +269,18 @@ void OpenErrorFile(const std::string& path) {
   if (!errorToFile) return;
   errorFile = std::fopen(path.c_str(), "w");
   if (!errorFile) {
+    int error = errno;
     ReportError(105, "error file \"" + path + "\"");
-    FatalOpenError(path, "error file");
+    FatalOpenError(path, "error file", error);
   }
 }
 
 void CloseErrorFile() {
   if (!errorFile) return;
-  if (std::fclose(errorFile) != 0) errorFileFailed = true;
+  if (std::fclose(errorFile) != 0) errorFileFailure.note();
   errorFile = nullptr;
 }
 
-bool ErrorFileFailed() { return errorFileFailed; }
+const OutputFailure& ErrorFileFailure() { return errorFileFailure; }
 
 }  // namespace ostrel

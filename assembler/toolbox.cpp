@@ -1,5 +1,8 @@
 #include "assembler/toolbox.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <algorithm>
 #include <cctype>
 
@@ -303,9 +306,21 @@ std::string CurrentDirectory() {
   return dir;
 }
 
-void FatalOpenError(const std::string& name, const std::string& what) {
+std::string SystemReason(int error) { return error ? std::string(" (") + std::strerror(error) + ")" : ""; }
+
+void OutputFailure::note() {
+  if (failed) return;
+  failed = true;
+  error = errno;
+}
+
+void FatalOpenError(const std::string& name, const std::string& what, int error) {
   State.FatalAbort = true;
-  ShowErrorBox("Couldn't open " + what + " \"" + name + "\".");
+  ShowErrorBox("Couldn't open " + what + " \"" + name + "\"" + SystemReason(error) + ".");
+}
+
+void WriteFailedBox(const std::string& what, const std::string& name, int error) {
+  ShowErrorBox("Couldn't write " + what + " \"" + name + "\"" + SystemReason(error) + ".");
 }
 
 void ShowErrorBox(const std::string& text) { Ui().ShowErrorBox(text); }

@@ -84,7 +84,21 @@ int ParseOnOff(const std::string& text);
 void SplitFileName(const std::string& path, std::string& dir, std::string& base, std::string& ext);
 bool HasNoExtension(const std::string& path);
 std::string CurrentDirectory();
-void FatalOpenError(const std::string& name, const std::string& what);
+// The system's reason for a failed file operation (an errno value), as
+// " (No space left on device)" to follow a file name; empty for 0.
+std::string SystemReason(int error);
+// The first failed write or close of an output, with the system's reason.
+struct OutputFailure {
+  bool failed = false;
+  int error = 0;
+  // Called right after the failing call, while errno still holds its reason.
+  void note();
+};
+// "Couldn't open <what> "<name>" (reason)." in an error box; the run aborts.
+// `error` is the errno of the failed open.
+void FatalOpenError(const std::string& name, const std::string& what, int error);
+// "Couldn't write <what> "<name>" (reason)." in an error box.
+void WriteFailedBox(const std::string& what, const std::string& name, int error);
 void ShowErrorBox(const std::string& text);
 std::time_t RunStartTime();
 std::string DateStamp();
