@@ -160,6 +160,7 @@ std::vector<MessageRow> messageTable = buildTable({
 std::string errorFilePath;
 bool errorToFile = false;
 std::FILE* errorFile = nullptr;
+bool errorFileOpened = false;
 OutputFailure errorFileFailure;
 ReportListener reportListener;
 
@@ -264,6 +265,7 @@ void EnableAllMessages() {
 
 void OpenErrorFile(const std::string& path) {
   errorFilePath = path;
+  errorFileOpened = false;
   std::string upper = UpperStr(path);
   errorToFile = !path.empty() && upper != "CON" && upper != "CON:";
   if (!errorToFile) return;
@@ -272,7 +274,9 @@ void OpenErrorFile(const std::string& path) {
     int error = errno;
     ReportError(105, "error file \"" + path + "\"");
     FatalOpenError(path, "error file", error);
+    return;
   }
+  errorFileOpened = true;
 }
 
 void CloseErrorFile() {
@@ -282,5 +286,7 @@ void CloseErrorFile() {
 }
 
 const OutputFailure& ErrorFileFailure() { return errorFileFailure; }
+
+std::string ErrorFileOfThisRun() { return errorFileOpened ? errorFilePath : ""; }
 
 }  // namespace ostrel

@@ -45,5 +45,8 @@ void OpenErrorFile(const std::string& path);
 void CloseErrorFile();
 // Whether (and why) writing or closing the error file failed.
 const OutputFailure& ErrorFileFailure();
+// The error file this run created; empty when it created none (error file
+// off or sent to the console, or the run stopped before opening it).
+std::string ErrorFileOfThisRun();
 
 }  // namespace ostrel
