@@ -28,3 +28,5 @@ bool oneBitClear(const pcodell_t* k);
 inline bool copIs(const pcodell_t* p, uint32_t cop) { return p->data.expr.cop == cop; }
 // The offset of the member that a member node selects in its structure.
 inline int32_t memberOffset(const pcodell_t* member) { return member->data.expr.member.offset; }
+// The member is its structure's first byte.
+inline bool memberAtStart(const pcodell_t* member) { return memberOffset(member) == 0; }
