@@ -30,3 +30,9 @@ inline bool copIs(const pcodell_t* p, uint32_t cop) { return p->data.expr.cop ==
 inline int32_t memberOffset(const pcodell_t* member) { return member->data.expr.member.offset; }
 // The member is its structure's first byte.
 inline bool memberAtStart(const pcodell_t* member) { return memberOffset(member) == 0; }
+// The exponent of the constant when it is an exact power of two, else -1
+// (0 included); the same for its two's-complement negation at its width.
+int32_t log2Of(const pcodell_t* k);
+int32_t log2OfNegated(const pcodell_t* k);
+// The constant's top bit is set: it is negative as a signed value.
+bool negative(const pcodell_t* k);
