@@ -328,4 +328,40 @@ TEST(PointerPrograms, NearProgramMemoryReadsAfterAFarReadAbove64K) {
                   bigRom);
 }
 
+// Addresses converted to integers of every width and back: the value read
+// through the address after the round trip, and the bytes above an address
+// zero.
+TEST(PointerPrograms, AddressesAsIntegersAndBack) {
+  e2e::runProgram({"addresses as integers",
+                   "unsigned char x = 0x3C;\n"
+                   "far rom unsigned char ft[2] = {0x4D, 0x5E};\n"
+                   "unsigned long l1, l2;\n"
+                   "unsigned short long s1;\n"
+                   "unsigned int i1;\n"
+                   "unsigned char r1, r2, r3, r4, u1, u2, u3;\n"
+                   "void main(void) {\n"
+                   "  l1 = (unsigned long)&x;\n"
+                   "  l2 = (unsigned long)&ft[1];\n"
+                   "  s1 = (unsigned short long)&x;\n"
+                   "  i1 = (unsigned int)ft;\n"
+                   "  r1 = *(unsigned char *)(unsigned int)l1;\n"
+                   "  r2 = *(far rom unsigned char *)(unsigned short long)l2;\n"
+                   "  r3 = *(unsigned char *)(unsigned int)s1;\n"
+                   "  r4 = *(rom unsigned char *)i1;\n"
+                   "  u1 = *((unsigned char *)&l1 + 3);\n"
+                   "  u2 = *((unsigned char *)&l2 + 3);\n"
+                   "  u3 = *((unsigned char *)&s1 + 2);\n"
+                   "}\n",
+                   {{"r1", 1, 0x3C},
+                    {"r2", 1, 0x5E},
+                    {"r3", 1, 0x3C},
+                    {"r4", 1, 0x4D},
+                    {"u1", 1, 0},
+                    {"u2", 1, 0},
+                    {"u3", 1, 0}},
+                   {},
+                   {},
+                   0xA5});
+}
+
 }  // namespace
