@@ -26,19 +26,19 @@ ocode_t* s_assign(InstType first, InstType next, sym_t* x, int32_t xoff, uint8_t
     e.wf(next, POSTDEC0sym, 0, DEST_F);
   } else if (x == tblptr_deref()) {
     s_load_y_byte(e, y, yoff, ybanked, 0, true);
-    e.inst(idurn_TBLRD());
+    e.TBLRD();
     e.wf(first, TABLATsym, 0, DEST_F);
-    e.inst(idurn_TBLWTPOSTINC());
+    e.TBLWTPOSTINC();
     s_load_y_byte(e, y, yoff, ybanked, kHighByte, false);
-    e.inst(idurn_TBLRD());
+    e.TBLRD();
     e.wf(next, TABLATsym, 0, DEST_F);
-    e.inst(idurn_TBLWTPOSTDEC());
+    e.TBLWTPOSTDEC();
   } else {
     for (int32_t j = 0; j <= kHighByte; ++j) {
       if (y == INDF0sym) {
         e.wf(MOVF, POSTINC0sym, 0, DEST_W);
       } else if (y == tblptr_deref()) {
-        e.inst(idurn_TBLRDPOSTINC());
+        e.TBLRDPOSTINC();
         e.wf(MOVF, TABLATsym, 0, DEST_W);
       } else {
         s_load_y_byte(e, y, yoff, ybanked, j, true);
@@ -60,11 +60,11 @@ void s_place(OcodeSeq& e, const byte_step_t& step, int32_t j, sym_t* x, int32_t 
     return;
   }
   // The literal comes before the bank selection or the table read.
-  if (step.form == byte_step_t::THROUGH_W) e.movlw(step.value);
+  if (step.form == byte_step_t::THROUGH_W) e.MOVLW(step.value);
   if (x == INDF0sym) {
     e.inst(step.make(low ? POSTINC0sym : POSTDEC0sym, 0, ACCESS));
   } else if (x == tblptr_deref()) {
-    if (step.reads()) e.inst(idurn_TBLRD());
+    if (step.reads()) e.TBLRD();
     e.inst(step.make(TABLATsym, 0, ACCESS));
     e.inst(low ? idurn_TBLWTPOSTINC() : idurn_TBLWTPOSTDEC());
   } else {

@@ -57,30 +57,30 @@ ocode_t* odurnMul16(sym_t* d, int32_t doff, uint8_t dbanked, sym_t* x, int32_t x
     e.wf(ADDWF, d, doff + kHighByte, DEST_F, da);
   };
   if (d == y && doff == yoff) {
-    e.add(odurnBanksel(x, xoff, line, file));
+    e.BANKSEL(x, xoff);
     s_movff(e, d, doff + kHighByte, WREGsym, 0);
-    e.inst(idurn_MULWF(x, xoff, BANKED));
+    e.MULWF(x, xoff, BANKED);
     s_movff(e, PRODLsym, 0, d, doff + kHighByte);
     s_movff(e, d, doff, WREGsym, 0);
-    e.inst(idurn_MULWF(x, xoff + kHighByte, BANKED));
+    e.MULWF(x, xoff + kHighByte, BANKED);
     add_high();
     s_movff(e, d, doff, WREGsym, 0);
     banksel_if(e, x, xoff, dbanked);
-    e.inst(idurn_MULWF(x, xoff, BANKED));
+    e.MULWF(x, xoff, BANKED);
     s_movff(e, PRODLsym, 0, d, doff);
     e.wf(MOVF, PRODHsym, 0, DEST_W);
     banksel_if(e, d, doff + kHighByte, dbanked);
     e.wf(ADDWF, d, doff + kHighByte, DEST_F, da);
   } else if (d == x && doff == xoff) {
     s_movff(e, y, yoff, WREGsym, 0);
-    e.inst(idurn_MULWF(d, doff + kHighByte, da));
+    e.MULWF(d, doff + kHighByte, da);
     s_movff(e, PRODLsym, 0, d, doff + kHighByte);
     s_movff(e, y, yoff + kHighByte, WREGsym, 0);
-    e.inst(idurn_MULWF(d, doff, da));
+    e.MULWF(d, doff, da);
     e.wf(MOVF, PRODLsym, 0, DEST_W);
     e.wf(ADDWF, d, doff + kHighByte, DEST_F, da);
     s_movff(e, y, yoff, WREGsym, 0);
-    e.inst(idurn_MULWF(d, doff, da));
+    e.MULWF(d, doff, da);
     s_movff(e, PRODLsym, 0, d, doff);
     e.wf(MOVF, PRODHsym, 0, DEST_W);
     e.wf(ADDWF, d, doff + kHighByte, DEST_F, da);
@@ -89,9 +89,9 @@ ocode_t* odurnMul16(sym_t* d, int32_t doff, uint8_t dbanked, sym_t* x, int32_t x
     // overwrites, the partial result waits at the top of the software
     // stack.
     const bool into_prod = d == PRODLsym;
-    e.add(odurnBanksel(x, xoff, line, file));
+    e.BANKSEL(x, xoff);
     s_movff(e, y, yoff, WREGsym, 0);
-    e.inst(idurn_MULWF(x, xoff, BANKED));
+    e.MULWF(x, xoff, BANKED);
     if (into_prod) {
       s_movff(e, PRODLsym, 0, POSTINC1sym, 0);
       s_movff(e, PRODHsym, 0, INDF1sym, 0);
@@ -107,11 +107,11 @@ ocode_t* odurnMul16(sym_t* d, int32_t doff, uint8_t dbanked, sym_t* x, int32_t x
         add_high();
       }
     };
-    e.inst(idurn_MULWF(x, xoff + kHighByte, BANKED));
+    e.MULWF(x, xoff + kHighByte, BANKED);
     add_partial();
     s_movff(e, y, yoff + kHighByte, WREGsym, 0);
-    e.add(odurnBanksel(x, xoff, line, file));
-    e.inst(idurn_MULWF(x, xoff, BANKED));
+    e.BANKSEL(x, xoff);
+    e.MULWF(x, xoff, BANKED);
     add_partial();
     if (into_prod) {
       s_movff(e, POSTDEC1sym, 0, d, doff + kHighByte);
@@ -164,39 +164,39 @@ ocode_t* odurnMUL16A_Iconst(sym_t* x, int32_t xoff, uint8_t xbanked, int32_t k, 
   const bytes_t b = {x, xoff, access_bit(xbanked), x == INDF0sym};
   if (lo == 0) {
     if (rom) {
-      e.inst(idurn_TBLRDPOSTINC());
-      e.movlw(hi);
-      e.inst(idurn_MULWF(TABLATsym, 0, ACCESS));
+      e.TBLRDPOSTINC();
+      e.MOVLW(hi);
+      e.MULWF(TABLATsym, 0, ACCESS);
       s_movff(e, PRODLsym, 0, TABLATsym, 0);
-      e.inst(idurn_TBLWTPOSTDEC());
-      e.inst(idurn_CLRF(TABLATsym, 0, ACCESS));
-      e.inst(idurn_TBLWT());
+      e.TBLWTPOSTDEC();
+      e.CLRF(TABLATsym, 0, ACCESS);
+      e.TBLWT();
     } else {
       banksel_if(e, x, xoff, xbanked);
-      e.movlw(hi);
-      e.inst(idurn_MULWF(b.reg(POSTINC0sym), b.lo_off(), b.a));
+      e.MOVLW(hi);
+      e.MULWF(b.reg(POSTINC0sym), b.lo_off(), b.a);
       s_movff(e, PRODLsym, 0, b.reg(POSTDEC0sym), b.hi_off());
-      e.inst(idurn_CLRF(b.reg(INDF0sym), b.lo_off(), b.a));
+      e.CLRF(b.reg(INDF0sym), b.lo_off(), b.a);
     }
   } else if (lo == 1) {
     // xH += xL * hi (hi = 1: xH += xL).
     if (rom) {
-      e.inst(idurn_TBLRDPOSTINC());
+      e.TBLRDPOSTINC();
       if (hi != 1) {
-        e.movlw(hi);
-        e.inst(idurn_MULWF(TABLATsym, 0, ACCESS));
+        e.MOVLW(hi);
+        e.MULWF(TABLATsym, 0, ACCESS);
         e.wf(MOVF, PRODLsym, 0, DEST_W);
       } else {
         e.wf(MOVF, TABLATsym, 0, DEST_W);
       }
-      e.inst(idurn_TBLRD());
+      e.TBLRD();
       e.wf(ADDWF, TABLATsym, 0, DEST_F);
-      e.inst(idurn_TBLWTPOSTDEC());
+      e.TBLWTPOSTDEC();
     } else {
       banksel_if(e, x, xoff, xbanked);
       if (hi != 1) {
-        e.movlw(hi);
-        e.inst(idurn_MULWF(b.reg(POSTINC0sym), b.lo_off(), b.a));
+        e.MOVLW(hi);
+        e.MULWF(b.reg(POSTINC0sym), b.lo_off(), b.a);
         e.wf(MOVF, PRODLsym, 0, DEST_W);
       } else {
         e.wf(MOVF, b.reg(POSTINC0sym), b.lo_off(), DEST_W, b.a);
@@ -212,20 +212,20 @@ ocode_t* odurnMUL16A_Iconst(sym_t* x, int32_t xoff, uint8_t xbanked, int32_t k, 
     }
     const bytes_t v = {x, xoff, access_bit(xbanked), x == INDF0sym};
     banksel_if(e, x, xoff, xbanked);
-    e.movlw(lo);
-    e.inst(idurn_MULWF(v.reg(PREINC0sym), v.hi_off(), v.a));
+    e.MOVLW(lo);
+    e.MULWF(v.reg(PREINC0sym), v.hi_off(), v.a);
     s_movff(e, PRODLsym, 0, v.reg(POSTDEC0sym), v.hi_off());
     if (hi >= 2) {
-      e.movlw(hi);
-      e.inst(idurn_MULWF(v.reg(POSTINC0sym), v.lo_off(), v.a));
+      e.MOVLW(hi);
+      e.MULWF(v.reg(POSTINC0sym), v.lo_off(), v.a);
       e.wf(MOVF, PRODLsym, 0, DEST_W);
       e.wf(ADDWF, v.reg(POSTDEC0sym), v.hi_off(), DEST_F, v.a);
     } else if (hi == 1) {
       e.wf(MOVF, v.reg(POSTINC0sym), v.lo_off(), DEST_W, v.a);
       e.wf(ADDWF, v.reg(POSTDEC0sym), v.hi_off(), DEST_F, v.a);
     }
-    e.movlw(lo);
-    e.inst(idurn_MULWF(v.reg(INDF0sym), v.lo_off(), v.a));
+    e.MOVLW(lo);
+    e.MULWF(v.reg(INDF0sym), v.lo_off(), v.a);
     s_movff(e, PRODLsym, 0, v.reg(POSTINC0sym), v.lo_off());
     e.wf(MOVF, PRODHsym, 0, DEST_W);
     e.wf(ADDWF, v.reg(POSTDEC0sym), v.hi_off(), DEST_F, v.a);
@@ -275,7 +275,7 @@ ocode_t* odurnMOD16A(uint8_t is_signed, int32_t mode, sym_t* x, int32_t xoff, sy
     e.wf(COMF, REMB1sym, 0, DEST_F);
     e.wf(COMF, REMB1sym, kHighByte, DEST_F);
     e.wf(INCF, REMB1sym, 0, DEST_F);
-    e.movlw(0);
+    e.MOVLW(0);
     e.wf(ADDWFC, REMB1sym, kHighByte, DEST_F);
   }
   s_copy(e, x, xoff, REMB1sym, 0);
@@ -299,26 +299,26 @@ void s_mask(OcodeSeq& e, sym_t* x, int32_t xoff, uint8_t xbanked, uint32_t mask)
   } else if (x == tblptr_deref()) {
     ocode_t* low = odurncop8A_Iconst(B_AND, TABLATsym, 0, 0, mlo, &words, line, file);
     if (words == 0) {
-      e.inst(idurn_TBLRDPOSTINC());
+      e.TBLRDPOSTINC();
     } else {
-      if (mlo != 0) e.inst(idurn_TBLRD());
+      if (mlo != 0) e.TBLRD();
       e.add(low);
-      e.inst(idurn_TBLWTPOSTINC());
+      e.TBLWTPOSTINC();
     }
     ocode_t* high = odurncop8A_Iconst(B_AND, TABLATsym, 0, 0, mhi, &words, line, file);
     if (words == 0) {
-      e.inst(idurn_TBLRDPOSTDEC());
+      e.TBLRDPOSTDEC();
     } else {
-      if (mhi != 0) e.inst(idurn_TBLRD());
+      if (mhi != 0) e.TBLRD();
       e.add(high);
-      e.inst(idurn_TBLWTPOSTDEC());
+      e.TBLWTPOSTDEC();
     }
   } else {
     int32_t high_words = 0;
     ocode_t* high = odurncop8A_Iconst(B_AND, x, xoff + kHighByte, xbanked, mhi, &high_words, line, file);
     ocode_t* low = odurncop8A_Iconst(B_AND, x, xoff, xbanked, mlo, &words, line, file);
     if (high_words == 0 && words == 0) return;
-    e.add(odurnBanksel(x, xoff, line, file));
+    e.BANKSEL(x, xoff);
     e.add(high);
     e.add(low);
   }

@@ -18,7 +18,7 @@ struct dest_t {
 void s_store(OcodeSeq& e, const dest_t& d, int32_t o) {
   if (!d.sym) return;
   banksel_if(e, d.sym, o, d.banked);
-  e.add(odurnMovWF(d.sym, o, access_bit(d.banked), e.line(), e.file()));
+  e.MOVWF(d.sym, o, access_bit(d.banked));
 }
 
 void s_check_size(int32_t dstsize) { TC_ASSERT(dstsize == 1 || dstsize == 2); }

@@ -15,7 +15,7 @@ void s_load_count(OcodeSeq& e, sym_t* c, int32_t coff, uint8_t cbanked) {
   if (c != WREGsym) e.add(odurnLoadW(c, coff, cbanked ? BANKED : ACCESS, e.line(), e.file()));
 }
 
-void s_clear_carry(OcodeSeq& e) { e.inst(idurn_BCF(STATUSsym, 0, kStatusCarry, ACCESS)); }
+void s_clear_carry(OcodeSeq& e) { e.BCF(STATUSsym, 0, kStatusCarry, ACCESS); }
 
 ocode_t* s_literal_branch(ocode_t* (*make)(int32_t, int32_t, const char*), OcodeSeq& e, int32_t n) {
   return e.add(make(n, e.line(), e.file()));
@@ -24,17 +24,17 @@ ocode_t* s_literal_branch(ocode_t* (*make)(int32_t, int32_t, const char*), Ocode
 // x = 0.
 void s_clear(OcodeSeq& e, sym_t* x, int32_t xoff, uint8_t xbanked) {
   if (x == INDF0sym) {
-    e.inst(idurn_CLRF(POSTINC0sym, 0, ACCESS));
-    e.inst(idurn_CLRF(POSTDEC0sym, 0, ACCESS));
+    e.CLRF(POSTINC0sym, 0, ACCESS);
+    e.CLRF(POSTDEC0sym, 0, ACCESS);
   } else if (x == tblptr_deref()) {
     // Written through TABLAT: the marker is no register.
-    e.inst(idurn_CLRF(TABLATsym, 0, ACCESS));
-    e.inst(idurn_TBLWTPOSTINC());
-    e.inst(idurn_TBLWTPOSTDEC());
+    e.CLRF(TABLATsym, 0, ACCESS);
+    e.TBLWTPOSTINC();
+    e.TBLWTPOSTDEC();
   } else {
-    if (xbanked) e.add(odurnBanksel(x, xoff, e.line(), e.file()));
-    e.inst(idurn_CLRF(x, xoff, access_bit(xbanked)));
-    e.inst(idurn_CLRF(x, xoff + kHighByte, access_bit(xbanked)));
+    if (xbanked) e.BANKSEL(x, xoff);
+    e.CLRF(x, xoff, access_bit(xbanked));
+    e.CLRF(x, xoff + kHighByte, access_bit(xbanked));
   }
 }
 
@@ -58,17 +58,17 @@ ocode_t* odurnSHL16A(sym_t* x, int32_t xoff, uint8_t xbanked, sym_t* c, int32_t 
     s_literal_branch(objBNZLiteral, e, -4);
   } else if (rom) {
     s_clear_carry(e);
-    e.inst(idurn_TBLRD());
+    e.TBLRD();
     e.wf(RLCF, TABLATsym, 0, DEST_F);
-    e.inst(idurn_TBLWTPOSTINC());
-    e.inst(idurn_TBLRD());
+    e.TBLWTPOSTINC();
+    e.TBLRD();
     e.wf(RLCF, TABLATsym, 0, DEST_F);
-    e.inst(idurn_TBLWTPOSTDEC());
+    e.TBLWTPOSTDEC();
     e.wf(DECF, WREGsym, 0, DEST_F);
     s_literal_branch(objBNZLiteral, e, -8);
   } else {
     const int32_t a = access_bit(xbanked);
-    if (xbanked) e.add(odurnBanksel(x, xoff, line, file));
+    if (xbanked) e.BANKSEL(x, xoff);
     s_clear_carry(e);
     e.wf(RLCF, x, xoff, DEST_F, a);
     e.wf(RLCF, x, xoff + kHighByte, DEST_F, a);
@@ -88,20 +88,20 @@ ocode_t* odurnSHL16A_Iconst(sym_t* x, int32_t xoff, uint8_t xbanked, int32_t n, 
     // The low byte moves up and becomes 0.
     if (x == INDF0sym) {
       e.wf(MOVF, POSTINC0sym, 0, DEST_W);
-      e.inst(idurn_MOVWF(POSTDEC0sym, 0, ACCESS));
-      e.inst(idurn_CLRF(INDF0sym, 0, ACCESS));
+      e.MOVWF(POSTDEC0sym, 0, ACCESS);
+      e.CLRF(INDF0sym, 0, ACCESS);
     } else if (x == tblptr_deref()) {
-      e.inst(idurn_TBLRDPOSTINC());
-      e.inst(idurn_TBLWTPOSTDEC());
-      e.inst(idurn_CLRF(TABLATsym, 0, ACCESS));
-      e.inst(idurn_TBLWT());
+      e.TBLRDPOSTINC();
+      e.TBLWTPOSTDEC();
+      e.CLRF(TABLATsym, 0, ACCESS);
+      e.TBLWT();
     } else {
       e.add(odurnMovFFX(1, x, xoff, x, xoff + kHighByte, line, file));
-      if (xbanked) e.add(odurnBanksel(x, xoff, line, file));
-      e.inst(idurn_CLRF(x, xoff, access_bit(xbanked)));
+      if (xbanked) e.BANKSEL(x, xoff);
+      e.CLRF(x, xoff, access_bit(xbanked));
     }
   } else {
-    e.movlw(n);
+    e.MOVLW(n);
     e.add(odurnSHL16A(x, xoff, xbanked, WREGsym, 0, 0, 1, line, file));
   }
   return e.head();
@@ -112,10 +112,10 @@ ocode_t* odurnSHR16A(uint8_t is_signed, sym_t* x, int32_t xoff, uint8_t xbanked,
   OcodeSeq e(line, file);
   s_load_count(e, c, coff, cbanked);
   // Sets Z from the count, unmasked.
-  e.lw(IORLW, 0);
+  e.IORLW(0);
   // The arithmetic shift takes the sign into the carry through W, so it
   // counts down a copy of the count in INDF1, above the software stack.
-  auto save_count = [&] { e.inst(idurn_MOVWF(INDF1sym, 0, ACCESS)); };
+  auto save_count = [&] { e.MOVWF(INDF1sym, 0, ACCESS); };
   auto count_down = [&](int32_t back) {
     e.wf(DECF, is_signed ? INDF1sym : WREGsym, 0, DEST_F);
     s_literal_branch(objBNZLiteral, e, back);
@@ -136,21 +136,21 @@ ocode_t* odurnSHR16A(uint8_t is_signed, sym_t* x, int32_t xoff, uint8_t xbanked,
     s_literal_branch(objBZLiteral, e, is_signed ? 11 : 10);
     if (is_signed) {
       save_count();
-      e.inst(idurn_TBLRDPREINC());
+      e.TBLRDPREINC();
       e.wf(RLCF, TABLATsym, 0, DEST_W);
     } else {
       s_clear_carry(e);
-      e.inst(idurn_TBLRDPREINC());
+      e.TBLRDPREINC();
     }
     e.wf(RRCF, TABLATsym, 0, DEST_F);
-    e.inst(idurn_TBLWTPOSTDEC());
-    e.inst(idurn_TBLRD());
+    e.TBLWTPOSTDEC();
+    e.TBLRD();
     e.wf(RRCF, TABLATsym, 0, DEST_F);
-    e.inst(idurn_TBLWT());
+    e.TBLWT();
     count_down(-8);
   } else {
     const int32_t a = access_bit(xbanked);
-    if (xbanked) e.add(odurnBanksel(x, xoff, line, file));
+    if (xbanked) e.BANKSEL(x, xoff);
     s_literal_branch(objBZLiteral, e, is_signed ? 7 : 6);
     if (is_signed) {
       save_count();
@@ -175,7 +175,7 @@ ocode_t* odurnSHR16A_Iconst(uint8_t is_signed, sym_t* x, int32_t xoff, uint8_t x
   }
   // Shifted by 15 a signed value is all sign bits, as it is for any count
   // past the width.
-  e.movlw(n >= kBits ? kBits - 1 : n);
+  e.MOVLW(n >= kBits ? kBits - 1 : n);
   e.add(odurnSHR16A(is_signed, x, xoff, xbanked, WREGsym, 0, 0, line, file));
   return e.head();
 }

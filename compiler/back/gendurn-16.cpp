@@ -14,16 +14,16 @@ ocode_t* odurnMOV16(sym_t* dst, int32_t doff, sym_t* src, int32_t soff, int32_t 
     e.movff(src, soff + kHighByte, POSTDEC0sym, 0);
   } else if (dst == tblptr_deref()) {
     e.movff(src, soff, TABLATsym, 0);
-    e.inst(idurn_TBLWTPOSTINC());
+    e.TBLWTPOSTINC();
     e.movff(src, soff + kHighByte, TABLATsym, 0);
-    e.inst(idurn_TBLWTPOSTDEC());
+    e.TBLWTPOSTDEC();
   } else if (src == INDF0sym) {
     e.movff(POSTINC0sym, 0, dst, doff);
     e.movff(POSTDEC0sym, 0, dst, doff + kHighByte);
   } else if (src == tblptr_deref()) {
-    e.inst(idurn_TBLRDPOSTINC());
+    e.TBLRDPOSTINC();
     e.movff(TABLATsym, 0, dst, doff);
-    e.inst(idurn_TBLRDPOSTDEC());
+    e.TBLRDPOSTDEC();
     e.movff(TABLATsym, 0, dst, doff + kHighByte);
   } else {
     e.add(odurnMovFFX(2, src, soff, dst, doff, line, file));
@@ -38,11 +38,11 @@ ocode_t* odurnMOV16_Gconst(sym_t* dst, int32_t doff, uint8_t dbanked, gcnst_t c,
     e.add(odurnStoreLiteralF(POSTDEC0sym, 0, ACCESS, c, kHighByte, line, file));
   } else if (dst == tblptr_deref()) {
     e.add(odurnStoreLiteralF(TABLATsym, 0, ACCESS, c, 0, line, file));
-    e.inst(idurn_TBLWTPOSTINC());
+    e.TBLWTPOSTINC();
     e.add(odurnStoreLiteralF(TABLATsym, 0, ACCESS, c, kHighByte, line, file));
-    e.inst(idurn_TBLWTPOSTDEC());
+    e.TBLWTPOSTDEC();
   } else {
-    if (dbanked) e.add(odurnBanksel(dst, doff, line, file));
+    if (dbanked) e.BANKSEL(dst, doff);
     e.add(odurnStoreLiteralF(dst, doff, access_bit(dbanked), c, 0, line, file));
     e.add(odurnStoreLiteralF(dst, doff + kHighByte, access_bit(dbanked), c, kHighByte, line, file));
   }
@@ -54,25 +54,25 @@ ocode_t* odurnMOV16_Gconst(sym_t* dst, int32_t doff, uint8_t dbanked, gcnst_t c,
 ocode_t* odurnNegate16(sym_t* x, int32_t xoff, uint8_t xbanked, int32_t line, const char* file) {
   OcodeSeq e(line, file);
   if (x == INDF0sym) {
-    e.inst(idurn_NEGF(POSTINC0sym, 0, ACCESS));
+    e.NEGF(POSTINC0sym, 0, ACCESS);
     e.wf(COMF, INDF0sym, 0, DEST_F);
-    e.movlw(0);
+    e.MOVLW(0);
     e.wf(ADDWFC, POSTDEC0sym, 0, DEST_F);
   } else if (x == tblptr_deref()) {
-    e.inst(idurn_TBLRD());
-    e.inst(idurn_NEGF(TABLATsym, 0, ACCESS));
-    e.inst(idurn_TBLWTPOSTINC());
-    e.inst(idurn_TBLRD());
+    e.TBLRD();
+    e.NEGF(TABLATsym, 0, ACCESS);
+    e.TBLWTPOSTINC();
+    e.TBLRD();
     e.wf(COMF, TABLATsym, 0, DEST_F);
-    e.movlw(0);
+    e.MOVLW(0);
     e.wf(ADDWFC, TABLATsym, 0, DEST_F);
-    e.inst(idurn_TBLWTPOSTDEC());
+    e.TBLWTPOSTDEC();
   } else {
     const int32_t a = access_bit(xbanked);
-    if (xbanked) e.add(odurnBanksel(x, xoff, line, file));
-    e.inst(idurn_NEGF(x, xoff, a));
+    if (xbanked) e.BANKSEL(x, xoff);
+    e.NEGF(x, xoff, a);
     e.wf(COMF, x, xoff + kHighByte, DEST_F, a);
-    e.movlw(0);
+    e.MOVLW(0);
     e.wf(ADDWFC, x, xoff + kHighByte, DEST_F, a);
   }
   return e.head();
@@ -85,16 +85,16 @@ ocode_t* odurnComplementStack16(int32_t foff, sym_t* dst, int32_t doff, int32_t 
   if (foff == 0) {
     // FSR2 steps to the high byte and back.
     e.wf(COMF, POSTINC2sym, 0, DEST_W);
-    e.add(odurnMovWF(dst, doff, da, line, file));
+    e.MOVWF(dst, doff, da);
     e.wf(COMF, POSTDEC2sym, 0, DEST_W);
-    e.add(odurnMovWF(dst, high_off, da, line, file));
+    e.MOVWF(dst, high_off, da);
   } else {
-    e.movlw(foff);
+    e.MOVLW(foff);
     e.wf(COMF, PLUSW2sym, 0, DEST_W);
-    e.add(odurnMovWF(dst, doff, da, line, file));
-    e.movlw(foff + kHighByte);
+    e.MOVWF(dst, doff, da);
+    e.MOVLW(foff + kHighByte);
     e.wf(COMF, PLUSW2sym, 0, DEST_W);
-    e.add(odurnMovWF(dst, high_off, da, line, file));
+    e.MOVWF(dst, high_off, da);
   }
   return e.head();
 }
@@ -109,10 +109,10 @@ ocode_t* odurnEqual16_Gconst(sym_t* x, int32_t xoff, uint8_t xbanked, gcnst_t c,
     if (x == INDF0sym) {
       e.wf(compare, POSTINC0sym, 0, DEST_W);
     } else if (x == tblptr_deref()) {
-      e.inst(idurn_TBLRDPOSTINC());
+      e.TBLRDPOSTINC();
       e.wf(compare, TABLATsym, 0, DEST_W);
     } else {
-      if (i == 0 && xbanked) e.add(odurnBanksel(x, xoff, line, file));
+      if (i == 0 && xbanked) e.BANKSEL(x, xoff);
       e.wf(compare, x, xoff + i, DEST_W, access_bit(xbanked));
     }
     if (i == 0) e.add(objBNZSymbol(differ, line, file));
@@ -135,16 +135,16 @@ ocode_t* s_bump(sym_t* reg, bool step_by_read, int32_t k, int32_t line, const ch
   } else if (lo == 0 && hi == 1) {
     e.wf(INCF, reg, kHighByte, DEST_F);
   } else if (lo == 0) {
-    e.movlw(hi);
+    e.MOVLW(hi);
     e.wf(ADDWF, reg, kHighByte, DEST_F);
   } else {
     if (lo == 1) {
       e.wf(INCF, reg, 0, DEST_F);
     } else {
-      e.movlw(lo);
+      e.MOVLW(lo);
       e.wf(ADDWF, reg, 0, DEST_F);
     }
-    e.movlw(hi);
+    e.MOVLW(hi);
     e.wf(ADDWFC, reg, kHighByte, DEST_F);
   }
   return e.head();

@@ -28,7 +28,7 @@ void s_wf(OcodeSeq& e, InstType op, const Operand& f) { odurnLongToW(e, op, f); 
 // comparison reads no operand in program memory.
 Operand s_top(OcodeSeq& e, const Operand& p, int32_t n) {
   TC_ASSERT(p.kind() == LongOperand::STATIC);
-  if (p.a == BANKED) e.inst(idurn_BANKSEL(p.sym, p.off));
+  if (p.a == BANKED) e.BANKSEL(p.sym, p.off);
   return {p.sym, p.off + n - 1, p.a};
 }
 
@@ -36,7 +36,7 @@ Operand s_top(OcodeSeq& e, const Operand& p, int32_t n) {
 // moving FSR0; otherwise the static byte itself.
 Operand s_subtrahend_top(OcodeSeq& e, const Operand& p, int32_t n) {
   if (p.kind() == LongOperand::FSR0) {
-    e.movlw(n - 1);
+    e.MOVLW(n - 1);
     e.movff(PLUSW0sym, 0, PRODLsym, 0);
     return {PRODLsym, 0, ACCESS};
   }
@@ -46,7 +46,7 @@ Operand s_subtrahend_top(OcodeSeq& e, const Operand& p, int32_t n) {
 // W = the top byte of p.
 void s_load_top(OcodeSeq& e, const Operand& p, int32_t n) {
   if (p.kind() == LongOperand::FSR0) {
-    e.movlw(n - 1);
+    e.MOVLW(n - 1);
     e.wf(MOVF, PLUSW0sym, 0, DEST_W);
   } else {
     s_wf(e, MOVF, s_top(e, p, n));
@@ -108,7 +108,7 @@ ocode_t* odurnCompareLong_Iconst1(uint8_t is_signed, int32_t n, sym_t* xsym, int
   if (is_signed) {
     TC_ASSERT(x.kind() != LongOperand::ROM);
     s_load_top(e, x, n);
-    e.lw(XORLW, static_cast<int32_t>(s_const_byte(k, n - 1)));
+    e.XORLW(static_cast<int32_t>(s_const_byte(k, n - 1)));
     // Signs differ: X >= K exactly when K, an n-byte value, is negative.
     const bool k_negative = (k >> (8 * n - 1) & 1) != 0;
     s_sign_prologue(e, label, [&] {
@@ -116,7 +116,7 @@ ocode_t* odurnCompareLong_Iconst1(uint8_t is_signed, int32_t n, sym_t* xsym, int
     });
   }
   for (int32_t i = 0; i < n; ++i) {
-    e.movlw(static_cast<int32_t>(s_const_byte(k, i)));
+    e.MOVLW(static_cast<int32_t>(s_const_byte(k, i)));
     s_wf(e, i == 0 ? SUBWF : SUBWFB, s_byte(e, x, i));
   }
   return s_finish(e, label);
@@ -128,11 +128,11 @@ ocode_t* odurnCompareLong_Iconst2(uint8_t is_signed, int32_t n, sym_t* xsym, int
   OcodeSeq e(line, file);
   sym_t* label = sym_temp_label(line, file);
   if (is_signed) {
-    s_sign_test_against(e, label, x, n, [&] { e.movlw(static_cast<int32_t>(s_const_byte(k, n - 1))); });
+    s_sign_test_against(e, label, x, n, [&] { e.MOVLW(static_cast<int32_t>(s_const_byte(k, n - 1))); });
   }
   for (int32_t i = 0; i < n; ++i) {
-    e.movlw(static_cast<int32_t>(s_const_byte(k, i)));
-    if (i == 0) e.inst(idurn_BSF(STATUSsym, 0, STATUS_C, ACCESS));
+    e.MOVLW(static_cast<int32_t>(s_const_byte(k, i)));
+    if (i == 0) e.BSF(STATUSsym, 0, STATUS_C, ACCESS);
     s_wf(e, SUBFWB, s_byte(e, x, i));
   }
   return s_finish(e, label);

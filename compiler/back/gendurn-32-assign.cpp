@@ -43,7 +43,7 @@ struct InPlace {
       case LongOperand::FSR0:
         if (!copies()) e.wf(MOVF, POSTINC0sym, 0, DEST_F);
         break;
-      case LongOperand::ROM: e.inst(idurn_TBLRDPOSTINC()); break;
+      case LongOperand::ROM: e.TBLRDPOSTINC(); break;
       default: break;
     }
     copy(e, i);
@@ -56,19 +56,19 @@ struct InPlace {
     if (step.form == byte_step_t::SKIP) return keep(e, i);
     const bool whole = !step.reads();
     if (whole && copies()) {
-      if (r.a == BANKED) e.inst(idurn_BANKSEL(r.sym, r.off));
+      if (r.a == BANKED) e.BANKSEL(r.sym, r.off);
       e.inst(step.make(r.sym, r.off + i, r.a));
     }
-    if (step.form == byte_step_t::THROUGH_W) e.movlw(step.value);
+    if (step.form == byte_step_t::THROUGH_W) e.MOVLW(step.value);
     switch (x.kind()) {
       case LongOperand::FSR0: e.inst(step.make(copies() && !whole ? INDF0sym : POSTINC0sym, 0, ACCESS)); break;
       case LongOperand::ROM:
-        if (step.reads()) e.inst(idurn_TBLRD());
+        if (step.reads()) e.TBLRD();
         e.inst(step.make(TABLATsym, 0, ACCESS));
-        e.inst(idurn_TBLWTPOSTINC());
+        e.TBLWTPOSTINC();
         break;
       default:
-        if (x.a == BANKED) e.inst(idurn_BANKSEL(x.sym, x.off));
+        if (x.a == BANKED) e.BANKSEL(x.sym, x.off);
         e.inst(step.make(x.sym, x.off + i, x.a));
         break;
     }

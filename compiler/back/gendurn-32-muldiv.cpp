@@ -80,7 +80,7 @@ void s_negate_remainder(OcodeSeq& e, int32_t n) {
   sym_t* r = odurnMathRemainder(n);
   for (int32_t i = 0; i < n; ++i) e.wf(COMF, r, i, DEST_F);
   e.wf(INCF, r, 0, DEST_F);
-  e.movlw(0);
+  e.MOVLW(0);
   for (int32_t i = 1; i < n; ++i) e.wf(ADDWFC, r, i, DEST_F);
 }
 
@@ -191,8 +191,8 @@ ocode_t* s_mask(int32_t n, const Place& x, const Place& r, uint32_t mask, int32_
     const int32_t m = static_cast<int32_t>(mask >> (8 * i) & 0xFF);
     int32_t words = 0;
     auto clear_copy = [&] {
-      if (r.a == BANKED) e.inst(idurn_BANKSEL(r.sym, r.off));
-      e.inst(idurn_CLRF(r.sym, r.off + i, r.a));
+      if (r.a == BANKED) e.BANKSEL(r.sym, r.off);
+      e.CLRF(r.sym, r.off + i, r.a);
     };
     switch (x.kind()) {
       case LongOperand::FSR0:
@@ -200,7 +200,7 @@ ocode_t* s_mask(int32_t n, const Place& x, const Place& r, uint32_t mask, int32_
           e.add(odurncop8A_Iconst(B_AND, POSTINC0sym, 0, 0, m, &words, line, file));
           if (words == 0) e.wf(MOVF, POSTINC0sym, 0, DEST_F);
         } else if (m == 0) {
-          e.inst(idurn_CLRF(POSTINC0sym, 0, ACCESS));
+          e.CLRF(POSTINC0sym, 0, ACCESS);
           clear_copy();
         } else {
           e.add(odurncop8A_Iconst(B_AND, INDF0sym, 0, 0, m, &words, line, file));
@@ -210,12 +210,12 @@ ocode_t* s_mask(int32_t n, const Place& x, const Place& r, uint32_t mask, int32_
       case LongOperand::ROM: {
         ocode_t* masked = odurncop8A_Iconst(B_AND, TABLATsym, 0, 0, m, &words, line, file);
         if (words == 0) {
-          e.inst(idurn_TBLRDPOSTINC());
+          e.TBLRDPOSTINC();
           if (r.sym) e.movff(TABLATsym, 0, r.sym, r.off + i);
         } else {
-          if (m != 0) e.inst(idurn_TBLRD());
+          if (m != 0) e.TBLRD();
           e.add(masked);
-          e.inst(idurn_TBLWTPOSTINC());
+          e.TBLWTPOSTINC();
           if (r.sym && m == 0) clear_copy();
           if (r.sym && m != 0) e.movff(TABLATsym, 0, r.sym, r.off + i);
         }
@@ -233,7 +233,7 @@ ocode_t* s_mask(int32_t n, const Place& x, const Place& r, uint32_t mask, int32_
   if (x.kind() == LongOperand::ROM) return odurnRemoveTrailingTBLRDPOSTINCs(e.head(), nullptr);
   if (!changed || x.a != BANKED) return e.head();
   OcodeSeq selected(line, file);
-  selected.inst(idurn_BANKSEL(x.sym, x.off));
+  selected.BANKSEL(x.sym, x.off);
   selected.add(e.head());
   return selected.head();
 }

@@ -31,21 +31,21 @@ void s_check_operands(int32_t n, std::initializer_list<LongLocation> operands) {
 // PRODH until the last one is known.
 void s_store(OcodeSeq& e, const LongLocation& d, int32_t i, int32_t n) {
   if (d.kind() == LongOperand::FSR0) {
-    e.add(odurnMovWF(POSTINC0sym, 0, ACCESS, e.line(), e.file()));
+    e.MOVWF(POSTINC0sym, 0, ACCESS);
   } else if (d.kind() == LongOperand::ROM) {
-    e.add(odurnMovWF(TABLATsym, 0, ACCESS, e.line(), e.file()));
-    e.inst(idurn_TBLWTPOSTINC());
+    e.MOVWF(TABLATsym, 0, ACCESS);
+    e.TBLWTPOSTINC();
   } else if (d.sym == TBLPTRLsym) {
     TC_ASSERT(n == kTablePointerBytes && d.off == 0);
     if (i < n - 1) {
-      e.add(odurnMovWF(PRODLsym, i, ACCESS, e.line(), e.file()));
+      e.MOVWF(PRODLsym, i, ACCESS);
     } else {
-      e.add(odurnMovWF(TBLPTRLsym, i, ACCESS, e.line(), e.file()));
+      e.MOVWF(TBLPTRLsym, i, ACCESS);
       for (int32_t k = i - 1; k >= 0; --k) e.movff(PRODLsym, k, TBLPTRLsym, k);
     }
   } else {
-    if (d.a == BANKED) e.inst(idurn_BANKSEL(d.sym, d.off + i));
-    e.add(odurnMovWF(d.sym, d.off + i, d.a, e.line(), e.file()));
+    if (d.a == BANKED) e.BANKSEL(d.sym, d.off + i);
+    e.MOVWF(d.sym, d.off + i, d.a);
   }
 }
 
@@ -81,7 +81,7 @@ void s_division_arguments(OcodeSeq& e, int32_t n, const LongLocation& x, const L
 // One byte of a byte-wise 32-bit form: each access of a banked byte has
 // its own bank selection, odurnLoadW adding its own to W's source.
 void s_banksel(OcodeSeq& e, const LongLocation& p, int32_t i) {
-  if (p.a == BANKED) e.inst(idurn_BANKSEL(p.sym, p.off + i));
+  if (p.a == BANKED) e.BANKSEL(p.sym, p.off + i);
 }
 
 void s_load_w32(OcodeSeq& e, const LongLocation& p, int32_t i) {
@@ -106,7 +106,7 @@ void s_sub_byte(OcodeSeq& e, const LongLocation& f, int32_t i, int32_t d) {
 
 void s_store32(OcodeSeq& e, const LongLocation& d, int32_t i) {
   s_banksel(e, d, i);
-  e.add(odurnMovWF(d.sym, d.off + i, d.a, e.line(), e.file()));
+  e.MOVWF(d.sym, d.off + i, d.a);
 }
 
 }  // namespace

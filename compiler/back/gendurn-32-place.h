@@ -18,11 +18,11 @@ inline LongLocation odurnLongByte(OcodeSeq& e, const LongLocation& p, int32_t i,
   TC_ASSERT(p.kind() != LongOperand::FRAME);
   if (p.kind() == LongOperand::FSR0) return {POSTINC0sym, 0, ACCESS};
   if (p.kind() == LongOperand::ROM) {
-    e.inst(idurn_TBLRDPOSTINC());
+    e.TBLRDPOSTINC();
     return {TABLATsym, 0, ACCESS};
   }
   if (p.a == BANKED && bank != LongBank::NONE)
-    e.inst(idurn_BANKSEL(p.sym, bank == LongBank::BYTE ? p.off + i : p.off));
+    e.BANKSEL(p.sym, bank == LongBank::BYTE ? p.off + i : p.off);
   return {p.sym, p.off + i, p.a};
 }
 

@@ -60,18 +60,18 @@ ocode_t* odurnMOVLong(int32_t n, sym_t* dst, int32_t doff, sym_t* src, int32_t s
       e.movff(src, soff + i, POSTINC0sym, 0);
     } else if (to == LongOperand::ROM) {
       e.movff(src, soff + i, TABLATsym, 0);
-      e.inst(idurn_TBLWTPOSTINC());
+      e.TBLWTPOSTINC();
     } else if (from == LongOperand::FSR0) {
       e.movff(POSTINC0sym, 0, dst, doff + i);
     } else if (from == LongOperand::ROM) {
-      e.inst(idurn_TBLRDPOSTINC());
+      e.TBLRDPOSTINC();
       e.movff(TABLATsym, 0, dst, doff + i);
     } else if (from == LongOperand::FRAME) {
       const int32_t slot = soff + i;
       if (slot == 0) {
         e.movff(INDF2sym, 0, dst, doff + i);
       } else {
-        e.movlw(slot & 0xFF);
+        e.MOVLW(slot & 0xFF);
         e.movff(PLUSW2sym, 0, dst, doff + i);
       }
     } else {
@@ -86,30 +86,30 @@ ocode_t* odurnNegateLong(int32_t n, sym_t* sym, int32_t off, int32_t a, int32_t 
   TC_ASSERT(kind != LongOperand::FRAME);
   OcodeSeq e(line, file);
   // W = 0: the ADDWFC below add only the carry of the byte beneath.
-  e.movlw(0);
+  e.MOVLW(0);
   for (int32_t i = 0; i < n; ++i) {
     const bool last = i == n - 1;
     if (kind == LongOperand::FSR0) {
       sym_t* step = last ? INDF0sym : POSTINC0sym;
       if (i == 0) {
-        e.inst(idurn_NEGF(step, 0, ACCESS));
+        e.NEGF(step, 0, ACCESS);
       } else {
         e.wf(COMF, INDF0sym, 0, DEST_F);
         e.wf(ADDWFC, step, 0, DEST_F);
       }
     } else if (kind == LongOperand::ROM) {
-      e.inst(idurn_TBLRD());
+      e.TBLRD();
       if (i == 0) {
-        e.inst(idurn_NEGF(TABLATsym, 0, ACCESS));
+        e.NEGF(TABLATsym, 0, ACCESS);
       } else {
         e.wf(COMF, TABLATsym, 0, DEST_F);
         e.wf(ADDWFC, TABLATsym, 0, DEST_F);
       }
       e.inst(last ? idurn_TBLWT() : idurn_TBLWTPOSTINC());
     } else {
-      if (a == BANKED) e.inst(idurn_BANKSEL(sym, off));
+      if (a == BANKED) e.BANKSEL(sym, off);
       if (i == 0) {
-        e.inst(idurn_NEGF(sym, off, a));
+        e.NEGF(sym, off, a);
       } else {
         e.wf(COMF, sym, off + i, DEST_F, a);
         e.wf(ADDWFC, sym, off + i, DEST_F, a);
@@ -118,7 +118,7 @@ ocode_t* odurnNegateLong(int32_t n, sym_t* sym, int32_t off, int32_t a, int32_t 
   }
   for (int32_t i = 1; i < n; ++i) {
     if (kind == LongOperand::FSR0) e.wf(MOVF, POSTDEC0sym, 0, DEST_F);
-    if (kind == LongOperand::ROM) e.inst(idurn_TBLRDPOSTDEC());
+    if (kind == LongOperand::ROM) e.TBLRDPOSTDEC();
   }
   return e.head();
 }
@@ -128,20 +128,20 @@ ocode_t* odurnClearLong(int32_t n, sym_t* sym, int32_t off, int32_t a, int32_t l
   OcodeSeq e(line, file);
   switch (x.kind()) {
     case LongOperand::FSR0:
-      e.inst(idurn_CLRF(INDF0sym, 0, ACCESS));
+      e.CLRF(INDF0sym, 0, ACCESS);
       for (int32_t i = 1; i < n; ++i) {
-        e.movlw(i);
-        e.inst(idurn_CLRF(PLUSW0sym, 0, ACCESS));
+        e.MOVLW(i);
+        e.CLRF(PLUSW0sym, 0, ACCESS);
       }
       break;
     case LongOperand::ROM:
-      e.inst(idurn_CLRF(TABLATsym, 0, ACCESS));
+      e.CLRF(TABLATsym, 0, ACCESS);
       for (int32_t i = 0; i < n; ++i) e.inst(i < n - 1 ? idurn_TBLWTPOSTINC() : idurn_TBLWT());
-      for (int32_t i = 1; i < n; ++i) e.inst(idurn_TBLRDPOSTDEC());
+      for (int32_t i = 1; i < n; ++i) e.TBLRDPOSTDEC();
       break;
     default:
-      if (x.a == BANKED) e.inst(idurn_BANKSEL(x.sym, x.off));
-      for (int32_t i = 0; i < n; ++i) e.inst(idurn_CLRF(x.sym, x.off + i, x.a));
+      if (x.a == BANKED) e.BANKSEL(x.sym, x.off);
+      for (int32_t i = 0; i < n; ++i) e.CLRF(x.sym, x.off + i, x.a);
       break;
   }
   return e.head();
@@ -153,13 +153,13 @@ ocode_t* odurnBumpFarRomPointer(uint32_t k, int32_t line, const char* file) {
   for (int32_t i = 0; i < 3; ++i) {
     const int32_t b = static_cast<int32_t>(k >> (8 * i) & 0xFF);
     if (carry) {
-      e.movlw(b);
+      e.MOVLW(b);
       e.wf(ADDWFC, TBLPTRLsym, i, DEST_F);
     } else if (b == 1) {
       e.wf(INCF, TBLPTRLsym, i, DEST_F);
       carry = true;
     } else if (b != 0) {
-      e.movlw(b);
+      e.MOVLW(b);
       e.wf(ADDWF, TBLPTRLsym, i, DEST_F);
       carry = true;
     }
@@ -171,10 +171,10 @@ ocode_t* odurnCom32(sym_t* dst, int32_t doff, int32_t da, sym_t* src, int32_t so
                     const char* file) {
   OcodeSeq e(line, file);
   for (int32_t i = 0; i < 4; ++i) {
-    if (sa == BANKED) e.inst(idurn_BANKSEL(src, soff + i));
+    if (sa == BANKED) e.BANKSEL(src, soff + i);
     e.wf(COMF, src, soff + i, DEST_W, sa);
-    if (da == BANKED) e.inst(idurn_BANKSEL(dst, doff + i));
-    e.add(odurnMovWF(dst, doff + i, da, line, file));
+    if (da == BANKED) e.BANKSEL(dst, doff + i);
+    e.MOVWF(dst, doff + i, da);
   }
   return e.head();
 }
@@ -205,9 +205,9 @@ ocode_t* odurnMOVLong_Gconst(int32_t n, sym_t* dst, int32_t doff, int32_t a, gcn
       e.add(odurnStoreLiteralF(POSTINC0sym, 0, ACCESS, c, i, line, file));
     } else if (to == LongOperand::ROM) {
       e.add(odurnStoreLiteralF(TABLATsym, 0, ACCESS, c, i, line, file));
-      e.inst(idurn_TBLWTPOSTINC());
+      e.TBLWTPOSTINC();
     } else {
-      if (a == BANKED) e.inst(idurn_BANKSEL(dst, doff));
+      if (a == BANKED) e.BANKSEL(dst, doff);
       e.add(odurnStoreLiteralF(dst, doff + i, a, c, i, line, file));
     }
   }

@@ -18,13 +18,13 @@ int32_t s_length(const ocode_t* list) {
   return n;
 }
 
-void s_clear_carry(OcodeSeq& e) { e.inst(idurn_BCF(STATUSsym, 0, STATUS_C, ACCESS)); }
+void s_clear_carry(OcodeSeq& e) { e.BCF(STATUSsym, 0, STATUS_C, ACCESS); }
 
 // The loop's counter: W, or INDF1 loaded from W when the body needs W.
 struct Counter {
   bool in_indf1;
   void start(OcodeSeq& e) const {
-    if (in_indf1) e.inst(idurn_MOVWF(INDF1sym, 0, ACCESS));
+    if (in_indf1) e.MOVWF(INDF1sym, 0, ACCESS);
   }
   void step(OcodeSeq& e) const { e.wf(DECF, in_indf1 ? INDF1sym : WREGsym, 0, DEST_F); }
 };
@@ -36,17 +36,17 @@ void s_left_pass(OcodeSeq& e, const Place& x, int32_t n) {
     case LongOperand::FSR0:
       e.wf(RLCF, INDF0sym, 0, DEST_F);
       for (int32_t i = 1; i < n; ++i) {
-        e.movlw(i);
+        e.MOVLW(i);
         e.wf(RLCF, PLUSW0sym, 0, DEST_F);
       }
       break;
     case LongOperand::ROM:
       for (int32_t i = 0; i < n; ++i) {
-        e.inst(idurn_TBLRD());
+        e.TBLRD();
         e.wf(RLCF, TABLATsym, 0, DEST_F);
         e.inst(i < n - 1 ? idurn_TBLWTPOSTINC() : idurn_TBLWT());
       }
-      for (int32_t i = 1; i < n; ++i) e.inst(idurn_TBLRDPOSTDEC());
+      for (int32_t i = 1; i < n; ++i) e.TBLRDPOSTDEC();
       break;
     default:
       for (int32_t i = 0; i < n; ++i) e.wf(RLCF, x.sym, x.off + i, DEST_F, x.a);
@@ -59,26 +59,26 @@ void s_right_pass(OcodeSeq& e, const Place& x, int32_t n, bool is_signed) {
   switch (x.kind()) {
     case LongOperand::FSR0:
       if (is_signed) {
-        e.movlw(n - 1);
+        e.MOVLW(n - 1);
         e.wf(RLCF, PLUSW0sym, 0, DEST_W);
       } else {
         s_clear_carry(e);
       }
       for (int32_t i = n - 1; i >= 1; --i) {
-        e.movlw(i);
+        e.MOVLW(i);
         e.wf(RRCF, PLUSW0sym, 0, DEST_F);
       }
       e.wf(RRCF, INDF0sym, 0, DEST_F);
       break;
     case LongOperand::ROM:
-      for (int32_t i = 1; i < n; ++i) e.inst(idurn_TBLRDPREINC());
+      for (int32_t i = 1; i < n; ++i) e.TBLRDPREINC();
       if (is_signed) {
         e.wf(RLCF, TABLATsym, 0, DEST_W);
       } else {
         s_clear_carry(e);
       }
       for (int32_t i = n - 1; i >= 0; --i) {
-        if (i < n - 1) e.inst(idurn_TBLRD());
+        if (i < n - 1) e.TBLRD();
         e.wf(RRCF, TABLATsym, 0, DEST_F);
         e.inst(i > 0 ? idurn_TBLWTPOSTDEC() : idurn_TBLWT());
       }
@@ -98,7 +98,7 @@ void s_right_pass(OcodeSeq& e, const Place& x, int32_t n, bool is_signed) {
 // the pass, the count down and the branch back to the pass.
 ocode_t* s_loop(const Place& x, int32_t n, bool left, bool is_signed, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  if (x.kind() == LongOperand::STATIC && x.a == BANKED) e.inst(idurn_BANKSEL(x.sym, x.off));
+  if (x.kind() == LongOperand::STATIC && x.a == BANKED) e.BANKSEL(x.sym, x.off);
   // Through FSR0 the pass loads W with byte indexes; a signed pass reads
   // the sign bit through W.
   const Counter counter{x.kind() == LongOperand::FSR0 || (!left && is_signed)};
@@ -125,7 +125,7 @@ ocode_t* s_shift_by_w(const Place& x, int32_t n, bool left, bool is_signed, bool
   if (csym != WREGsym) e.add(odurnLoadW(csym, coff, ca, line, file));
   ocode_t* loop = s_loop(x, n, left, is_signed, line, file);
   if (check) {
-    e.lw(IORLW, 0);
+    e.IORLW(0);
     e.add(objBZLiteral(s_length(loop) + 1, line, file));
   }
   e.add(loop);
@@ -140,13 +140,13 @@ ocode_t* s_left_by_byte(const Place& x, int32_t n, int32_t line, const char* fil
   switch (x.kind()) {
     case LongOperand::FSR0:
       e.wf(MOVF, INDF0sym, 0, DEST_W);
-      e.inst(idurn_CLRF(POSTINC0sym, 0, ACCESS));
+      e.CLRF(POSTINC0sym, 0, ACCESS);
       e.movff(INDF0sym, 0, PRODHsym, 0);
-      e.inst(idurn_MOVWF(POSTINC0sym, 0, ACCESS));
+      e.MOVWF(POSTINC0sym, 0, ACCESS);
       if (n == 4) {
         e.wf(MOVF, INDF0sym, 0, DEST_W);
         e.movff(PRODHsym, 0, POSTINC0sym, 0);
-        e.inst(idurn_MOVWF(INDF0sym, 0, ACCESS));
+        e.MOVWF(INDF0sym, 0, ACCESS);
       } else {
         e.movff(PRODHsym, 0, POSTINC0sym, 0);
       }
@@ -154,31 +154,31 @@ ocode_t* s_left_by_byte(const Place& x, int32_t n, int32_t line, const char* fil
       for (int32_t i = 0; i < 3; ++i) e.wf(MOVF, POSTDEC0sym, 0, DEST_F);
       break;
     case LongOperand::ROM:
-      e.inst(idurn_TBLRD());
+      e.TBLRD();
       e.wf(MOVF, TABLATsym, 0, DEST_W);
-      e.inst(idurn_CLRF(TABLATsym, 0, ACCESS));
-      e.inst(idurn_TBLWTPOSTINC());
-      e.inst(idurn_TBLRD());
+      e.CLRF(TABLATsym, 0, ACCESS);
+      e.TBLWTPOSTINC();
+      e.TBLRD();
       e.movff(TABLATsym, 0, PRODHsym, 0);
-      e.inst(idurn_MOVWF(TABLATsym, 0, ACCESS));
-      e.inst(idurn_TBLWTPOSTINC());
+      e.MOVWF(TABLATsym, 0, ACCESS);
+      e.TBLWTPOSTINC();
       if (n == 4) {
-        e.inst(idurn_TBLRD());
+        e.TBLRD();
         e.wf(MOVF, TABLATsym, 0, DEST_W);
         e.movff(PRODHsym, 0, TABLATsym, 0);
-        e.inst(idurn_TBLWTPOSTINC());
-        e.inst(idurn_MOVWF(TABLATsym, 0, ACCESS));
+        e.TBLWTPOSTINC();
+        e.MOVWF(TABLATsym, 0, ACCESS);
       } else {
         e.movff(PRODHsym, 0, TABLATsym, 0);
       }
-      e.inst(idurn_TBLWT());
+      e.TBLWT();
       // TBLPTR stands on byte n-1.
-      for (int32_t i = 1; i < n; ++i) e.inst(idurn_TBLRDPOSTDEC());
+      for (int32_t i = 1; i < n; ++i) e.TBLRDPOSTDEC();
       break;
     default:
       for (int32_t i = n - 1; i >= 1; --i) e.movff(x.sym, x.off + i - 1, x.sym, x.off + i);
-      if (x.a == BANKED) e.inst(idurn_BANKSEL(x.sym, x.off));
-      e.inst(idurn_CLRF(x.sym, x.off, x.a));
+      if (x.a == BANKED) e.BANKSEL(x.sym, x.off);
+      e.CLRF(x.sym, x.off, x.a);
       break;
   }
   return e.head();
@@ -188,7 +188,7 @@ ocode_t* s_left_by_byte(const Place& x, int32_t n, int32_t line, const char* fil
 ocode_t* s_shift_by_const(const Place& x, int32_t n, bool left, bool is_signed, uint32_t k, int32_t line,
                           const char* file) {
   OcodeSeq e(line, file);
-  e.movlw(static_cast<int32_t>(k));
+  e.MOVLW(static_cast<int32_t>(k));
   e.add(s_shift_by_w(x, n, left, is_signed, false, WREGsym, 0, ACCESS, line, file));
   return e.head();
 }
@@ -213,7 +213,7 @@ ocode_t* odurnSHLLongA_Iconst(int32_t n, sym_t* xsym, int32_t xoff, int32_t xa, 
   if (k >= width) return odurnClearLong(n, x.sym, x.off, x.a, line, file);
   if (k == 1) {
     OcodeSeq e(line, file);
-    if (x.kind() == LongOperand::STATIC && x.a == BANKED) e.inst(idurn_BANKSEL(x.sym, x.off));
+    if (x.kind() == LongOperand::STATIC && x.a == BANKED) e.BANKSEL(x.sym, x.off);
     s_left_pass(e, x, n);
     return e.head();
   }
@@ -233,7 +233,7 @@ ocode_t* odurnSHRLongA_Iconst(uint8_t is_signed, int32_t n, sym_t* xsym, int32_t
   }
   if (k == 1) {
     OcodeSeq e(line, file);
-    if (x.kind() == LongOperand::STATIC && x.a == BANKED) e.inst(idurn_BANKSEL(x.sym, x.off));
+    if (x.kind() == LongOperand::STATIC && x.a == BANKED) e.BANKSEL(x.sym, x.off);
     s_right_pass(e, x, n, is_signed);
     return e.head();
   }
@@ -248,7 +248,7 @@ ocode_t* s_shift_into(int32_t n, bool left, bool is_signed, const Place& d, sym_
   TC_ASSERT(d.kind() == LongOperand::STATIC);
   OcodeSeq e(line, file);
   if (csym != WREGsym) e.add(odurnLoadW(csym, coff, ca, line, file));
-  e.lw(IORLW, 0);
+  e.IORLW(0);
   e.add(odurnMOVLong(n, d.sym, d.off, xsym, xoff, line, file));
   ocode_t* loop = s_loop(d, n, left, is_signed, line, file);
   e.add(objBZLiteral(s_length(loop) + 1, line, file));
@@ -277,10 +277,10 @@ ocode_t* s_shift_bytes(const Place (&bytes)[4], bool left, uint32_t k, int32_t l
   if (k == 0) return nullptr;
   OcodeSeq e(line, file);
   if (k >= kWidth) {
-    for (const Place& b : bytes) e.inst(idurn_CLRF(b.sym, b.off, b.a));
+    for (const Place& b : bytes) e.CLRF(b.sym, b.off, b.a);
     return e.head();
   }
-  if (k > 1) e.movlw(static_cast<int32_t>(k));
+  if (k > 1) e.MOVLW(static_cast<int32_t>(k));
   OcodeSeq pass(line, file);
   s_clear_carry(pass);
   for (int32_t i = 0; i < 4; ++i) {

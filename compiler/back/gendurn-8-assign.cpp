@@ -22,12 +22,12 @@ void s_count_words(const OcodeSeq& e, int32_t* words) {
 bool s_frame_copy(const sym_t* x, int32_t xoff) { return x == INDF2sym && xoff != 0; }
 
 void s_copy_frame_byte_out(OcodeSeq& e, int32_t xoff) {
-  e.movlw(xoff);
+  e.MOVLW(xoff);
   e.movff(PLUSW2sym, 0, INDF1sym, 0);
 }
 
 void s_copy_frame_byte_back(OcodeSeq& e, int32_t xoff) {
-  e.movlw(xoff);
+  e.MOVLW(xoff);
   e.movff(INDF1sym, 0, PLUSW2sym, 0);
 }
 
@@ -36,13 +36,13 @@ void s_load_y(OcodeSeq& e, sym_t* y, int32_t yoff, uint8_t ybanked) {
   if (y == INDF0sym) {
     e.wf(MOVF, INDF0sym, 0, DEST_W);
   } else if (y == TBLPTRLsym) {
-    e.inst(idurn_TBLRD());
+    e.TBLRD();
     e.wf(MOVF, TABLATsym, 0, DEST_W);
   } else if (y == INDF2sym) {
-    if (yoff != 0) e.movlw(yoff);
+    if (yoff != 0) e.MOVLW(yoff);
     e.wf(MOVF, yoff != 0 ? PLUSW2sym : INDF2sym, 0, DEST_W);
   } else {
-    if (ybanked) e.add(odurnBanksel(y, yoff, e.line(), e.file()));
+    if (ybanked) e.BANKSEL(y, yoff);
     e.wf(MOVF, y, yoff, DEST_W, access_bit(ybanked));
   }
 }
@@ -86,14 +86,14 @@ void s_place(OcodeSeq& e, const single_t& single, sym_t* x, int32_t xoff, uint8_
   if (x == INDF0sym) {
     e.inst(single.make(INDF0sym, 0, ACCESS));
   } else if (x == TBLPTRLsym) {
-    if (single.reads()) e.inst(idurn_TBLRD());
+    if (single.reads()) e.TBLRD();
     e.inst(single.make(TABLATsym, 0, ACCESS));
-    e.inst(idurn_TBLWT());
+    e.TBLWT();
   } else if (x == INDF2sym) {
-    if (xoff != 0) e.movlw(xoff);
+    if (xoff != 0) e.MOVLW(xoff);
     e.inst(single.make(xoff != 0 ? PLUSW2sym : INDF2sym, 0, ACCESS));
   } else {
-    if (xbanked) e.add(odurnBanksel(x, xoff, e.line(), e.file()));
+    if (xbanked) e.BANKSEL(x, xoff);
     e.inst(single.make(x, xoff, access_bit(xbanked)));
   }
 }
@@ -113,16 +113,16 @@ ocode_t* odurncop8A(int32_t cop, sym_t* x, int32_t xoff, uint8_t xbanked, sym_t*
   if (x == INDF0sym) {
     e.add(odurncopWF(cop, INDF0sym, 0, DEST_F, ACCESS, line, file));
   } else if (x == TBLPTRLsym) {
-    e.inst(idurn_TBLRD());
+    e.TBLRD();
     e.add(odurncopWF(cop, TABLATsym, 0, DEST_F, ACCESS, line, file));
-    e.inst(idurn_TBLWT());
+    e.TBLWT();
   } else if (s_frame_copy(x, xoff)) {
     e.add(odurncopWF(cop, INDF1sym, 0, DEST_F, ACCESS, line, file));
     s_copy_frame_byte_back(e, xoff);
   } else if (x == INDF2sym) {
     e.add(odurncopWF(cop, INDF2sym, 0, DEST_F, ACCESS, line, file));
   } else {
-    if (xbanked) e.add(odurnBanksel(x, xoff, line, file));
+    if (xbanked) e.BANKSEL(x, xoff);
     e.add(odurncopWF(cop, x, xoff, DEST_F, access_bit(xbanked), line, file));
   }
   s_count_words(e, words);
@@ -140,11 +140,11 @@ ocode_t* odurncop8A_Iconst(int32_t cop, sym_t* x, int32_t xoff, uint8_t xbanked,
     s_place(e, single, x, xoff, xbanked);
   } else if (s_frame_copy(x, xoff)) {
     s_copy_frame_byte_out(e, xoff);
-    e.movlw(static_cast<int32_t>(b));
+    e.MOVLW(static_cast<int32_t>(b));
     e.add(odurncop8A(cop, INDF1sym, 0, 0, WREGsym, 0, 0, nullptr, line, file));
     s_copy_frame_byte_back(e, xoff);
   } else {
-    e.movlw(static_cast<int32_t>(b));
+    e.MOVLW(static_cast<int32_t>(b));
     e.add(odurncop8A(cop, x, xoff, xbanked, WREGsym, 0, 0, nullptr, line, file));
   }
   s_count_words(e, words);

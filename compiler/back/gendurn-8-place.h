@@ -15,5 +15,5 @@ constexpr int32_t kStatusCarry = 0;  // the carry bit of STATUS
 inline int32_t access_bit(uint8_t banked) { return banked ? BANKED : ACCESS; }
 
 inline void banksel_if(OcodeSeq& e, sym_t* sym, int32_t off, uint8_t banked) {
-  if (banked) e.add(odurnBanksel(sym, off, e.line(), e.file()));
+  if (banked) e.BANKSEL(sym, off);
 }

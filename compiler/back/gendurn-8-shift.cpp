@@ -33,7 +33,7 @@ void s_loop(OcodeSeq& e, InstType rotate, sym_t* reg, int32_t regoff, int32_t re
             sym_t* counter, int32_t counteroff, int32_t countera) {
   e.add(objBZLiteral(kOverBody, e.line(), e.file()));
   e.wf(rotate, reg, regoff, DEST_F, rega);
-  e.inst(idurn_BCF(reg, regoff, clear_bit, rega));
+  e.BCF(reg, regoff, clear_bit, rega);
   e.wf(DECF, counter, counteroff, DEST_F, countera);
   e.add(objBNZLiteral(kBackToBody, e.line(), e.file()));
 }
@@ -43,7 +43,7 @@ void s_w_loop(OcodeSeq& e, InstType rotate, int32_t mask, sym_t* counter, int32_
   e.wf(MOVF, counter, off, DEST_F, a);
   e.add(objBZLiteral(kOverBody, e.line(), e.file()));
   e.wf(rotate, WREGsym, 0, DEST_F);
-  e.lw(ANDLW, mask);
+  e.ANDLW(mask);
   e.wf(DECF, counter, off, DEST_F, a);
   e.add(objBNZLiteral(kBackToBody, e.line(), e.file()));
 }
@@ -58,7 +58,7 @@ ocode_t* odurnSHR8InPlaceByW(sym_t* sym, int32_t off, int32_t a, int32_t line, c
   OcodeSeq e(line, file);
   // Sets the zero flag from W without masking: counts up to 255 loop that
   // often, and from 8 on leave 0.
-  e.lw(IORLW, 0);
+  e.IORLW(0);
   s_loop(e, RRNCF, sym, off, a, kBits - 1, WREGsym, 0, ACCESS);
   return e.head();
 }
@@ -85,11 +85,11 @@ ocode_t* odurnSHL8WbyConst(int32_t n, int32_t line, const char* file) {
   n = s_count(n);
   OcodeSeq e(line, file);
   if (n == 0) {
-    e.inst(idurn_MOVWF(PRODLsym, 0, ACCESS));
+    e.MOVWF(PRODLsym, 0, ACCESS);
   } else if (n < kBits) {
-    e.lw(MULLW, 1 << n);
+    e.MULLW(1 << n);
   } else {
-    e.inst(idurn_CLRF(PRODLsym, 0, ACCESS));
+    e.CLRF(PRODLsym, 0, ACCESS);
   }
   return e.head();
 }
@@ -99,11 +99,11 @@ ocode_t* odurnSHR8WbyConst(int32_t n, int32_t line, const char* file) {
   OcodeSeq e(line, file);
   if (n == 0) return nullptr;
   if (n >= kBits) {
-    e.inst(idurn_CLRF(WREGsym, 0, ACCESS));
+    e.CLRF(WREGsym, 0, ACCESS);
     return e.head();
   }
   // Clear the bits that leave, then rotate the shortest way round.
-  e.lw(ANDLW, (0xFF << n) & 0xFF);
+  e.ANDLW((0xFF << n) & 0xFF);
   if (n <= 3) {
     s_rotate_w(e, RRNCF, n);
   } else if (n <= 5) {
@@ -146,29 +146,29 @@ ocode_t* s_in_place(const in_place_t& dir, sym_t* sym, int32_t off, int32_t a, i
   if (n == 0) return nullptr;
   OcodeSeq e(line, file);
   if (n == 1) {
-    e.inst(idurn_BCF(sym, off, dir.cleared_bit, a));
+    e.BCF(sym, off, dir.cleared_bit, a);
     e.wf(dir.rotate, sym, off, DEST_F, a);
   } else if (n == 2 && &dir == &kLeft) {
-    e.movlw(4);
-    e.inst(idurn_MULWF(sym, off, a));
+    e.MOVLW(4);
+    e.MULWF(sym, off, a);
     e.add(odurnMovFFX(1, PRODLsym, 0, sym, off, line, file));
   } else if (n == 2) {
     for (int i = 0; i < 2; ++i) {
-      e.inst(idurn_BCF(STATUSsym, 0, kStatusCarry, ACCESS));
+      e.BCF(STATUSsym, 0, kStatusCarry, ACCESS);
       e.wf(RRCF, sym, off, DEST_F, a);
     }
   } else if (n <= 6) {
     const through_w_t& row = dir.by[n - 3];
     e.wf(row.first, sym, off, DEST_W, a);
     if (row.second != NOP) e.wf(row.second, WREGsym, 0, DEST_F);
-    e.lw(ANDLW, row.mask);
-    e.add(odurnMovWF(sym, off, a, line, file));
+    e.ANDLW(row.mask);
+    e.MOVWF(sym, off, a);
   } else if (n == 7) {
     e.wf(dir.through_carry, sym, off, DEST_F, a);
-    e.inst(idurn_CLRF(sym, off, a));
+    e.CLRF(sym, off, a);
     e.wf(dir.through_carry, sym, off, DEST_F, a);
   } else {
-    e.inst(idurn_CLRF(sym, off, a));
+    e.CLRF(sym, off, a);
   }
   return e.head();
 }

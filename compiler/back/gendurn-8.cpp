@@ -30,14 +30,14 @@ uint32_t s_byte_of(int32_t value, int32_t k) {
 // MOVLW of byte k of an integer or address constant.
 void s_load_byte(OcodeSeq& e, const gcnst_t& c, int32_t k) {
   if (c.kind == GCNST_INT) {
-    e.movlw(static_cast<int32_t>(s_byte_of(c.value, k)));
+    e.MOVLW(static_cast<int32_t>(s_byte_of(c.value, k)));
     return;
   }
   TC_ASSERT(c.kind == GCNST_ADDRESS);
   switch (k) {
-    case 0: e.inst(idurn_LADDRL(c.sym, c.offset)); break;
-    case 1: e.inst(idurn_LADDRH(c.sym, c.offset)); break;
-    case 2: e.inst(idurn_LADDRU(c.sym, c.offset)); break;
+    case 0: e.LADDRL(c.sym, c.offset); break;
+    case 1: e.LADDRH(c.sym, c.offset); break;
+    case 2: e.LADDRU(c.sym, c.offset); break;
     default: TC_ASSERT(!"an address has bytes 0 to 2");
   }
 }
@@ -73,7 +73,7 @@ ocode_t* s_cop_literal_f(int32_t cop, sym_t* sym, int32_t off, int32_t k, int32_
   const uint32_t b = static_cast<uint32_t>(k) & kByteMask;
   OcodeSeq e(line, file);
   auto through_w = [&] {
-    e.movlw(static_cast<int32_t>(b));
+    e.MOVLW(static_cast<int32_t>(b));
     e.wf(next ? insts.next : insts.first, sym, off, DEST_F, a);
   };
   switch (cop) {
@@ -83,9 +83,9 @@ ocode_t* s_cop_literal_f(int32_t cop, sym_t* sym, int32_t off, int32_t k, int32_
     case B_AND:
       if (b == kByteMask) break;
       if (s_single_bit(~b) >= 0) {
-        e.inst(idurn_BCF(sym, off, s_single_bit(~b), a));
+        e.BCF(sym, off, s_single_bit(~b), a);
       } else if (b == 0) {
-        e.inst(idurn_CLRF(sym, off, a));
+        e.CLRF(sym, off, a);
       } else {
         through_w();
       }
@@ -93,9 +93,9 @@ ocode_t* s_cop_literal_f(int32_t cop, sym_t* sym, int32_t off, int32_t k, int32_
     case B_OR:
       if (b == 0) break;
       if (s_single_bit(b) >= 0) {
-        e.inst(idurn_BSF(sym, off, s_single_bit(b), a));
+        e.BSF(sym, off, s_single_bit(b), a);
       } else if (b == kByteMask) {
-        e.inst(idurn_SETF(sym, off, a));
+        e.SETF(sym, off, a);
       } else {
         through_w();
       }
@@ -103,7 +103,7 @@ ocode_t* s_cop_literal_f(int32_t cop, sym_t* sym, int32_t off, int32_t k, int32_
     case B_XOR:
       if (b == 0) break;
       if (s_single_bit(b) >= 0) {
-        e.inst(idurn_BTG(sym, off, s_single_bit(b), a));
+        e.BTG(sym, off, s_single_bit(b), a);
       } else if (b == kByteMask) {
         e.wf(COMF, sym, off, DEST_F, a);
       } else {
@@ -150,7 +150,7 @@ ocode_t* odurnSubWF(sym_t* sym, int32_t off, int32_t d, int32_t a, int32_t line,
 
 ocode_t* odurnLoadLW(int32_t k, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  e.movlw(k);
+  e.MOVLW(k);
   return e.head();
 }
 
@@ -159,7 +159,7 @@ ocode_t* odurnComplementStack8(int32_t off, int32_t line, const char* file) {
   if (off == 0) {
     e.wf(COMF, INDF2sym, 0, DEST_W);
   } else {
-    e.movlw(off);
+    e.MOVLW(off);
     e.wf(COMF, PLUSW2sym, 0, DEST_W);
   }
   return e.head();
@@ -204,17 +204,17 @@ ocode_t* odurnStoreLiteralF(sym_t* sym, int32_t off, int32_t a, gcnst_t c, int32
   if (c.kind == GCNST_INT) {
     const uint32_t b = s_byte_of(c.value, k);
     if (b == 0) {
-      e.inst(idurn_CLRF(sym, off, a));
+      e.CLRF(sym, off, a);
       return e.head();
     }
     if (b == kByteMask) {
-      e.inst(idurn_SETF(sym, off, a));
+      e.SETF(sym, off, a);
       return e.head();
     }
   }
   TC_ASSERT(c.kind == GCNST_INT || c.kind == GCNST_ADDRESS);
   s_load_byte(e, c, k);
-  if (sym != WREGsym) e.add(odurnMovWF(sym, off, a, line, file));
+  if (sym != WREGsym) e.MOVWF(sym, off, a);
   return e.head();
 }
 
@@ -235,13 +235,13 @@ ocode_t* odurncopBitfieldOneLiteral(int32_t cop, sym_t* sym, int32_t off, int32_
   OcodeSeq e(line, file);
   switch (cop) {
     case B_AND:
-      if (!one) e.inst(idurn_BCF(sym, off, bit, a));
+      if (!one) e.BCF(sym, off, bit, a);
       break;
     case B_OR:
-      if (one) e.inst(idurn_BSF(sym, off, bit, a));
+      if (one) e.BSF(sym, off, bit, a);
       break;
     default:  // B_XOR, and B_ADD whose carry out of the field is dropped
-      if (one) e.inst(idurn_BTG(sym, off, bit, a));
+      if (one) e.BTG(sym, off, bit, a);
       break;
   }
   return e.head();

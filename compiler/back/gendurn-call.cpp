@@ -20,8 +20,8 @@ void s_call_pop_argframe(OcodeSeq& e, int32_t n) {
     for (int32_t i = 0; i < n; ++i) e.wf(MOVF, POSTDEC1sym, 0, DEST_F);
     return;
   }
-  e.inst(idurn_MOVWF(TABLATsym, 0, ACCESS));
-  e.movlw(n);
+  e.MOVWF(TABLATsym, 0, ACCESS);
+  e.MOVLW(n);
   if (!stack_multi_bank_flag) {
     e.wf(SUBWF, FSR1Lsym, 0, DEST_F);
   } else {
@@ -29,9 +29,9 @@ void s_call_pop_argframe(OcodeSeq& e, int32_t n) {
     // which borrows from FSR1H, before the difference is stored.
     e.wf(SUBWF, FSR1Lsym, 0, DEST_W);
     e.add(objBCLiteral(3, e.line(), e.file()));
-    e.inst(idurn_CLRF(FSR1Lsym, 0, ACCESS));
+    e.CLRF(FSR1Lsym, 0, ACCESS);
     e.wf(MOVF, POSTDEC1sym, 0, DEST_F);
-    e.inst(idurn_MOVWF(FSR1Lsym, 0, ACCESS));
+    e.MOVWF(FSR1Lsym, 0, ACCESS);
   }
   e.wf(MOVF, TABLATsym, 0, DEST_W);
 }
@@ -39,18 +39,18 @@ void s_call_pop_argframe(OcodeSeq& e, int32_t n) {
 }  // namespace
 
 void fsr1_add_carrying(OcodeSeq& e, int32_t n) {
-  e.movlw(n);
+  e.MOVLW(n);
   e.wf(ADDWF, FSR1Lsym, 0, DEST_W);
   e.add(objBNCLiteral(3, e.line(), e.file()));
-  e.inst(idurn_SETF(FSR1Lsym, 0, ACCESS));
+  e.SETF(FSR1Lsym, 0, ACCESS);
   e.wf(MOVF, POSTINC1sym, 0, DEST_F);
-  e.inst(idurn_MOVWF(FSR1Lsym, 0, ACCESS));
+  e.MOVWF(FSR1Lsym, 0, ACCESS);
 }
 
 ocode_t* odurn_call_direct(sym_t* function, int32_t off, int32_t n, int32_t line, const char* file) {
   OcodeSeq e(line, file);
   e.inst(idurn_CALL(function, off, 0));
-  e.inst(idurn_CALL2(function, off));
+  e.CALL2(function, off);
   s_call_pop_argframe(e, n);
   return e.head();
 }
@@ -93,7 +93,7 @@ ocode_t* odurnStackAlloc(int32_t n, int32_t line, const char* file) {
   if (n <= steps_max) {
     for (int32_t i = 0; i < n; ++i) e.wf(MOVF, POSTINC1sym, 0, DEST_F);
   } else if (!stack_multi_bank_flag) {
-    e.movlw(n);
+    e.MOVLW(n);
     e.wf(ADDWF, FSR1Lsym, 0, DEST_F);
   } else {
     fsr1_add_carrying(e, n);

@@ -41,7 +41,7 @@ void s_frame_allocation(OcodeSeq& e, uint32_t n, bool needs_frame) {
   if (n <= steps_max) {
     for (uint32_t i = 0; i < n; ++i) e.wf(MOVF, POSTINC1sym, 0, DEST_F);
   } else if (!multi) {
-    e.movlw(static_cast<int32_t>(n));
+    e.MOVLW(static_cast<int32_t>(n));
     e.wf(ADDWF, FSR1Lsym, 0, DEST_F);
   } else {
     fsr1_add_carrying(e, static_cast<int32_t>(n));
@@ -69,11 +69,11 @@ void s_frame_release(OcodeSeq& e, uint32_t n, bool needs_frame) {
 // in 16 bits, so sections of any size are copied whole; only W and the
 // flags change. The branches count words from themselves.
 void s_section_loop(OcodeSeq& e, sym_t* scn, bool saving) {
-  e.inst(idurn_LADDRL(scn, 0));
+  e.LADDRL(scn, 0);
   e.wf(SUBWF, FSR0Lsym, 0, DEST_W);
   e.inst(saving ? idurn_XORLWSCNSIZEL(scn, 0) : idurn_opLW(XORLW, 0xFF));
   e.add(objBNZLiteral(5, e.line(), e.file()));
-  e.inst(idurn_LADDRH(scn, 0));
+  e.LADDRH(scn, 0);
   e.wf(SUBWFB, FSR0Lsym, HIGH, DEST_W);
   e.inst(saving ? idurn_XORLWSCNSIZEH(scn, 0) : idurn_opLW(XORLW, 0xFF));
   e.add(objBZLiteral(4, e.line(), e.file()));
@@ -111,7 +111,7 @@ ocode_t* s_ordinary(ocode_t* body, uint32_t n, bool needs_frame, int32_t bline, 
   prologue.add(body);
   OcodeSeq epilogue(eline, efile);
   s_frame_release(epilogue, n, needs_frame);
-  epilogue.inst(idurn_RETURN(0));
+  epilogue.RETURN(0);
   prologue.add(epilogue.head());
   return prologue.head();
 }
@@ -132,7 +132,7 @@ ocode_t* s_interrupt(ocode_t* body, uint32_t n, bool needs_frame, const isr_info
   if (!high) {
     in.movff(STATUSsym, 0, PREINC1sym, 0);
     in.movff(BSRsym, 0, PREINC1sym, 0);
-    in.inst(idurn_MOVWF(PREINC1sym, 0, ACCESS));
+    in.MOVWF(PREINC1sym, 0, ACCESS);
   }
   if (single) {
     in.movff(FSR2Lsym, HIGH, PREINC1sym, 0);
@@ -161,7 +161,7 @@ ocode_t* s_interrupt(ocode_t* body, uint32_t n, bool needs_frame, const isr_info
     out.movff(POSTDEC1sym, 0, BSRsym, 0);
     out.movff(POSTDEC1sym, 0, STATUSsym, 0);
   }
-  out.inst(idurn_RETFIE(high ? 1 : 0));
+  out.RETFIE(high ? 1 : 0);
   in.add(out.head());
   return in.head();
 }

@@ -8,13 +8,13 @@
 
 ocode_t* odurnMovWF(sym_t* sym, int32_t off, int32_t a, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  e.inst(idurn_MOVWF(sym, off, a));
+  e.MOVWF(sym, off, a);
   return e.head();
 }
 
 ocode_t* odurnBanksel(sym_t* sym, int32_t off, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  e.inst(idurn_BANKSEL(sym, off));
+  e.BANKSEL(sym, off);
   return e.head();
 }
 
@@ -31,10 +31,10 @@ ocode_t* odurnLoadW(sym_t* sym, int32_t off, int32_t a, int32_t line, const char
   if (sym == INDF0sym) {
     e.wf(MOVF, INDF0sym, 0, DEST_W);
   } else if (sym == TBLPTRLsym) {
-    e.inst(idurn_TBLRD());
+    e.TBLRD();
     e.wf(MOVF, TABLATsym, 0, DEST_W);
   } else {
-    if (a == BANKED) e.inst(idurn_BANKSEL(sym, off));
+    if (a == BANKED) e.BANKSEL(sym, off);
     e.wf(MOVF, sym, off, DEST_W, a);
   }
   return e.head();
@@ -43,7 +43,7 @@ ocode_t* odurnLoadW(sym_t* sym, int32_t off, int32_t a, int32_t line, const char
 ocode_t* odurnCallCMATHdurn(sym_t* routine, int32_t line, const char* file) {
   OcodeSeq e(line, file);
   e.inst(idurn_CALL(routine, 0, 0));
-  e.inst(idurn_CALL2(routine, 0));
+  e.CALL2(routine, 0);
   return e.head();
 }
 
@@ -57,7 +57,7 @@ int odurn_log2(uint32_t value) {
 namespace {
 
 // W = k's low byte, so that PLUSW2 reaches slot k.
-void s_slot_offset(OcodeSeq& e, int32_t k) { e.movlw(k & 0xFF); }
+void s_slot_offset(OcodeSeq& e, int32_t k) { e.MOVLW(k & 0xFF); }
 
 }  // namespace
 
@@ -75,9 +75,9 @@ ocode_t* odurnLoadStackW(int32_t k, int32_t line, const char* file) {
 ocode_t* odurnMoveWToStack(int32_t k, int32_t line, const char* file) {
   OcodeSeq e(line, file);
   if (k == 0) {
-    e.inst(idurn_MOVWF(INDF2sym, 0, ACCESS));
+    e.MOVWF(INDF2sym, 0, ACCESS);
   } else {
-    e.inst(idurn_MOVWF(INDF1sym, 0, ACCESS));
+    e.MOVWF(INDF1sym, 0, ACCESS);
     s_slot_offset(e, k);
     e.movff(INDF1sym, 0, PLUSW2sym, 0);
   }
@@ -122,14 +122,14 @@ ocode_t* odurnLoadStackSymAddress(int32_t k, sym_t* dst, int32_t dstoff, int32_t
     e.movff(FSR2Lsym, 1, dst, dstoff + 1);
     return e.head();
   }
-  if (a == BANKED) e.inst(idurn_BANKSEL(dst, dstoff));
+  if (a == BANKED) e.BANKSEL(dst, dstoff);
   e.wf(MOVF, FSR2Lsym, 0, DEST_W);
-  e.lw(ADDLW, k);
-  e.inst(idurn_MOVWF(dst, dstoff, a));
+  e.ADDLW(k);
+  e.MOVWF(dst, dstoff, a);
   if (stack_multi_bank_flag) {
-    e.movlw(static_cast<int32_t>(static_cast<uint32_t>(k) >> 8));
+    e.MOVLW(static_cast<int32_t>(static_cast<uint32_t>(k) >> 8));
     e.wf(ADDWFC, FSR2Lsym, 1, DEST_W);
-    e.inst(idurn_MOVWF(dst, dstoff + 1, a));
+    e.MOVWF(dst, dstoff + 1, a);
   } else {
     // The stack's bank never changes.
     e.movff(FSR2Lsym, 1, dst, dstoff + 1);
@@ -146,14 +146,14 @@ bool s_is_plain_byte(const initializer_t* item, uint32_t byte) {
 // W = the item's byte: its value, or the chosen byte of its address.
 void s_item_to_w(OcodeSeq& e, const initializer_t* item) {
   if (item->type == VALUE_INITIALIZER) {
-    e.movlw(static_cast<int32_t>(item->data.value & 0xFF));
+    e.MOVLW(static_cast<int32_t>(item->data.value & 0xFF));
     return;
   }
   TC_ASSERT(item->type == ADDRESS_INITIALIZER);
   switch (item->index) {
-    case 0: e.inst(idurn_LADDRL(item->data.sym, item->offset)); break;
-    case 1: e.inst(idurn_LADDRH(item->data.sym, item->offset)); break;
-    case 2: e.inst(idurn_LADDRU(item->data.sym, item->offset)); break;
+    case 0: e.LADDRL(item->data.sym, item->offset); break;
+    case 1: e.LADDRH(item->data.sym, item->offset); break;
+    case 2: e.LADDRU(item->data.sym, item->offset); break;
     default: TC_ASSERT(!"address byte index");
   }
 }
@@ -184,12 +184,12 @@ ocode_t* odurnInitializeStackBlock(int32_t k, const initializer_t* items, int32_
   for (const initializer_t* item = items; item; item = item->next) {
     TC_ASSERT(item->type != EXPRESSION_INITIALIZER);
     if (s_is_plain_byte(item, 0)) {
-      e.inst(idurn_CLRF(POSTINC0sym, 0, ACCESS));
+      e.CLRF(POSTINC0sym, 0, ACCESS);
     } else if (s_is_plain_byte(item, 0xFF)) {
-      e.inst(idurn_SETF(POSTINC0sym, 0, ACCESS));
+      e.SETF(POSTINC0sym, 0, ACCESS);
     } else {
       s_item_to_w(e, item);
-      e.inst(idurn_MOVWF(POSTINC0sym, 0, ACCESS));
+      e.MOVWF(POSTINC0sym, 0, ACCESS);
     }
   }
   return e.head();

@@ -43,9 +43,9 @@ ocode_t* s_load_fsr(const address_builders_t& build, int32_t f, sym_t* sym, int3
     e.inst(build.lfsr2(sym, off));
   } else {
     e.inst(build.low(sym, off));
-    e.inst(idurn_MOVWF(low, 0, ACCESS));
+    e.MOVWF(low, 0, ACCESS);
     e.inst(build.high(sym, off));
-    e.inst(idurn_MOVWF(low, 1, ACCESS));
+    e.MOVWF(low, 1, ACCESS);
   }
   return e.head();
 }
@@ -72,13 +72,13 @@ ocode_t* odurnLoadAddressF(int32_t n, sym_t* dst, int32_t dstoff, int32_t a, sym
     return odurnLoadFSR(f, src, srcoff, line, file);
   }
   OcodeSeq e(line, file);
-  e.inst(idurn_LADDRL(src, srcoff));
-  e.inst(idurn_MOVWF(dst, dstoff, a));
-  e.inst(idurn_LADDRH(src, srcoff));
-  e.inst(idurn_MOVWF(dst, dstoff + 1, a));
+  e.LADDRL(src, srcoff);
+  e.MOVWF(dst, dstoff, a);
+  e.LADDRH(src, srcoff);
+  e.MOVWF(dst, dstoff + 1, a);
   if (n == 3) {
-    e.inst(idurn_LADDRU(src, srcoff));
-    e.inst(idurn_MOVWF(dst, dstoff + 2, a));
+    e.LADDRU(src, srcoff);
+    e.MOVWF(dst, dstoff + 2, a);
   }
   return e.head();
 }

@@ -63,9 +63,3 @@ inst_t* idurn_CALL(sym_t* sym, int32_t off, int32_t s);
 #define BUILD_ADDRESS(name, opcode, reloc) inst_t* idurn_##name(sym_t* sym, int32_t off);
 #define BUILD_SECTION(name, opcode, reloc) inst_t* idurn_##name(sym_t* sym, int32_t off);
 #include "compiler/back/instbuilders.def"
-#undef BUILD_NONE
-#undef BUILD_LITERAL
-#undef BUILD_FILE_ACCESS
-#undef BUILD_FILE_BIT
-#undef BUILD_ADDRESS
-#undef BUILD_SECTION

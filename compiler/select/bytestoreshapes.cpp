@@ -1,240 +1,145 @@
 #include "compiler/select/bytestoreshapes.h"
 
-#include <cstdlib>
-
 #include "compiler/back/gendurn.h"
 #include "compiler/back/ocodeseq.h"
-#include "compiler/select/constshapes.h"
-#include "platform/assert.h"
 
 namespace {
 
 // The frame slot that one POSTINC2 step from the frame base reaches.
 constexpr int32_t kSlotAfterBase = 1;
-// TBLPTRH and TBLPTRU follow TBLPTRL.
-constexpr int32_t kTblptrHigh = 1, kTblptrUpper = 2;
 constexpr uint32_t kOnes = 0xFFu;
 
-// What a store writes: the source's record (none for 0 and 0xff) and, for
-// the constant sources, the constant.
-struct ByteValue {
-  ByteSource from;
-  const attrib_t* source;
-  gcnst_t constant;
-};
+bool inTablat(const Operand& x) { return x == Operand::access(TABLATsym); }
 
-ByteValue valueOf(const attrib_t* source, ByteSource from) {
-  ByteValue v{from, source, {}};
-  v.constant.kind = GCNST_INT;
-  if (from == ByteSource::Ones) v.constant.value = kOnes;
-  if (from == ByteSource::Constant || from == ByteSource::ConstantInW) v.constant = source->GCNST;
-  return v;
+// Byte 0 of a source that MOVFF can copy, after what fetches it: a byte
+// slot through PLUSW2 even at offset 0, program memory through TBLRD.
+FileByte sourceByte(OcodeSeq& seq, const Operand& s) {
+  if (s.is(Operand::Where::Frame)) return slotInW(seq, s.off());
+  if (s.throughPointer() || s.is(Operand::Where::Frame0)) return Walk(s, 1, WalkEnd::Last).read(seq, 0);
+  return s.byte(0);
 }
 
-// The kinds that only the 16-bit stores take.
-[[noreturn]] void notAByteStore() {
-  TC_ASSERT_IN("compiler/select/gendurn-assign", !"a byte store of a 16-bit store's kind");
-  std::abort();
-}
-
-void selectBank(OcodeSeq& seq, sym_t* sym, int32_t off, int32_t access) {
-  if (access == BANKED) seq.add(odurnBanksel(sym, off, seq.line(), seq.file()));
-}
-
-// The instructions that put the value into a RAM byte (the frame slot at
-// offset 0 is INDF2, the byte FSR0 addresses INDF0, both in the access
-// bank).
-void storeIntoRegister(OcodeSeq& seq, sym_t* sym, int32_t off, int32_t access, const ByteValue& v) {
-  switch (v.from) {
-    case ByteSource::ConstantInW:
-      loadConstantW(seq, v.constant);
-      [[fallthrough]];
-    case ByteSource::W:
-      selectBank(seq, sym, off, access);
-      seq.add(odurnMovWF(sym, off, access, seq.line(), seq.file()));
-      break;
-    case ByteSource::Constant:
-    case ByteSource::Zero:
-    case ByteSource::Ones:
-      selectBank(seq, sym, off, access);
-      storeConstantByte(seq, sym, off, access, v.constant, 0);
-      break;
-    case ByteSource::Ram:
-      seq.movff(v.source->LOC.sym, v.source->LOC.offset, sym, off);
-      break;
-    case ByteSource::Frame0:
-      // The frame slot at 0 into itself: nothing to move.
-      if (sym != INDF2sym) seq.movff(INDF2sym, 0, sym, off);
-      break;
-    case ByteSource::Frame:
-      seq.movlw(v.source->LOC.offset & 0xff);
-      seq.movff(PLUSW2sym, 0, sym, off);
-      break;
-    case ByteSource::Fsr0:
-      seq.movff(INDF0sym, 0, sym, off);
-      break;
-    case ByteSource::Tblptr:
-      seq.inst(idurn_TBLRD());
-      seq.movff(TABLATsym, 0, sym, off);
-      break;
-    case ByteSource::Tablat:
-      if (sym != TABLATsym) seq.movff(TABLATsym, 0, sym, off);
-      break;
-    case ByteSource::InPlace:
-      break;
-    case ByteSource::Literal:
-    case ByteSource::LiteralInW:
-      notAByteStore();
+// The value into the byte `to`, which names d or the register through
+// which d is reached (INDF2, INDF0, TABLAT): no code needs W to reach it.
+void storeInto(OcodeSeq& seq, const Operand& d, const FileByte& to, const StoreSource& v, bool throughW) {
+  const Operand& s = v.place;
+  if (v.computedInto(d)) return;
+  if (s.is(Operand::Where::Constant) && throughW) {
+    loadConstantW(seq, s.constant());
+  } else if (s.is(Operand::Where::Constant)) {
+    selectBank(seq, d);
+    storeConstant(seq, to, s.constant(), 0);
+    return;
   }
+  if (s.inW() || s.is(Operand::Where::Constant)) {
+    selectBank(seq, d);
+    seq.MOVWF(to);
+    return;
+  }
+  // A byte of a place without an address into itself: nothing to move.
+  if (s == d && !s.inData()) return;
+  seq.movff(sourceByte(seq, s), to);
 }
 
-// A constant's byte into the frame slot at offset k: 0 and 0xff in place,
+// A constant's byte into the frame slot at offset j: 0 and 0xff in place,
 // the slot after the frame base by stepping FSR2 there and back (MOVF
 // POSTINC2,F rewrites the base slot with its own value), any other slot
 // through PRODL, since W carries the offset.
-void storeConstantIntoFrameSlot(OcodeSeq& seq, int32_t k, const gcnst_t& c) {
+void storeConstantIntoSlot(OcodeSeq& seq, int32_t j, const gcnst_t& c) {
   uint32_t byte = 0;
-  if (knownLowByte(c, byte) && (byte == 0 || byte == kOnes)) {
-    seq.movlw(k & 0xff);
-    storeConstantByte(seq, PLUSW2sym, 0, ACCESS, c, 0);  // CLRF or SETF
-  } else if (k == kSlotAfterBase) {
+  if (knownByte(c, 0, byte) && (byte == 0 || byte == kOnes)) {
+    storeConstant(seq, slotInW(seq, j), c, 0);  // CLRF or SETF
+  } else if (j == kSlotAfterBase) {
     seq.wf(MOVF, POSTINC2sym, 0, DEST_F);
     loadConstantW(seq, c);
-    seq.add(odurnMovWF(POSTDEC2sym, 0, ACCESS, seq.line(), seq.file()));
+    seq.MOVWF(POSTDEC2sym, 0, ACCESS);
   } else {
-    storeConstantByte(seq, PRODLsym, 0, ACCESS, c, 0);
-    seq.movlw(k & 0xff);
-    seq.movff(PRODLsym, 0, PLUSW2sym, 0);
+    storeConstantThroughProdl(seq, c, 0, Operand::frame(j), 0);
   }
 }
 
-// The instructions that put the value into the frame slot at offset k,
-// PLUSW2 once W holds k.
-void storeIntoFrameSlot(OcodeSeq& seq, int32_t k, const ByteValue& v) {
-  sym_t* fromSym = nullptr;
-  int32_t fromOff = 0;
-  switch (v.from) {
-    case ByteSource::ConstantInW:
-      loadConstantW(seq, v.constant);
-      [[fallthrough]];
-    case ByteSource::W:
-      seq.add(odurnMovWF(INDF1sym, 0, ACCESS, seq.line(), seq.file()));
-      fromSym = INDF1sym;
-      break;
-    case ByteSource::Frame:
-      seq.movlw(v.source->LOC.offset & 0xff);
-      seq.movff(PLUSW2sym, 0, INDF1sym, 0);
-      fromSym = INDF1sym;
-      break;
-    case ByteSource::Tblptr:
-      seq.inst(idurn_TBLRD());
-      fromSym = TABLATsym;
-      break;
-    case ByteSource::Tablat:
-      fromSym = TABLATsym;
-      break;
-    case ByteSource::Ram:
-      fromSym = v.source->LOC.sym;
-      fromOff = v.source->LOC.offset;
-      break;
-    case ByteSource::Frame0:
-      fromSym = INDF2sym;
-      break;
-    case ByteSource::Fsr0:
-      fromSym = INDF0sym;
-      break;
-    case ByteSource::Constant:
-    case ByteSource::Zero:
-    case ByteSource::Ones:
-      storeConstantIntoFrameSlot(seq, k, v.constant);
-      return;
-    case ByteSource::InPlace:
-      return;
-    case ByteSource::Literal:
-    case ByteSource::LiteralInW:
-      notAByteStore();
+// The value into the frame slot at offset j, which PLUSW2 reaches once W
+// holds j: a value that needs W itself waits at INDF1.
+void storeIntoSlot(OcodeSeq& seq, int32_t j, const StoreSource& v, bool throughW) {
+  const Operand& s = v.place;
+  if (v.computedInto(Operand::frame(j))) return;
+  if (s.is(Operand::Where::Constant) && !throughW) {
+    storeConstantIntoSlot(seq, j, s.constant());
+    return;
   }
-  seq.movlw(k & 0xff);
-  seq.movff(fromSym, fromOff, PLUSW2sym, 0);
-}
-
-// TBLPTR = the program-memory address at LOC. A near address lies in the
-// first 64 Kbytes, so TBLPTRU is cleared rather than left to chance.
-void pointTablePointerAt(OcodeSeq& seq, const attrib_t& dest, bool far) {
-  sym_t* sym = dest.LOC.sym;
-  const int32_t off = dest.LOC.offset;
-  seq.inst(idurn_LADDRL(sym, off));
-  seq.add(odurnMovWF(TBLPTRLsym, 0, ACCESS, seq.line(), seq.file()));
-  seq.inst(idurn_LADDRH(sym, off));
-  seq.add(odurnMovWF(TBLPTRLsym, kTblptrHigh, ACCESS, seq.line(), seq.file()));
-  if (far) {
-    seq.inst(idurn_LADDRU(sym, off));
-    seq.add(odurnMovWF(TBLPTRLsym, kTblptrUpper, ACCESS, seq.line(), seq.file()));
+  FileByte from{INDF1sym};
+  if (s.is(Operand::Where::Constant)) {
+    loadConstantW(seq, s.constant());
+    seq.MOVWF(from);
+  } else if (s.inW()) {
+    seq.MOVWF(from);
+  } else if (s.is(Operand::Where::Frame)) {
+    seq.movff(slotInW(seq, s.off()), from);
   } else {
-    seq.inst(idurn_CLRF(TBLPTRLsym, kTblptrUpper, ACCESS));
+    from = sourceByte(seq, s);
   }
+  seq.movff(from, slotInW(seq, j));
 }
 
-ocode_t* storeByte(const attrib_t& dest, ByteDest to, const ByteValue& v, const pcodell_t* p) {
+ocode_t* storeByte(const Operand& d, const StoreSource& v, bool throughW, const pcodell_t* p) {
   OcodeSeq seq(p->line, p->file);
-  switch (to) {
-    case ByteDest::Access:
-      storeIntoRegister(seq, dest.LOC.sym, dest.LOC.offset, ACCESS, v);
+  switch (d.where()) {
+    case Operand::Where::Frame:
+      storeIntoSlot(seq, d.off(), v, throughW);
       break;
-    case ByteDest::Banked:
-      storeIntoRegister(seq, dest.LOC.sym, dest.LOC.offset, BANKED, v);
+    case Operand::Where::Tblptr:
+      if (!inTablat(v.place)) storeInto(seq, d, {TABLATsym}, v, throughW);
+      seq.TBLWT();
       break;
-    case ByteDest::Frame0:
-      storeIntoRegister(seq, INDF2sym, 0, ACCESS, v);
+    case Operand::Where::Rom:
+      if (!inTablat(v.place)) storeInto(seq, d, {TABLATsym}, v, throughW);
+      loadTablePointer(seq, d);
+      seq.TBLWT();
       break;
-    case ByteDest::Frame:
-      storeIntoFrameSlot(seq, dest.LOC.offset, v);
+    default:
+      storeInto(seq, d, d.byte(0), v, throughW);
       break;
-    case ByteDest::Fsr0:
-      storeIntoRegister(seq, INDF0sym, 0, ACCESS, v);
-      break;
-    case ByteDest::Tblptr:
-      storeIntoRegister(seq, TABLATsym, 0, ACCESS, v);
-      seq.inst(idurn_TBLWT());
-      break;
-    case ByteDest::ProgramNear:
-    case ByteDest::ProgramFar:
-      storeIntoRegister(seq, TABLATsym, 0, ACCESS, v);
-      pointTablePointerAt(seq, dest, to == ByteDest::ProgramFar);
-      seq.inst(idurn_TBLWT());
-      break;
-    case ByteDest::FrameStepping:
-    case ByteDest::ThroughPointer:
-      notAByteStore();
   }
   return seq.head();
 }
 
-// The kids' code in the order the store needs it.
-ocode_t* kidsCode(const attrib_t& dest, ByteDest to, const ByteValue& v) {
-  if (!v.source) return dest.ilist;
-  const bool sourceFirst = v.from == ByteSource::Constant || v.from == ByteSource::ConstantInW ||
-                           to == ByteDest::Fsr0 || to == ByteDest::Tblptr;
-  return sourceFirst ? objAppend(v.source->ilist, dest.ilist) : objAppend(dest.ilist, v.source->ilist);
-}
-
 // *FSR0 = W, with FSR0 loaded by the destination's code after W's: W waits
 // on the software stack and comes back by MOVF, which sets Z from it.
-ocode_t* storeWThroughFsr0(const attrib_t& dest, const ByteValue& v, const pcodell_t* p) {
+ocode_t* storeWThroughFsr0(Value dest, const StoreSource& v, const pcodell_t* p) {
   OcodeSeq push(p->line, p->file);
-  push.inst(idurn_MOVWF(POSTINC1sym, 0, ACCESS));
+  push.MOVWF(POSTINC1sym, 0, ACCESS);
   OcodeSeq pop(p->line, p->file);
   pop.wf(MOVF, POSTDEC1sym, 0, DEST_F);
   pop.wf(MOVF, INDF1sym, 0, DEST_W);
-  pop.add(storeByte(dest, ByteDest::Fsr0, v, p));
-  return objAppend(objAppend(objAppend(v.source->ilist, push.head()), dest.ilist), pop.head());
+  pop.add(storeByte(dest, v, false, p));
+  return objAppend(objAppend(objAppend(v.code, push.head()), dest.code()), pop.head());
 }
 
 }  // namespace
 
-void loadFsr0From(OcodeSeq& seq, const attrib_t& pointer) {
-  seq.movff(pointer.LOC.sym, pointer.LOC.offset, FSR0Lsym, 0);
-  seq.movff(pointer.LOC.sym, pointer.LOC.offset + 1, FSR0Lsym, 1);
+ocode_t* storeKidsCode(Value dest, const StoreSource& source) {
+  if (!source.leaf) return dest.code();
+  const Operand d = dest;
+  const bool sourceFirst = source.place.is(Operand::Where::Constant) || d.throughPointer();
+  return sourceFirst ? objAppend(source.code, dest.code()) : objAppend(dest.code(), source.code);
+}
+
+void settleStore(Value result, const Operand& dest, const StoreSource& source) {
+  result.holds(result.canName(source.place) ? source.place : dest);
+}
+
+void shapeStoreByte(Value result, Value dest, StoreSource source, const pcodell_t* p) {
+  const Operand d = dest;
+  settleStore(result, d, source);
+  if (d.is(Operand::Where::Fsr0) && source.place.inW())
+    result.setCode(storeWThroughFsr0(dest, source, p));
+  else
+    result.setCode(objAppend(storeKidsCode(dest, source), storeByte(d, source, endsInW(result), p)));
+}
+
+void loadFsr0From(OcodeSeq& seq, const Operand& pointer) {
+  seq.movff(pointer.byte(0), {FSR0Lsym, 0});
+  seq.movff(pointer.byte(1), {FSR0Lsym, 1});
 }
 
 bool plusw0Reaches(int32_t member, int32_t width) {
@@ -244,74 +149,30 @@ bool plusw0Reaches(int32_t member, int32_t width) {
 }
 
 void addToFsr0(OcodeSeq& seq, int32_t member) {
-  seq.movlw(member & 0xff);
+  seq.MOVLW(member & 0xff);
   seq.wf(ADDWF, FSR0Lsym, 0, DEST_F);
-  seq.movlw((member >> 8) & 0xff);
+  seq.MOVLW((member >> 8) & 0xff);
   seq.wf(ADDWFC, FSR0Lsym, 1, DEST_F);
 }
 
-void setValueAt(attrib_t& result, const attrib_t& dest, const attrib_t* source, ByteValueAt at, int32_t constant) {
-  switch (at) {
-    case ByteValueAt::FixedPlace:
-      break;
-    case ByteValueAt::Source:
-      result.LOC.sym = source->LOC.sym;
-      result.LOC.offset = source->LOC.offset;
-      break;
-    case ByteValueAt::SourceOffset:
-      result.LOC.offset = source->LOC.offset;
-      break;
-    case ByteValueAt::Destination:
-      result.LOC.sym = dest.LOC.sym;
-      result.LOC.offset = dest.LOC.offset;
-      break;
-    case ByteValueAt::DestinationOffset:
-      result.LOC.offset = dest.LOC.offset;
-      break;
-    case ByteValueAt::Constant:
-      result.ICNST.value = constant;
-      break;
-    case ByteValueAt::SourceConstant:
-      result.GCNST = source->GCNST;
-      break;
-  }
-}
-
-void shapeStoreByte(attrib_t& result, const attrib_t& dest, ByteDest to, const attrib_t* source, ByteSource from,
-                    ByteValueAt at, const pcodell_t* p) {
-  const ByteValue v = valueOf(source, from);
-  setValueAt(result, dest, source, at, v.constant.value);
-  if (to == ByteDest::Fsr0 && from == ByteSource::W)
-    result.ilist = storeWThroughFsr0(dest, v, p);
-  else
-    result.ilist = objAppend(kidsCode(dest, to, v), storeByte(dest, to, v, p));
-}
-
-void shapeHandDestinationDown(attrib_t& source, const attrib_t& dest) {
-  source.LOC.sym = dest.LOC.sym;
-  source.LOC.offset = dest.LOC.offset;
-}
-
-void shapeStoreWThroughPointer(attrib_t& result, const attrib_t& pointer, const attrib_t& source,
-                               const pcodell_t* p) {
+void shapeStoreWThroughPointer(Value result, Value pointer, Value source, const pcodell_t* p) {
   OcodeSeq seq(p->line, p->file);
   loadFsr0From(seq, pointer);
-  seq.add(odurnMovWF(INDF0sym, 0, ACCESS, p->line, p->file));
-  result.ilist = objAppend(objAppend(pointer.ilist, source.ilist), seq.head());
+  seq.MOVWF(INDF0sym, 0, ACCESS);
+  result.setCode(objAppend(objAppend(pointer.code(), source.code()), seq.head()));
 }
 
-void shapeStoreByteMember(attrib_t& result, const attrib_t& pointer, const attrib_t& source, int32_t member,
-                          const pcodell_t* p) {
+void shapeStoreByteMember(Value result, Value pointer, Value source, int32_t member, const pcodell_t* p) {
   OcodeSeq seq(p->line, p->file);
+  const Operand s = source;
   loadFsr0From(seq, pointer);
   if (member == 0) {
-    seq.movff(source.LOC.sym, source.LOC.offset, INDF0sym, 0);
+    seq.movff(s.byte(0), {INDF0sym});
   } else if (plusw0Reaches(member, 1)) {
-    seq.movlw(member);
-    seq.movff(source.LOC.sym, source.LOC.offset, PLUSW0sym, 0);
+    seq.movff(s.byte(0), byteInW(seq, Operand::fsr0(member), 0));
   } else {
     addToFsr0(seq, member);
-    seq.movff(source.LOC.sym, source.LOC.offset, INDF0sym, 0);
+    seq.movff(s.byte(0), {INDF0sym});
   }
-  result.ilist = objAppend(objAppend(pointer.ilist, source.ilist), seq.head());
+  result.setCode(objAppend(objAppend(pointer.code(), source.code()), seq.head()));
 }

@@ -1,94 +1,67 @@
 #pragma once
-// Shapes of the byte assignments: into a RAM byte at a constant address, a
-// slot of the stack frame, the byte FSR0 addresses, the program-memory byte
-// at the table pointer or at a constant program-memory address. The value
-// comes from W, another RAM byte, a frame slot, the byte FSR0 or the table
-// pointer addresses, TABLAT, a general constant, or the constants 0 and
-// 0xff; or the source computes it straight into the destination. The 16-bit
-// stores (wordstoreshapes.h) name their places with the same kinds.
-#include "compiler/back/ocodeseq.h"  // ACCESS, BANKED
+// Shapes of the byte assignments, and what every store shape shares: the
+// value into a RAM byte at a constant address, a slot of the stack frame,
+// the byte FSR0 addresses, or program memory at the table pointer or at a
+// constant address. The value comes from wherever its nonterminal says: W,
+// a variable or fixed register, a frame slot, the byte FSR0 or the table
+// pointer addresses, a general constant, the node's constant k, or the
+// destination itself when the source computed its value there.
+#include "compiler/back/ocodeseq.h"
 #include "compiler/select/selector.h"
+#include "compiler/select/value.h"
 
-enum class ByteDest {
-  Access,         // the access-bank byte at the destination's LOC
-  Banked,         // a byte in any bank at the destination's LOC
-  Frame0,         // the frame slot at offset 0 (INDF2)
-  Frame,          // the frame slot at the destination's LOC.offset (PLUSW2)
-  // As Frame; at offset 1 FSR2 steps up to the slot and back, so W is kept.
-  FrameStepping,
-  Fsr0,            // the byte FSR0 addresses once the destination's code ran
-  Tblptr,          // the program-memory byte at TBLPTR, likewise (TBLWT*)
-  ProgramNear,     // program memory at the destination's 16-bit address
-  ProgramFar,      // program memory at the destination's 24-bit address
-  ThroughPointer,  // what the 16-bit pointer variable at the destination's LOC addresses
+// A store's source as the shapes take it: a leaf, or the constant node k.
+struct StoreSource {
+  StoreSource(Value leaf)
+      : place(leaf), code(leaf.code()), width(leaf.width()), handedDown(leaf.inDestination()), leaf(true) {}
+  StoreSource(const pcodell_t* k) : place(constantOf(k)) {}
+
+  // The source's code computed the value into d itself, which was handed
+  // down to it (a temporary handed down is a source like any other).
+  bool computedInto(const Operand& d) const { return handedDown && place == d; }
+
+  Operand place;
+  ocode_t* code = nullptr;
+  uint32_t width = 0;       // a constant's is the destination's
+  bool handedDown = false;  // its place was handed down by the consumer
+  bool leaf = false;        // a constant node has no record
 };
 
-enum class ByteSource {
-  W,            // the value is in W
-  Ram,          // at the source's LOC
-  Frame0,       // the frame slot at offset 0 (INDF2)
-  Frame,        // the frame slot at the source's LOC.offset (PLUSW2)
-  Fsr0,         // the byte FSR0 addresses (INDF0)
-  Tblptr,       // the program-memory byte at the table pointer
-  Tablat,       // the value is in TABLAT
-  Constant,     // a general constant: the source's GCNST words
-  ConstantInW,  // the source's GCNST, loaded into W and stored from there
-  Zero,         // the constant 0 (no source record)
-  Ones,         // the constant 0xff (no source record)
-  InPlace,      // the source wrote its value into the destination itself
-  // The constant of the node's right kid: bytes 0 and 0xff cleared and set,
-  // any other byte loaded (no source record).
-  Literal,
-  LiteralInW,  // W loaded with that constant's low byte, then stored as W
-};
-
-// Where the assignment's value lies afterwards, as $$'s words say it.
-enum class ByteValueAt {
-  FixedPlace,         // W, INDF2, INDF0 or TABLAT: no word
-  Source,             // the source's LOC
-  SourceOffset,       // the source's frame offset only
-  Destination,        // the destination's LOC
-  DestinationOffset,  // the destination's frame offset only
-  Constant,           // ICNST.value: the constant stored, unsigned
-  SourceConstant,     // GCNST: the source's
-};
-
-// $$'s words for where the value lies; constant: the value an icnst
-// result holds.
-void setValueAt(attrib_t& result, const attrib_t& dest, const attrib_t* source, ByteValueAt at, int32_t constant);
-
-// The kids' code, then the store. The destination's code comes first,
+// The kids' code in the order a store needs it: the destination's first,
 // except that a constant's code, and every source's code before a store
 // through FSR0 or the table pointer, runs before it, so that the pointer
-// is loaded right before the store; W on its way through FSR0 waits on
-// the software stack while the pointer is loaded. A banked destination's
-// W, CLRF and SETF stores select its bank first. A frame slot past offset
-// 0 needs its offset in W, so a value in W or in another such slot is
-// parked at INDF1 on its way, and a constant byte other than 0 and 0xff at
-// PRODL (or stored through POSTINC2 and POSTDEC2 at offset 1).
-void shapeStoreByte(attrib_t& result, const attrib_t& dest, ByteDest to, const attrib_t* source, ByteSource from,
-                    ByteValueAt at, const pcodell_t* p);
+// is loaded right before the store.
+ocode_t* storeKidsCode(Value dest, const StoreSource& source);
+// $$ names the value where the store leaves it: at the source when the
+// left side's words can name that place, else at the destination.
+void settleStore(Value result, const Operand& dest, const StoreSource& source);
+// Whether the left side wants the value in W: a constant then goes through
+// W into the destination.
+inline bool endsInW(Value result) { return result.operand().inW(); }
 
-// Pass 1 of the stores whose source computes into the destination: the
-// source's record gets the destination's location.
-void shapeHandDestinationDown(attrib_t& source, const attrib_t& dest);
+// The byte store. A store through FSR0 of W, whose pointer the
+// destination's code loads after W's, keeps W on the software stack
+// meanwhile. A banked destination's W, CLRF and SETF stores select its bank
+// first. A frame slot past offset 0 needs its offset in W, so a value in W
+// or in another such slot is parked at INDF1 on its way, and a constant
+// byte other than 0 and 0xff at PRODL (or stored through POSTINC2 and
+// POSTDEC2 at offset 1).
+void shapeStoreByte(Value result, Value dest, StoreSource source, const pcodell_t* p);
 
-// FSR0 = the 16-bit pointer variable at the pointer's LOC, by MOVFF (W kept).
-void loadFsr0From(OcodeSeq& seq, const attrib_t& pointer);
-
+// FSR0 = the 16-bit pointer variable at the pointer's place, by MOVFF (W
+// kept).
+void loadFsr0From(OcodeSeq& seq, const Operand& pointer);
 // Whether PLUSW0, which adds W as a signed byte, reaches the bytes of a
 // member at offset m through m + width - 1; else m is added to FSR0.
 bool plusw0Reaches(int32_t member, int32_t width);
 // FSR0 += m, carried into FSR0H.
 void addToFsr0(OcodeSeq& seq, int32_t member);
 
-// *q = W with q a 16-bit pointer variable at the pointer's LOC: FSR0 gets
-// q's two bytes by MOVFF, which leaves W as the source left it.
-void shapeStoreWThroughPointer(attrib_t& result, const attrib_t& pointer, const attrib_t& source,
-                               const pcodell_t* p);
+// *q = W with q a 16-bit pointer variable: FSR0 gets q's two bytes by
+// MOVFF, which leaves W as the source left it.
+void shapeStoreWThroughPointer(Value result, Value pointer, Value source, const pcodell_t* p);
 
 // q->m = v for a byte member at offset m of the structure that the 16-bit
-// pointer variable at the pointer's LOC addresses, v a RAM byte. PLUSW0
-// adds W as a signed byte, so an offset past 127 is added to FSR0 instead.
-void shapeStoreByteMember(attrib_t& result, const attrib_t& pointer, const attrib_t& source, int32_t member,
-                          const pcodell_t* p);
+// pointer variable q addresses, v a RAM byte. PLUSW0 adds W as a signed
+// byte, so an offset past 127 is added to FSR0 instead.
+void shapeStoreByteMember(Value result, Value pointer, Value source, int32_t member, const pcodell_t* p);

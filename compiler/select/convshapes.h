@@ -1,19 +1,17 @@
 #pragma once
 // Shapes of the widening conversions and of the conversions to and from
-// floating point. A widening leaves the operand's `from` bytes at the
-// destination d ($$'s LOC.sym + LOC.offset) and fills bytes from..to-1;
-// access is ACCESS for an access-bank destination, BANKED for any bank
-// (one bank selection first).
+// floating point. A widening leaves the operand's bytes at the destination
+// d that the consumer handed $$ and fills the bytes up to $$'s width; a
+// destination in any bank gets one bank selection first.
+#include "compiler/back/gendurn.h"  // the math library's routines
 #include "compiler/select/selector.h"
+#include "compiler/select/value.h"
 
-// The new high bytes cleared.
-void shapeZeroExtend(attrib_t& result, const attrib_t& leaf, int32_t from, int32_t to, int32_t access,
-                     const pcodell_t* p);
-// A signed byte in W stored into d and its sign copied into the new bytes;
-// W is left holding the sign bit alone.
-void shapeSignExtendW(attrib_t& result, const attrib_t& leaf, int32_t to, int32_t access, const pcodell_t* p);
-// The sign of the operand already at d copied into the new bytes.
-void shapeSignExtend(attrib_t& result, const attrib_t& leaf, int32_t from, int32_t to, int32_t access,
-                     const pcodell_t* p);
+// The new high bytes cleared; the operand was computed into d.
+void shapeZeroExtend(Value result, Value leaf, const pcodell_t* p);
+// The sign of the operand copied into the new bytes. A byte in W is stored
+// into d first and W is left holding its sign bit alone; otherwise the
+// operand was computed into d.
+void shapeSignExtend(Value result, Value leaf, const pcodell_t* p);
 // A math-library routine over the A registers; the location words stay.
-void shapeLibraryCall(attrib_t& result, const attrib_t& leaf, sym_t* routine, const pcodell_t* p);
+void shapeLibraryCall(Value result, Value leaf, sym_t* routine, const pcodell_t* p);

@@ -1,135 +1,100 @@
 #include "compiler/select/moveshapes.h"
 
-#include "compiler/back/ocodeseq.h"
 #include "compiler/back/gendurn.h"
-#include "platform/assert.h"
+#include "compiler/back/ocodeseq.h"
+
+void shapeHandDown(Value kid, Value from) { kid.holds(from); }
+
+void shapeHandDown(Value kid, Value from, uint32_t size) { kid.holds(from.operand().sized(size)); }
+
+void shapeKeepCode(Value result, Value leaf) { result.setCode(leaf.code()); }
+
+void shapeAllocTemp(Value kid) { sAllocTempStorage(&kid.record(), kid.width()); }
+
+void shapeSamePlace(Value result, Value leaf) {
+  result.setCode(leaf.code());
+  result.holds(leaf);
+}
 
 namespace {
 
-// W = the frame offset's low byte: the instruction holds one byte, so a
-// parameter's negative offset loads as its two's complement.
-void s_frame_offset(OcodeSeq& e, int32_t offset) { e.movlw(offset & 0xFF); }
+void loadW(Value result, const Operand& x, ocode_t* code, const pcodell_t* p) {
+  OcodeSeq e(p->line, p->file);
+  loadW(e, x);
+  result.setCode(objAppend(code, e.head()));
+}
+
+void loadRegister(Value result, const Operand& x, ocode_t* code, const pcodell_t* p) {
+  const Operand r = result;
+  const int32_t n = static_cast<int32_t>(result.width());
+  OcodeSeq e(p->line, p->file);
+  if (x.inData()) {
+    for (int32_t k = 0; k < n; ++k) e.movff(x.byte(k), r.byte(k));
+    result.holds(r);
+  } else if (x.is(Operand::Where::Frame)) {
+    for (int32_t k = 0; k < n; ++k) e.movff(slotInW(e, x.off() + k), r.byte(k));
+  } else if (x.is(Operand::Where::Constant)) {
+    for (int32_t k = 0; k < n; ++k) storeConstant(e, r.byte(k), x.constant(), k);
+  } else {
+    // FSR2, the frame pointer, comes back; TBLPTR stays on the last byte.
+    const Walk walk(x, n, x.is(Operand::Where::Tblptr) ? WalkEnd::Last : WalkEnd::Start);
+    for (int32_t k = 0; k < n; ++k) e.movff(walk.read(e, k), r.byte(k));
+    walk.finish(e);
+  }
+  result.setCode(objAppend(code, e.head()));
+}
 
 }  // namespace
 
-void shapeHandDown(attrib_t& kid, const attrib_t& result) {
-  kid.LOC.sym = result.LOC.sym;
-  kid.LOC.offset = result.LOC.offset;
-  kid.LOC.size = result.LOC.size;
+void shapeLoadW(Value result, Value leaf, const pcodell_t* p) { loadW(result, leaf, leaf.code(), p); }
+
+void shapeLoadW(Value result, const pcodell_t* k, const pcodell_t* p) { loadW(result, constantOf(k), nullptr, p); }
+
+void shapeLoadRegister(Value result, Value leaf, const pcodell_t* p) {
+  loadRegister(result, leaf, leaf.code(), p);
 }
 
-void shapeKeepCode(attrib_t& result, const attrib_t& leaf) { result.ilist = leaf.ilist; }
+void shapeLoadRegister(Value result, const pcodell_t* k, const pcodell_t* p) {
+  loadRegister(result, constantOf(k), nullptr, p);
+}
 
-void shapeLoadWZ(attrib_t& result, const attrib_t& leaf, Place place, const pcodell_t* p) {
+void shapeMoveToDest(Value result, Value leaf, const pcodell_t* p) {
+  const Operand d = result;
+  const Operand x = leaf;
+  const int32_t n = static_cast<int32_t>(result.width());
   OcodeSeq e(p->line, p->file);
-  switch (place) {
-    case Place::Access: e.wf(MOVF, leaf.LOC.sym, leaf.LOC.offset, DEST_W, ACCESS); break;
-    case Place::Banked:
-      e.inst(idurn_BANKSEL(leaf.LOC.sym, leaf.LOC.offset));
-      e.wf(MOVF, leaf.LOC.sym, leaf.LOC.offset, DEST_W, BANKED);
+  switch (x.where()) {
+    case Operand::Where::W:
+    case Operand::Where::WZero:
+    case Operand::Where::WCarry:
+      selectBank(e, d);
+      e.MOVWF(d.byte(0));
+      if (x.is(Operand::Where::W)) break;
+      e.CLRF(d.byte(1));
+      if (x.is(Operand::Where::WCarry)) {
+        // Neither the MOVWF, the CLRF nor the MOVLW touches the carry.
+        e.MOVLW(0);
+        e.wf(ADDWFC, d.byte(1), DEST_F);
+      }
       break;
-    case Place::Frame0: e.wf(MOVF, INDF2sym, 0, DEST_W); break;
-    case Place::Frame:
-      s_frame_offset(e, leaf.LOC.offset);
-      e.wf(MOVF, PLUSW2sym, 0, DEST_W);
+    case Operand::Where::Constant:
+      selectBank(e, d);
+      for (int32_t k = 0; k < n; ++k) storeConstant(e, d.byte(k), x.constant(), k);
       break;
-    case Place::Fsr0: e.wf(MOVF, INDF0sym, 0, DEST_W); break;
-    case Place::Tblptr:
-      e.inst(idurn_TBLRD());
-      e.wf(MOVF, TABLATsym, 0, DEST_W);
+    case Operand::Where::Frame:
+      // A one-byte slot is read through PLUSW2 even at offset 0, as every
+      // byte slot is; a wider one reaches offset 0 through INDF2.
+      for (int32_t k = 0; k < n; ++k) e.movff(n == 1 ? slotInW(e, x.off()) : reach(e, x, k), d.byte(k));
       break;
-  }
-  result.ilist = objAppend(leaf.ilist, e.head());
-}
-
-void shapeAllocTemp(attrib_t& kid, uint32_t bytes) { sAllocTempStorage(&kid, bytes); }
-
-void shapeLoadRegister(attrib_t& result, const attrib_t& leaf, int32_t n, sym_t* base, const pcodell_t* p) {
-  result.ilist = objAppend(leaf.ilist, odurnMovFFX(n, leaf.LOC.sym, leaf.LOC.offset, base, 0, p->line, p->file));
-  result.LOC.sym = base;
-  result.LOC.offset = 0;
-}
-
-void shapeLoadAargFromTable(attrib_t& result, const attrib_t& leaf, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
-  for (int32_t k = 0; k < 3; ++k) {
-    e.inst(idurn_TBLRDPOSTINC());
-    e.movff(TABLATsym, 0, AARGB3sym, k);
-  }
-  e.inst(idurn_TBLRD());
-  e.movff(TABLATsym, 0, AARGB3sym, 3);
-  result.ilist = objAppend(leaf.ilist, e.head());
-}
-
-void shapeLoadRegisterFromFrame(attrib_t& result, const attrib_t& leaf, int32_t n, sym_t* base,
-                                const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
-  for (int32_t k = 0; k < n; ++k) {
-    s_frame_offset(e, leaf.LOC.offset + k);
-    e.movff(PLUSW2sym, 0, base, k);
-  }
-  result.ilist = objAppend(leaf.ilist, e.head());
-}
-
-void shapeLoadAargFFromFrame0(attrib_t& result, const attrib_t& leaf, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
-  for (int32_t k = 0; k < 3; ++k) e.movff(POSTINC2sym, 0, AARGB2sym, k);
-  e.movff(POSTDEC2sym, 0, AARGB2sym, 3);
-  // Two more steps down bring FSR2 back to the first byte.
-  e.wf(MOVF, POSTDEC2sym, 0, DEST_F);
-  e.wf(MOVF, POSTDEC2sym, 0, DEST_F);
-  result.ilist = objAppend(leaf.ilist, e.head());
-}
-
-void shapeRegisterValue(attrib_t& result, const attrib_t& leaf, sym_t* base) {
-  result.ilist = leaf.ilist;
-  result.LOC.sym = base;
-  result.LOC.offset = 0;
-}
-
-void shapeStoreW(attrib_t& result, const attrib_t& leaf, int32_t access, HighByte high, const pcodell_t* p) {
-  sym_t* d = result.LOC.sym;
-  const int32_t off = result.LOC.offset;
-  OcodeSeq e(p->line, p->file);
-  if (access == BANKED) e.inst(idurn_BANKSEL(d, off));
-  e.inst(idurn_MOVWF(d, off, access));
-  if (high != HighByte::None) e.inst(idurn_CLRF(d, off + 1, access));
-  if (high == HighByte::Carry) {
-    // Neither the MOVWF, the CLRF nor the MOVLW touches the carry.
-    e.movlw(0);
-    e.wf(ADDWFC, d, off + 1, DEST_F, access);
-  }
-  result.ilist = objAppend(leaf.ilist, e.head());
-}
-
-void shapeMoveToDest(attrib_t& result, const attrib_t& leaf, uint32_t n, const pcodell_t* p) {
-  result.ilist = objAppend(leaf.ilist, odurnMovFFX(static_cast<int32_t>(n), leaf.LOC.sym, leaf.LOC.offset,
-                                                   result.LOC.sym, result.LOC.offset, p->line, p->file));
-}
-
-void shapeMoveFrame0ToDest(attrib_t& result, const attrib_t& leaf, int32_t n, const pcodell_t* p) {
-  TC_ASSERT_IN("compiler/select/gendurn-main", n == 1 || n == 2);
-  OcodeSeq e(p->line, p->file);
-  if (n == 1) {
-    e.movff(INDF2sym, 0, result.LOC.sym, result.LOC.offset);
-  } else {
-    e.movff(POSTINC2sym, 0, result.LOC.sym, result.LOC.offset);
-    e.movff(POSTDEC2sym, 0, result.LOC.sym, result.LOC.offset + 1);
-  }
-  result.ilist = objAppend(leaf.ilist, e.head());
-}
-
-void shapeMoveFrameToDest(attrib_t& result, const attrib_t& leaf, uint32_t n, FrameZero zero, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
-  for (uint32_t k = 0; k < n; ++k) {
-    const int32_t slot = leaf.LOC.offset + static_cast<int32_t>(k);
-    const int32_t to = result.LOC.offset + static_cast<int32_t>(k);
-    if (slot == 0 && zero == FrameZero::Indf2) {
-      e.movff(INDF2sym, 0, result.LOC.sym, to);
-    } else {
-      s_frame_offset(e, slot);
-      e.movff(PLUSW2sym, 0, result.LOC.sym, to);
+    case Operand::Where::Frame0: {
+      const Walk walk(x, n, WalkEnd::Start);
+      for (int32_t k = 0; k < n; ++k) e.movff(walk.read(e, k), d.byte(k));
+      walk.finish(e);
+      break;
     }
+    default:
+      for (int32_t k = 0; k < n; ++k) e.movff(x.byte(k), d.byte(k));
+      break;
   }
-  result.ilist = objAppend(leaf.ilist, e.head());
+  result.setCode(objAppend(leaf.code(), e.head()));
 }

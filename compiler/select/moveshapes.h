@@ -1,46 +1,41 @@
 #pragma once
 // Shapes of the chain rules that move a value between locations: the
 // hand-down of a destination, loads of W, temporaries, loads of the math
-// library's and the hardware's registers, those registers seen as
-// access-bank values, and moves into the destination a consumer names.
-// The destination d of the rv shapes is $$'s LOC.sym + LOC.offset.
+// library's and the hardware's registers, values named where their leaf's
+// lie, and moves into the destination a consumer hands down. A value's
+// place and width come from its nonterminal.
 #include "compiler/select/selector.h"
+#include "compiler/select/value.h"
 
-// Where a one-byte value lies, for the loads of W.
-enum class Place { Access, Banked, Frame0, Frame, Fsr0, Tblptr };
-
-// How a frame move reaches the byte at frame offset 0: through MOVLW 0 and
-// PLUSW2 like any other offset, or through INDF2.
-enum class FrameZero { PlusW2, Indf2 };
-
-// What a store of W puts above the byte: nothing, zero, or the carry flag.
-enum class HighByte { None, Zero, Carry };
-
-// Pass 0: the consumer's destination becomes the kid's, so the kid's code
-// stores straight into it.
-void shapeHandDown(attrib_t& kid, const attrib_t& result);
+// Before the kid is reduced: the destination that `from` names becomes the
+// kid's, so the kid's code stores straight into it; an aggregate's kid also
+// gets the byte count, size, where from's nonterminal does not carry it.
+void shapeHandDown(Value kid, Value from);
+void shapeHandDown(Value kid, Value from, uint32_t size);
 // The kid's code is the node's; its location words stay as handed down.
-void shapeKeepCode(attrib_t& result, const attrib_t& leaf);
-// W = the byte, with Z set when it is 0.
-void shapeLoadWZ(attrib_t& result, const attrib_t& leaf, Place place, const pcodell_t* p);
-// Pass 0: fresh temporary bytes as the kid's destination.
-void shapeAllocTemp(attrib_t& kid, uint32_t bytes);
-// n bytes of a variable in any bank copied into the registers from base on.
-void shapeLoadRegister(attrib_t& result, const attrib_t& leaf, int32_t n, sym_t* base, const pcodell_t* p);
-// Four bytes at TBLPTR into AARGB3 on; TBLPTR ends three bytes on.
-void shapeLoadAargFromTable(attrib_t& result, const attrib_t& leaf, const pcodell_t* p);
-// n bytes of a frame slot into the registers from base on.
-void shapeLoadRegisterFromFrame(attrib_t& result, const attrib_t& leaf, int32_t n, sym_t* base,
-                                const pcodell_t* p);
-// Four bytes at frame offset 0 into AARGB2 on; FSR2 ends where it was.
-void shapeLoadAargFFromFrame0(attrib_t& result, const attrib_t& leaf, const pcodell_t* p);
-// A result already in a fixed register, read from there as a variable.
-void shapeRegisterValue(attrib_t& result, const attrib_t& leaf, sym_t* base);
-// W into d, and the byte above as asked.
-void shapeStoreW(attrib_t& result, const attrib_t& leaf, int32_t access, HighByte high, const pcodell_t* p);
-// n bytes of a static location into d.
-void shapeMoveToDest(attrib_t& result, const attrib_t& leaf, uint32_t n, const pcodell_t* p);
-// n (1 or 2) bytes at frame offset 0 into d; FSR2 ends where it was.
-void shapeMoveFrame0ToDest(attrib_t& result, const attrib_t& leaf, int32_t n, const pcodell_t* p);
-// n bytes of a frame slot into d.
-void shapeMoveFrameToDest(attrib_t& result, const attrib_t& leaf, uint32_t n, FrameZero zero, const pcodell_t* p);
+void shapeKeepCode(Value result, Value leaf);
+// Before the kid is reduced: fresh temporary bytes, as many as the kid's
+// width, as its destination.
+void shapeAllocTemp(Value kid);
+// The value lies where its leaf's lies, named by the left side's words; no
+// code.
+void shapeSamePlace(Value result, Value leaf);
+
+// W = the leaf's byte 0, loaded by MOVF (Z set when it is 0), or a
+// constant's byte 0 by MOVLW.
+void shapeLoadW(Value result, Value leaf, const pcodell_t* p);
+void shapeLoadW(Value result, const pcodell_t* k, const pcodell_t* p);
+// The fixed register of the left side loaded from the leaf's bytes: a
+// variable's by MOVFF, which names the register as $$'s location; a frame
+// slot's through PLUSW2, at offset 0 by walking FSR2 and back; program
+// memory's through TBLPTR, which ends on the last byte; a constant's byte
+// by byte. Only the loads from a variable set $$'s words.
+void shapeLoadRegister(Value result, Value leaf, const pcodell_t* p);
+void shapeLoadRegister(Value result, const pcodell_t* k, const pcodell_t* p);
+// The leaf's value into the destination d that the consumer handed to $$,
+// as many bytes as $$'s width: W by MOVWF (with a cleared high byte, or the
+// carry, for a 16-bit W value); a variable by MOVFF; a frame slot through
+// PLUSW2 (a slot wider than a byte reaches offset 0 through INDF2); the
+// slot at offset 0 by walking FSR2 and back; a constant byte by byte. A
+// bank selection serves d's bytes where W or a constant is stored.
+void shapeMoveToDest(Value result, Value leaf, const pcodell_t* p);

@@ -1,241 +1,145 @@
 #include "compiler/select/multibyteshapes.h"
 
-#include "compiler/back/gendurn-8-place.h"
-#include "compiler/back/gendurn-8.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/back/ocodeseq.h"
-#include "compiler/front/float.h"
 #include "compiler/front/settings.h"
 #include "platform/assert.h"
 
 namespace {
 
-// A constant defines four bytes; an address GCNST_ADDRESS_BYTES.
-constexpr uint32_t kConstantBytes = 4;
-
-// A file operand of a MOVFF.
-struct Operand {
-  sym_t* sym;
-  int32_t offset;
-};
-
-// The frame byte at offset x: INDF2 at 0, else PLUSW2 once W holds x's low
-// byte (a parameter's negative offset loads as its two's complement).
-Operand frameByte(OcodeSeq& e, int32_t x) {
-  if (x == 0) return {INDF2sym, 0};
-  e.movlw(x & static_cast<int32_t>(kByteMask));
-  return {PLUSW2sym, 0};
-}
-
-// Byte i of a constant as the constant store takes it. Bytes the constant
-// does not define (an address's fourth and up, any constant's fifth and up)
-// are 0, so that a wide destination never asks the store for them.
-struct ConstantByte {
-  gcnst_t c;
-  int32_t index;
-};
-ConstantByte constantByte(const gcnst_t& c, uint32_t i) {
-  const uint32_t defined = c.kind == GCNST_ADDRESS ? static_cast<uint32_t>(GCNST_ADDRESS_BYTES) : kConstantBytes;
-  if (i >= defined) return {gcnst_t{GCNST_INT, {0}, 0}, 0};
-  return {c, static_cast<int32_t>(i)};
-}
-
-// The byte's number, false for an address byte, which only the linker knows.
-bool numericByte(const gcnst_t& c, uint32_t i, uint32_t& byte) {
-  const ConstantByte b = constantByte(c, i);
-  if (b.c.kind == GCNST_ADDRESS) return false;
-  uint32_t value = static_cast<uint32_t>(b.c.value);
-  if (b.c.kind == GCNST_FLOAT) value = floatIEEE754toVLTN32(value);
-  byte = (value >> (8 * b.index)) & kByteMask;
-  return true;
-}
-
-void storeConstant(OcodeSeq& e, sym_t* sym, int32_t off, int32_t access, const gcnst_t& c, uint32_t i) {
-  const ConstantByte b = constantByte(c, i);
-  e.add(odurnStoreLiteralF(sym, off, access, b.c, b.index, e.line(), e.file()));
-}
+constexpr int32_t kByteMask = 0xFF;
+constexpr int32_t kHighByte = 1;
 
 // A constant byte into the frame slot at x: INDF2 at 0; past it, 0 and
 // 0xff by CLRF and SETF on PLUSW2, any other byte through PRODL, since W
 // must hold the offset when the byte is stored.
-void storeConstantInFrame(OcodeSeq& e, int32_t x, const gcnst_t& c, uint32_t i) {
-  if (x == 0) {
-    storeConstant(e, INDF2sym, 0, ACCESS, c, i);
-    return;
-  }
+void storeConstantInSlot(OcodeSeq& e, int32_t x, const gcnst_t& c, int32_t i) {
   uint32_t byte = 0;
-  if (numericByte(c, i, byte) && (byte == 0 || byte == kByteMask)) {
-    frameByte(e, x);
-    e.inst(byte == 0 ? idurn_CLRF(PLUSW2sym, 0, ACCESS) : idurn_SETF(PLUSW2sym, 0, ACCESS));
-    return;
-  }
-  storeConstant(e, PRODLsym, 0, ACCESS, c, i);
-  const Operand slot = frameByte(e, x);
-  e.movff(PRODLsym, 0, slot.sym, slot.offset);
+  if (x == 0 || (knownByte(c, i, byte) && (byte == 0 || byte == 0xFF)))
+    storeConstant(e, reach(e, Operand::frame(x), 0), c, i);
+  else
+    storeConstantThroughProdl(e, c, i, Operand::frame(x), 0);
 }
 
-// Byte i of the destination as a MOVFF's target; a frame slot's offset is
-// loaded into W here.
-Operand destinationByte(OcodeSeq& e, const attrib_t& dest, BytesAt to, uint32_t i) {
-  const int32_t k = static_cast<int32_t>(i);
-  switch (to) {
-    case BytesAt::Access:
-    case BytesAt::Banked: return {dest.LOC.sym, dest.LOC.offset + k};
-    case BytesAt::Frame: return frameByte(e, dest.LOC.offset + k);
-    case BytesAt::Fsr0: return {POSTINC0sym, 0};
-    case BytesAt::Tblptr: return {TABLATsym, 0};
-    default: TC_ASSERT_IN("compiler/select/gendurn-assign", !"a destination place of a byte move");
-  }
-  return {nullptr, 0};
+// Byte i of a place as a MOVFF's operand, after what reaches it.
+FileByte placeByte(OcodeSeq& e, const Operand& x, int32_t i, bool reading) {
+  if (x.inData() || x.is(Operand::Where::Frame)) return reach(e, x, i);
+  const Walk walk(x, i + 1, WalkEnd::Past);
+  return reading ? walk.read(e, i) : walk.write(i);
 }
 
-// Byte i of the source as a MOVFF's origin, after what fetches it.
-Operand sourceByte(OcodeSeq& e, const attrib_t& source, BytesAt from, uint32_t i) {
-  const int32_t k = static_cast<int32_t>(i);
-  switch (from) {
-    case BytesAt::Static: return {source.LOC.sym, source.LOC.offset + k};
-    case BytesAt::Frame: return frameByte(e, source.LOC.offset + k);
-    case BytesAt::Fsr0: return {POSTINC0sym, 0};
-    case BytesAt::Tblptr:
-      e.inst(idurn_TBLRDPOSTINC());
-      return {TABLATsym, 0};
-    default: TC_ASSERT_IN("compiler/select/gendurn-assign", !"a source place of a byte move");
-  }
-  return {nullptr, 0};
-}
-
-void moveByte(OcodeSeq& e, const attrib_t& dest, BytesAt to, const attrib_t& source, BytesAt from, uint32_t i) {
-  if (from == BytesAt::Constant) {
-    if (to == BytesAt::Frame) {
-      storeConstantInFrame(e, dest.LOC.offset + static_cast<int32_t>(i), source.GCNST, i);
-    } else {
-      const Operand d = destinationByte(e, dest, to, i);
-      storeConstant(e, d.sym, d.offset, to == BytesAt::Banked ? BANKED : ACCESS, source.GCNST, i);
-    }
-  } else if (from == BytesAt::Frame && to == BytesAt::Frame) {
+void moveByte(OcodeSeq& e, const Operand& d, const Operand& s, int32_t i) {
+  if (s.is(Operand::Where::Constant) && d.is(Operand::Where::Frame)) {
+    storeConstantInSlot(e, d.off() + i, s.constant(), i);
+  } else if (s.is(Operand::Where::Constant)) {
+    storeConstant(e, placeByte(e, d, i, false), s.constant(), i);
+  } else if (s.is(Operand::Where::Frame) && d.is(Operand::Where::Frame)) {
     // W holds one offset at a time: the byte waits at INDF1, the free byte
     // above the software stack.
-    const Operand s = sourceByte(e, source, from, i);
-    e.movff(s.sym, s.offset, INDF1sym, 0);
-    const Operand d = destinationByte(e, dest, to, i);
-    e.movff(INDF1sym, 0, d.sym, d.offset);
+    e.movff(placeByte(e, s, i, true), {INDF1sym});
+    e.movff({INDF1sym}, placeByte(e, d, i, false));
   } else {
-    const Operand d = destinationByte(e, dest, to, i);
-    const Operand s = sourceByte(e, source, from, i);
-    e.movff(s.sym, s.offset, d.sym, d.offset);
+    const FileByte to = placeByte(e, d, i, false);
+    e.movff(placeByte(e, s, i, true), to);
   }
-  if (to == BytesAt::Tblptr) e.inst(idurn_TBLWTPOSTINC());
-}
-
-// The slot at frame offset 0 written through POSTINC2, its last byte
-// through POSTDEC2; n - 2 more steps down bring FSR2 back to byte 0.
-void walkFrame0(OcodeSeq& e, const attrib_t& source, BytesAt from, uint32_t n) {
-  TC_ASSERT_IN("compiler/select/gendurn-assign", n >= 2);
-  for (uint32_t i = 0; i < n; ++i) {
-    sym_t* step = i + 1 < n ? POSTINC2sym : POSTDEC2sym;
-    if (from == BytesAt::Constant)
-      storeConstant(e, step, 0, ACCESS, source.GCNST, i);
-    else
-      e.movff(source.LOC.sym, source.LOC.offset + static_cast<int32_t>(i), step, 0);
-  }
-  for (uint32_t i = 2; i < n; ++i) e.wf(MOVF, POSTDEC2sym, 0, DEST_F);
+  if (d.is(Operand::Where::Tblptr)) Walk(d, i + 1, WalkEnd::Past).written(e, i);
 }
 
 // FSR2 += k (sign-extended). With a stack in one bank the low byte alone
 // moves; a stack over several banks carries into FSR2H.
 void addToFrame(OcodeSeq& e, int32_t k, bool subtract) {
-  e.movlw(k & static_cast<int32_t>(kByteMask));
+  e.MOVLW(k & kByteMask);
   e.wf(subtract ? SUBWF : ADDWF, FSR2Lsym, 0, DEST_F);
   if (!stack_multi_bank_flag) return;
-  e.movlw((k >> 8) & static_cast<int32_t>(kByteMask));
+  e.MOVLW((k >> 8) & kByteMask);
   e.wf(subtract ? SUBWFB : ADDWFC, FSR2Lsym, kHighByte, DEST_F);
 }
 
-// The slot at j filled from FSR0 by moving FSR2 onto it: MOVFF POSTINC0,
-// POSTINC2 for every byte but the last, which goes to INDF2, then FSR2 moved
-// back. FSR2 never passes the slot's last byte: a step past a slot that ends
-// a bank would carry into FSR2H, which a stack in one bank does not undo.
-void walkFrame(OcodeSeq& e, const attrib_t& dest, BytesAt from, uint32_t n) {
-  TC_ASSERT_IN("compiler/select/gendurn-assign", from == BytesAt::Fsr0);
-  const int32_t j = dest.LOC.offset;
+// The slot at j filled from FSR0 by moving FSR2 onto it: POSTINC0 to
+// POSTINC2 for every byte but the last, which goes to INDF2, then FSR2
+// moved back. FSR2 never passes the slot's last byte: a step past a slot
+// that ends a bank would carry into FSR2H, which a stack in one bank does
+// not undo.
+void walkOntoSlot(OcodeSeq& e, int32_t j, const Operand& s, int32_t n) {
+  TC_ASSERT_IN("compiler/select/gendurn-assign", s.is(Operand::Where::Fsr0));
   addToFrame(e, j, false);
-  for (uint32_t i = 0; i < n; ++i) e.movff(POSTINC0sym, 0, i + 1 < n ? POSTINC2sym : INDF2sym, 0);
-  addToFrame(e, j + (n ? static_cast<int32_t>(n) - 1 : 0), true);
+  const Walk from(s, n, WalkEnd::Past), to(Operand::frame0(), n, WalkEnd::Last);
+  for (int32_t i = 0; i < n; ++i) e.movff(from.read(e, i), to.write(i));
+  addToFrame(e, j + (n ? n - 1 : 0), true);
 }
 
-ocode_t* moveBytes(const attrib_t& dest, BytesAt to, const attrib_t& source, BytesAt from, uint32_t n,
-                   const pcodell_t* p) {
-  if (from == BytesAt::InPlace) return nullptr;
-  if (from == BytesAt::Static && (to == BytesAt::Access || to == BytesAt::Banked))
-    return odurnMovFFX(static_cast<int32_t>(n), source.LOC.sym, source.LOC.offset, dest.LOC.sym, dest.LOC.offset,
-                       p->line, p->file);
+ocode_t* moveBytes(const Operand& d, const StoreSource& source, int32_t n, bool aggregate, const pcodell_t* p) {
+  const Operand& s = source.place;
+  if (source.computedInto(d)) return nullptr;
   OcodeSeq e(p->line, p->file);
-  if (to == BytesAt::Frame0Walk) {
-    walkFrame0(e, source, from, n);
-    return e.head();
+  if (d.is(Operand::Where::Frame0)) {
+    // The slot at offset 0 through POSTINC2, its last byte through POSTDEC2;
+    // n - 2 more steps down bring FSR2 back to byte 0.
+    TC_ASSERT_IN("compiler/select/gendurn-assign", n >= 2);
+    const Walk walk(d, n, WalkEnd::Start);
+    for (int32_t i = 0; i < n; ++i) {
+      if (s.is(Operand::Where::Constant))
+        storeConstant(e, walk.write(i), s.constant(), i);
+      else
+        e.movff(s.byte(i), walk.write(i));
+    }
+    walk.finish(e);
+  } else if (aggregate && d.is(Operand::Where::Frame) && s.is(Operand::Where::Fsr0)) {
+    walkOntoSlot(e, d.off(), s, n);
+  } else {
+    // One bank selection serves every byte, and is there even for none.
+    if (s.is(Operand::Where::Constant)) selectBank(e, d);
+    for (int32_t i = 0; i < n; ++i) moveByte(e, d, s, i);
   }
-  if (to == BytesAt::FrameWalk) {
-    walkFrame(e, dest, from, n);
-    return e.head();
-  }
-  // One bank selection serves every byte, and is there even for none.
-  if (from == BytesAt::Constant && to == BytesAt::Banked)
-    e.add(odurnBanksel(dest.LOC.sym, dest.LOC.offset, p->line, p->file));
-  for (uint32_t i = 0; i < n; ++i) moveByte(e, dest, to, source, from, i);
   return e.head();
 }
 
-void move(attrib_t& result, const attrib_t& dest, BytesAt to, const attrib_t& source, BytesAt from, uint32_t n,
-          ByteValueAt at, bool aggregate, const pcodell_t* p) {
-  // A pointer register is loaded by the destination's code, which must
-  // come last; a constant's code only computes the constant.
-  const bool sourceFirst = from == BytesAt::Constant || to == BytesAt::Fsr0 || to == BytesAt::Tblptr;
-  ocode_t* code = sourceFirst ? objAppend(source.ilist, dest.ilist) : objAppend(dest.ilist, source.ilist);
-  setValueAt(result, dest, &source, at, 0);
-  if (aggregate && at != ByteValueAt::SourceConstant) result.LOC.size = n;
-  result.ilist = objAppend(code, moveBytes(dest, to, source, from, n, p));
+void move(Value result, Value dest, StoreSource source, uint32_t n, bool aggregate, const pcodell_t* p) {
+  TC_ASSERT_IN("compiler/select/gendurn-assign", n > 0 || aggregate);
+  const Operand d = dest.operand().sized(n);
+  source.place = source.place.sized(n);
+  settleStore(result, d, source);
+  result.setCode(objAppend(storeKidsCode(dest, source), moveBytes(d, source, static_cast<int32_t>(n), aggregate, p)));
 }
 
 }  // namespace
 
-void shapeMoveValue(attrib_t& result, const attrib_t& dest, BytesAt to, const attrib_t& source, BytesAt from,
-                    uint32_t n, ByteValueAt at, const pcodell_t* p) {
-  move(result, dest, to, source, from, n, at, false, p);
+void shapeMoveValue(Value result, Value dest, StoreSource source, const pcodell_t* p) {
+  move(result, dest, source, source.width ? source.width : dest.width(), false, p);
 }
 
-void shapeMoveAggregate(attrib_t& result, const attrib_t& dest, BytesAt to, const attrib_t& source, BytesAt from,
-                        uint32_t n, ByteValueAt at, const pcodell_t* p) {
-  move(result, dest, to, source, from, n, at, true, p);
+void shapeMoveValue(Value result, Value dest, StoreSource source, uint32_t bytes, const pcodell_t* p) {
+  move(result, dest, source, bytes, false, p);
 }
 
-void shapeHandAggregateDown(attrib_t& source, const attrib_t& dest, uint32_t size) {
-  source.LOC.sym = dest.LOC.sym;
-  source.LOC.offset = dest.LOC.offset;
-  source.LOC.size = size;
+void shapeMoveAggregate(Value result, Value dest, StoreSource source, const pcodell_t* p) {
+  const uint32_t n = source.width ? source.width : dest.width() ? dest.width() : storeWidth(p);
+  move(result, dest, source, n, true, p);
 }
 
-void shapeAggregateTemporary(attrib_t& source, uint32_t size) {
-  sAllocTempStorage(&source, size);
-  source.LOC.size = size;
+void shapeAggregateTemporary(Value source, Value dest, const pcodell_t* p) {
+  const uint32_t size = dest.width() ? dest.width() : storeWidth(p);
+  sAllocTempStorage(&source.record(), size);
+  source->LOC.size = size;
 }
 
-void shapeZeroExtendIntoFrame(attrib_t& result, const attrib_t& dest, const attrib_t& source, BytesAt from,
-                              int32_t bytes, const pcodell_t* p) {
+void shapeZeroExtendIntoFrame(Value result, Value dest, Value source, const pcodell_t* p) {
   constexpr int32_t kWidth = 4;
+  const Operand d = dest;
+  const Operand s = source;
+  const int32_t bytes = static_cast<int32_t>(source.width());
   OcodeSeq e(p->line, p->file);
-  const int32_t j = dest.LOC.offset;
-  if (from == BytesAt::Tblptr) {
+  FileByte tablat{TABLATsym};
+  if (s.is(Operand::Where::Tblptr)) {
     TC_ASSERT_IN("compiler/select/gendurn-assign", bytes == 1);
-    e.inst(idurn_TBLRD());
+    tablat = Walk(s, 1, WalkEnd::Last).read(e, 0);
   }
   for (int32_t i = 0; i < kWidth; ++i) {
-    e.movlw((j + i) & static_cast<int32_t>(kByteMask));
+    const FileByte slot = slotInW(e, d.off() + i);
     if (i >= bytes)
-      e.inst(idurn_CLRF(PLUSW2sym, 0, ACCESS));
-    else if (from == BytesAt::Tblptr)
-      e.movff(TABLATsym, 0, PLUSW2sym, 0);
+      e.CLRF(slot);
     else
-      e.movff(source.LOC.sym, source.LOC.offset + i, PLUSW2sym, 0);
+      e.movff(s.is(Operand::Where::Tblptr) ? tablat : s.byte(i), slot);
   }
-  result.ilist = objAppend(objAppend(dest.ilist, source.ilist), e.head());
+  result.setCode(objAppend(objAppend(dest.code(), source.code()), e.head()));
 }

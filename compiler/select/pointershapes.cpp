@@ -5,181 +5,169 @@
 #include "compiler/front/settings.h"
 #include "compiler/front/symtbl.h"
 #include "compiler/select/bytestoreshapes.h"
-#include "compiler/select/constshapes.h"
 #include "platform/assert.h"
 
 namespace {
 
+using Where = Operand::Where;
+
 // The high and upper bytes of a pointer register follow its low byte.
 constexpr int32_t kHigh = 1, kUpper = 2;
+constexpr uint32_t kByteMask = 0xFF;
 
-bool s_aggregate(const pcodell_t* p) {
-  switch (p->opcode) {
-    case I_INDXRAM8:
-    case I_INDXRAM16:
-    case I_INDXROM16:
-    case I_INDXROM24:
-      return true;
-    default:
-      return false;
+uint32_t s_byte(int32_t value, int32_t k) { return static_cast<uint32_t>(value) >> (8 * k) & kByteMask; }
+
+// The address of s as the left side's nonterminal places it.
+Operand s_address_of(Value result, sym_t* s) {
+  switch (result.row().location) {
+    case NtLocation::RAM8: return Operand::access(s, 0);
+    case NtLocation::RAM16: return Operand::banked(s, 0);
+    case NtLocation::ROM16: return Operand::rom(s, 0, false);
+    case NtLocation::ROM24: return Operand::rom(s, 0, true);
+    case NtLocation::STK: return Operand::frame(s->frame_offset);
+    case NtLocation::STK0: return Operand::frame0();
+    default: break;
   }
+  TC_ASSERT_IN("compiler/select/gendurn-pointers", !"an address nonterminal");
+  return Operand::none();
 }
 
-uint8_t s_byte(int32_t value, int k) { return static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * k)); }
+// The same place moved to another offset from its symbol or the frame.
+Operand s_at_offset(const Operand& x, int32_t off) {
+  switch (x.where()) {
+    case Where::Access: return Operand::access(x.sym(), off);
+    case Where::Banked: return Operand::banked(x.sym(), off);
+    case Where::Rom: return Operand::rom(x.sym(), off, x.far());
+    case Where::Frame:
+    case Where::Frame0: return Operand::frame(off);
+    default: break;
+  }
+  TC_ASSERT_IN("compiler/select/gendurn-pointers", !"an address");
+  return Operand::none();
+}
+
+gcnst_t s_address_constant(const Operand& x) {
+  gcnst_t c{GCNST_ADDRESS, {0}, x.off()};
+  c.sym = x.sym();
+  return c;
+}
+
+// The byte count of an indirection's value: an aggregate's from the node.
+uint32_t s_width(Value result, const pcodell_t* p) {
+  return result.row().width == kWidthOfSize ? static_cast<uint32_t>(p->value_size) : result.width();
+}
 
 }  // namespace
 
-void shapeAddressLeaf(attrib_t& result, const pcodell_t* p) {
-  result.ilist = nullptr;
-  result.LOC.sym = p->data.expr.sym;
-  result.LOC.offset = 0;
+void shapeAddress(Value result, const pcodell_t* p) {
+  result.setCode(nullptr);
+  result.holds(s_address_of(result, p->data.expr.sym));
 }
 
-void shapeFrameAddress(attrib_t& result, const pcodell_t* p) {
-  result.ilist = nullptr;
-  result.LOC.sym = nullptr;
-  result.LOC.offset = p->data.expr.sym->frame_offset;
+void shapeAddressConstant(Value result, Value pointer) {
+  result.setCode(pointer.code());
+  result.holds(Operand::constant(s_address_constant(pointer)));
 }
 
-void shapeAddressConstant(attrib_t& result, const attrib_t& pointer) {
-  result.ilist = pointer.ilist;
-  result.GCNST.kind = GCNST_ADDRESS;
-  result.GCNST.sym = pointer.LOC.sym;
-  result.GCNST.offset = pointer.LOC.offset;
+void shapeAddressPlus(Value result, Value pointer, Value constant) {
+  const Operand x = pointer;
+  const uint32_t k = static_cast<uint32_t>(Operand(constant).constant().value);
+  result.setCode(objAppend(constant.code(), pointer.code()));
+  result.holds(s_at_offset(x, static_cast<int32_t>(static_cast<uint32_t>(x.off()) + k)));
 }
 
-void shapeAddressPlus(attrib_t& result, const attrib_t& pointer, const attrib_t& constant, bool named) {
-  result.ilist = objAppend(constant.ilist, pointer.ilist);
-  if (named) result.LOC.sym = pointer.LOC.sym;
-  result.LOC.offset =
-      static_cast<int32_t>(static_cast<uint32_t>(constant.ICNST.value) + static_cast<uint32_t>(pointer.LOC.offset));
-}
-
-void shapeStoreAddress(attrib_t& result, const attrib_t& pointer, int32_t bytes, int32_t access,
-                       const pcodell_t* p) {
-  attrib_t constant{};
-  shapeAddressConstant(constant, pointer);
-  shapeStoreConstant(result, constant, bytes, access, p);
-}
-
-void shapeStoreFramePointer(attrib_t& result, const attrib_t& pointer, const pcodell_t* p) {
+void shapeStoreAddress(Value result, Value pointer, const pcodell_t* p) {
+  const Operand d = result;
+  const Operand x = pointer;
   OcodeSeq e(p->line, p->file);
-  e.movff(FSR2Lsym, 0, result.LOC.sym, result.LOC.offset);
-  e.movff(FSR2Lsym, kHigh, result.LOC.sym, result.LOC.offset + 1);
-  result.ilist = objAppend(pointer.ilist, e.head());
-}
-
-void shapeStoreFrameAddress(attrib_t& result, const attrib_t& pointer, int32_t access, const pcodell_t* p) {
-  sym_t* d = result.LOC.sym;
-  const int32_t off = result.LOC.offset;
-  const int32_t frame = pointer.LOC.offset;
-  OcodeSeq e(p->line, p->file);
-  if (access == BANKED) e.inst(idurn_BANKSEL(d, off));
-  e.wf(MOVF, FSR2Lsym, 0, DEST_W);
-  e.lw(ADDLW, s_byte(frame, 0));
-  e.inst(idurn_MOVWF(d, off, access));
-  if (s_byte(frame, 1) == 0 && !stack_multi_bank_flag) {
-    // The stack lies in one bank: the frame pointer's high byte is the
-    // address's, whatever the carry.
-    e.movff(FSR2Lsym, kHigh, d, off + 1);
-  } else {
-    e.movlw(s_byte(frame, 1));
-    e.wf(ADDWFC, FSR2Lsym, kHigh, DEST_W);
-    e.inst(idurn_MOVWF(d, off + 1, access));
-  }
-  result.ilist = objAppend(pointer.ilist, e.head());
-}
-
-void shapePointerInto(attrib_t& kid, sym_t* reg) {
-  kid.LOC.sym = reg;
-  kid.LOC.offset = 0;
-}
-
-void shapeLoadedPointer(attrib_t& result, const attrib_t& kid, bool clearUpper, const pcodell_t* p) {
-  result.ilist = kid.ilist;
-  if (clearUpper) {
-    OcodeSeq e(p->line, p->file);
-    e.inst(idurn_CLRF(TBLPTRLsym, kUpper, ACCESS));
-    result.ilist = objAppend(result.ilist, e.head());
-  }
-  if (s_aggregate(p)) result.LOC.size = static_cast<uint32_t>(p->value_size);
-}
-
-void shapeDirect(attrib_t& result, const attrib_t& kid, const pcodell_t* p) {
-  result = kid;
-  if (s_aggregate(p)) result.LOC.size = static_cast<uint32_t>(p->value_size);
-}
-
-void shapeReadFsr0(attrib_t& result, const attrib_t& leaf, uint32_t n, int32_t access, const pcodell_t* p) {
-  sym_t* d = result.LOC.sym;
-  const int32_t off = result.LOC.offset;
-  OcodeSeq e(p->line, p->file);
-  if (d == FSR0Lsym) {
-    TC_ASSERT_IN("compiler/select/gendurn-pointers", n == 2 && off == 0);
-    if (access == BANKED) e.inst(idurn_BANKSEL(d, off));
-    e.wf(MOVF, POSTINC0sym, 0, DEST_W);
-    e.movff(INDF0sym, 0, d, off + 1);
-    e.inst(idurn_MOVWF(d, off, access));
-  } else {
-    for (uint32_t i = 0; i < n; ++i) e.movff(i + 1 < n ? POSTINC0sym : INDF0sym, 0, d, off + static_cast<int32_t>(i));
-  }
-  result.ilist = objAppend(leaf.ilist, e.head());
-}
-
-void shapeReadTable(attrib_t& result, const attrib_t& leaf, uint32_t n, int32_t access, const pcodell_t* p) {
-  sym_t* d = result.LOC.sym;
-  const int32_t off = result.LOC.offset;
-  OcodeSeq e(p->line, p->file);
-  if (d == TBLPTRLsym) {
-    TC_ASSERT_IN("compiler/select/gendurn-pointers", (n == 2 || n == 3) && off == 0);
-    if (access == BANKED) e.inst(idurn_BANKSEL(d, off));
-    e.inst(idurn_TBLRDPOSTINC());
-    e.wf(MOVF, TABLATsym, 0, DEST_W);
-    if (n == 3) {
-      e.inst(idurn_TBLRDPOSTINC());
-      e.movff(TABLATsym, 0, INDF1sym, 0);
+  if (x.is(Where::Frame0)) {
+    e.movff({FSR2Lsym}, d.byte(0));
+    e.movff({FSR2Lsym, kHigh}, d.byte(1));
+  } else if (x.is(Where::Frame)) {
+    selectBank(e, d);
+    e.wf(MOVF, {FSR2Lsym}, DEST_W);
+    e.ADDLW(static_cast<int32_t>(s_byte(x.off(), 0)));
+    e.MOVWF(d.byte(0));
+    if (s_byte(x.off(), 1) == 0 && !stack_multi_bank_flag) {
+      // The stack lies in one bank: the frame pointer's high byte is the
+      // address's, whatever the carry.
+      e.movff({FSR2Lsym, kHigh}, d.byte(1));
+    } else {
+      e.MOVLW(static_cast<int32_t>(s_byte(x.off(), 1)));
+      e.wf(ADDWFC, {FSR2Lsym, kHigh}, DEST_W);
+      e.MOVWF(d.byte(1));
     }
-    e.inst(idurn_TBLRD());
-    e.movff(TABLATsym, 0, d, off + static_cast<int32_t>(n) - 1);
-    if (n == 3) e.movff(INDF1sym, 0, d, off + 1);
-    e.inst(idurn_MOVWF(d, off, access));
   } else {
-    for (uint32_t i = 0; i < n; ++i) {
-      e.inst(i + 1 < n ? idurn_TBLRDPOSTINC() : idurn_TBLRD());
-      e.movff(TABLATsym, 0, d, off + static_cast<int32_t>(i));
-    }
+    const gcnst_t c = s_address_constant(x);
+    selectBank(e, d);
+    for (int32_t k = 0; k < static_cast<int32_t>(result.width()); ++k) storeConstant(e, d.byte(k), c, k);
   }
-  result.ilist = objAppend(leaf.ilist, e.head());
+  result.setCode(objAppend(pointer.code(), e.head()));
 }
 
-void shapeAargThroughFramePointer(attrib_t& result, const attrib_t& pointer, bool atFrameBase,
-                                  const pcodell_t* p) {
+void shapePointerRegister(Value pointer, Value result) {
+  pointer.holds(Operand::access(result.row().location == NtLocation::TBLPTR ? TBLPTRLsym : FSR0Lsym, 0));
+}
+
+void shapeLoadedPointer(Value result, Value pointer, const pcodell_t* p) {
   OcodeSeq e(p->line, p->file);
-  if (atFrameBase) {
-    e.movff(POSTINC2sym, 0, FSR0Lsym, 0);
-    e.movff(POSTDEC2sym, 0, FSR0Lsym, kHigh);
-  } else {
-    for (int32_t k = 0; k < 2; ++k) {
-      e.movlw(s_byte(pointer.LOC.offset + k, 0));
-      e.movff(PLUSW2sym, 0, FSR0Lsym, k);
-    }
-  }
-  e.movff(POSTINC0sym, 0, AARGB1sym, 0);
-  e.movff(POSTDEC0sym, 0, AARGB1sym, 1);
-  result.ilist = objAppend(pointer.ilist, e.head());
+  if (result.row().location == NtLocation::TBLPTR && pointer.width() == 2) e.CLRF(TBLPTRLsym, kUpper, ACCESS);
+  result.setCode(objAppend(pointer.code(), e.head()));
+  result.holds(Operand(result).sized(s_width(result, p)));
 }
 
-void shapeMemberByteIntoW(attrib_t& result, const attrib_t& pointer, int32_t member, const pcodell_t* p) {
+void shapeIndirect(Value result, Value pointer, const pcodell_t* p) {
+  result.setCode(pointer.code());
+  result.holds(Operand(pointer).sized(s_width(result, p)));
+}
+
+void shapeReadOut(Value result, Value leaf, const pcodell_t* p) {
+  const Operand d = result;
+  const Operand x = leaf;
+  const int32_t n = static_cast<int32_t>(result.width());
+  const Walk walk(x, n, WalkEnd::Last);
+  sym_t* const reg = x.is(Where::Tblptr) ? TBLPTRLsym : FSR0Lsym;
+  OcodeSeq e(p->line, p->file);
+  if (d.sym() == reg) {
+    // The pointer register is written only once every byte is read.
+    TC_ASSERT_IN("compiler/select/gendurn-pointers", (n == 2 || n == 3) && d.off() == 0);
+    selectBank(e, d);
+    e.wf(MOVF, walk.read(e, 0), DEST_W);
+    if (n == 3) e.movff(walk.read(e, 1), {INDF1sym});
+    e.movff(walk.read(e, n - 1), d.byte(n - 1));
+    if (n == 3) e.movff({INDF1sym}, d.byte(1));
+    e.MOVWF(d.byte(0));
+  } else {
+    for (int32_t i = 0; i < n; ++i) e.movff(walk.read(e, i), d.byte(i));
+  }
+  result.setCode(objAppend(leaf.code(), e.head()));
+}
+
+void shapeReadThroughFramePointer(Value result, Value pointer, const pcodell_t* p) {
+  const Operand x = pointer;
+  const Operand a = result;
+  OcodeSeq e(p->line, p->file);
+  if (x.is(Where::Frame0)) {
+    const Walk frame(x, 2, WalkEnd::Start);
+    for (int32_t i = 0; i < 2; ++i) e.movff(frame.read(e, i), {FSR0Lsym, i});
+  } else {
+    for (int32_t i = 0; i < 2; ++i) e.movff(slotInW(e, x.off() + i), {FSR0Lsym, i});
+  }
+  const Walk value(Operand::fsr0(), 2, WalkEnd::Start);
+  for (int32_t i = 0; i < 2; ++i) e.movff(value.read(e, i), a.byte(i));
+  result.setCode(objAppend(pointer.code(), e.head()));
+}
+
+void shapeMemberByteIntoW(Value result, Value pointer, int32_t member, const pcodell_t* p) {
   OcodeSeq e(p->line, p->file);
   loadFsr0From(e, pointer);
   if (member == 0) {
-    e.wf(MOVF, INDF0sym, 0, DEST_W);
+    e.wf(MOVF, {INDF0sym}, DEST_W);
   } else if (plusw0Reaches(member, 1)) {
-    e.movlw(member);
-    e.wf(MOVF, PLUSW0sym, 0, DEST_W);
+    e.wf(MOVF, byteInW(e, Operand::fsr0(member), 0), DEST_W);
   } else {
     addToFsr0(e, member);
-    e.wf(MOVF, INDF0sym, 0, DEST_W);
+    e.wf(MOVF, {INDF0sym}, DEST_W);
   }
-  result.ilist = objAppend(pointer.ilist, e.head());
+  result.setCode(objAppend(pointer.code(), e.head()));
 }

@@ -4,34 +4,33 @@
 #include "compiler/back/olayer.h"
 #include "compiler/back/ocodeseq.h"
 #include "compiler/front/trnrecords.h"
-#include "compiler/select/constshapes.h"
 #include "platform/assert.h"
 
-void shapeFunctionBegin(attrib_t& result, const pcodell_t* p) {
-  result.ilist = objBeginFunct(p->data.funct.sym, p->line, p->file);
+void shapeFunctionBegin(Value result, const pcodell_t* p) {
+  result.setCode(objBeginFunct(p->data.funct.sym, p->line, p->file));
 }
 
-void shapeFunctionEnd(attrib_t& result, const pcodell_t* p) {
-  result.ilist = objEndFunct(p->data.funct.sym, p->line, p->file);
+void shapeFunctionEnd(Value result, const pcodell_t* p) {
+  result.setCode(objEndFunct(p->data.funct.sym, p->line, p->file));
 }
 
-void shapeInlineAssembly(attrib_t& result, const pcodell_t* p) {
-  result.ilist = objInlineAssembly(p->data.asm_.block);
+void shapeInlineAssembly(Value result, const pcodell_t* p) {
+  result.setCode(objInlineAssembly(p->data.asm_.block));
 }
 
 // The front end makes no pragma statement: section pragmas arrive as
 // section switches and interrupt pragmas as marks on the function.
-void shapePragma(attrib_t& result, const pcodell_t* p) {
+void shapePragma(Value result, const pcodell_t* p) {
   (void)p;
-  result.ilist = nullptr;
+  result.setCode(nullptr);
   platform::assertionFailedIn("unimplemented pragma", "compiler/select/gendurn-main", __LINE__);
 }
 
-void shapeEmpty(attrib_t& result) { result.ilist = nullptr; }
+void shapeEmpty(Value result) { result.setCode(nullptr); }
 
-void shapeInitStackBlock(attrib_t& result, const attrib_t& object, const pcodell_t* p) {
-  result.ilist = objAppend(object.ilist, odurnInitializeStackBlock(object.LOC.offset, p->data.expr.init, p->line,
-                                                                   p->file));
+void shapeInitStackBlock(Value result, Value object, const pcodell_t* p) {
+  result.setCode(objAppend(object.code(), odurnInitializeStackBlock(object.operand().off(), p->data.expr.init,
+                                                                    p->line, p->file)));
 }
 
 namespace {
@@ -55,20 +54,19 @@ gcnst_t s_item_constant(const initializer_t* item, int32_t& byte) {
 
 }  // namespace
 
-void shapeInitStaticBlock(attrib_t& result, const attrib_t& object, int32_t access, const pcodell_t* p) {
+void shapeInitStaticBlock(Value result, Value object, const pcodell_t* p) {
   OcodeSeq e(p->line, p->file);
-  sym_t* sym = object.LOC.sym;
-  const int32_t off = object.LOC.offset;
-  if (access == BANKED) e.inst(idurn_BANKSEL(sym, off));
+  const Operand x = object;
+  selectBank(e, x);
   int32_t i = 0;
   for (const initializer_t* item = p->data.expr.init; item; item = item->next, ++i) {
     int32_t byte = 0;
     const gcnst_t c = s_item_constant(item, byte);
-    storeConstantByte(e, sym, off + i, access, c, byte);
+    storeConstant(e, x.byte(i), c, byte);
   }
-  result.ilist = objAppend(object.ilist, e.head());
+  result.setCode(objAppend(object.code(), e.head()));
 }
 
-void shapeCopy(attrib_t& result, const attrib_t& leaf) { result = leaf; }
+void shapeCopy(Value result, Value leaf) { result.record() = leaf.record(); }
 
-void shapeLabel(attrib_t& result, const pcodell_t* p) { result.ilist = objLabel(p->data.label.sym, p->line, p->file); }
+void shapeLabel(Value result, const pcodell_t* p) { result.setCode(objLabel(p->data.label.sym, p->line, p->file)); }

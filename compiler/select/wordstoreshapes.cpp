@@ -1,9 +1,6 @@
 #include "compiler/select/wordstoreshapes.h"
 
-#include <cstdlib>
-
 #include "compiler/back/gendurn.h"
-#include "compiler/back/gendurn-8.h"
 #include "compiler/back/ocodeseq.h"
 #include "compiler/front/settings.h"
 #include "platform/assert.h"
@@ -12,178 +9,83 @@ namespace {
 
 constexpr int32_t kWordBytes = 2;
 
-[[noreturn]] void notAWordStore() {
-  TC_ASSERT_IN("compiler/select/gendurn-assign", !"a 16-bit store between these kinds");
-  std::abort();
-}
-
-// How the two bytes of a 16-bit place are named, and what each access
-// needs around it.
+// A 16-bit place and what each access of it needs around it: a static's
+// bytes by address, a place whose offset travels in W (a frame slot, FSR0
+// plus a member's offset) through PLUSW, and a place behind a pointer
+// register walked up and back.
 struct WordPlace {
-  sym_t* sym[kWordBytes] = {};
-  int32_t off[kWordBytes] = {};
-  int32_t access = ACCESS;
-  bool offsetInW = false;  // W = base + i before byte i (PLUSW0, PLUSW2)
-  int32_t base = 0;
-  bool table = false;      // a table read before or a table write after each byte
-  bool stepsFsr2 = false;  // FSR2 steps up before byte 0 and back after byte 1
-  const attrib_t* pointer = nullptr;  // a pointer variable loaded into FSR0 first
+  Operand x;
+  bool stepsFsr2 = false;            // FSR2 steps up before byte 0 and back after byte 1
+  const Operand* pointer = nullptr;  // a pointer variable loaded into FSR0 before byte 0
+
+  bool indexed() const { return x.is(Operand::Where::Frame) || (x.is(Operand::Where::Fsr0) && x.off() != 0); }
+  bool walked() const { return !x.inData() && !indexed(); }
+  // The slot at frame offset 0, walked with FSR2 where it stands.
+  bool frame0() const { return x.is(Operand::Where::Frame0) && !stepsFsr2; }
+  Walk walk() const { return Walk(x, kWordBytes, WalkEnd::Start); }
 };
 
-WordPlace variable(sym_t* sym, int32_t off, int32_t access) {
-  WordPlace w;
-  w.sym[0] = w.sym[1] = sym;
-  w.off[0] = off;
-  w.off[1] = off + 1;
-  w.access = access;
-  return w;
+// Byte i of a source as a MOVFF's origin, after what reaches it.
+FileByte sourceByte(OcodeSeq& seq, const WordPlace& from, int32_t i) {
+  if (from.x.inData()) return from.x.byte(i);
+  if (from.indexed()) return byteInW(seq, from.x, i);
+  return from.walk().read(seq, i);
 }
 
-// A pointer's POSTINC then POSTDEC: byte 0 and byte 1, the pointer back.
-WordPlace stepping(sym_t* postinc, sym_t* postdec) {
-  WordPlace w;
-  w.sym[0] = postinc;
-  w.sym[1] = postdec;
-  return w;
-}
-
-WordPlace offsetInW(sym_t* plusw, int32_t base) {
-  WordPlace w;
-  w.sym[0] = w.sym[1] = plusw;
-  w.offsetInW = true;
-  w.base = base;
-  return w;
-}
-
-WordPlace tableLatch() {
-  WordPlace w = variable(TABLATsym, 0, ACCESS);
-  w.off[1] = 0;
-  w.table = true;
-  return w;
-}
-
-WordPlace destinationPlace(ByteDest to, const attrib_t& dest) {
-  switch (to) {
-    case ByteDest::Access:
-      return variable(dest.LOC.sym, dest.LOC.offset, ACCESS);
-    case ByteDest::Banked:
-      return variable(dest.LOC.sym, dest.LOC.offset, BANKED);
-    case ByteDest::Frame0:
-      return stepping(POSTINC2sym, POSTDEC2sym);
-    case ByteDest::Frame:
-      return offsetInW(PLUSW2sym, dest.LOC.offset);
-    case ByteDest::FrameStepping:
-      if (dest.LOC.offset == 1) {
-        // The slot's bytes lie at FSR2 + 1 and + 2: one step up reaches them
-        // as the slot at offset 0 would be, and W is left alone.
-        WordPlace w = stepping(POSTINC2sym, POSTDEC2sym);
-        w.stepsFsr2 = true;
-        return w;
-      }
-      return offsetInW(PLUSW2sym, dest.LOC.offset);
-    case ByteDest::Fsr0:
-      return stepping(POSTINC0sym, POSTDEC0sym);
-    case ByteDest::Tblptr:
-      return tableLatch();
-    case ByteDest::ThroughPointer: {
-      WordPlace w = stepping(POSTINC0sym, POSTDEC0sym);
-      w.pointer = &dest;
-      return w;
-    }
-    case ByteDest::ProgramNear:
-    case ByteDest::ProgramFar:
-      break;
-  }
-  notAWordStore();
-}
-
-WordPlace sourcePlace(ByteSource from, const attrib_t* source) {
-  switch (from) {
-    case ByteSource::Ram:
-      return variable(source->LOC.sym, source->LOC.offset, ACCESS);
-    case ByteSource::Frame0:
-      return stepping(POSTINC2sym, POSTDEC2sym);
-    case ByteSource::Frame:
-      return offsetInW(PLUSW2sym, source->LOC.offset);
-    case ByteSource::Fsr0:
-      return stepping(POSTINC0sym, POSTDEC0sym);
-    case ByteSource::Tblptr:
-      return tableLatch();
-    default:
-      notAWordStore();
-  }
-}
-
-void beforeDestination(OcodeSeq& seq, const WordPlace& to, int32_t i) {
+// Byte i of a destination, after what reaches it.
+FileByte destinationByte(OcodeSeq& seq, const WordPlace& to, int32_t i) {
   if (i == 0 && to.pointer) loadFsr0From(seq, *to.pointer);
   if (i == 0 && to.stepsFsr2) seq.wf(MOVF, POSTINC2sym, 0, DEST_F);
-  if (to.offsetInW) seq.movlw((to.base + i) & 0xff);
+  if (to.x.inData()) return to.x.byte(i);
+  if (to.indexed()) return byteInW(seq, to.x, i);
+  return to.walk().write(i);
 }
 
 void afterDestination(OcodeSeq& seq, const WordPlace& to, int32_t i) {
-  if (to.table) seq.inst(i == 0 ? idurn_TBLWTPOSTINC() : idurn_TBLWTPOSTDEC());
+  if (to.walked()) to.walk().written(seq, i);
   if (i == 1 && to.stepsFsr2) seq.wf(MOVF, POSTDEC2sym, 0, DEST_F);
 }
-
-void beforeSource(OcodeSeq& seq, const WordPlace& from, int32_t i) {
-  if (from.offsetInW) seq.movlw((from.base + i) & 0xff);
-  if (from.table) seq.inst(i == 0 ? idurn_TBLRDPOSTINC() : idurn_TBLRDPOSTDEC());
-}
-
-bool isFrame0(const WordPlace& w) { return w.sym[0] == POSTINC2sym && !w.stepsFsr2; }
 
 // Both bytes by MOVFF. Two places that both need W for an offset meet in
 // PRODL and PRODH.
 void moveWord(OcodeSeq& seq, const WordPlace& from, const WordPlace& to) {
-  if (isFrame0(from) && isFrame0(to)) return;  // the slot at 0 into itself
-  if (from.offsetInW && to.offsetInW) {
-    const WordPlace prod = variable(PRODLsym, 0, ACCESS);
+  if (from.frame0() && to.frame0()) return;  // the slot at 0 into itself
+  if (from.indexed() && to.indexed()) {
+    const WordPlace prod{Operand::access(PRODLsym)};
     moveWord(seq, from, prod);
     moveWord(seq, prod, to);
     return;
   }
   for (int32_t i = 0; i < kWordBytes; ++i) {
-    // Once POSTINC2 has moved FSR2 up one, the offset in W reaches the
-    // source's byte 1 without another load.
-    const bool offsetStillRight = i == 1 && from.offsetInW && from.sym[0] == PLUSW2sym && isFrame0(to);
-    if (!offsetStillRight) beforeSource(seq, from, i);
-    beforeDestination(seq, to, i);
-    seq.movff(from.sym[i], from.off[i], to.sym[i], to.off[i]);
+    // Once POSTINC2 has moved FSR2 up one, the frame offset in W reaches
+    // the source's byte 1 without another load.
+    const bool offsetStillRight = i == 1 && from.x.is(Operand::Where::Frame) && to.frame0();
+    const FileByte s = offsetStillRight ? FileByte{PLUSW2sym} : sourceByte(seq, from, i);
+    const FileByte d = destinationByte(seq, to, i);
+    seq.movff(s, d);
     afterDestination(seq, to, i);
   }
 }
 
 // W's byte as byte 0, zero as byte 1.
 void storeW(OcodeSeq& seq, const WordPlace& to) {
-  if (to.offsetInW) notAWordStore();  // the offset would take W's place
-  beforeDestination(seq, to, 0);
-  seq.add(odurnMovWF(to.sym[0], to.off[0], to.access, seq.line(), seq.file()));
+  TC_ASSERT_IN("compiler/select/gendurn-assign", !to.indexed());  // the offset would take W's place
+  seq.MOVWF(destinationByte(seq, to, 0));
   afterDestination(seq, to, 0);
-  beforeDestination(seq, to, 1);
-  seq.inst(idurn_CLRF(to.sym[1], to.off[1], to.access));
+  seq.CLRF(destinationByte(seq, to, 1));
   afterDestination(seq, to, 1);
 }
 
 // Both bytes of a constant. Where W must carry an offset, a byte other than
 // 0 and 0xff waits in PRODL.
-void storeConstant(OcodeSeq& seq, const WordPlace& to, gcnst_t c) {
+void storeConstantWord(OcodeSeq& seq, const WordPlace& to, const gcnst_t& c) {
   for (int32_t i = 0; i < kWordBytes; ++i) {
-    if (!to.offsetInW) {
-      beforeDestination(seq, to, i);
-      seq.add(odurnStoreLiteralF(to.sym[i], to.off[i], to.access, c, i, seq.line(), seq.file()));
+    uint32_t b = 0;
+    if (!to.indexed() || (knownByte(c, i, b) && (b == 0 || b == 0xFF))) {
+      storeConstant(seq, destinationByte(seq, to, i), c, i);
       afterDestination(seq, to, i);
-      continue;
-    }
-    if (c.kind != GCNST_INT) notAWordStore();
-    const uint32_t b = (static_cast<uint32_t>(c.value) >> (8 * i)) & 0xff;
-    if (b == 0 || b == 0xff) {
-      beforeDestination(seq, to, i);
-      seq.inst(b == 0 ? idurn_CLRF(to.sym[i], to.off[i], ACCESS) : idurn_SETF(to.sym[i], to.off[i], ACCESS));
     } else {
-      seq.movlw(static_cast<int32_t>(b));
-      seq.add(odurnMovWF(PRODLsym, 0, ACCESS, seq.line(), seq.file()));
-      beforeDestination(seq, to, i);
-      seq.movff(PRODLsym, 0, to.sym[i], to.off[i]);
+      storeConstantThroughProdl(seq, c, i, to.x, i);
     }
   }
 }
@@ -192,91 +94,90 @@ void storeConstant(OcodeSeq& seq, const WordPlace& to, gcnst_t c) {
 // when the stack may span banks; otherwise the frame lies in FSR2H's bank.
 void pointFsr0AtFrameSlot(OcodeSeq& seq, int32_t j) {
   seq.wf(MOVF, FSR2Lsym, 0, DEST_W);
-  seq.lw(ADDLW, j & 0xff);
-  seq.add(odurnMovWF(FSR0Lsym, 0, ACCESS, seq.line(), seq.file()));
+  seq.ADDLW(j & 0xff);
+  seq.MOVWF(FSR0Lsym, 0, ACCESS);
   seq.movff(FSR2Lsym, 1, FSR0Lsym, 1);
   if (stack_multi_bank_flag) {
-    seq.movlw((j >> 8) & 0xff);
+    seq.MOVLW((j >> 8) & 0xff);
     seq.wf(ADDWFC, FSR0Hsym, 0, DEST_F);
   }
 }
 
-uint16_t nodeConstant(const pcodell_t* p) { return RIGHT_CHILD(p)->data.expr.cnst.value.value.int16(); }
+// The value into the place, after its bank selection where W or a constant
+// is stored into a banked static.
+void storeInto(OcodeSeq& seq, WordPlace to, const Operand& bankOf, const StoreSource& source, bool throughW) {
+  const Operand& s = source.place;
+  if (source.computedInto(to.x)) return;
+  if (s.inW() || s.is(Operand::Where::Constant)) selectBank(seq, bankOf);
+  if (s.is(Operand::Where::Constant) && throughW) {
+    loadConstantW(seq, s.constant());
+    storeW(seq, to);
+  } else if (s.inW()) {
+    storeW(seq, to);
+  } else if (s.is(Operand::Where::Constant)) {
+    // A general constant may be an address, whose bytes only W can carry:
+    // FSR0 addresses the slot instead.
+    if (source.leaf && to.indexed()) {
+      pointFsr0AtFrameSlot(seq, to.x.off());
+      to = WordPlace{Operand::fsr0()};
+    }
+    storeConstantWord(seq, to, s.constant());
+  } else {
+    moveWord(seq, WordPlace{s}, to);
+  }
+}
 
-gcnst_t integer(uint32_t value) {
-  gcnst_t c{};
-  c.kind = GCNST_INT;
-  c.value = static_cast<int32_t>(value);
-  return c;
+void storeWord(Value result, Value dest, const StoreSource& source, const WordPlace& to, const pcodell_t* p) {
+  const Operand d = dest;
+  OcodeSeq seq(p->line, p->file);
+  ocode_t* code = nullptr;
+  if (source.leaf && source.place.inW() && d.throughPointer()) {
+    // W goes onto the software stack while the destination's code loads FSR0.
+    OcodeSeq push(p->line, p->file);
+    push.MOVWF(POSTINC1sym, 0, ACCESS);
+    seq.wf(MOVF, POSTDEC1sym, 0, DEST_F);
+    seq.wf(MOVF, INDF1sym, 0, DEST_W);
+    code = objAppend(objAppend(source.code, push.head()), dest.code());
+  } else {
+    code = storeKidsCode(dest, source);
+  }
+  settleStore(result, d, source);
+  storeInto(seq, to, d, source, endsInW(result));
+  result.setCode(objAppend(code, seq.head()));
 }
 
 }  // namespace
 
-void shapeStoreWord(attrib_t& result, const attrib_t& dest, ByteDest to, const attrib_t* source, ByteSource from,
-                    ByteValueAt at, const pcodell_t* p) {
-  OcodeSeq seq(p->line, p->file);
-  WordPlace place = destinationPlace(to, dest);
-  const bool viaPointer = to == ByteDest::Fsr0 || to == ByteDest::Tblptr;
-  ocode_t* code = dest.ilist;
-  if (source && from == ByteSource::W && viaPointer) {
-    // W goes onto the software stack while the destination's code loads FSR0.
-    OcodeSeq push(p->line, p->file);
-    push.add(odurnMovWF(POSTINC1sym, 0, ACCESS, p->line, p->file));
-    seq.wf(MOVF, POSTDEC1sym, 0, DEST_F);
-    seq.wf(MOVF, INDF1sym, 0, DEST_W);
-    code = objAppend(objAppend(source->ilist, push.head()), dest.ilist);
-  } else if (source && (from == ByteSource::Constant || viaPointer)) {
-    code = objAppend(source->ilist, dest.ilist);
-  } else if (source) {
-    code = objAppend(dest.ilist, source->ilist);
-  }
-  setValueAt(result, dest, source, at, at == ByteValueAt::Constant ? nodeConstant(p) : 0);
-
-  const bool storesOnD = from == ByteSource::W || from == ByteSource::LiteralInW || from == ByteSource::Literal ||
-                         from == ByteSource::Constant;
-  if (to == ByteDest::Banked && storesOnD) seq.add(odurnBanksel(dest.LOC.sym, dest.LOC.offset, p->line, p->file));
-  switch (from) {
-    case ByteSource::InPlace:
-      break;
-    case ByteSource::LiteralInW:
-      seq.movlw(nodeConstant(p) & 0xff);
-      storeW(seq, place);
-      break;
-    case ByteSource::W:
-      storeW(seq, place);
-      break;
-    case ByteSource::Literal:
-      storeConstant(seq, place, integer(nodeConstant(p)));
-      break;
-    case ByteSource::Constant:
-      if (place.offsetInW) {
-        // STORE may load W, so FSR0 addresses the slot instead.
-        pointFsr0AtFrameSlot(seq, dest.LOC.offset);
-        place = stepping(POSTINC0sym, POSTDEC0sym);
-      }
-      storeConstant(seq, place, source->GCNST);
-      break;
-    default:
-      moveWord(seq, sourcePlace(from, source), place);
-      break;
-  }
-  result.ilist = objAppend(code, seq.head());
+void shapeStoreWord(Value result, Value dest, StoreSource source, const pcodell_t* p) {
+  storeWord(result, dest, source, WordPlace{dest}, p);
 }
 
-void shapeStoreWordMember(attrib_t& result, const attrib_t& pointer, ByteSource pointerAt, const attrib_t* source,
-                          ByteSource from, int32_t member, const pcodell_t* p) {
+void shapeStoreWordStepping(Value result, Value dest, StoreSource source, const pcodell_t* p) {
+  const Operand d = dest;
+  // The slot's bytes lie at FSR2 + 1 and + 2: one step up reaches them as
+  // the slot at offset 0 would be.
+  WordPlace to{d};
+  if (d.off() == 1) to = WordPlace{Operand::frame0(), true};
+  storeWord(result, dest, source, to, p);
+}
+
+void shapeStoreWordThroughPointer(Value result, Value pointer, Value source, const pcodell_t* p) {
+  const Operand q = pointer;
   OcodeSeq seq(p->line, p->file);
-  moveWord(seq, sourcePlace(pointerAt, &pointer), variable(FSR0Lsym, 0, ACCESS));
-  WordPlace place = stepping(POSTINC0sym, POSTDEC0sym);
+  storeW(seq, WordPlace{Operand::fsr0(), false, &q});
+  result.setCode(objAppend(objAppend(pointer.code(), source.code()), seq.head()));
+}
+
+void shapeStoreWordMember(Value result, Value pointer, StoreSource source, int32_t member, const pcodell_t* p) {
+  OcodeSeq seq(p->line, p->file);
+  moveWord(seq, WordPlace{pointer}, WordPlace{Operand::access(FSR0Lsym)});
+  WordPlace place{Operand::fsr0()};
   if (member != 0 && plusw0Reaches(member, kWordBytes)) {
-    place = offsetInW(PLUSW0sym, member);
+    place = WordPlace{Operand::fsr0(member)};
   } else if (member != 0) {
     addToFsr0(seq, member);
   }
-  if (from == ByteSource::Literal)
-    storeConstant(seq, place, integer(nodeConstant(p)));
-  else
-    moveWord(seq, sourcePlace(from, source), place);
-  ocode_t* code = source ? objAppend(pointer.ilist, source->ilist) : pointer.ilist;
-  result.ilist = objAppend(code, seq.head());
+  storeInto(seq, place, place.x, source, false);
+  ocode_t* code = source.leaf ? objAppend(pointer.code(), source.code) : pointer.code();
+  result.setCode(objAppend(code, seq.head()));
 }

@@ -5,30 +5,17 @@ namespace treegen {
 namespace {
 
 std::string labelFile(const Options& o, int i) { return o.baseName + "-label-" + std::to_string(i) + ".cpp"; }
-std::string actionFile(const Options& o, int i) { return o.baseName + "-actions-" + std::to_string(i) + ".cpp"; }
-
-// Deals items into n consecutive groups of about equal weight.
-template <typename Item>
-std::vector<std::vector<Item>> deal(const std::vector<Item>& items, const std::vector<size_t>& weights, int n) {
-  size_t total = 0;
-  for (size_t w : weights) total += w;
-  std::vector<std::vector<Item>> groups(n);
-  size_t sum = 0;
-  for (size_t k = 0; k < items.size(); ++k) {
-    groups[total ? sum * n / total : 0].push_back(items[k]);
-    sum += weights[k];
-  }
-  return groups;
-}
 
 }  // namespace
 
-std::vector<std::string> outputNames(const Options& o) {
+std::vector<std::string> outputNames(const Grammar& g, const Options& o) {
   std::vector<std::string> names = {o.baseName + ".h", o.baseName + "-tables.cpp", o.baseName + "-closures.cpp"};
   for (int i = 0; i < o.split; ++i) names.push_back(labelFile(o, i));
-  for (int i = 0; i < o.split; ++i) names.push_back(actionFile(o, i));
+  for (const SourceFile& f : g.files) names.push_back(actionFileName(f));
   return names;
 }
+
+std::string actionFileName(const SourceFile& file) { return file.stem + "-actions.cpp"; }
 
 std::string ntConstant(const Nonterm& nt) { return nt.name + "_NT"; }
 std::string labellerName(const Terminal& op) { return "_label_" + op.name; }
@@ -51,32 +38,22 @@ bool generate(const Grammar& grammar, const Options& o, Messages& errors) {
   files.emplace_back(o.baseName + "-closures.cpp");
   emitClosures(grammar, header, files.back());
 
+  // Operators go to the labeller files by their place in the operator
+  // list, which no rule changes.
   std::vector<const Terminal*> ops;
-  std::vector<size_t> opWeights;
-  for (const Terminal& t : grammar.terminals) {
-    if (!t.labelled) continue;
-    size_t rules = 1;
-    for (const auto& r : grammar.rules)
-      if (r->pattern->op == &t) ++rules;
-    ops.push_back(&t);
-    opWeights.push_back(rules);
-  }
-  std::vector<std::vector<const Terminal*>> opGroups = deal(ops, opWeights, o.split);
+  for (const Terminal& t : grammar.terminals)
+    if (t.labelled) ops.push_back(&t);
   for (int i = 0; i < o.split; ++i) {
+    std::vector<const Terminal*> group;
+    for (size_t k = 0; k < ops.size(); ++k)
+      if (static_cast<int>(k * o.split / ops.size()) == i) group.push_back(ops[k]);
     files.emplace_back(labelFile(o, i));
-    emitLabellers(grammar, header, opGroups[i], files.back());
+    emitLabellers(grammar, header, group, files.back());
   }
 
-  std::vector<const Rule*> rules;
-  std::vector<size_t> ruleWeights;
-  for (const auto& r : grammar.rules) {
-    rules.push_back(r.get());
-    ruleWeights.push_back(r->actions[0].present + r->actions[1].present + r->actions[2].present);
-  }
-  std::vector<std::vector<const Rule*>> ruleGroups = deal(rules, ruleWeights, o.split);
-  for (int i = 0; i < o.split; ++i) {
-    files.emplace_back(actionFile(o, i));
-    emitActions(grammar, header, ruleGroups[i], files.back());
+  for (const SourceFile& f : grammar.files) {
+    files.emplace_back(actionFileName(f));
+    emitActions(grammar, header, f, files.back());
   }
 
   bool ok = true;

@@ -1,7 +1,9 @@
 #pragma once
-// Writing the matcher: a header, the tables, the closures, and the
-// labellers and actions split over a fixed number of files each, so that a
-// build knows every file's name before the generator runs.
+// Writing the matcher: a header, the tables, the closures, the labellers
+// split over a fixed number of files by operator, and the actions of each
+// grammar file in a file of their own, so that a build knows every file's
+// name from the grammar's includes, and a rule added to one file recompiles
+// that file's actions, the tables and its operator's labellers only.
 #include <string>
 #include <vector>
 
@@ -14,11 +16,13 @@ namespace treegen {
 struct Options {
   std::string outputDirectory;
   std::string baseName;  // files <base>.h, <base>-tables.cpp, ...
-  int split = 1;         // files of labellers, and of actions
+  int split = 1;         // files of labellers
 };
 
 // The names of the files that generate() writes, in a fixed order.
-std::vector<std::string> outputNames(const Options& options);
+std::vector<std::string> outputNames(const Grammar& grammar, const Options& options);
+// "gendurn-assign-actions.cpp" for the grammar file gendurn-assign.binc.
+std::string actionFileName(const SourceFile& file);
 
 bool generate(const Grammar& grammar, const Options& options, Messages& errors);
 
@@ -28,8 +32,7 @@ void emitTables(const Grammar& grammar, const std::string& header, Output& out);
 void emitClosures(const Grammar& grammar, const std::string& header, Output& out);
 void emitLabellers(const Grammar& grammar, const std::string& header, const std::vector<const Terminal*>& ops,
                    Output& out);
-void emitActions(const Grammar& grammar, const std::string& header, const std::vector<const Rule*>& rules,
-                 Output& out);
+void emitActions(const Grammar& grammar, const std::string& header, const SourceFile& file, Output& out);
 
 // _label, _kids and brg_state_free, into the tables' file.
 void emitMatcherEntry(const Grammar& grammar, Output& out);
@@ -41,8 +44,10 @@ std::string actionName(int pass, int rule);  // "_action_2_rule_14"
 // The statements that record a derivation of lhs at cost `cost` when it is
 // strictly cheaper, and run lhs's closure at once.
 std::string recordCode(const Rule& rule, const std::string& cost, const std::string& indent);
-// The rule's own cost as an expression (guards and expressions with #line).
+// The rule's own cost as an expression.
 void emitRuleCost(const Rule& rule, Output& out);
+// The declaration that gives a rule's code its constant node, or nothing.
+std::string constantBinding(const Grammar& grammar, const Rule& rule, const std::string& indent);
 std::string fileIntro(const Grammar& grammar, const std::string& header);
 
 }  // namespace treegen

@@ -35,19 +35,23 @@ void emitLabeller(const Grammar& g, const Terminal& op, Output& out) {
     std::vector<std::string> tests;
     structureTests(*r->pattern, "", tests);
     std::string indent = "  ";
+    const bool block = !tests.empty() || r->hasConstant;
     if (!tests.empty()) {
       out << "  if (";
       for (size_t i = 0; i < tests.size(); ++i) out << (i ? " &&\n      " : "") << tests[i];
       out << ") {\n";
-      indent = "    ";
+    } else if (block) {
+      out << "  {\n";
     }
+    if (block) indent = "    ";
+    out << constantBinding(g, *r, indent);
     // Full-width sum: a leaf without a derivation (32767) keeps the rule out.
     out << indent << "c = ";
     for (const Leaf& leaf : r->leaves)
       out << "STATE_LABEL(" << pathExpression(leaf.path) << ")->cost[" << ntConstant(*leaf.nt) << "] + ";
     emitRuleCost(*r, out);
     out << ";\n" << recordCode(*r, "c", indent);
-    if (!tests.empty()) out << "  }\n";
+    if (block) out << "  }\n";
   }
   out << "}\n\n";
 }
@@ -88,25 +92,32 @@ std::string recordCode(const Rule& r, const std::string& cost, const std::string
   std::string nt = ntConstant(*r.lhs);
   std::string code = in + "if (" + cost + " < s->cost[" + nt + "]) {\n";
   code += in + "  s->cost[" + nt + "] = static_cast<int16_t>(" + cost + ");\n";
-  code += in + "  s->rule." + r.lhs->name + " = " + std::to_string(r.index) + ";\n";
+  // The index comes from the tables, so that a rule added before this one
+  // changes the tables and not this code.
+  code += in + "  s->rule." + r.lhs->name + " = _rule_index[" + std::to_string(r.number) + "];\n";
   if (!r.lhs->chainsFrom.empty()) code += in + "  _closure_" + r.lhs->name + "(p, " + cost + ");\n";
   return code + in + "}\n";
 }
 
+std::string constantBinding(const Grammar& g, const Rule& r, const std::string& indent) {
+  if (!r.hasConstant) return "";
+  const std::string& k = g.constant.name;
+  return indent + "NODEPTR_TYPE " + k + " = " + pathExpression(r.constantPath) + ";\n" + indent + "(void)" + k + ";\n";
+}
+
+// Written without #line: the action tests the same text under the
+// grammar's line, where the compiler reports a fault in it, so that the
+// labellers do not change when rules above this one move.
 void emitRuleCost(const Rule& r, Output& out) {
   switch (r.cost.kind) {
     case CostKind::Constant:
       out << r.cost.constant;
       return;
     case CostKind::Guard:
-      out << "((";
-      out.grammarCode(r.cost.where, r.cost.condition);
-      out << ") ? " << r.cost.base << " : " << r.cost.penalty << ")";
+      out << "((" << r.cost.condition << ") ? " << r.cost.base << " : " << r.cost.penalty << ")";
       return;
     case CostKind::Expression:
-      out << "(";
-      out.grammarCode(r.cost.where, r.cost.expression);
-      out << ")";
+      out << "(" << r.cost.expression << ")";
       return;
   }
 }

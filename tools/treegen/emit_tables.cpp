@@ -29,7 +29,10 @@ void emitLeafLists(const Grammar& g, Output& out) {
   out << "};\n\n";
 }
 
+// Each action is declared here, where the table names it, and nowhere else.
 void emitActionTable(const Grammar& g, int pass, Output& out) {
+  for (const auto& r : g.rules)
+    if (r->actions[pass].present) out << "void " << actionName(pass, r->number) << "(NODEPTR_TYPE p);\n";
   std::vector<std::string> entries(g.maxRule() + 1, "nullptr");
   for (const auto& r : g.rules)
     if (r->actions[pass].present) entries[r->number] = actionName(pass, r->number);
@@ -54,6 +57,11 @@ void emitTables(const Grammar& g, const std::string& header, Output& out) {
 
   emitLeafLists(g, out);
 
+  std::vector<int> indexes(g.maxRule() + 1, 0);
+  for (const auto& r : g.rules) indexes[r->number] = r->index;
+  out << "const uint16_t _rule_index[] = {\n";
+  for (size_t i = 0; i < indexes.size(); ++i) out << (i % 16 == 0 ? "  " : " ") << indexes[i] << "," << (i % 16 == 15 || i + 1 == indexes.size() ? "\n" : "");
+  out << "};\n\n";
   for (const Nonterm& nt : g.nonterms) {
     out << "const int16_t _decode_" << nt.name << "[] = {0";
     for (const Rule* r : nt.rules) out << ", " << r->number;

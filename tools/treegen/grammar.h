@@ -22,10 +22,12 @@ struct Terminal {
 };
 
 struct Rule;
+struct SourceFile;
 
 struct Nonterm {
   std::string name;
   int number = 0;                    // 1.. in declaration order
+  int capacity = -1;                 // rules the table allows it; -1: as many as it has
   std::vector<const Rule*> rules;    // its rules by rising number
   std::vector<const Rule*> chainsFrom;  // chain rules whose pattern is this nonterminal
 };
@@ -42,7 +44,7 @@ enum class CostKind { Constant, Guard, Expression };
 struct Cost {
   CostKind kind = CostKind::Constant;
   int constant = 0;
-  std::string condition;  // guard: its verbatim text
+  std::string condition;  // guard: its verbatim text, which names it in messages
   int base = 0;
   int penalty = 0;
   std::string expression;
@@ -71,11 +73,15 @@ struct Rule {
   Location where;
   std::string sourceName;  // the grammar file's own name, for messages of the compiler
   std::vector<Leaf> leaves;
+  std::string constantPath;  // the constant operator's node (see Grammar::constant)
+  bool hasConstant = false;
   int index = 0;  // 1.. among its left-hand side's rules
 
   bool isChain() const { return pattern->nt != nullptr; }
   std::string text() const;     // "stmt: I_COND(bcarry,I_LEFT(condstmt,label))"
   std::string shape() const;    // leaf paths, e.g. "L, R.L, R.R"
+  // The generated file of the rule's actions.
+  const SourceFile* file = nullptr;
 };
 
 struct Prologue {
@@ -83,11 +89,29 @@ struct Prologue {
   Location where;
 };
 
+// One file of the grammar: the main file first, then the included ones in
+// the order they are read. Its rules' actions go to a generated file of its
+// own; the main file's prologue goes to the header, an included file's to
+// its actions only.
+struct SourceFile {
+  std::string path;
+  std::string stem;  // the name without directory and extension
+  std::vector<Prologue> prologues;
+};
+
+// The operators whose node a rule's guard, cost and actions see under one
+// name: the first of them in the pattern, wherever it stands.
+struct ConstantBinding {
+  std::string name;
+  std::vector<const Terminal*> ops;
+};
+
 struct Grammar {
   std::deque<Terminal> terminals;  // in the order of the terminal list
   std::deque<Nonterm> nonterms;    // numbered from 1
   std::vector<std::unique_ptr<Rule>> rules;  // by rising number
-  std::vector<Prologue> prologues;
+  std::deque<SourceFile> files;
+  ConstantBinding constant;
 
   const Terminal* findTerminal(const std::string& name) const;
   Nonterm* findNonterm(const std::string& name);

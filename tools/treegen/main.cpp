@@ -1,6 +1,7 @@
 // treegen: the tree-pattern generator. Reads the operator list and a
-// grammar and writes the instruction selector's matcher and tables.
-//   treegen -t OPERATORS.def -o DIRECTORY -n BASENAME [-s FILES] GRAMMAR
+// grammar and writes the instruction selector's matcher and tables; with
+// --list it writes nothing and prints the names of the files it would write.
+//   treegen -t OPERATORS.def -o DIRECTORY -n BASENAME [-s FILES] [--list] GRAMMAR
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,7 +12,7 @@
 namespace {
 
 int usage() {
-  std::fputs("usage: treegen -t operators.def -o directory -n basename [-s files] grammar\n", stderr);
+  std::fputs("usage: treegen -t operators.def -o directory -n basename [-s files] [--list] grammar\n", stderr);
   return 2;
 }
 
@@ -20,6 +21,7 @@ int usage() {
 int main(int argc, char** argv) {
   std::string terminals, grammarPath;
   treegen::Options options;
+  bool list = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     bool hasValue = i + 1 < argc;
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
     } else if (arg == "-s" && hasValue) {
       options.split = std::atoi(argv[++i]);
       if (options.split < 1 || options.split > 64) return usage();
+    } else if (arg == "--list") {
+      list = true;
     } else if (grammarPath.empty() && !arg.empty() && arg[0] != '-') {
       grammarPath = arg;
     } else {
@@ -43,8 +47,12 @@ int main(int argc, char** argv) {
 
   treegen::Grammar grammar;
   treegen::Messages errors;
-  bool ok = treegen::readTerminals(terminals, grammar, errors) && treegen::readGrammar(grammarPath, grammar, errors) &&
-            treegen::generate(grammar, options, errors);
+  bool ok = treegen::readTerminals(terminals, grammar, errors) && treegen::readGrammar(grammarPath, grammar, errors);
+  if (ok && list) {
+    for (const std::string& name : treegen::outputNames(grammar, options)) std::printf("%s\n", name.c_str());
+  } else if (ok) {
+    ok = treegen::generate(grammar, options, errors);
+  }
   for (const std::string& e : errors) std::fprintf(stderr, "treegen: %s\n", e.c_str());
   return ok ? 0 : 1;
 }

@@ -1,12 +1,20 @@
 // The grammar reader. A grammar file holds, in any order:
 //   %{ ... %}               code copied to the top of the generated header
+//                           (from an included file: of that file's actions)
 //   %nonterm a b c          nonterminals, numbered in the order declared
+//   %ntable "file"          nonterminals from a table of NONTERM(name, ...,
+//                           rules) rows, numbered in row order; each may
+//                           have at most its row's rule count
 //   %nolabel I_X            operators that _label refuses as bad terminals
+//   %constant k I_A I_B     the first node of these operators in a pattern
+//                           is `k` in the rule's cost and actions
 //   %include "file"         another grammar file, relative to this one
 //   lhs: PATTERN = number (cost)
 //     pass0 { ... }  pass1 { ... }  pass2 { ... }
-// A cost is a constant "(3)", a guard "("condition", base, penalty)" or any
-// other C++ expression over the node p.
+// A cost is a constant "(3)", a guard "(condition, base, penalty)" or any
+// other C++ expression over the node p. In actions $$ is the node's own
+// record and $1.. its leaves', each handed to brg_value(record, nonterminal)
+// as the grammar's prologue defines it.
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -43,6 +51,7 @@ class Reader {
   int& lastRule_;
   int depth_ = 0;
   bool broken_ = false;  // a syntax error: the rest of the file is skipped
+  SourceFile* file_ = nullptr;
 
   void error(int line, const std::string& message) {
     errors_.push_back(path_ + ":" + std::to_string(line) + ": " + message);
@@ -72,13 +81,16 @@ class Reader {
   void directive();
   void prologue();
   void declareNonterms(int line, const std::string& names);
+  void declareNonterm(int line, const std::string& name, int capacity);
+  void readNontermTable(int line);
   void markUnlabelled(int line, const std::string& names);
+  void bindConstant(int line, const std::string& words);
   void include(int line);
   void rule();
   std::unique_ptr<Tree> pattern(bool& ok);
   bool cost(Rule& r);
   void actions(Rule& r);
-  std::string rewriteDollars(const std::string& code, int line, int pass, size_t leaves, bool& ok);
+  std::string rewriteDollars(const std::string& code, int line, int pass, const Rule& r, bool& ok);
 };
 
 void Reader::readFile(const std::string& path, int depth) {
@@ -89,6 +101,14 @@ void Reader::readFile(const std::string& path, int depth) {
   }
   std::stringstream buffer;
   buffer << in.rdbuf();
+  const platform::PathParts parts = platform::splitPath(path);
+  for (const SourceFile& other : grammar_.files)
+    if (other.stem == parts.base) {
+      errors_.push_back(path + ": a grammar file named '" + parts.base + "' was read already (" + other.path + ")");
+      return;
+    }
+  grammar_.files.push_back({path, parts.base, {}});
+  file_ = &grammar_.files.back();
   path_ = path;
   text_ = buffer.str();
   pos_ = 0;
@@ -210,6 +230,10 @@ void Reader::directive() {
   skipSpacesOnLine();
   if (name == "nonterm") {
     declareNonterms(line, restOfLine());
+  } else if (name == "ntable") {
+    readNontermTable(line);
+  } else if (name == "constant") {
+    bindConstant(line, restOfLine());
   } else if (name == "nolabel") {
     markUnlabelled(line, restOfLine());
   } else if (name == "include") {
@@ -229,29 +253,90 @@ void Reader::prologue() {
   }
   while (pos_ < end + 1) p.code += next();
   pos_ += 2;  // "%}"
-  grammar_.prologues.push_back(p);
+  file_->prologues.push_back(p);
 }
 
 void Reader::declareNonterms(int line, const std::string& names) {
   std::istringstream in(names);
   std::string name;
-  while (in >> name) {
-    bool valid = isNameStart(name[0]);
-    for (char c : name) valid = valid && isNameChar(c);
-    if (!valid) {
-      error(line, "'" + name + "' is not a name");
-    } else if (name == "pass0" || name == "pass1" || name == "pass2") {
-      error(line, "'" + name + "' names an action block and cannot be a nonterminal");
-    } else if (grammar_.findTerminal(name)) {
-      error(line, "'" + name + "' is an operator and cannot be a nonterminal");
-    } else if (grammar_.findNonterm(name)) {
-      error(line, "nonterminal '" + name + "' declared twice");
-    } else {
-      Nonterm n;
-      n.name = name;
-      n.number = static_cast<int>(grammar_.nonterms.size()) + 1;
-      grammar_.nonterms.push_back(n);
+  while (in >> name) declareNonterm(line, name, -1);
+}
+
+void Reader::declareNonterm(int line, const std::string& name, int capacity) {
+  bool valid = !name.empty() && isNameStart(name[0]);
+  for (char c : name) valid = valid && isNameChar(c);
+  if (!valid) {
+    error(line, "'" + name + "' is not a name");
+  } else if (name == "pass0" || name == "pass1" || name == "pass2") {
+    error(line, "'" + name + "' names an action block and cannot be a nonterminal");
+  } else if (grammar_.findTerminal(name)) {
+    error(line, "'" + name + "' is an operator and cannot be a nonterminal");
+  } else if (grammar_.findNonterm(name)) {
+    error(line, "nonterminal '" + name + "' declared twice");
+  } else {
+    Nonterm n;
+    n.name = name;
+    n.number = static_cast<int>(grammar_.nonterms.size()) + 1;
+    n.capacity = capacity;
+    grammar_.nonterms.push_back(n);
+  }
+}
+
+// Rows "NONTERM(name, ..., rules)"; blank lines, // comments and
+// preprocessor lines between them. Messages name the table's own lines.
+void Reader::readNontermTable(int line) {
+  std::string name;
+  if (!readString(name)) return;
+  const std::string path = platform::splitPath(path_).dir + name;
+  std::ifstream in(path);
+  if (!in) {
+    error(line, "cannot open the nonterminal table " + path);
+    return;
+  }
+  const std::string head = "NONTERM(";
+  std::string text;
+  for (int number = 1; std::getline(in, text); ++number) {
+    const std::string row = platform::trim(text, kFieldBlanks);
+    if (row.empty() || row.compare(0, 2, "//") == 0 || row[0] == '#') continue;
+    auto fail = [&] { errors_.push_back(path + ":" + std::to_string(number) + ": expected NONTERM(name, ..., rules)"); };
+    if (row.compare(0, head.size(), head) != 0 || row.back() != ')') {
+      fail();
+      continue;
     }
+    const std::string fields = row.substr(head.size(), row.size() - head.size() - 1);
+    const size_t firstComma = fields.find(','), lastComma = fields.rfind(',');
+    const std::string rules = platform::trim(fields.substr(lastComma + 1), kFieldBlanks);
+    if (firstComma == std::string::npos || !platform::isAllDigits(rules) || rules.size() > 5) {
+      fail();
+      continue;
+    }
+    const size_t before = errors_.size();
+    declareNonterm(line, platform::trim(fields.substr(0, firstComma), kFieldBlanks), std::stoi(rules));
+    // A fault of a row is reported at the row.
+    for (size_t i = before; i < errors_.size(); ++i)
+      errors_[i] = path + ":" + std::to_string(number) + errors_[i].substr(errors_[i].find(": "));
+  }
+}
+
+void Reader::bindConstant(int line, const std::string& words) {
+  std::istringstream in(words);
+  std::string name, op;
+  in >> name;
+  if (name.empty() || !isNameStart(name[0])) {
+    error(line, "%constant needs a name and its operators");
+    return;
+  }
+  if (!grammar_.constant.name.empty()) {
+    error(line, "%constant given twice");
+    return;
+  }
+  grammar_.constant.name = name;
+  while (in >> op) {
+    const Terminal* t = grammar_.findTerminal(op);
+    if (!t)
+      error(line, "unknown operator '" + op + "'");
+    else
+      grammar_.constant.ops.push_back(t);
   }
 }
 
@@ -327,21 +412,74 @@ void collectLeaves(const Tree& t, const std::string& path, std::vector<Leaf>& le
   for (size_t i = 0; i < t.kids.size(); ++i) collectLeaves(*t.kids[i], path + (i == 0 ? "L" : "R"), leaves);
 }
 
+// The text split at its commas outside brackets, quotes and comments.
+std::vector<std::string> topLevelFields(const std::string& text) {
+  std::vector<std::string> fields(1);
+  int depth = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"' || c == '\'') {
+      size_t end = i + 1;
+      while (end < text.size() && text[end] != c) end += text[end] == '\\' ? 2 : 1;
+      fields.back() += text.substr(i, end + 1 - i);
+      i = end;
+      continue;
+    }
+    if (c == '(' || c == '[' || c == '{') ++depth;
+    if (c == ')' || c == ']' || c == '}') --depth;
+    if (c == ',' && depth == 0) {
+      fields.emplace_back();
+      continue;
+    }
+    fields.back() += c;
+  }
+  for (std::string& f : fields) f = platform::trim(f, kFieldBlanks);
+  return fields;
+}
+
+bool smallNumber(const std::string& text, int& value) {
+  if (!platform::isAllDigits(text) || text.empty() || text.size() > 5 || std::stoi(text) > 32767) return false;
+  value = std::stoi(text);
+  return true;
+}
+
+// The path of the pattern's first node (parents before kids, left before
+// right) whose operator the grammar binds as its constant.
+bool findConstant(const Tree& t, const std::string& path, const ConstantBinding& binding, std::string& found) {
+  if (t.nt) return false;
+  for (const Terminal* op : binding.ops)
+    if (t.op == op) {
+      found = path;
+      return true;
+    }
+  for (size_t i = 0; i < t.kids.size(); ++i)
+    if (findConstant(*t.kids[i], path + (i == 0 ? "L" : "R"), binding, found)) return true;
+  return false;
+}
+
 bool Reader::cost(Rule& r) {
   if (!expect('(')) return false;
   skipBlank();
   r.cost.where = {path_, line_};
-  if (peek() == '"') {
-    r.cost.kind = CostKind::Guard;
-    return readString(r.cost.condition) && expect(',') && readNumber(r.cost.base) && expect(',') &&
-           readNumber(r.cost.penalty) && expect(')');
-  }
+  const int line = line_;
   std::string text;
   if (!readBalanced('(', ')', text)) return false;
-  const std::string digits = platform::trim(text, kFieldBlanks);
-  if (platform::isAllDigits(digits) && digits.size() <= 5 && std::stoi(digits) <= 32767) {
+  const std::vector<std::string> fields = topLevelFields(text);
+  if (fields.size() == 3) {
+    r.cost.kind = CostKind::Guard;
+    r.cost.condition = fields[0];
+    if (fields[0].empty() || !smallNumber(fields[1], r.cost.base) || !smallNumber(fields[2], r.cost.penalty)) {
+      error(line, "a guarded cost is (condition, base, penalty) with two numbers up to 32767");
+      return false;
+    }
+    return true;
+  }
+  if (fields.size() != 1 || fields[0].empty()) {
+    error(line, "a cost is (number), (expression) or (condition, base, penalty)");
+    return false;
+  }
+  if (smallNumber(fields[0], r.cost.constant)) {
     r.cost.kind = CostKind::Constant;
-    r.cost.constant = std::stoi(digits);
   } else {
     r.cost.kind = CostKind::Expression;
     r.cost.expression = text;
@@ -350,8 +488,12 @@ bool Reader::cost(Rule& r) {
 }
 
 // $$ is the node's own record, just below the stack top; $k the record of
-// the k-th leaf, k-1 records above it.
-std::string Reader::rewriteDollars(const std::string& code, int line, int pass, size_t leaves, bool& ok) {
+// the k-th leaf, k-1 records above it. Each goes to the action as
+// brg_value(record, nonterminal).
+std::string Reader::rewriteDollars(const std::string& code, int line, int pass, const Rule& r, bool& ok) {
+  auto value = [](int slot, const Nonterm& nt) {
+    return "brg_value(s_attrib_stack_tos[" + std::to_string(slot) + "], " + nt.name + "_NT)";
+  };
   std::string out;
   for (size_t i = 0; i < code.size(); ++i) {
     char c = code[i];
@@ -381,19 +523,21 @@ std::string Reader::rewriteDollars(const std::string& code, int line, int pass, 
     }
     char d = i + 1 < code.size() ? code[i + 1] : '\0';
     if (d == '$') {
-      out += "(s_attrib_stack_tos[-1])";
+      // A rule whose left side is unknown is refused already.
+      if (r.lhs) out += value(-1, *r.lhs);
       ++i;
     } else if (d >= '1' && d <= '9') {
       size_t k = static_cast<size_t>(d - '0');
       ++i;
-      if (k > leaves) {
-        error(line, "$" + std::to_string(k) + " but the rule has " + std::to_string(leaves) + " leaves");
+      if (k > r.leaves.size()) {
+        error(line, "$" + std::to_string(k) + " but the rule has " + std::to_string(r.leaves.size()) + " leaves");
         ok = false;
       } else if (pass == 0 && k >= 2) {
         error(line, "$" + std::to_string(k) + " in pass0: the first leaf's reduction overwrites that record");
         ok = false;
+      } else {
+        out += value(static_cast<int>(k) - 1, *r.leaves[k - 1].nt);
       }
-      out += "(s_attrib_stack_tos[" + std::to_string(k - 1) + "])";
     } else {
       error(line, "'$' must be followed by '$' or a leaf number");
       ok = false;
@@ -430,7 +574,7 @@ void Reader::actions(Rule& r) {
       ok = false;
     }
     a.present = true;
-    a.code = rewriteDollars(code, a.where.line, pass, r.leaves.size(), ok);
+    a.code = rewriteDollars(code, a.where.line, pass, r, ok);
   }
   if (!r.actions[2].present) {
     error(r.where.line, "rule " + std::to_string(r.number) + " has no pass2 action");
@@ -443,6 +587,7 @@ void Reader::rule() {
   auto r = std::make_unique<Rule>();
   r->where = {path_, line_};
   r->sourceName = platform::splitPath(path_).base + platform::splitPath(path_).ext;
+  r->file = file_;
   std::string lhs = readName();
   bool ok = true;
   if (grammar_.findTerminal(lhs)) {
@@ -457,6 +602,7 @@ void Reader::rule() {
   if (broken_ || !expect('=') || !readNumber(r->number) || !cost(*r)) return;
   if (ok) {
     collectLeaves(*r->pattern, "", r->leaves);
+    r->hasConstant = findConstant(*r->pattern, "", grammar_.constant, r->constantPath);
     if (r->leaves.size() > kMaxLeaves) {
       error(r->where.line, "the pattern has " + std::to_string(r->leaves.size()) + " leaves; at most 3 are possible");
       ok = false;
@@ -495,8 +641,11 @@ bool readGrammar(const std::string& path, Grammar& grammar, Messages& errors) {
     lhs.rules.push_back(r.get());
     r->index = static_cast<int>(lhs.rules.size());
     if (r->isChain()) grammar.findNonterm(r->pattern->nt->name)->chainsFrom.push_back(r.get());
+    if (lhs.capacity >= 0 && static_cast<int>(lhs.rules.size()) == lhs.capacity + 1)
+      errors.push_back(r->where.file + ":" + std::to_string(r->where.line) + ": nonterminal '" + lhs.name +
+                       "' has more rules than its table row's " + std::to_string(lhs.capacity));
   }
-  return true;
+  return errors.size() == before;
 }
 
 }  // namespace treegen

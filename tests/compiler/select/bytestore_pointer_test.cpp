@@ -72,9 +72,9 @@ TEST_F(PointerStore, TheResultNamesWhereTheValueIsLeft) {
       {288, leaf("src", b, 1), b, 1},
       {280, leaf("src", nullptr, 4), old, 4},  // the source slot: only the offset
       {292, leaf("src", nullptr, 4), old, 4},
-      {274, leaf("src", b, 1), old, 9},  // INDF0, TABLAT, INDF2: no word
+      {274, leaf("src", b, 1), old, 9},  // INDF0, TABLAT: no word
       {286, leaf("src", b, 1), old, 9},
-      {278, leaf("src"), old, 9},
+      {278, leaf("src"), old, 0},  // the slot at frame offset 0 names that offset
   };
   for (const auto& c : cases) {
     const attrib_t& got = run(c.rule, tree(node(I_MOV8)), at(old, 9), {leaf("dest"), c.source});

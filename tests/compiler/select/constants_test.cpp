@@ -72,7 +72,7 @@ TEST_F(Constants, A16BitConstantWithZeroHighByteIsOneLoadOfW) {
   EXPECT_EQ(q->state->cost[wregZE_NT], 10000);
   std::string out = output([&] { sReduce(q, wregZE_NT); });
   EXPECT_THAT(out, ::testing::HasSubstr("Fatal [100]"));
-  EXPECT_THAT(out, ::testing::HasSubstr("(p->data.expr.cnst.value.value.int16() & 0xff00) == 0"));
+  EXPECT_THAT(out, ::testing::HasSubstr("fitsByte(k)"));
   EXPECT_THAT(out, ::testing::HasSubstr("gendurn-main.brg"));
 }
 

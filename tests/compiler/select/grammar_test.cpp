@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "compiler/select/nonterms.h"
 #include "tools/treegen/reader.h"
 
 namespace {
@@ -159,40 +160,34 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
   }
 }
 
-// The whole grammar's figures; they bind once every family has landed.
-const std::pair<const char*, int> kRulesPerNonterm[] = {
-    {"stmt", 252}, {"pstk", 15}, {"pram8", 14}, {"pram16", 15}, {"bcarry", 6}, {"condstmt", 1}, {"label", 1}, 
-    {"bncarry", 230}, {"bzero", 96}, {"bnzero", 63}, {"wreg", 146}, {"s8ram8", 28}, {"s16ram8", 11}, {"s24ram8", 
-    8}, {"s32ram8", 8}, {"v8ram8", 72}, {"v16ram8", 48}, {"v24ram8", 47}, {"v32ram8", 51}, {"vXram8", 14}, 
-    {"v8ram16", 76}, {"v16ram16", 52}, {"v24ram16", 47}, {"v32ram16", 57}, {"vXram16", 12}, {"v8rom16", 3}, 
-    {"v16rom16", 3}, {"v24rom16", 3}, {"v32rom16", 3}, {"vXrom16", 3}, {"v8rom24", 3}, {"v16rom24", 3}, 
-    {"v24rom24", 3}, {"v32rom24", 3}, {"vXrom24", 3}, {"v8stk0", 72}, {"v16stk0", 16}, {"v8stk", 100}, {"v16stk", 
-    17}, {"v24stk", 13}, {"v32stk", 13}, {"vXstk", 11}, {"rv8fsr0", 98}, {"rv16fsr0", 38}, {"rv24fsr0", 30}, 
-    {"rv32fsr0", 33}, {"rvXfsr0", 5}, {"rv8tblptr", 34}, {"rv16tblptr", 38}, {"rv24tblptr", 30}, {"rv32tblptr", 
-    38}, {"rvXtblptr", 5}, {"rvstructfsr0", 6}, {"rvstructtblptr", 6}, {"icnst", 96}, {"gcnst", 41}, {"pstk0", 
-    12}, {"prom16", 9}, {"prom24", 10}, {"wregC", 6}, {"wregZE", 20}, {"v32stk0", 3}, {"rv8ram8", 5}, 
-    {"rv8ram16", 11}, {"rv16ram8", 164}, {"rv16ram16", 191}, {"rv24ram8", 84}, {"rv24ram16", 118}, {"rv32ram8", 
-    96}, {"rv32ram16", 134}, {"rvXram8", 5}, {"rvXram16", 17}, {"wreg_Z", 218}, {"tmp8", 1}, {"tmp16", 1}, 
-    {"tmp24", 1}, {"tmp32", 6}, {"aarg8", 38}, {"barg8", 1}, {"prodl", 56}, {"tablat", 76}, {"aarg16", 26}, 
-    {"barg16", 1}, {"prod", 5}, {"aarg24", 23}, {"barg24", 1}, {"aarg32", 62}, {"barg32", 1}, {"aargF", 23}, 
-    {"bargF", 2}, {"rem8", 55}, {"rem16", 21}, {"aarg48", 32}, {"rem24", 20}, {"aarg64", 34}, {"rem32", 23}, 
-    {"stmt_Z", 20}, {"dontcare8", 0}, {"cond32ram16", 1}, {"cond32ram8", 1}, {"condXram16", 1}, {"condXram8", 1}, 
-    {"logic", 8}, {"lor_wreg", 3}, {"cond8", 1}, {"rcond8", 1}, {"cond16ram16", 1}, {"cond16ram8", 1}, 
-    {"cond24ram16", 1}, {"cond24ram8", 1}, {"v24stk0", 2}, {"rvbitffsr0", 3}, {"rvbitftblptr", 5}, {"bitfonestk", 
-    1}, {"bitfoneram16", 3}, {"bitfoneram8", 2}, {"vstructram8", 5}, {"vstructram16", 5}, {"vstructstk", 5}, 
-    {"vstructstk0", 2}, {"vstructrom16", 5}, {"vstructrom24", 5}, {"vcallram8", 4}, {"retprodl", 0}, {"retprod", 
-    5}, {"retaarg24", 5}, {"retaarg32", 5}, {"args", 36}, {"vbitfoneram16", 8}, {"vnbitfoneram16", 7}, 
-    {"vbitfram16", 3}, {"rvbitfonefsr0", 6}, {"rvnbitfonefsr0", 4}, {"rvbitfonetblptr", 8}, {"rvnbitfonetblptr", 
-    4}, {"vbitfoneram8", 7}, {"vnbitfoneram8", 6}, {"bitfram16", 3}, {"bitfram8", 2}, {"vbitfram8", 2}, 
-    {"bitfonerom24", 2}, {"bitfonerom16", 1}, {"bitfrom24", 1}, {"bitfrom16", 0}, {"bitfstk", 1}, {"bitfstk0", 
-    2}, {"bitfonestk0", 1}, {"bitmaskram8", 4}, {"nbitmaskram8", 3}, {"bitmaskram16", 4}, {"nbitmaskram16", 3}, 
-    {"bitmaskstk", 3}, {"bitmaskstk0", 3}, {"nbitmaskstk", 2}, {"nbitmaskstk0", 2}, 
-};
+// The nonterminal table holds the 155 nonterminals in number order with
+// the rule counts of the rule tables, which add up to the grammar's 3,983;
+// three nonterminals have no rule of their own.
+TEST(NontermTable, HoldsEveryNonterminalAndItsRuleCount) {
+  ASSERT_EQ(nontermCount(), 155);
+  int total = 0;
+  std::vector<std::string> ruleless;
+  for (int nt = 1; nt <= nontermCount(); ++nt) {
+    total += nontermRow(nt).rules;
+    if (nontermRow(nt).rules == 0) ruleless.push_back(nontermRow(nt).name);
+  }
+  EXPECT_EQ(total, 3983);
+  EXPECT_THAT(ruleless, ::testing::ElementsAre("dontcare8", "retprodl", "bitfrom16"));
+  const struct {
+    int nt;
+    const char* name;
+    int rules;
+  } samples[] = {{1, "stmt", 252}, {11, "wreg", 146}, {63, "rv8ram8", 5}, {73, "wreg_Z", 218}, {155, "nbitmaskstk0", 2}};
+  for (const auto& s : samples) {
+    EXPECT_STREQ(nontermRow(s.nt).name, s.name);
+    EXPECT_EQ(nontermRow(s.nt).rules, s.rules) << s.name;
+  }
+}
 
-TEST_F(Grammar, NonterminalsAreNumberedInTheirDeclaredOrder) {
-  ASSERT_EQ(grammar_.nonterms.size(), std::size(kRulesPerNonterm));
+TEST_F(Grammar, NonterminalsAreNumberedInTheTablesOrder) {
+  ASSERT_EQ(static_cast<int>(grammar_.nonterms.size()), nontermCount());
   for (size_t i = 0; i < grammar_.nonterms.size(); ++i) {
-    EXPECT_EQ(grammar_.nonterms[i].name, kRulesPerNonterm[i].first);
+    EXPECT_EQ(grammar_.nonterms[i].name, nontermRow(static_cast<int>(i) + 1).name);
     EXPECT_EQ(grammar_.nonterms[i].number, static_cast<int>(i) + 1);
   }
 }
@@ -202,7 +197,8 @@ TEST_F(Grammar, CompleteGrammarHasTheTablesFigures) {
   Totals got = totals();
   EXPECT_EQ(got.chain, 290);
   EXPECT_EQ(got.leafless, 26);
-  for (const auto& [nt, n] : kRulesPerNonterm) EXPECT_EQ(got.perNonterm[nt], n) << nt;
+  for (int nt = 1; nt <= nontermCount(); ++nt)
+    EXPECT_EQ(got.perNonterm[nontermRow(nt).name], nontermRow(nt).rules) << nontermRow(nt).name;
   int pass0 = 0, pass1 = 0;
   std::set<std::string> leafLists;
   for (const auto& r : grammar_.rules) {

@@ -17,6 +17,9 @@ namespace {
 
 using Bytes = std::vector<uint32_t>;
 
+// Where a case puts the source's bytes and finds the destination's.
+enum class BytesAt { Static, Access, Banked, Frame, Frame0Walk, FrameWalk, Fsr0, Tblptr, Constant, InPlace };
+
 struct RunCase {
   const char* name;
   int rule;

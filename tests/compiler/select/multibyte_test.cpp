@@ -272,7 +272,9 @@ TEST_F(MultiByte, AnEmptyAggregateMovesNoByte) {
 // $$ starts at old+99 (size 77), the destination is d+5 (size 11), the
 // source s+7 (size 13), the indirection 6 bytes.
 TEST_F(MultiByte, EachRuleNamesWhereItsValueIsLeft) {
-  enum Words { SOURCE, SOURCE_OFFSET, DEST, DEST_OFFSET, CONSTANT, NONE, TEMPORARY };
+  // FRAME0: the slot at frame offset 0 names that offset, so that read as a
+  // frame slot the value is found there.
+  enum Words { SOURCE, SOURCE_OFFSET, DEST, DEST_OFFSET, CONSTANT, NONE, TEMPORARY, FRAME0 };
   enum Order { DEST_FIRST, SOURCE_FIRST };
   const struct {
     int first, last;
@@ -295,7 +297,8 @@ TEST_F(MultiByte, EachRuleNamesWhereItsValueIsLeft) {
       {433, 433, CONSTANT, SOURCE_FIRST, 0},    {434, 436, SOURCE, DEST_FIRST, 0},
       {437, 437, SOURCE_OFFSET, DEST_FIRST, 0}, {438, 440, NONE, DEST_FIRST, 0},
       {441, 441, DEST, DEST_FIRST, 0},          {442, 442, CONSTANT, SOURCE_FIRST, 0},
-      {443, 444, DEST_OFFSET, DEST_FIRST, 0},   {445, 445, SOURCE, DEST_FIRST, 0},
+      {443, 443, DEST_OFFSET, DEST_FIRST, 0},   {444, 444, FRAME0, DEST_FIRST, 0},
+      {445, 445, SOURCE, DEST_FIRST, 0},
       {446, 446, DEST_OFFSET, DEST_FIRST, 0},   {447, 448, SOURCE, DEST_FIRST, 0},
       {449, 449, SOURCE_OFFSET, DEST_FIRST, 0}, {450, 451, DEST_OFFSET, DEST_FIRST, 0},
       {452, 453, CONSTANT, SOURCE_FIRST, 0},    {454, 455, SOURCE, SOURCE_FIRST, 0},
@@ -351,6 +354,7 @@ TEST_F(MultiByte, EachRuleNamesWhereItsValueIsLeft) {
         case DEST: wantSym = d, wantOffset = 5; break;
         case DEST_OFFSET: wantOffset = 5; break;
         case TEMPORARY: wantSym = tmp_get_sym(), wantOffset = leafRecord(2).LOC.offset; break;
+        case FRAME0: wantOffset = 0; break;
         case CONSTANT:
         case NONE: break;
       }

@@ -89,15 +89,15 @@ TEST_F(Pointers, TheFrameBaseIsPstk0AndEveryOffsetIsPstk) {
   EXPECT_EQ(base->state->cost[pstk_NT], 0);
 
   pcodell_t* five = tree(address(I_IDSTK, automatic("b", 5)));
-  const attrib_t& got = reduceInto(five, pstk_NT, sym("stale"));
+  const attrib_t& got = reduceInto(five, pstk_NT);
   EXPECT_EQ(_rule(five->state, pstk_NT), 2070);
   EXPECT_EQ(five->state->cost[pstk0_NT], 10000);
-  EXPECT_EQ(got.LOC.sym, nullptr);
   EXPECT_EQ(got.LOC.offset, 5);
   // A frame address is never a general constant.
   EXPECT_EQ(five->state->cost[gcnst_NT], 32767);
 
-  // A further constant moves the frame offset and leaves the symbol word.
+  // A frame address carries no symbol: a further constant moves the frame
+  // offset and leaves the symbol word as it was.
   pcodell_t* p = tree(plus(I_cop16, constant(I_CNST16, 2), address(I_IDSTK, automatic("c", 5))));
   EXPECT_EQ(reduceInto(p, pstk_NT, sym("stale")).LOC.offset, 7);
   EXPECT_STREQ(s_attrib_stack[0].LOC.sym->name, "stale");

@@ -171,14 +171,14 @@ TEST_F(WordStoreRun, WCrossesAPointerLoadThatUsesW) {
   // The destination's code points FSR0 at t by way of W.
   OcodeSeq load(1, "t.c");
   sym_t* t = sym("t");
-  load.inst(idurn_LADDRL(t, 0));
-  load.add(odurnMovWF(FSR0Lsym, 0, ACCESS, 1, "t.c"));
-  load.inst(idurn_LADDRH(t, 0));
-  load.add(odurnMovWF(FSR0Lsym, 1, ACCESS, 1, "t.c"));
+  load.LADDRL(t, 0);
+  load.MOVWF(FSR0Lsym, 0, ACCESS);
+  load.LADDRH(t, 0);
+  load.MOVWF(FSR0Lsym, 1, ACCESS);
   attrib_t dest{};
   dest.ilist = load.head();
   OcodeSeq value(1, "t.c");
-  value.movlw(0x77);
+  value.MOVLW(0x77);
   attrib_t source{};
   source.ilist = value.head();
   std::string main = set("t", 0xFFFF) + copy("FSR1L", "r1") +

@@ -338,7 +338,10 @@ TEST_F(WordStore, TheResultNamesWhereTheValueIsLeft) {
       {300, b, 1}, {316, b, 1}, {333, b, 1}, {354, b, 1}, {373, b, 1}, {388, b, 1},  // the source
       {304, old, 1}, {339, old, 1}, {356, old, 1}, {378, old, 1}, {392, old, 1},  // the source slot
       {353, old, 2}, {357, old, 2}, {359, old, 2},                                 // the destination slot
-      {299, old, 9}, {303, old, 9}, {305, old, 9}, {330, old, 9}, {376, old, 9},   // a fixed place
+      {299, old, 9}, {305, old, 9},                                                // W, INDF0: no word
+      // The slot at frame offset 0 names that offset, so that read as a
+      // frame slot (rule 125) the value is found there.
+      {303, old, 0}, {330, old, 0}, {376, old, 0},
   };
   for (const auto& c : cases) {
     const attrib_t& got = run(c.rule, tree(node(I_MOV16)), at(old, 9), {at(x, 2), at(b, 1)});

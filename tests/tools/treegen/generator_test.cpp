@@ -55,6 +55,11 @@ TEST(TreegenRefusals, EachFaultIsReportedAtItsFileAndLine) {
       {"stmt: T_REG = 1 (0)\n  pass1 { f(); }\n  pass2 {}\n", "g.brg:3: pass1 of a rule without leaves would never run"},
       {"stmt: reg = 1 (p->value) pass2 {}\n", "g.brg:2: a chain rule's cost must be a constant"},
       {"stmt: T_REG = 1 (0) pass2 { f(); \n", "g.brg:2: no '}' closes this '{'"},
+      {"stmt: T_REG = 1 (zero(k), 1) pass2 {}\n", "g.brg:2: a cost is (number), (expression) or (condition, base, penalty)"},
+      {"stmt: T_REG = 1 (zero(k), 1, many) pass2 {}\n",
+       "g.brg:2: a guarded cost is (condition, base, penalty) with two numbers up to 32767"},
+      {"%constant k T_NOPE\n", "g.brg:2: unknown operator 'T_NOPE'"},
+      {"%ntable \"none.def\"\n", "g.brg:2: cannot open the nonterminal table " },
       {"%nonterm reg\n", "g.brg:2: nonterminal 'reg' declared twice"},
       {"%include \"part.binc\"\n", "part.binc:2: rule number 3 is not above the one before (9)"},
   };
@@ -67,7 +72,7 @@ TEST(TreegenRefusals, EachFaultIsReportedAtItsFileAndLine) {
       included = "// part\nreg: T_CNST = 3 (0) pass2 {}\n";
     }
     treegen::Messages errors = refusals(dir, main, included);
-    EXPECT_THAT(errors, ::testing::Contains(dir.path() + "/" + c.message)) << c.rules;
+    EXPECT_THAT(errors, ::testing::Contains(::testing::StartsWith(dir.path() + "/" + c.message))) << c.rules;
   }
 }
 
@@ -106,16 +111,89 @@ TEST(TreegenProgram, WritesTheSameFilesTwiceAndFailsOnABadGrammar) {
   };
   ASSERT_EQ(run(first.path(), kFixtures + "/tiny.brg").status, 0);
   ASSERT_EQ(run(second.path(), kFixtures + "/tiny.brg").status, 0);
-  treegen::Options options{"", "tiny", 3};
-  for (const std::string& name : treegen::outputNames(options)) {
+  // One file of actions for each grammar file, named after it.
+  const std::vector<std::string> names = {"tiny.h",           "tiny-tables.cpp",  "tiny-closures.cpp",
+                                          "tiny-label-0.cpp", "tiny-label-1.cpp", "tiny-label-2.cpp",
+                                          "tiny-actions.cpp", "tiny-shapes-actions.cpp"};
+  for (const std::string& name : names) {
     ASSERT_TRUE(first.exists(name)) << name;
     EXPECT_EQ(first.read(name), second.read(name)) << name;
   }
+  // --list names them without writing anything.
+  TempDir none;
+  testsupport::CliResult listed = testsupport::runProgram(
+      TREEGEN_PROGRAM, {"-t", kFixtures + "/tiny.def", "-o", none.path(), "-n", "tiny", "-s", "3", "--list",
+                        kFixtures + "/tiny.brg"});
+  EXPECT_EQ(listed.status, 0);
+  std::string want;
+  for (const std::string& name : names) want += name + "\n";
+  EXPECT_EQ(listed.out, want);
+  EXPECT_FALSE(none.exists("tiny.h"));
 
   second.write("bad.brg", "%nonterm stmt\nstmt: T_NOPE = 1 (0) pass2 {}\n");
   testsupport::CliResult bad = run(first.path(), second.file("bad.brg"));
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.err, "treegen: " + second.file("bad.brg") + ":2: unknown name 'T_NOPE'\n");
+}
+
+// A nonterminal table numbers its rows in order, allows each nonterminal
+// at most its row's rules, and sizes the rule fields by that count.
+TEST(TreegenTable, RowsNumberTheNonterminalsAndBoundTheirRules) {
+  TempDir dir;
+  dir.write("nt.def",
+            "// a comment\n#define X\nNONTERM(stmt, NONE, NONE, nullptr, FIXED, CODE, 2)\n\n"
+            "NONTERM(reg,  1,    W,    nullptr, FIXED, CODE, 9)\n");
+  dir.write("g.brg", "%ntable \"nt.def\"\nreg: T_REG = 1 (0) pass2 {}\nstmt: reg = 2 (0) pass2 {}\n");
+  treegen::Grammar grammar;
+  treegen::Messages errors;
+  ASSERT_TRUE(treegen::readTerminals(kFixtures + "/tiny.def", grammar, errors));
+  ASSERT_TRUE(treegen::readGrammar(dir.file("g.brg"), grammar, errors)) << errors.front();
+  ASSERT_EQ(grammar.nonterms.size(), 2u);
+  EXPECT_EQ(grammar.nonterms[1].name, "reg");
+  EXPECT_EQ(grammar.nonterms[1].number, 2);
+  // Nine rules take four bits although one exists.
+  treegen::Output header("t.h");
+  treegen::emitHeader(grammar, header);
+  EXPECT_THAT(header.text(), ::testing::HasSubstr("unsigned int reg : 4;"));
+
+  const struct {
+    std::string table, rules, message;
+  } cases[] = {
+      {"NONTERM(stmt, NONE, 1)\nNONTERM(reg 1)\n", "", "nt.def:2: expected NONTERM(name, ..., rules)"},
+      {"NONTERM(stmt, x)\n", "", "nt.def:1: expected NONTERM(name, ..., rules)"},
+      {"NONTERM(stmt, 1)\nNONTERM(stmt, 1)\n", "", "nt.def:2: nonterminal 'stmt' declared twice"},
+      {"NONTERM(stmt, 1)\n", "stmt: T_REG = 1 (0) pass2 {}\nstmt: T_CNST = 2 (0) pass2 {}\n",
+       "g.brg:3: nonterminal 'stmt' has more rules than its table row's 1"},
+  };
+  for (const auto& c : cases) {
+    TempDir bad;
+    bad.write("nt.def", c.table);
+    EXPECT_THAT(refusals(bad, "%ntable \"nt.def\"\n" + c.rules), ::testing::Contains(bad.path() + "/" + c.message))
+        << c.table;
+  }
+}
+
+// A prologue of an included file goes to that file's actions only; rules
+// go to the actions of the file they stand in.
+TEST(TreegenProgram, EachGrammarFileHasItsOwnActions) {
+  TempDir dir;
+  dir.write("g.brg", "%{\n// main prologue\n%}\n%nonterm stmt\nstmt: T_REG = 1 (0) pass2 { main_rule(); }\n"
+                     "%include \"fam.binc\"\n");
+  dir.write("fam.binc", "%{\n// family prologue\n%}\nstmt: T_CNST = 2 (0) pass2 { family_rule(); }\n");
+  ASSERT_EQ(testsupport::runProgram(TREEGEN_PROGRAM, {"-t", kFixtures + "/tiny.def", "-o", dir.path(), "-n", "m",
+                                                       dir.file("g.brg")})
+                .status,
+            0);
+  const std::string header = dir.read("m.h"), main = dir.read("g-actions.cpp"), family = dir.read("fam-actions.cpp");
+  EXPECT_THAT(header, ::testing::HasSubstr("// main prologue"));
+  EXPECT_THAT(header, ::testing::Not(::testing::HasSubstr("family prologue")));
+  EXPECT_THAT(header, ::testing::Not(::testing::HasSubstr("_action_2_rule_")));
+  EXPECT_THAT(main, ::testing::HasSubstr("main_rule();"));
+  EXPECT_THAT(main, ::testing::Not(::testing::HasSubstr("family")));
+  EXPECT_THAT(family, ::testing::HasSubstr("// family prologue"));
+  EXPECT_THAT(family, ::testing::HasSubstr("family_rule();"));
+  EXPECT_THAT(family, ::testing::Not(::testing::HasSubstr("main_rule")));
+  EXPECT_THAT(dir.read("m-tables.cpp"), ::testing::HasSubstr("void _action_2_rule_2(NODEPTR_TYPE p);"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the rule costs in tiny.brg.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -118,7 +119,7 @@ TEST_F(TinyMatcher, AnActionWhoseGuardFailsEmitsNothing) {
   EXPECT_TRUE(tiny_emitted.empty());
   ASSERT_EQ(tiny_guard_failures.size(), 2u);
   EXPECT_EQ(tiny_guard_failures[0].rule, 25);
-  EXPECT_EQ(tiny_guard_failures[0].condition, "p->value == 0");
+  EXPECT_EQ(tiny_guard_failures[0].condition, "tiny_zero(k)");
   EXPECT_EQ(tiny_guard_failures[0].file, "tiny.brg");
 
   tiny_guard_failures.clear();
@@ -132,13 +133,48 @@ TEST_F(TinyMatcher, ActionsFindTheirRecordsAroundTheStackTop) {
   TinyAttr stack[3];
   s_attrib_stack_tos = stack + 1;
   TinyNode* n = node(T_MOV, node(T_REG), node(T_REG));
+  // Each record comes with the nonterminal its node stands for: $$ the
+  // left side (stmt), $1 and $2 their leaves' (reg).
+  auto seen = [] {
+    std::vector<int> nts = tiny_value_nts;
+    std::sort(nts.begin(), nts.end());
+    tiny_value_nts.clear();
+    return nts;
+  };
+  tiny_value_nts.clear();
   _action_0_tbl[8](n);
+  EXPECT_THAT(seen(), ::testing::ElementsAre(reg_NT));
   _action_1_tbl[8](n);
+  EXPECT_THAT(seen(), ::testing::ElementsAre(reg_NT, reg_NT));
   _action_2_tbl[8](n);
+  EXPECT_THAT(seen(), ::testing::ElementsAre(stmt_NT, reg_NT, reg_NT));
   EXPECT_EQ(stack[1].value, 7);
   EXPECT_EQ(stack[2].value, 8);
   EXPECT_EQ(stack[0].value, 78);
   EXPECT_EQ(_action_1_tbl[9], nullptr);
+}
+
+TEST_F(TinyMatcher, OneGuardServesTheConstantOnEitherSide) {
+  // k is the pattern's T_CNST node wherever it stands: a zero on either
+  // side meets the guard (0 + 1); a five leaves both rules at the penalty,
+  // where the lower number stays.
+  TinyNode* right = node(T_ADD, node(T_REG), cnst(0));
+  TinyNode* left = node(T_ADD, cnst(0), node(T_REG));
+  TinyNode* five = node(T_ADD, node(T_REG), cnst(5));
+  for (TinyNode* n : {right, left, five}) _label(n);
+  EXPECT_EQ(derivation(right, zeroadd_NT), D(56, 1));
+  EXPECT_EQ(derivation(left, zeroadd_NT), D(57, 1));
+  EXPECT_EQ(derivation(five, zeroadd_NT), D(56, 10000));
+
+  // The actions test the same text on their own constant.
+  tiny_guard_failures.clear();
+  tiny_emitted.clear();
+  _action_2_tbl[57](left);
+  _action_2_tbl[56](five);
+  EXPECT_THAT(tiny_emitted, ::testing::ElementsAre("zero on the left"));
+  ASSERT_EQ(tiny_guard_failures.size(), 1u);
+  EXPECT_EQ(tiny_guard_failures[0].rule, 56);
+  EXPECT_EQ(tiny_guard_failures[0].condition, "tiny_zero(k)");
 }
 
 TEST_F(TinyMatcher, LeavesWithoutDerivationOrSumsPast32766AreNeverRecorded) {

@@ -26,6 +26,16 @@ struct TinyAttr {
 };
 extern TinyAttr* s_attrib_stack_tos;
 
+// What $$ and $k become in an action: the record itself; the nonterminal it
+// is seen as is kept for the tests.
+extern std::vector<int> tiny_value_nts;
+inline TinyAttr& brg_value(TinyAttr& record, int nt) {
+  tiny_value_nts.push_back(nt);
+  return record;
+}
+
+inline bool tiny_zero(const TinyNode* k) { return k->value == 0; }
+
 struct TinyFatal {
   std::string function;
   std::string format;

@@ -1,0 +1,182 @@
+#include "compiler/back/operand.h"
+
+#include "compiler/back/gendurn.h"
+#include "compiler/front/float.h"
+#include "platform/assert.h"
+
+namespace {
+
+constexpr uint32_t kByteMask = 0xFF;
+// An integer or a float has four bytes.
+constexpr int32_t kConstantBytes = 4;
+
+}  // namespace
+
+FileByte Operand::byte(int32_t k) const {
+  switch (where_) {
+    case Where::Access:
+    case Where::Banked: return {sym_, off_ + k, accessBit()};
+    case Where::Frame:
+    case Where::Frame0:
+      TC_ASSERT(off_ + k == 0);
+      return {INDF2sym};
+    case Where::Fsr0:
+      TC_ASSERT(off_ + k == 0);
+      return {INDF0sym};
+    case Where::Tblptr: return {TABLATsym};
+    default: TC_ASSERT(!"a byte of a place without an address");
+  }
+  return {nullptr};
+}
+
+PointerRegs pointerRegs(const Operand& x) {
+  if (x.is(Operand::Where::Fsr0)) return {INDF0sym, POSTINC0sym, POSTDEC0sym, PLUSW0sym};
+  TC_ASSERT(x.is(Operand::Where::Frame) || x.is(Operand::Where::Frame0));
+  return {INDF2sym, POSTINC2sym, POSTDEC2sym, PLUSW2sym};
+}
+
+void selectBank(OcodeSeq& e, const Operand& x, int32_t k) {
+  if (x.banked()) e.BANKSEL(x.sym(), x.off() + k);
+}
+
+FileByte slotInW(OcodeSeq& e, int32_t offset) {
+  e.MOVLW(offset & static_cast<int32_t>(kByteMask));
+  return {PLUSW2sym};
+}
+
+FileByte byteInW(OcodeSeq& e, const Operand& x, int32_t k) {
+  e.MOVLW((x.off() + k) & static_cast<int32_t>(kByteMask));
+  return {pointerRegs(x).plusw};
+}
+
+FileByte reach(OcodeSeq& e, const Operand& x, int32_t k) {
+  if (x.inData()) return x.byte(k);
+  if (x.offsetInW(k)) return byteInW(e, x, k);
+  return x.byte(k);
+}
+
+bool knownByte(const gcnst_t& c, int32_t k, uint32_t& byte) {
+  if (c.kind == GCNST_ADDRESS) {
+    if (k < GCNST_ADDRESS_BYTES) return false;
+    byte = 0;
+    return true;
+  }
+  uint32_t value = static_cast<uint32_t>(c.value);
+  if (c.kind == GCNST_FLOAT) value = floatIEEE754toVLTN32(value);
+  byte = k < kConstantBytes ? (value >> (8 * k)) & kByteMask : 0;
+  return true;
+}
+
+void storeConstant(OcodeSeq& e, const FileByte& f, const gcnst_t& c, int32_t k) {
+  uint32_t b = 0;
+  if (knownByte(c, k, b) && (b == 0 || b == kByteMask)) {
+    if (b == 0)
+      e.CLRF(f);
+    else
+      e.SETF(f);
+    return;
+  }
+  loadConstantW(e, c, k);
+  if (f.sym != WREGsym) e.MOVWF(f);
+}
+
+void storeConstantThroughProdl(OcodeSeq& e, const gcnst_t& c, int32_t k, const Operand& x, int32_t i) {
+  storeConstant(e, {PRODLsym}, c, k);
+  e.movff({PRODLsym}, byteInW(e, x, i));
+}
+
+void loadConstantW(OcodeSeq& e, const gcnst_t& c, int32_t k) {
+  uint32_t b = 0;
+  if (knownByte(c, k, b)) {
+    e.MOVLW(static_cast<int32_t>(b));
+    return;
+  }
+  switch (k) {
+    case 0: e.LADDRL(c.sym, c.offset); break;
+    case 1: e.LADDRH(c.sym, c.offset); break;
+    default: e.LADDRU(c.sym, c.offset); break;
+  }
+}
+
+void loadW(OcodeSeq& e, const Operand& x) {
+  switch (x.where()) {
+    case Operand::Where::Constant:
+      loadConstantW(e, x.constant());
+      return;
+    case Operand::Where::Frame:
+      e.wf(MOVF, slotInW(e, x.off()), DEST_W);
+      return;
+    case Operand::Where::Tblptr:
+      e.TBLRD();
+      break;
+    default:
+      selectBank(e, x);
+      break;
+  }
+  e.wf(MOVF, x.byte(0), DEST_W);
+}
+
+void loadTablePointer(OcodeSeq& e, const Operand& x) {
+  // TBLPTRH and TBLPTRU follow TBLPTRL.
+  constexpr int32_t kHigh = 1, kUpper = 2;
+  e.LADDRL(x.sym(), x.off());
+  e.MOVWF(TBLPTRLsym, 0, ACCESS);
+  e.LADDRH(x.sym(), x.off());
+  e.MOVWF(TBLPTRLsym, kHigh, ACCESS);
+  if (x.far()) {
+    e.LADDRU(x.sym(), x.off());
+    e.MOVWF(TBLPTRLsym, kUpper, ACCESS);
+  } else {
+    e.CLRF(TBLPTRLsym, kUpper, ACCESS);
+  }
+}
+
+Walk::Step Walk::step(int32_t i) const {
+  if (i < n_ - 1) return Step::Up;
+  switch (end_) {
+    case WalkEnd::Start: return n_ > 1 ? Step::Down : Step::Stay;
+    case WalkEnd::Past: return Step::Up;
+    case WalkEnd::Last: return Step::Stay;
+  }
+  return Step::Stay;
+}
+
+FileByte Walk::read(OcodeSeq& e, int32_t i) const {
+  if (!x_.is(Operand::Where::Tblptr)) return write(i);
+  switch (step(i)) {
+    case Step::Up: e.TBLRDPOSTINC(); break;
+    case Step::Down: e.TBLRDPOSTDEC(); break;
+    case Step::Stay: e.TBLRD(); break;
+  }
+  return {TABLATsym};
+}
+
+FileByte Walk::write(int32_t i) const {
+  if (x_.is(Operand::Where::Tblptr)) return {TABLATsym};
+  const PointerRegs r = pointerRegs(x_);
+  switch (step(i)) {
+    case Step::Up: return {r.postinc};
+    case Step::Down: return {r.postdec};
+    case Step::Stay: break;
+  }
+  return {r.indf};
+}
+
+void Walk::written(OcodeSeq& e, int32_t i) const {
+  if (!x_.is(Operand::Where::Tblptr)) return;
+  switch (step(i)) {
+    case Step::Up: e.TBLWTPOSTINC(); break;
+    case Step::Down: e.TBLWTPOSTDEC(); break;
+    case Step::Stay: e.TBLWT(); break;
+  }
+}
+
+void Walk::finish(OcodeSeq& e) const {
+  if (end_ != WalkEnd::Start) return;
+  for (int32_t i = 2; i < n_; ++i) {
+    if (x_.is(Operand::Where::Tblptr))
+      e.TBLRDPOSTDEC();
+    else
+      e.wf(MOVF, pointerRegs(x_).postdec, 0, DEST_F);
+  }
+}

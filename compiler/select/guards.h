@@ -1,0 +1,33 @@
+#pragma once
+// The rules' guards: named conditions over the node p and the constant
+// node k that the grammar binds wherever its pattern has one, so that one
+// guard serves a constant on the left and on the right. A rule's cost
+// names its guard, "(zero(k), 1, 10000)", and so does message 100 when a
+// rule chosen at its penalty finds the guard false.
+#include <cstdint>
+
+#include "compiler/front/pcodell.h"
+
+// The constant's value at its operator's width (the bits of a float).
+uint32_t constantValue(const pcodell_t* k);
+// Its byte count: 1 for I_CNST8 .. 4 for I_CNST32 and I_CNSTF.
+int32_t constantWidth(const pcodell_t* k);
+
+// The constant is 0; every byte of it is 0xFF; it equals v.
+inline bool zero(const pcodell_t* k) { return constantValue(k) == 0; }
+bool ones(const pcodell_t* k);
+inline bool equals(const pcodell_t* k, uint32_t v) { return constantValue(k) == v; }
+// Byte i of the constant is b.
+inline bool byteIs(const pcodell_t* k, int32_t i, uint32_t b) { return ((constantValue(k) >> (8 * i)) & 0xFF) == b; }
+// The constant fits in its low byte: every higher byte is 0.
+inline bool fitsByte(const pcodell_t* k) { return constantValue(k) <= 0xFF; }
+// Exactly one bit of the constant is set, or exactly one clear.
+bool oneBitSet(const pcodell_t* k);
+bool oneBitClear(const pcodell_t* k);
+// The automatic object whose address the leaf stands for lies at frame
+// offset 0.
+bool atFrameBase(const pcodell_t* leaf);
+// The combined operator of the node is cop (B_ADD .. B_XOR).
+inline bool copIs(const pcodell_t* p, uint32_t cop) { return p->data.expr.cop == cop; }
+// The offset of the member that a member node selects in its structure.
+inline int32_t memberOffset(const pcodell_t* member) { return member->data.expr.member.offset; }
