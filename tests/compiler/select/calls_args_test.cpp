@@ -182,7 +182,9 @@ struct AddressCase {
 
 const AddressCase kAddressCases[] = {
     {"char l;", "l = 0x41; tp(&l);", "l", 0x41},
-    {"char pad[13]; char l;", "l = 0x42; tp(&l);", "l", 0x42},
+    // At offset 14, one byte past the 13 above: with -ls FSR2 + 14 carries
+    // into the high byte.
+    {"char pad[14]; char l;", "l = 0x42; tp(&l);", "l", 0x42},
     {"", "fwp(0x43);", "pw", 0x43},
 };
 

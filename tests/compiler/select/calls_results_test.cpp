@@ -225,9 +225,12 @@ TEST(Calls, AggregateResultsAgainstTheirArgumentBytes) {
       "struct S8 a9s8(char p1, char p2, char p3, char p4, char p5, char p6, char p7, char p8, char z) {\n"
       "  struct S8 r; hit = 6; r.a = p1; r.b = p2; r.c = p3; r.d = p4; r.e = p5; r.f = p6; r.g = p7; r.h = z;\n"
       "  return r; }\n"
-      // A result returned from a call's result.
+      // A result returned from a call's result, a variable and a pointer.
       "struct S6 again(char x, char y) { return a2s6(x, y); }\n"
-      "struct S5 v5a, v5b; struct S6 v6a, v6b, v6c, v6d; struct S8 v8a, v8b;\n"
+      "struct S6 fromGlobal(void) { return g6; }\n"
+      "struct S6 *p6;\n"
+      "struct S6 fromPointer(void) { return *p6; }\n"
+      "struct S5 v5a, v5b; struct S6 v6a, v6b, v6c, v6d, v6e, v6f; struct S8 v8a, v8b;\n"
       "char m1, m2, m3, m4, m5, d1, d2, d3;\n"
       "void main(void) {\n"
       "  v5a = a0s5(); v6a = a2s6(0x21, 0x22); v6b = a6s6(0x31, 0x32, 0x33, 0x34, 0x35, 0x36);\n"
@@ -239,6 +242,8 @@ TEST(Calls, AggregateResultsAgainstTheirArgumentBytes) {
       "  t6(a2s6(0x71, 0x72));\n"
       "  v6c = again(0x81, 0x82);\n"
       "  v6d = g6;\n"
+      "  v6e = fromGlobal();\n"
+      "  p6 = &v6a; v6f = fromPointer();\n"
       "}\n";
   runBoth(source, {{"v5a", 5, bytes({1, 2, 3, 4, 5})},
                    {"v6a", 6, bytes({0x21, 0x22, 0x33, 0x34, 0x35, 0x36})},
@@ -255,7 +260,9 @@ TEST(Calls, AggregateResultsAgainstTheirArgumentBytes) {
                    {"d2", 1, 5},
                    {"d3", 1, 4},
                    {"v6d", 6, bytes({0x71, 0x72, 0x33, 0x34, 0x35, 0x36})},
-                   {"v6c", 6, bytes({0x81, 0x82, 0x33, 0x34, 0x35, 0x36})}});
+                   {"v6c", 6, bytes({0x81, 0x82, 0x33, 0x34, 0x35, 0x36})},
+                   {"v6e", 6, bytes({0x71, 0x72, 0x33, 0x34, 0x35, 0x36})},
+                   {"v6f", 6, bytes({0x21, 0x22, 0x33, 0x34, 0x35, 0x36})}});
 }
 
 // Members of 2- to 4-byte results, which come back in PRODL:PRODH and the
