@@ -1,7 +1,7 @@
 // Calls with several arguments, results of every width used and dropped,
 // returns from every kind of value, aggregate results against the bytes of
-// their arguments, and calls through function pointers: C programs run
-// under both stack models, expected values worked out by hand.
+// their arguments, recursion, and calls through function pointers: C
+// programs run under both stack models, expected values worked out by hand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -289,6 +289,42 @@ TEST(Calls, MembersOfSmallStructureResults) {
                    {"m4d", 1, 0x44},
                    {"m4cd", 2, 0x4443},
                    {"w3", 3, 0x333231}});
+}
+
+// Recursion: rec calls itself through the next node's function until that
+// is stop. Each level's automatics (its value, the node it started at)
+// must outlive the calls beneath it; each level records what the level
+// below returned and its own value, and returns that value.
+TEST(Calls, RecursionKeepsEachLevelsFrame) {
+  const std::string source =
+      "typedef char (*step_t)(char);\n"
+      "struct Node { step_t fn; char v; struct Node *next; char got, mine; };\n"
+      "char rec(char v);\n"
+      "char stop(char v) { return v; }\n"
+      "struct Node n1, n2, n3, n4;\n"
+      "struct Node *cur;\n"
+      "char rec(char v) {\n"
+      "  char mine, got; struct Node *me;\n"
+      "  me = cur; mine = v; cur = cur->next;\n"
+      "  got = cur->fn(cur->v);\n"
+      "  me->got = got; me->mine = mine;\n"
+      "  return mine;\n"
+      "}\n"
+      "char r, g1, g2, g3, m1, m2, m3;\n"
+      "void main(void) {\n"
+      "  n1.next = &n2; n2.next = &n3; n3.next = &n4;\n"
+      "  n2.fn = rec; n3.fn = rec; n4.fn = stop;\n"
+      "  n1.v = 0x11; n2.v = 0x22; n3.v = 0x33; n4.v = 0x44;\n"
+      "  cur = &n1; r = rec(n1.v);\n"
+      "  g1 = n1.got; g2 = n2.got; g3 = n3.got; m1 = n1.mine; m2 = n2.mine; m3 = n3.mine;\n"
+      "}\n";
+  runBoth(source, {{"r", 1, 0x11},
+                   {"g1", 1, 0x22},
+                   {"g2", 1, 0x33},
+                   {"g3", 1, 0x44},
+                   {"m1", 1, 0x11},
+                   {"m2", 1, 0x22},
+                   {"m3", 1, 0x33}});
 }
 
 // Function pointers in the access bank and in another bank, 16 and 24 bits
