@@ -76,6 +76,18 @@ void popTemps(OcodeSeq& e, const pcodell_t* p) {
   if (!tmp_in_int()) e.add(objPopTemps(p->line, p->file));
 }
 
+// The bytes an argument node p pushes: its operator's width, an aggregate's
+// size.
+int32_t pushedBytes(const pcodell_t* p) {
+  switch (p->opcode) {
+    case I_ARG8: return 1;
+    case I_ARG16: return 2;
+    case I_ARG24: return 3;
+    case I_ARG32: return 4;
+    default: return p->value_size;
+  }
+}
+
 // The general constant's bytes, n of them, pushed.
 void pushConstant(OcodeSeq& e, const gcnst_t& c, int32_t n) {
   for (int32_t k = 0; k < n; ++k) storeConstant(e, {POSTINC1sym}, c, k);
@@ -229,14 +241,14 @@ void shapePush(Value result, Value rest, Value value, const pcodell_t* p) {
   OcodeSeq e(p->line, p->file);
   e.add(rest.code());
   e.add(value.code());
-  pushValue(e, value, p->value_size);
+  pushValue(e, value, pushedBytes(p));
   result.setCode(e.head());
 }
 
 void shapePush(Value result, Value rest, const pcodell_t* k, const pcodell_t* p) {
   OcodeSeq e(p->line, p->file);
   e.add(rest.code());
-  pushConstant(e, constantOf(k).constant(), p->value_size);
+  pushConstant(e, constantOf(k).constant(), pushedBytes(p));
   result.setCode(e.head());
 }
 

@@ -30,7 +30,7 @@ void shapeCall(Value result, Value target, Value args, const pcodell_t* p);
 void shapeCallMember(Value result, Value target, Value args, const pcodell_t* p);
 
 // One argument, p its node: the rest of the chain's code, the value's, then
-// the value's bytes (p's value size) pushed through POSTINC1, low byte
+// the value's bytes (the argument's width) pushed through POSTINC1, low byte
 // first; bytes past a narrower value's are 0. Through FSR0 and TBLPTR the
 // pointer is left on the last byte (past it for an aggregate behind FSR0);
 // the frame pointer comes back; an aggregate in program memory is copied by
