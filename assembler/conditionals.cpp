@@ -158,6 +158,10 @@ void DoWhile(const std::string&, const std::string& operands) {
     }
     if (State.SourceEnded) {
       ReportError(129, "ENDW");
+    } else if (State.WhileDepth != static_cast<int32_t>(level)) {
+      // The loop whose replay held this WHILE ended during the capture: the
+      // lines captured belong to no level that is still open.
+      ReportError(129, "ENDW");
     } else {
       head.bodyLines = static_cast<int32_t>(head.body.size());
       ++State.WhileDepth;
@@ -192,10 +196,30 @@ void DoEndw(const std::string&, const std::string&) {
   if (ReplayTop() > 0 && State.ReplayKinds.back() == kReplayWhile) State.ReplayKinds.pop_back();
 }
 
+namespace {
+
+// The loop's ENDW line went out and did not close it: something the body
+// began (a macro definition, a false IF, an ELSE of an IF outside) took it.
+// Nothing recorded is left to close the loop with, so it ends here, with
+// the blocks its body left open.
+void closeUnfinishedLoop() {
+  State.WhileHeads[static_cast<size_t>(State.WhileDepth - 1)].body.clear();
+  --State.WhileDepth;
+  UnwindNesting(kReplayWhile);
+  if (ReplayTop() > 0 && State.ReplayKinds.back() == kReplayWhile) State.ReplayKinds.pop_back();
+  ReportNestingError(143, "ENDW");
+}
+
+}  // namespace
+
 bool ReplayWhileLine(std::string& line) {
   size_t level = static_cast<size_t>(State.WhileDepth - 1);
   WhileReplayEntry& entry = State.WhileReplay[level];
   WhileHead& head = State.WhileHeads[level];
+  if (entry.endwDelivered) {
+    closeUnfinishedLoop();
+    return false;
+  }
   int32_t lineNumber = State.WhileLineNumbers[level];
   bool finished = false;
   // An empty body runs its iterations without delivering lines.
@@ -214,6 +238,7 @@ bool ReplayWhileLine(std::string& line) {
     line = head.endwLine;
     entry.replayed = head.bodyLines + 1;
     entry.next = -1;
+    entry.endwDelivered = true;
   } else {
     line = head.body[static_cast<size_t>(entry.next)];
     ++entry.replayed;

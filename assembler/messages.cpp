@@ -202,8 +202,12 @@ MutedReports::MutedReports() : saved_(reportsMuted) { reportsMuted = true; }
 MutedReports::~MutedReports() { reportsMuted = saved_; }
 
 void ReportError(int number, const std::string& argument) {
-  if (reportsMuted) return;
   if (!AssemblyEnabled() && number != 142) return;
+  ReportNestingError(number, argument);
+}
+
+void ReportNestingError(int number, const std::string& argument) {
+  if (reportsMuted) return;
   int n = rowOf(number, 100, errorTable);
   if (State.FirstPass) return;
   ++State.ErrorCount;

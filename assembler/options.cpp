@@ -14,6 +14,7 @@
 #include "assembler/state.h"
 #include "assembler/symbol_listing.h"
 #include "assembler/toolbox.h"
+#include "platform/inputfile.h"
 #include "platform/path.h"
 #include "platform/text.h"
 
@@ -230,8 +231,10 @@ void OpenFiles() {
   s.SourceFileName = platform::fullPath(dir + parts.base + s.DefaultSourceExt);
   SetHexFileName(s.HexBaseName);
   SourceFileRecord* main = RegisterSourceFile(s.SourceStack[0], 0, s.SourceFileName);
-  main->Text = std::make_unique<std::ifstream>(s.SourceFileName, std::ios::binary);
-  if (!*main->Text || platform::directoryExists(s.SourceFileName)) {
+  // Only a regular file is read: a device or a FIFO could deliver lines without end.
+  if (platform::inputKind(s.SourceFileName) == platform::InputKind::regular)
+    main->Text = std::make_unique<std::ifstream>(s.SourceFileName, std::ios::binary);
+  if (!main->Text || !*main->Text) {
     main->Text.reset();
     FatalOpenError(s.SourceFileName, "source file");
     return;

@@ -47,6 +47,7 @@ struct WhileReplayEntry {
   int32_t next = -1;  // index of the next body line; -1 at the start of an iteration
   int32_t replayed = 0;
   uint8_t fileNumber = 0;
+  bool endwDelivered = false;  // the ENDW line has gone out for dispatch
 };
 
 struct WhileHead {
