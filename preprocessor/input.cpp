@@ -1,11 +1,14 @@
 // The input-source stack under the scanner: the main file, the include
 // files and the macro expansions being rescanned. Files are read whole and
 // handed to the scanner as one buffer each (see filetext.cpp).
+#include <sys/stat.h>
+
 #include <climits>
 #include <cstdio>
 #include <memory>
 
 #include "platform/assert.h"
+#include "platform/inputfile.h"
 #include "preprocessor/cpp.h"
 
 namespace prep {
@@ -76,28 +79,49 @@ void innermost_file(FileText** file, yy_buffer_state** buffer) {
   *buffer = s_main_buffer;
 }
 
+// The scanner's buffers count in int, with two NULs after the text.
+constexpr size_t kMaxSourceSize = static_cast<size_t>(INT_MAX) - 2;
+
+[[noreturn]] void refuse_too_large(const std::string& name) {
+  print_error("'%s' is too large", name.c_str());
+  throw RunEnd{-1};
+}
+
 std::unique_ptr<FileText> load(const std::string& contents, const std::string& name) {
   auto file = make_file_text(contents);
-  // The scanner's buffers count in int.
-  if (file->length > static_cast<size_t>(INT_MAX) - 2) {
-    print_error("'%s' is too large", name.c_str());
-    throw RunEnd{-1};
-  }
+  if (file->length > kMaxSourceSize) refuse_too_large(name);
   return file;
 }
 
 }  // namespace
 
 std::optional<std::string> read_whole_file(const std::string& name) {
-  FILE* file = name.empty() ? stdin : std::fopen(name.c_str(), "rb");
-  if (!file) return std::nullopt;
+  FILE* file = stdin;
+  if (!name.empty()) {
+    platform::InputKind kind;
+    file = platform::openInputFile(name, "rb", kind);
+    if (kind == platform::InputKind::other) {
+      print_error("'%s' is not a regular file", name.c_str());
+      throw RunEnd{-1};
+    }
+    if (!file) return std::nullopt;
+    struct stat info {};
+    if (fstat(fileno(file), &info) == 0 && static_cast<uint64_t>(info.st_size) > kMaxSourceSize) {
+      std::fclose(file);
+      refuse_too_large(name);
+    }
+  }
   std::string contents;
   char block[65536];
   size_t got;
-  while ((got = std::fread(block, 1, sizeof block, file)) > 0) contents.append(block, got);
+  // Standard input, or a file that grows while it is read, stops one
+  // block past the limit.
+  while (contents.size() <= kMaxSourceSize && (got = std::fread(block, 1, sizeof block, file)) > 0)
+    contents.append(block, got);
   bool failed = std::ferror(file) != 0;
   if (file != stdin) std::fclose(file);
   if (failed) return std::nullopt;
+  if (contents.size() > kMaxSourceSize) refuse_too_large(name.empty() ? "<stdin>" : name);
   return contents;
 }
 

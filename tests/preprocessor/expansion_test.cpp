@@ -38,6 +38,17 @@ TEST(Expansion, FunctionLikeCalls) {
   });
 }
 
+// A run of blanks in an argument is scanned once however long it is (one
+// look over the rest of the run at every blank made it quadratic); the
+// blanks stay in the argument, and a run is no token too large.
+TEST(Expansion, LongRunsOfBlanksInArguments) {
+  const std::string blanks(300000, ' ');
+  expect_goldens("#define F(x, y) x|y", {
+      {"inside an argument", "F(a" + blanks + "b, c)\n", "a" + blanks + "b|c \n", 0, ""},
+      {"before an argument", "F(" + blanks + "a,\t" + blanks + "b)\n", "a|b \n", 0, ""},
+  });
+}
+
 TEST(Expansion, ArgumentCounts) {
   expect_goldens("#define G(a,b) a-b", {
       {"extra commas belong to the last argument", "G(1,2,3)\n", "1-2,3 \n", 0, ""},
