@@ -55,7 +55,7 @@ TEST_F(WithPreprocessor, AnIncludedDeviceEndsTheRun) {
   work.write("p.c", "#include \"/dev/zero\"\nint x;\n");
   CliResult r = run({"p.c"});
   EXPECT_EQ(r.status, 255);
-  EXPECT_EQ(r.out, "error 255 spawning " + testsupport::toolPath("prennik") + "\n");
+  EXPECT_EQ(r.out, "error -1 spawning " + testsupport::toolPath("prennik") + "\n");
   EXPECT_EQ(work.read("p.err"), work.file("p.c") + ":1: '/dev/zero' is not a regular file\n");
   EXPECT_FALSE(work.exists("p.o"));
 }
