@@ -22,6 +22,10 @@ enum SourceKind { SOURCE_MAIN = 0, SOURCE_FILE = 1, SOURCE_MACRO = 2 };
 // Include files that include each other would otherwise nest until memory
 // runs out.
 constexpr int MAX_INCLUDE_DEPTH = 200;
+// A macro whose argument brings its own name back in front of its
+// parameters' "(" (#define F(a, b) a(a, b), F(F, 1)) is expanded again
+// inside every expansion, without end.
+constexpr int MAX_MACRO_DEPTH = 1000;
 
 struct input_source_t {
   SourceKind kind = SOURCE_MAIN;
@@ -45,6 +49,7 @@ std::unique_ptr<FileText> s_main_file;      // until the main entry is pushed
 yy_buffer_state* s_main_buffer = nullptr;   // likewise
 FileText* s_current_file = nullptr;         // the scanner's buffer, unless a macro text
 int s_include_depth = 0;
+int s_macro_depth = 0;
 
 void push_main_if_needed() {
   if (!s_input_source_stack.empty()) return;
@@ -176,6 +181,11 @@ int include_depth() { return s_include_depth; }
 
 void push_macro_source(const std::string& macroName, std::vector<std::string> args,
                        std::string expansion, HideSet hide, std::vector<ArgumentRegion> regions) {
+  if (s_macro_depth >= MAX_MACRO_DEPTH) {
+    print_error("macro '%s' expanded inside %d other expansions", macroName.c_str(), MAX_MACRO_DEPTH);
+    throw RunEnd{1};
+  }
+  ++s_macro_depth;
   sync_delivery();
   push_main_if_needed();
   auto source = std::make_unique<input_source_t>();
@@ -228,6 +238,7 @@ int source_wrap() {
     return 1;
   }
   bool wasFile = top.kind == SOURCE_FILE;
+  if (top.kind == SOURCE_MACRO) --s_macro_depth;
   if (wasFile) {
     conditionals_end_of_file(s_include_depth);
     yyfilename = top.saved_filename;
@@ -257,6 +268,7 @@ void input_reset() {
   g_scan_examined = nullptr;
   line_count_reset();
   s_include_depth = 0;
+  s_macro_depth = 0;
   s_need_lineno = false;
 }
 

@@ -114,6 +114,24 @@ TEST(Expansion, NoNameIsReplacedInsideItsOwnExpansion) {
   }
 }
 
+// A macro whose argument brings the macro's name back before the "(" of its
+// expansion is expanded again inside each expansion, without end: the
+// nesting is cut with an error. Deep nesting that ends is kept.
+TEST(Expansion, ExpansionsNestedWithoutEndAreCut) {
+  auto endless = preprocess("#define F(a, b) a(a, b)\nF(F, 1)\n");
+  EXPECT_EQ(endless.status, 1);
+  EXPECT_EQ(endless.err, endless.dir + "/t.c:2: macro 'F' expanded inside 1000 other expansions\n");
+
+  const std::string calls = [] {
+    std::string text;
+    for (int i = 0; i < 900; ++i) text += "E(";
+    return text + "7" + std::string(900, ')') + "\n";
+  }();
+  auto nested = preprocess("#define E(x) x\n" + calls);
+  EXPECT_EQ(nested.status, 0) << nested.err;
+  EXPECT_EQ(nested.out.substr(0, marker(1).size() + marker(2).size() + 1), marker(1) + marker(2) + "7");
+}
+
 TEST(Expansion, EndOfInputInsideACall) {
   auto run = preprocess("#define F(x) x\na F(1");
   EXPECT_EQ(run.status, 255);
