@@ -127,6 +127,15 @@ TEST_F(TreeTranslator, SyntaxErrorsLeaveNothingBehind) {
   }
 }
 
+// A parameter of a definition declared typedef (refused by the parser)
+// keeps its name for the translation of the function's type, which reads it
+// (declaring the typedef used to release it) and ends at the typedef.
+TEST_F(TreeTranslator, ATypedefParameterKeepsItsName) {
+  translate("int f(typedef int t, char c) { return c; }");
+  EXPECT_EQ(numbers(), Numbers{100}) << printed;
+  EXPECT_NE(printed.find("unhandled typedef declaration"), std::string::npos) << printed;
+}
+
 // The error limit (25) ends the compilation inside a function body, where
 // the translator's parser holds statements, trees and initializers: they
 // are freed before it ends, as the leak checker sees at the end of this
