@@ -109,6 +109,10 @@ namespace {
 
 constexpr int32_t kMaxWhileLines = 100;
 constexpr int32_t kMaxWhileIterations = 256;
+// Nested loops multiply their iterations: eight levels of 256 would run for
+// ever in practice. A pass replays at most this many body lines; past them a
+// loop that would start another iteration ends as past its 256th.
+constexpr int32_t kMaxReplayedWhileLines = 65536;
 
 // The first word of a line is WHILE or ENDW (either form), followed by a blank or the end.
 int whileNesting(const std::string& line) {
@@ -229,8 +233,10 @@ bool ReplayWhileLine(std::string& line) {
       int32_t value = EvaluateExpression(head.condition, false);
       entry.next = 0;
       entry.replayed = 0;
-      if (value != 0 && ++State.WhileIterations[level] > kMaxWhileIterations) ReportError(140);
-      finished = value == 0 || State.WhileIterations[level] > kMaxWhileIterations;
+      bool limited = value != 0 && (++State.WhileIterations[level] > kMaxWhileIterations ||
+                                    State.WhileLinesReplayed >= kMaxReplayedWhileLines);
+      if (limited) ReportError(140);
+      finished = value == 0 || limited;
       if (!finished && head.body.empty()) entry.next = -1;
     }
   } while (!finished && entry.next == -1);
@@ -242,6 +248,7 @@ bool ReplayWhileLine(std::string& line) {
   } else {
     line = head.body[static_cast<size_t>(entry.next)];
     ++entry.replayed;
+    ++State.WhileLinesReplayed;
     ++entry.next;
     if (entry.next >= static_cast<int32_t>(head.body.size())) entry.next = -1;
   }

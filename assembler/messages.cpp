@@ -178,7 +178,8 @@ void writeReport(const char* kind, int number, const char* fileGap, const char* 
   if (errorToFile && errorFile) {
     std::string line = std::string(kind) + "[" + std::to_string(number) + fileGap + SourceFileNameOf(State.RefFile) +
                        " " + std::to_string(State.RefLine) + " : " + text + "\n";
-    if (std::fputs(line.c_str(), errorFile) < 0) errorFileFailed = true;
+    // Written whole: a NUL in the argument must not cut the line.
+    if (std::fwrite(line.data(), 1, line.size(), errorFile) != line.size()) errorFileFailed = true;
   }
   uint8_t saved = State.RefFlags;
   State.RefFlags = 0x12;

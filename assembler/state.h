@@ -129,6 +129,7 @@ struct AssemblerState {
   bool ExitmSeen = false;
   bool DefiningWhile = false;
   int32_t WhileDepth = 0;
+  int32_t WhileLinesReplayed = 0;  // body lines replayed in this pass
   int32_t IfDepth = 0;
   bool InCblock = false;
   bool FirstCblock = true;

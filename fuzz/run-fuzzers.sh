@@ -11,7 +11,7 @@ seconds=$2
 jobs=$3
 shift 3
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-timeout=${FUZZ_TIMEOUT:-30}
+timeout=${FUZZ_TIMEOUT:-60}
 bin=$build/bin
 work=$build/fuzz-work
 

@@ -73,6 +73,20 @@ TEST(WhileLoops, AnEndwTheBodyTakesEndsTheLoop) {
   }
 }
 
+// Nested loops multiply their iterations; a pass replays at most 65536
+// body lines. Here each outer iteration replays its four lines (the inner
+// loop's capture among them) and 256 x 2 inner lines, 516 in all: 127 outer
+// iterations stay below the limit, the inner loop of the 128th reaches it at
+// its first iteration, and the outer loop ends at its next test.
+TEST(WhileLoops, NestedLoopsShareOneBudgetOfReplayedLines) {
+  Outcome r = assemble("\twhile 1\n\twhile 1\nx set 1\ny set 1\n\tendw\n\tendw\n");
+  EXPECT_EQ(r.status, 1);
+  std::string inner, outer;
+  for (int i = 0; i < 128; ++i) inner += "Error[140]   w.asm 3 : WHILE must terminate within 256 iterations\n";
+  outer = "Error[140]   w.asm 2 : WHILE must terminate within 256 iterations\n";
+  EXPECT_EQ(r.errors, inner + outer);
+}
+
 TEST(WhileLoops, BodyOfMoreThanAHundredLines) {
   std::string hundred;
   for (int i = 0; i < 100; ++i) hundred += "\tnop\n";
