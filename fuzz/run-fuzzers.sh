@@ -87,13 +87,20 @@ run_target() {
   corpus=$build/fuzz-corpus/$target
   findings=$build/fuzz-findings/$target
   regressions=$source_dir/fuzz/regressions/$target
+  log=$build/fuzz-logs/$target.log
   mkdir -p "$corpus" "$findings" "$regressions"
-  # One worker process that the fuzzer restarts after each finding, so the
-  # run lasts its whole time and collects every finding, not only the first.
-  nice "$build/fuzz-bin/fuzz_$target" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
-    -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 \
-    -close_fd_mask=3 -artifact_prefix="$findings/" \
-    "$corpus" "$(seeds_of "$target")" "$regressions" > "$build/fuzz-logs/$target.log" 2>&1 || true
+  : > "$log"
+  # The fuzzer stops at its first finding: it starts again with the time
+  # left and the corpus grown so far, so that the run lasts its whole time
+  # and collects every finding. A start that ends at once (an input of the
+  # corpus itself failing) ends the run.
+  end=$(($(date +%s) + seconds))
+  while now=$(date +%s); [ "$now" -lt "$end" ]; do
+    nice "$build/fuzz-bin/fuzz_$target" -max_total_time=$((end - now)) -timeout="$timeout" -rss_limit_mb=2048 \
+      -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$findings/" \
+      "$corpus" "$(seeds_of "$target")" "$regressions" >> "$log" 2>&1 && break
+    [ $(($(date +%s) - now)) -ge 10 ] || break
+  done
 }
 
 # JOBS targets at a time.
@@ -111,8 +118,8 @@ wait
 echo "target       runs        findings"
 status=0
 for target in "$@"; do
-  # The fork mode's status lines begin with "#" and the inputs run so far.
-  runs=$(sed -n 's/^#\([0-9]*\):.*/\1/p' "$build/fuzz-logs/$target.log" | tail -1)
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/fuzz-logs/$target.log" |
+    awk '{ n += $1 } END { print n + 0 }')
   found=$(ls "$build/fuzz-findings/$target" | wc -l)
   printf '%-12s %-11s %s\n' "$target" "${runs:-?}" "$found"
   [ "$found" -eq 0 ] || status=1
