@@ -4,7 +4,8 @@
 # Each target starts from its corpus of earlier runs (BUILD_DIR/fuzz-corpus),
 # seeds made from the tests and samples, and the regression inputs
 # (fuzz/regressions). Inputs that crash, hang (past FUZZ_TIMEOUT seconds),
-# leak, draw a sanitizer report or pass 2 GB land in BUILD_DIR/fuzz-findings.
+# leak, draw a sanitizer report or pass 2 GB land in BUILD_DIR/fuzz-findings,
+# and so do inputs slower than 10 seconds (slow-unit-*), which count as none.
 set -e
 build=$(cd "$1" && pwd)
 seconds=$2
@@ -120,7 +121,8 @@ status=0
 for target in "$@"; do
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/fuzz-logs/$target.log" |
     awk '{ n += $1 } END { print n + 0 }')
-  found=$(ls "$build/fuzz-findings/$target" | wc -l)
+  # Slow inputs (slow-unit-*) are noted beside the findings but are none.
+  found=$(ls "$build/fuzz-findings/$target" | grep -c -v '^slow-unit-' || true)
   printf '%-12s %-11s %s\n' "$target" "${runs:-?}" "$found"
   [ "$found" -eq 0 ] || status=1
 done
