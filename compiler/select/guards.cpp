@@ -1,5 +1,7 @@
 #include "compiler/select/guards.h"
 
+#include "compiler/front/symtbl.h"
+#include "compiler/front/type.h"
 #include "platform/assert.h"
 
 namespace {
@@ -31,3 +33,5 @@ bool ones(const pcodell_t* k) { return constantValue(k) == widthMask(constantWid
 bool oneBitSet(const pcodell_t* k) { return singleBit(constantValue(k)); }
 
 bool oneBitClear(const pcodell_t* k) { return singleBit(~constantValue(k) & widthMask(constantWidth(k))); }
+
+bool nonVolatile(const pcodell_t* address) { return !address->data.expr.sym->data.var.type->is_volatile; }

@@ -28,3 +28,6 @@ bool oneBitClear(const pcodell_t* k);
 inline bool copIs(const pcodell_t* p, uint32_t cop) { return p->data.expr.cop == cop; }
 // The offset of the member that a member node selects in its structure.
 inline int32_t memberOffset(const pcodell_t* member) { return member->data.expr.member.offset; }
+// The object that an address leaf names is not volatile, so reading it
+// where the program would not is harmless.
+bool nonVolatile(const pcodell_t* address);
