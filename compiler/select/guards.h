@@ -28,6 +28,12 @@ bool oneBitClear(const pcodell_t* k);
 inline bool copIs(const pcodell_t* p, uint32_t cop) { return p->data.expr.cop == cop; }
 // The offset of the member that a member node selects in its structure.
 inline int32_t memberOffset(const pcodell_t* member) { return member->data.expr.member.offset; }
+// The exponent of the constant when it is an exact power of two, else -1
+// (0 included); the same for its two's-complement negation at its width.
+int32_t log2Of(const pcodell_t* k);
+int32_t log2OfNegated(const pcodell_t* k);
+// The constant's top bit is set: it is negative as a signed value.
+bool negative(const pcodell_t* k);
 // The object that an address leaf names is not volatile, so reading it
 // where the program would not is harmless.
 bool nonVolatile(const pcodell_t* address);
