@@ -3,6 +3,7 @@
 #include "compiler/back/gendurn-8-place.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/select/guards.h"
+#include "platform/assert.h"
 
 void shapeTestBytes(Value result, Value x, const pcodell_t* p) {
   OcodeSeq e(p->line, p->file);
@@ -11,6 +12,9 @@ void shapeTestBytes(Value result, Value x, const pcodell_t* p) {
   if (v.inW()) {
     e.IORLW(0);
   } else if (v.throughPointer()) {
+    // Stepping FSR0 back over more than one byte would take a MOVF, which
+    // changes Z: behind FSR0 only two bytes are tested.
+    TC_ASSERT_IN("compiler/select/gendurn-main", v.is(Operand::Where::Tblptr) || n <= 2);
     const Walk walk(v, n, v.is(Operand::Where::Tblptr) ? WalkEnd::Last : WalkEnd::Start);
     for (int32_t i = 0; i < n; ++i) e.wf(i == 0 ? MOVF : IORWF, walk.read(e, i), DEST_W);
     walk.finish(e);

@@ -6,10 +6,10 @@
 #include "compiler/select/value.h"
 
 // W = the OR of the value's bytes: MOVF of byte 0, IORWF of the others. A
-// variable in any bank is selected once; a value behind FSR0 is walked and
-// FSR0 ends where it started; a value in program memory is read with
-// TBLRD*+ and its last byte with TBLRD*, so TBLPTR ends on the last byte. A
-// value in W is tested by IORLW 0.
+// variable in any bank is selected once; a value of two bytes behind FSR0
+// is walked up and back, so FSR0 ends where it started; a value in program
+// memory is read with TBLRD*+ and its last byte with TBLRD*, so TBLPTR ends
+// on the last byte. A value in W is tested by IORLW 0.
 void shapeTestBytes(Value result, Value x, const pcodell_t* p);
 // One more operand of an OR chain in W: the byte of the object whose address
 // leaf is `object`, IORed into W after the selection of its bank.
