@@ -12,11 +12,6 @@ namespace {
 
 class ConditionGuards : public Rules {
  protected:
-  static pcodell_t* constant(int32_t opcode, uint32_t c) {
-    pcodell_t* k = node(opcode);
-    k->data.expr.cnst.value.value.set_int32(c);
-    return k;
-  }
   // A node labelled over stand-ins for its value kids, then given the value
   // leaves and labelled again by its own labeller (the matcher would
   // relabel the leaves).
@@ -51,7 +46,7 @@ TEST_F(ConditionGuards, AMaskedTestTakesItsByteOnlyForAnAndThatClearsTheOtherByt
   };
   for (bool left : {false, true}) {
     for (const auto& c : cases) {
-      pcodell_t* k = constant(I_CNST16, c.mask);
+      pcodell_t* k = constantLeaf(I_CNST16, c.mask);
       pcodell_t* andNode = left ? node(I_cop16, k, node(I_NOP)) : node(I_cop16, node(I_NOP), k);
       andNode->data.expr.cop = c.cop;
       pcodell_t* p = tree(node(I_TST16, andNode));
@@ -92,7 +87,7 @@ TEST_F(ConditionGuards, SignTestsServeOnly0AndTheSingleDecfOnly1) {
       {I_EQ8, v8stk_NT, 0, bzero_NT, 1701, false},
   };
   for (const auto& c : cases) {
-    pcodell_t* p = tree(node(c.op, node(I_NOP), constant(I_CNST8, c.value)));
+    pcodell_t* p = tree(node(c.op, node(I_NOP), constantLeaf(I_CNST8, c.value)));
     labelOver(p, p->LEFT_CHILD, valueLeaf(c.leafNt, 3), c.op == I_EQ8 ? _label_I_EQ8 : _label_I_LT8S);
     const int cost = p->state->cost[c.nt];
     if (c.holds) {
@@ -115,12 +110,12 @@ TEST_F(ConditionGuards, AGuardedRuleChosenForAnExcludedOperandEmitsNothingAndFai
     pcodell_t* p;
   } cases[] = {
       {1678, volatileChain},
-      {1679, tree(node(I_LT8S, node(I_NOP), constant(I_CNST8, 1)))},
-      {1680, tree(node(I_LT8S, node(I_NOP), constant(I_CNST8, 0xFF)))},
-      {1683, tree(node(I_LT8S, node(I_NOP), constant(I_CNST8, 2)))},
-      {1701, tree(node(I_EQ8, node(I_NOP), constant(I_CNST8, 0)))},
-      {1706, tree(node(I_EQ8, constant(I_CNST8, 2), node(I_NOP)))},
-      {1710, tree(node(I_EQ8, constant(I_CNST8, 0xFF), node(I_NOP)))},
+      {1679, tree(node(I_LT8S, node(I_NOP), constantLeaf(I_CNST8, 1)))},
+      {1680, tree(node(I_LT8S, node(I_NOP), constantLeaf(I_CNST8, 0xFF)))},
+      {1683, tree(node(I_LT8S, node(I_NOP), constantLeaf(I_CNST8, 2)))},
+      {1701, tree(node(I_EQ8, node(I_NOP), constantLeaf(I_CNST8, 0)))},
+      {1706, tree(node(I_EQ8, constantLeaf(I_CNST8, 2), node(I_NOP)))},
+      {1710, tree(node(I_EQ8, constantLeaf(I_CNST8, 0xFF), node(I_NOP)))},
   };
   for (const auto& c : cases) {
     const std::vector<unsigned> numbers = posted([&] { run(c.rule, c.p, {}, {at(sym("x"))}); });
@@ -132,7 +127,7 @@ TEST_F(ConditionGuards, AGuardedRuleChosenForAnExcludedOperandEmitsNothingAndFai
     // 0x1234 clears neither byte; 0x00FF under an OR passes the AND test's
     // byte condition but not its operator.
     for (const auto& [cop, mask] : {std::pair{B_AND, 0x1234u}, std::pair{B_OR, 0x00FFu}, std::pair{B_OR, 0xFF00u}}) {
-      pcodell_t* k = constant(I_CNST16, mask);
+      pcodell_t* k = constantLeaf(I_CNST16, mask);
       pcodell_t* andNode = left ? node(I_cop16, k, node(I_NOP)) : node(I_cop16, node(I_NOP), k);
       andNode->data.expr.cop = cop;
       pcodell_t* p = tree(node(I_TST16, andNode));

@@ -13,20 +13,10 @@ namespace {
 
 class Conditions : public Rules {
  protected:
-  pcodell_t* address(int32_t opcode, sym_t* s) {
-    pcodell_t* p = node(opcode);
-    p->data.expr.sym = s;
-    return p;
-  }
   // A byte, or a value of the indirection's width, of a static in the
   // access bank (near) or in any bank.
-  pcodell_t* nearVar(sym_t* s, int32_t ind = I_IND8RAM8) { return node(ind, address(I_IDRAM8, s)); }
-  pcodell_t* farVar(sym_t* s, int32_t ind = I_IND8RAM16) { return node(ind, address(I_IDRAM16, s)); }
-  static pcodell_t* constant(int32_t opcode, uint32_t value) {
-    pcodell_t* k = node(opcode);
-    k->data.expr.cnst.value.value.set_int32(value);
-    return k;
-  }
+  pcodell_t* nearVar(sym_t* s, int32_t ind = I_IND8RAM8) { return node(ind, addressLeaf(I_IDRAM8, s)); }
+  pcodell_t* farVar(sym_t* s, int32_t ind = I_IND8RAM16) { return node(ind, addressLeaf(I_IDRAM16, s)); }
   static pcodell_t* test8(pcodell_t* value) { return node(I_TST8, value); }
   // A jump to target when the condition holds.
   pcodell_t* jumpIf(pcodell_t* condition, sym_t* target) {
@@ -70,7 +60,7 @@ TEST_F(Conditions, AJumpOnAFlagIsOneBranchAndOnJumpingCodeItsOwnLabel) {
   sym_t* target = sym("target");
   // sb < 0 as C: one BC to the target, no label.
   sym_t* sb = sym("sb");
-  EXPECT_EQ(code(jumpIf(test8(node(I_LT8S, farVar(sb), constant(I_CNST8, 0))), target)),
+  EXPECT_EQ(code(jumpIf(test8(node(I_LT8S, farVar(sb), constantLeaf(I_CNST8, 0))), target)),
             (Lines{"movlb high(sb)", "rlcf sb, 0, 1", "bc target"}));
   // a && b: a falls through when it holds and leaves for the jump's own
   // false label, placed last; b takes the jump.
@@ -97,7 +87,7 @@ TEST_F(Conditions, JumpingCodeBecomesZeroOrOneInWAndInABankedVariable) {
   sym_t* w = sym("w");
   sym_t* sb = sym("sb");
   // w = sb < 0: the carry as jumping code, then 0 or 1 in W, stored.
-  EXPECT_EQ(code(tree(node(I_MOV8, farVar(w), node(I_LT8S, farVar(sb), constant(I_CNST8, 0))))),
+  EXPECT_EQ(code(tree(node(I_MOV8, farVar(w), node(I_LT8S, farVar(sb), constantLeaf(I_CNST8, 0))))),
             (Lines{"movlb high(sb)", "rlcf sb, 0, 1", "bc L1", "L2:", "movlw 0", "bra 2", "L1:", "movlw 1",
                    "movlb high(w)", "movwf w, 1"}));
   // w = (ua == ub) && sb < 0: ua == ub leaves for the false label when it
@@ -105,7 +95,7 @@ TEST_F(Conditions, JumpingCodeBecomesZeroOrOneInWAndInABankedVariable) {
   sym_t* ua = sym("ua");
   sym_t* ub = sym("ub");
   pcodell_t* both = node(I_LAND, test8(node(I_EQ8, farVar(ua), farVar(ub))),
-                         test8(node(I_LT8S, farVar(sb), constant(I_CNST8, 0))));
+                         test8(node(I_LT8S, farVar(sb), constantLeaf(I_CNST8, 0))));
   EXPECT_EQ(code(tree(node(I_MOV8, farVar(w), both))),
             (Lines{"movlb high(ub)", "movf ub, 0, 1", "movlb high(ua)", "subwf ua, 0, 1", "bnz L1", "L2:",
                    "movlb high(sb)", "rlcf sb, 0, 1", "bc L3", "L1:", "movlw 0", "bra 2", "L3:", "movlw 1",
@@ -154,8 +144,8 @@ TEST_F(Conditions, ConditionalsBranchToElseWhenTheConditionFails) {
   // (ua < ub) ? (void)(a = 0) : (void)(b = 0xFF): the carry clear holds, BC
   // leaves for the else label.
   pcodell_t* lt = test8(node(I_LT8U, farVar(ua), farVar(ub)));
-  EXPECT_EQ(code(conditional(I_COND, lt, node(I_MOV8, farVar(a), constant(I_CNST8, 0)),
-                             node(I_MOV8, farVar(b), constant(I_CNST8, 0xFF)))),
+  EXPECT_EQ(code(conditional(I_COND, lt, node(I_MOV8, farVar(a), constantLeaf(I_CNST8, 0)),
+                             node(I_MOV8, farVar(b), constantLeaf(I_CNST8, 0xFF)))),
             (Lines{"movlb high(ub)", "movf ub, 0, 1", "movlb high(ua)", "subwf ua, 0, 1", "bc else", "movlb high(a)",
                    "clrf a, 1", "bra end", "else:", "movlb high(b)", "setf b, 1", "end:"}));
   // A char ?: in W over ua == ub: BNZ to the else label, each arm into W.
@@ -181,19 +171,19 @@ TEST_F(Conditions, MaskedTestsReadOnlyTheByteThatCounts) {
   sym_t* target = sym("target");
   // x & 0xF0, x an int in the access bank: the low byte only.
   sym_t* x = sym("x");
-  EXPECT_EQ(code(jumpIf(node(I_TST16, masked(nearVar(x, I_IND16RAM8), constant(I_CNST16, 0xF0))), target)),
+  EXPECT_EQ(code(jumpIf(node(I_TST16, masked(nearVar(x, I_IND16RAM8), constantLeaf(I_CNST16, 0xF0))), target)),
             (Lines{"movf x, 0, 0", "andlw 240", "bnz target"}));
   // 0xFF00 & y, y an int at frame offset 5: its high byte at offset 6.
   sym_t* y = sym("y");
   y->frame_offset = 5;
-  pcodell_t* local = node(I_IND16RAM16, address(I_IDSTK, y));
-  EXPECT_EQ(code(jumpIf(node(I_TST16, masked(constant(I_CNST16, 0xFF00), local)), target)),
+  pcodell_t* local = node(I_IND16RAM16, addressLeaf(I_IDSTK, y));
+  EXPECT_EQ(code(jumpIf(node(I_TST16, masked(constantLeaf(I_CNST16, 0xFF00), local)), target)),
             (Lines{"movlw 6", "movf PLUSW2, 0, 0", "andlw 255", "bnz target"}));
 }
 
 TEST_F(Conditions, AProgramMemoryLongIsReadUpToItsLastByte) {
   sym_t* target = sym("target");
-  pcodell_t* p = jumpIf(node(I_TST32, node(I_IND32ROM16, address(I_IDROM16, sym("k")))), target);
+  pcodell_t* p = jumpIf(node(I_TST32, node(I_IND32ROM16, addressLeaf(I_IDROM16, sym("k")))), target);
   // After the table pointer's load: four reads, TBLPTR left on the last.
   Lines tail = code(p);
   tail.erase(tail.begin(), tail.end() - 9);
@@ -204,11 +194,11 @@ TEST_F(Conditions, AProgramMemoryLongIsReadUpToItsLastByte) {
 TEST_F(Conditions, EqualityWithOneAndBelowZeroAreShortForms) {
   sym_t* target = sym("target");
   sym_t* x = sym("x");
-  EXPECT_EQ(code(jumpIf(test8(node(I_EQ8, nearVar(x), constant(I_CNST8, 1))), target)),
+  EXPECT_EQ(code(jumpIf(test8(node(I_EQ8, nearVar(x), constantLeaf(I_CNST8, 1))), target)),
             (Lines{"decf x, 0, 0", "bz target"}));
   // x < 0 on a banked byte, as C and as Z clear, each at 2 over x.
   sym_t* sb = sym("sb");
-  pcodell_t* below = tree(node(I_LT8S, farVar(sb), constant(I_CNST8, 0)));
+  pcodell_t* below = tree(node(I_LT8S, farVar(sb), constantLeaf(I_CNST8, 0)));
   EXPECT_EQ(codeAs(below, bcarry_NT), (Lines{"movlb high(sb)", "rlcf sb, 0, 1"}));
   EXPECT_EQ(below->state->cost[bcarry_NT], below->LEFT_CHILD->state->cost[v8ram16_NT] + 2);
   EXPECT_EQ(codeAs(below, bnzero_NT), (Lines{"movlb high(sb)", "movlw 128", "andwf sb, 0, 1"}));
