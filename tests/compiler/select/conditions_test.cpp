@@ -205,4 +205,19 @@ TEST_F(Conditions, EqualityWithOneAndBelowZeroAreShortForms) {
   EXPECT_EQ(below->state->cost[bnzero_NT], below->LEFT_CHILD->state->cost[v8ram16_NT] + 2);
 }
 
+TEST_F(Conditions, AConditionalOfAnotherShapeIsNotReduced) {
+  // The condition is fine; the arms stand where I_LEFT and I_RIGHT belong.
+  sym_t* a = sym("a");
+  pcodell_t* flag = test8(farVar(a));
+  for (pcodell_t* p : {tree(node(I_COND, flag, node(I_RIGHT, node(I_NOP), node(I_NOP)))),
+                       tree(node(I_COND8, test8(farVar(a)),
+                                 node(I_LEFT, node(I_CONDSEP, farVar(a), node(I_LEFT, node(I_NOP), farVar(a))),
+                                      node(I_NOP))))}) {
+    _label(p);
+    EXPECT_EQ(_rule(p->state, stmt_NT), 0);
+    EXPECT_EQ(_rule(p->state, wreg_NT), 0);
+    EXPECT_THAT(posted([&] { sReduce(p, stmt_NT); }), ::testing::ElementsAre(100u));
+  }
+}
+
 }  // namespace
