@@ -28,7 +28,7 @@ const char kVector[] =
 void interruptEverywhere(const std::string& source, const std::vector<sim::Expected>& rows) {
   for (const cprogram::StackModel* model : cprogram::kStackModels) {
     SCOPED_TRACE(model->what);
-    std::unique_ptr<sim::Harness> harness = cprogram::build(model->options, model->file, source);
+    std::unique_ptr<sim::Harness> harness = cprogram::build(model->options, source);
     if (!harness) continue;
     const uint16_t base = cprogram::stackBase(*harness);
     cprogram::interruptAtEachStepOfMain(*harness, [&](uint64_t step) {
@@ -128,8 +128,10 @@ TEST(Calls, SixteenBitPointerCallsAfterCallsAbove64K) {
       "  fp(0x33); np(0x44); r2 = g8;\n"
       "  hi(0x55); np(0x66); r3 = g8;\n"
       "}\n";
-  std::unique_ptr<sim::Harness> harness =
-      cprogram::build({"-pDRN137"}, sim::CommandFile::LargeProgram, source);
+  sim::Harness::Options large;
+  large.compilerOptions = {"-pDRN137"};
+  large.commandFile = sim::CommandFile::LargeProgram;
+  std::unique_ptr<sim::Harness> harness = cprogram::build(large, source);
   ASSERT_TRUE(harness);
   EXPECT_GE(cprogram::addressOf(*harness, "hi"), 0x10000u);
   sim::RunResult result = harness->run();

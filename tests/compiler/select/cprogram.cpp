@@ -1,19 +1,16 @@
 #include "tests/compiler/select/cprogram.h"
 
+#include "tests/compiler/e2e/program.h"
 #include "tests/support/sim/registers.h"
 
 namespace cprogram {
 
-const StackModel kSingleBank{"a stack within one bank", {}, sim::CommandFile::DefaultDevice};
-const StackModel kOverBoundary{"-ls, a stack over a bank boundary", {"-ls"}, sim::CommandFile::StackOverBoundary};
+const StackModel kSingleBank{"a stack within one bank", {}};
+const StackModel kOverBoundary{"-ls, a stack over a bank boundary", e2e::largeStack()};
 const StackModel* const kStackModels[2] = {&kSingleBank, &kOverBoundary};
 
-std::unique_ptr<sim::Harness> build(const std::vector<std::string>& options, sim::CommandFile file,
-                                    const std::string& source) {
-  sim::Harness::Options settings;
-  settings.compilerOptions = options;
-  settings.commandFile = file;
-  auto harness = std::make_unique<sim::Harness>(settings);
+std::unique_ptr<sim::Harness> build(const sim::Harness::Options& options, const std::string& source) {
+  auto harness = std::make_unique<sim::Harness>(options);
   if (!harness->build({{"prog.c", source}})) {
     ADD_FAILURE() << harness->error();
     return nullptr;
@@ -38,7 +35,7 @@ uint16_t stackBase(sim::Harness& harness) {
 std::unique_ptr<sim::Harness> run(const StackModel& model, const std::string& source,
                                   const std::vector<sim::Expected>& rows) {
   SCOPED_TRACE(model.what);
-  std::unique_ptr<sim::Harness> harness = build(model.options, model.file, source);
+  std::unique_ptr<sim::Harness> harness = build(model.options, source);
   if (!harness) return nullptr;
   const uint16_t base = stackBase(*harness);
   sim::RunResult result = harness->run();

@@ -16,8 +16,7 @@ namespace cprogram {
 
 struct StackModel {
   const char* what;
-  std::vector<std::string> options;
-  sim::CommandFile file;
+  sim::Harness::Options options;
 };
 
 // A software stack within one bank; with -ls one that starts just below a
@@ -28,8 +27,7 @@ extern const StackModel* const kStackModels[2];
 
 // Builds the program; a failed build is a test failure with the tools'
 // messages.
-std::unique_ptr<sim::Harness> build(const std::vector<std::string>& options, sim::CommandFile file,
-                                    const std::string& source);
+std::unique_ptr<sim::Harness> build(const sim::Harness::Options& options, const std::string& source);
 
 // Builds and runs the program to the stop label under the model, checks
 // the rows and that FSR1 and FSR2 are back at the stack's base, where the
