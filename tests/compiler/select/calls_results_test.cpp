@@ -327,6 +327,42 @@ TEST(Calls, RecursionKeepsEachLevelsFrame) {
                    {"m3", 1, 0x33}});
 }
 
+// Results of every width tested in conditions, a member of an aggregate
+// result as a conditional value's arm, and recursion that ends on a test
+// of its parameter.
+TEST(Calls, ResultsTestedInConditions) {
+  const std::string source =
+      "struct S6 { char a, b, c, d, e, f; };\n"
+      "char id8(char v) { return v; }\n"
+      "int id16(int v) { return v; }\n"
+      "short long id24(short long v) { return v; }\n"
+      "long id32(long v) { return v; }\n"
+      "struct S6 mk(char x) { struct S6 r; r.a = x; r.b = 2; r.c = 3; r.d = 4; r.e = 5; r.f = 6; return r; }\n"
+      // 3, 2, 1, 0: four levels deep, the last returning 0x5A.
+      "char down(char n) { if (n == 0) return 0x5A; return down(id8(n) == 3 ? 2 : n == 2 ? 1 : 0); }\n"
+      "char t8, f8, t16, f16, t24, t32, f32, m, r;\n"
+      "void main(void) {\n"
+      "  if (id8(3) == 3) t8 = 1;\n"
+      "  if (id8(2) == 3) f8 = 1;\n"
+      "  if (id16(0x1200)) t16 = 1;\n"
+      "  if (id16(0)) f16 = 1;\n"
+      "  if (id24(0x10000)) t24 = 1;\n"
+      "  if (id32(0x1000000)) t32 = 1;\n"
+      "  if (id32(0)) f32 = 1;\n"
+      "  m = id8(4) == 4 ? mk(7).a : 0;\n"
+      "  r = down(3);\n"
+      "}\n";
+  runBoth(source, {{"t8", 1, 1},
+                   {"f8", 1, 0},
+                   {"t16", 1, 1},
+                   {"f16", 1, 0},
+                   {"t24", 1, 1},
+                   {"t32", 1, 1},
+                   {"f32", 1, 0},
+                   {"m", 1, 7},
+                   {"r", 1, 0x5A}});
+}
+
 // Function pointers in the access bank and in another bank, 16 and 24 bits
 // wide, with and without results.
 TEST(Calls, ThroughFunctionPointers) {
