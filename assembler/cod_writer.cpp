@@ -1,6 +1,7 @@
 #include "assembler/cod_writer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <iterator>
 
@@ -45,7 +46,7 @@ cod::Directory blankDirectory() {
 struct CodWriter {
   std::string path;
   std::FILE* file = nullptr;
-  bool failed = false;
+  OutputFailure failure;
   std::string source;
   cod::Directory directory = blankDirectory();
   std::vector<WindowEntry> windows{{0, 0}};
@@ -61,7 +62,7 @@ void writeBlock(uint16_t number, const uint8_t* bytes) {
   if (!writer.file) return;
   if (std::fseek(writer.file, static_cast<long>(number) * static_cast<long>(BLOCK_SIZE), SEEK_SET) != 0 ||
       std::fwrite(bytes, 1, BLOCK_SIZE, writer.file) != BLOCK_SIZE)
-    writer.failed = true;
+    writer.failure.note();
 }
 
 // A block that cannot be read comes back as zeros.
@@ -70,7 +71,7 @@ cod::Block readBlock(uint16_t number) {
   if (!writer.file) return block;
   if (std::fseek(writer.file, static_cast<long>(number) * static_cast<long>(BLOCK_SIZE), SEEK_SET) != 0 ||
       std::fread(block.bytes, 1, BLOCK_SIZE, writer.file) != BLOCK_SIZE) {
-    writer.failed = true;
+    writer.failure.note();
     block = cod::Block();
   }
   return block;
@@ -173,20 +174,21 @@ void OpenCodFile(const std::string& path) {
   writer.path = path;
   writer.file = std::fopen(path.c_str(), "w+b");
   if (!writer.file) {
+    int error = errno;
     ReportError(105, "code file \"" + path + "\"");
-    FatalOpenError(path, "code file");
+    FatalOpenError(path, "code file", error);
   }
 }
 
 bool CloseCodFile() {
-  if (!writer.file) return !writer.failed;
-  if (std::fclose(writer.file) != 0) writer.failed = true;
+  if (!writer.file) return !writer.failure.failed;
+  if (std::fclose(writer.file) != 0) writer.failure.note();
   writer.file = nullptr;
-  if (writer.failed) {
+  if (writer.failure.failed) {
     platform::removePartialOutput(writer.path);
-    ShowErrorBox("Couldn't write code file \"" + writer.path + "\".");
+    WriteFailedBox("code file", writer.path, writer.failure.error);
   }
-  return !writer.failed;
+  return !writer.failure.failed;
 }
 
 void RemoveCodFile() {

@@ -19,6 +19,7 @@
 #include "assembler/toolbox.h"
 #include "assembler/ui.h"
 #include "platform/memory.h"
+#include "platform/path.h"
 
 namespace ostrel {
 
@@ -41,8 +42,22 @@ void passLoop() {
   }
 }
 
+// A failed run leaves no object or hex file under its names, an older one
+// included, so that no earlier program passes for this one. The COD file and
+// the listing of an absolute run stay: they show the errors. The source is
+// never touched.
 void commonEnd() {
-  if (State.ExitStatus != 0 && State.ObjectMode) RemoveObjectFile();
+  if (State.ExitStatus == 0) return;
+  std::vector<std::string> outputs;
+  if (State.ObjectMode) {
+    RemoveObjectFile();
+    outputs.push_back(State.ObjectFileName);
+  } else {
+    outputs = HexFileNames();
+  }
+  std::string source = platform::fullPath(State.SourceFileName);
+  for (const std::string& output : outputs)
+    if (!output.empty() && platform::fullPath(output) != source) platform::removePartialOutput(output);
 }
 
 }  // namespace
@@ -107,8 +122,8 @@ void FinishAssembly() {
   WriteLineTable();
   WriteDirectory();
   CloseErrorFile();
-  if (ErrorFileFailed()) {
-    ShowErrorBox("Couldn't write error file \"" + s.ErrorFileName + "\".");
+  if (ErrorFileFailure().failed) {
+    WriteFailedBox("error file", s.ErrorFileName, ErrorFileFailure().error);
     s.ExitStatus = 1;
   }
   if (!CloseCodFile()) s.ExitStatus = 1;

@@ -1,5 +1,6 @@
 #include "assembler/hex_output.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -155,40 +156,56 @@ std::vector<std::string> asciiLines() {
 bool writeLines(const std::string& name, const std::vector<std::string>& lines) {
   std::FILE* file = std::fopen(name.c_str(), "w");
   if (!file) {
-    FatalOpenError(name, "hex file");
+    FatalOpenError(name, "hex file", errno);
     return false;
   }
-  bool ok = true;
-  for (const std::string& line : lines) ok = ok && std::fprintf(file, "%s\n", line.c_str()) >= 0;
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok) {
-    platform::removePartialOutput(name);
-    ShowErrorBox("Couldn't write hex file \"" + name + "\".");
+  OutputFailure failure;
+  for (const std::string& line : lines) {
+    if (std::fprintf(file, "%s\n", line.c_str()) >= 0) continue;
+    failure.note();
+    break;
   }
-  return ok;
+  if (std::fclose(file) != 0) failure.note();
+  if (failure.failed) {
+    platform::removePartialOutput(name);
+    WriteFailedBox("hex file", name, failure.error);
+  }
+  return !failure.failed;
 }
 
 }  // namespace
 
 void SetHexFileName(const std::string& baseName) { hexFileName = baseName; }
 
-bool WriteHexFile() {
+std::vector<std::string> HexFileNames() {
   int format = GetHexFormat();
+  if (hexFileName.empty() || format == kHexNone) return {};
   std::string name = hexFileName;
   if (HasNoExtension(name))
     name += format == kInhx8sLow ? ".HXL" : format == kAscii ? ".ASC" : ".HEX";
-  if (format == kAscii) return writeLines(name, asciiLines());
+  std::vector<std::string> names{name};
+  // The high half goes beside a low half named ".HXL".
+  std::string upper = UpperStr(name);
+  if (format == kInhx8sLow && upper.size() >= 3 && upper.compare(upper.size() - 3, 3, "HXL") == 0) {
+    name.back() = 'H';
+    names.push_back(name);
+  }
+  return names;
+}
+
+bool WriteHexFile() {
+  int format = GetHexFormat();
+  std::vector<std::string> names = HexFileNames();
+  if (names.empty()) return true;
+  if (format == kAscii) return writeLines(names[0], asciiLines());
   bool unrepresentable = false;
   std::vector<std::string> lines = recordLines(format, unrepresentable);
   if (unrepresentable) {
     ShowErrorBox("S1 records cannot hold code above address FFFF; no hex file written.");
     return false;
   }
-  if (!writeLines(name, lines)) return false;
-  std::string upper = UpperStr(name);
-  if (format != kInhx8sLow || upper.size() < 3 || upper.compare(upper.size() - 3, 3, "HXL") != 0) return true;
-  name.back() = 'H';
-  return writeLines(name, recordLines(kInhx8sHigh, unrepresentable));
+  if (!writeLines(names[0], lines)) return false;
+  return names.size() < 2 || writeLines(names[1], recordLines(kInhx8sHigh, unrepresentable));
 }
 
 }  // namespace ostrel

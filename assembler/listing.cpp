@@ -1,6 +1,7 @@
 #include "assembler/listing.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "assembler/cod_writer.h"
@@ -24,7 +25,7 @@ const char* const kMapTitle = "MEMORY USAGE MAP ('X' = Used,  '-' = Unused)";
 struct ListingFile {
   std::string path;
   std::FILE* file = nullptr;
-  bool failed = false;
+  OutputFailure failure;
   int32_t pageNumber = 0;
   int32_t pageLineCount = 0;
   std::string columnHeader1 = "LOC  OBJECT CODE     LINE SOURCE TEXT";
@@ -35,13 +36,13 @@ ListingFile listing;
 
 void writeRaw(const std::string& text) {
   if (!listing.file) return;
-  if (std::fputs(text.c_str(), listing.file) < 0) listing.failed = true;
+  if (std::fputs(text.c_str(), listing.file) < 0) listing.failure.note();
 }
 
 void writeLine(const std::string& text) { writeRaw(text + "\n"); }
 
 void flushList() {
-  if (listing.file && std::fflush(listing.file) != 0) listing.failed = true;
+  if (listing.file && std::fflush(listing.file) != 0) listing.failure.note();
 }
 
 std::string rightAligned(const std::string& text, size_t width) {
@@ -107,19 +108,20 @@ void OpenListFile(const std::string& path) {
   }
   listing.file = std::fopen(path.c_str(), "w");
   if (!listing.file) {
+    int error = errno;
     ReportError(105, "listing file \"" + path + "\"");
-    FatalOpenError(path, "list file");
+    FatalOpenError(path, "list file", error);
   }
 }
 
 bool CloseListFile() {
   if (!listing.file) return true;
-  if (std::ferror(listing.file)) listing.failed = true;
-  if (std::fclose(listing.file) != 0) listing.failed = true;
+  if (std::ferror(listing.file)) listing.failure.note();
+  if (std::fclose(listing.file) != 0) listing.failure.note();
   listing.file = nullptr;
-  if (!listing.failed) return true;
+  if (!listing.failure.failed) return true;
   platform::removePartialOutput(listing.path);
-  ShowErrorBox("Couldn't write list file \"" + listing.path + "\".");
+  WriteFailedBox("list file", listing.path, listing.failure.error);
   return false;
 }
 

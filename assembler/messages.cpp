@@ -1,5 +1,6 @@
 #include "assembler/messages.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
@@ -159,7 +160,8 @@ std::vector<MessageRow> messageTable = buildTable({
 std::string errorFilePath;
 bool errorToFile = false;
 std::FILE* errorFile = nullptr;
-bool errorFileFailed = false;
+bool errorFileOpened = false;
+OutputFailure errorFileFailure;
 ReportListener reportListener;
 
 int rowOf(int number, int base, const std::vector<MessageRow>& table) {
@@ -178,7 +180,7 @@ void writeReport(const char* kind, int number, const char* fileGap, const char* 
   if (errorToFile && errorFile) {
     std::string line = std::string(kind) + "[" + std::to_string(number) + fileGap + SourceFileNameOf(State.RefFile) +
                        " " + std::to_string(State.RefLine) + " : " + text + "\n";
-    if (std::fputs(line.c_str(), errorFile) < 0) errorFileFailed = true;
+    if (std::fputs(line.c_str(), errorFile) < 0) errorFileFailure.note();
   }
   uint8_t saved = State.RefFlags;
   State.RefFlags = 0x12;
@@ -263,22 +265,28 @@ void EnableAllMessages() {
 
 void OpenErrorFile(const std::string& path) {
   errorFilePath = path;
+  errorFileOpened = false;
   std::string upper = UpperStr(path);
   errorToFile = !path.empty() && upper != "CON" && upper != "CON:";
   if (!errorToFile) return;
   errorFile = std::fopen(path.c_str(), "w");
   if (!errorFile) {
+    int error = errno;
     ReportError(105, "error file \"" + path + "\"");
-    FatalOpenError(path, "error file");
+    FatalOpenError(path, "error file", error);
+    return;
   }
+  errorFileOpened = true;
 }
 
 void CloseErrorFile() {
   if (!errorFile) return;
-  if (std::fclose(errorFile) != 0) errorFileFailed = true;
+  if (std::fclose(errorFile) != 0) errorFileFailure.note();
   errorFile = nullptr;
 }
 
-bool ErrorFileFailed() { return errorFileFailed; }
+const OutputFailure& ErrorFileFailure() { return errorFileFailure; }
+
+std::string ErrorFileOfThisRun() { return errorFileOpened ? errorFilePath : ""; }
 
 }  // namespace ostrel

@@ -8,6 +8,8 @@
 
 namespace ostrel {
 
+struct OutputFailure;
+
 // Each takes the full number (e.g. 113); a number past its class's last row
 // is reported with the class's catch-all text.
 void ReportError(int number, const std::string& argument = "");
@@ -41,7 +43,10 @@ void EnableAllMessages();
 
 void OpenErrorFile(const std::string& path);
 void CloseErrorFile();
-// True when writing or closing the error file failed.
-bool ErrorFileFailed();
+// Whether (and why) writing or closing the error file failed.
+const OutputFailure& ErrorFileFailure();
+// The error file this run created; empty when it created none (error file
+// off or sent to the console, or the run stopped before opening it).
+std::string ErrorFileOfThisRun();
 
 }  // namespace ostrel

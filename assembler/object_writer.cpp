@@ -1,6 +1,7 @@
 #include "assembler/object_writer.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -198,8 +199,9 @@ void OpenObjectFile(const std::string& name) {
   object.path = name;
   object.file = std::fopen(name.c_str(), "wb");
   if (!object.file) {
+    int error = errno;
     ReportError(105, "object file \"" + name + "\"");
-    FatalOpenError(name, "object file");
+    FatalOpenError(name, "object file", error);
   }
 }
 
@@ -262,15 +264,17 @@ bool FinishObjectFile() {
   CloseSection();
   addEntry(".eof", 0, N_DEBUG, C_EOF, 0);  // the main file's
   bool ok = countsFit();
+  OutputFailure failure;
   if (ok) {
     Bytes image = buildObject();
-    ok = std::fwrite(image.bytes().data(), 1, image.size(), object.file) == image.size();
+    if (std::fwrite(image.bytes().data(), 1, image.size(), object.file) != image.size()) failure.note();
   }
-  ok = std::fclose(object.file) == 0 && ok;
+  if (std::fclose(object.file) != 0) failure.note();
   object.file = nullptr;
-  if (!ok) {
+  if (failure.failed) {
+    ok = false;
     platform::removePartialOutput(object.path);
-    ShowErrorBox("Couldn't write object file \"" + object.path + "\".");
+    WriteFailedBox("object file", object.path, failure.error);
   }
   return ok;
 }

@@ -1,6 +1,7 @@
 #include "assembler/options.h"
 
 #include <cctype>
+#include <cerrno>
 #include <fstream>
 
 #include "assembler/cod_writer.h"
@@ -22,6 +23,7 @@ namespace ostrel {
 namespace {
 
 constexpr size_t kTokenLimit = 200;
+const char kLowerSourceExt[] = ".asm";
 constexpr size_t kWindowSourceLimit = 62;
 
 void badOption(const std::string& token) {
@@ -137,6 +139,23 @@ bool option(const std::string& token) {
   }
 }
 
+// No output may be written over the source it is made from.
+bool outputsSpareSource(const std::string& codPath) {
+  const AssemblerState& s = State;
+  std::vector<std::string> outputs{s.ErrorFileName, s.ListFileName, s.XrefFileName, s.ObjectFileName};
+  if (!s.ObjectMode) {
+    outputs.push_back(codPath);
+    for (const std::string& hex : HexFileNames()) outputs.push_back(hex);
+  }
+  for (const std::string& output : outputs) {
+    if (output.empty() || platform::fullPath(output) != s.SourceFileName) continue;
+    ShowErrorBox("Output file \"" + output + "\" would overwrite the source file.");
+    State.FatalAbort = true;
+    return false;
+  }
+  return true;
+}
+
 bool isReservedExtension(const std::string& upperExt) {
   for (const char* e : {".ERR", ".XRF", ".LST", ".HEX", ".O", ".HXH", ".HXL", ".COD"})
     if (upperExt == e) return true;
@@ -228,15 +247,28 @@ void OpenFiles() {
   std::string dir = parts.dir.empty() ? CurrentDirectory() : parts.dir;
   // The whole file name is kept (a.b.asm opens a.b.asm, not a.asm).
   s.SourceFileName = platform::fullPath(dir + parts.base + s.DefaultSourceExt);
-  SetHexFileName(s.HexBaseName);
+  // Sources here are commonly spelt in lower case: a name given without
+  // extension also finds "name.asm" when there is no "name.ASM".
+  std::string lower = platform::fullPath(dir + parts.base + kLowerSourceExt);
+  if (parts.ext.empty() && !platform::fileExists(s.SourceFileName) && platform::fileExists(lower)) {
+    s.SourceFileName = lower;
+    s.DefaultSourceExt = kLowerSourceExt;
+  }
+  std::string codPath = platform::fullPath(dir + s.SourceBaseName + ".COD");
+  if (!outputsSpareSource(codPath)) return;
   SourceFileRecord* main = RegisterSourceFile(s.SourceStack[0], 0, s.SourceFileName);
   main->Text = std::make_unique<std::ifstream>(s.SourceFileName, std::ios::binary);
   if (!*main->Text || platform::directoryExists(s.SourceFileName)) {
+    int error = platform::directoryExists(s.SourceFileName) ? EISDIR : errno;
     main->Text.reset();
-    FatalOpenError(s.SourceFileName, "source file");
+    FatalOpenError(s.SourceFileName, "source file", error);
     return;
   }
-  OpenCodFile(platform::fullPath(dir + s.SourceBaseName + ".COD"));
+  // An object assembly keeps no COD file: nothing of it would survive the run.
+  if (s.ObjectMode)
+    ResetCodWriter();
+  else
+    OpenCodFile(codPath);
   if (!s.ErrorFileName.empty()) OpenErrorFile(s.ErrorFileName);
   if (!s.XrefFileName.empty()) SetXrefFileName(s.XrefFileName);
   if (s.ListFileName.empty())
@@ -257,6 +289,8 @@ void ReadOptions(const std::vector<std::string>& tokens, const std::string& sour
   } else {
     DeriveOutputNames();
   }
+  // Known also to a run that stops here: it must not leave an older hex file.
+  SetHexFileName(State.HexBaseName);
   if (State.FatalAbort) return;
   OpenFiles();
   SetCodSource(State.SourceFileName);

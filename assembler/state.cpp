@@ -19,6 +19,7 @@ void ResetPassState() {
   s.CurrentSection = nullptr;
   s.CurrentSectionFlags = 0;
   BeginSectionPass();
+  RestartOrgLabels();
   s.DefiningMacro = false;
   s.MacroBeingDefined = nullptr;
   s.DefiningWhile = false;

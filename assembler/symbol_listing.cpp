@@ -1,5 +1,6 @@
 #include "assembler/symbol_listing.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <list>
 #include <map>
@@ -67,11 +68,11 @@ class XrefWriter {
                              "M  Macro   ", "S  Segment ", "U  Unknown ", "V  Variable", "X  Other   "})
       put(std::string(line) + "\n");
   }
-  bool failed() const { return failed_; }
+  const OutputFailure& failure() const { return failure_; }
 
  private:
   void put(const std::string& text) {
-    if (std::fputs(text.c_str(), file_) < 0) failed_ = true;
+    if (std::fputs(text.c_str(), file_) < 0) failure_.note();
   }
 
   void pageHeader(int lines) {
@@ -125,7 +126,7 @@ class XrefWriter {
   int32_t width_;
   int32_t page_ = 0;
   int32_t linesOnPage_ = 0;
-  bool failed_ = false;
+  OutputFailure failure_;
 };
 
 }  // namespace
@@ -146,19 +147,20 @@ bool WriteXrefFile() {
   if (xrefPath.empty()) return true;
   std::FILE* file = std::fopen(xrefPath.c_str(), "w");
   if (!file) {
+    int error = errno;
     ReportError(105, "cross reference file \"" + xrefPath + "\"");
-    FatalOpenError(xrefPath, "cross reference file");
+    FatalOpenError(xrefPath, "cross reference file", error);
     return false;
   }
   XrefWriter writer(file);
   writer.write();
-  bool ok = !writer.failed();
-  if (std::fclose(file) != 0) ok = false;
-  if (!ok) {
+  OutputFailure failure = writer.failure();
+  if (std::fclose(file) != 0) failure.note();
+  if (failure.failed) {
     platform::removePartialOutput(xrefPath);
-    ShowErrorBox("Couldn't write cross reference file \"" + xrefPath + "\".");
+    WriteFailedBox("cross reference file", xrefPath, failure.error);
   }
-  return ok;
+  return !failure.failed;
 }
 
 void WriteSymbolListing() {

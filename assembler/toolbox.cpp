@@ -1,5 +1,8 @@
 #include "assembler/toolbox.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <algorithm>
 #include <cctype>
 
@@ -276,6 +279,8 @@ bool CheckRangeWarn(int32_t& v, int32_t lo, int32_t hi) {
 
 std::string NewOrgLabel() { return CutTo(".org_" + DecStr(orgLabelCount++), kNameLimit); }
 
+void RestartOrgLabels() { orgLabelCount = 0; }
+
 int ParseOnOff(const std::string& text) {
   if (text == "ON") return 1;
   if (text == "OFF") return 0;
@@ -301,9 +306,21 @@ std::string CurrentDirectory() {
   return dir;
 }
 
-void FatalOpenError(const std::string& name, const std::string& what) {
+std::string SystemReason(int error) { return error ? std::string(" (") + std::strerror(error) + ")" : ""; }
+
+void OutputFailure::note() {
+  if (failed) return;
+  failed = true;
+  error = errno;
+}
+
+void FatalOpenError(const std::string& name, const std::string& what, int error) {
   State.FatalAbort = true;
-  ShowErrorBox("Couldn't open " + what + " \"" + name + "\".");
+  ShowErrorBox("Couldn't open " + what + " \"" + name + "\"" + SystemReason(error) + ".");
+}
+
+void WriteFailedBox(const std::string& what, const std::string& name, int error) {
+  ShowErrorBox("Couldn't write " + what + " \"" + name + "\"" + SystemReason(error) + ".");
 }
 
 void ShowErrorBox(const std::string& text) { Ui().ShowErrorBox(text); }

@@ -73,14 +73,32 @@ bool InRangeOrMask(int32_t& v, int32_t lo, int32_t hi);
 bool CheckRangeError(int32_t& v, int32_t lo, int32_t hi);
 bool CheckRangeBank(int32_t& v, int32_t lo, int32_t hi);
 bool CheckRangeWarn(int32_t& v, int32_t lo, int32_t hi);
+// The section name of the next ORG in object mode: .org_0, .org_1 and so on.
 std::string NewOrgLabel();
+// Each pass counts from .org_0 again, so that pass 2 opens by name the
+// sections pass 1 created.
+void RestartOrgLabels();
 int ParseOnOff(const std::string& text);
 
 // Files and the user.
 void SplitFileName(const std::string& path, std::string& dir, std::string& base, std::string& ext);
 bool HasNoExtension(const std::string& path);
 std::string CurrentDirectory();
-void FatalOpenError(const std::string& name, const std::string& what);
+// The system's reason for a failed file operation (an errno value), as
+// " (No space left on device)" to follow a file name; empty for 0.
+std::string SystemReason(int error);
+// The first failed write or close of an output, with the system's reason.
+struct OutputFailure {
+  bool failed = false;
+  int error = 0;
+  // Called right after the failing call, while errno still holds its reason.
+  void note();
+};
+// "Couldn't open <what> "<name>" (reason)." in an error box; the run aborts.
+// `error` is the errno of the failed open.
+void FatalOpenError(const std::string& name, const std::string& what, int error);
+// "Couldn't write <what> "<name>" (reason)." in an error box.
+void WriteFailedBox(const std::string& what, const std::string& name, int error);
 void ShowErrorBox(const std::string& text);
 std::time_t RunStartTime();
 std::string DateStamp();

@@ -38,6 +38,18 @@ bool runChild(const std::string& toolDirectory, const char* name,
   return status == 0;
 }
 
+// The converters name their outputs after the linked object, without its extension.
+std::string outputBase(const LinkOptions& options) {
+  platform::PathParts parts = platform::splitPath(options.outputName);
+  return parts.dir + parts.base;
+}
+
+// An empty output name ("/o" last) names no files.
+void removeOutputs(const LinkOptions& options, const std::vector<std::string>& names) {
+  if (options.outputName.empty()) return;
+  for (const auto& name : names) platform::removePartialOutput(name);
+}
+
 }  // namespace
 
 LinkOptions scanOptions(const std::vector<std::string>& args) {
@@ -69,6 +81,18 @@ LinkOptions scanOptions(const std::vector<std::string>& args) {
   }
   if (!options.seenO) options.outputName = "a.out";
   return options;
+}
+
+std::vector<std::string> codConverterOutputs(const LinkOptions& options) {
+  std::string base = outputBase(options);
+  if (options.seenD) return {base + ".cod"};
+  return {base + ".cod", base + ".lst"};
+}
+
+std::vector<std::string> hexConverterOutputs(const LinkOptions& options) {
+  std::string base = outputBase(options);
+  if (options.seenA && options.hexFormat == "INHX8S") return {base + ".hxl", base + ".hxh"};
+  return {base + ".hex"};
 }
 
 std::vector<std::string> codConverterArgs(const LinkOptions& options) {
@@ -104,11 +128,18 @@ int runLinkDriver(const std::vector<std::string>& argv, const std::string& toolD
 
   // The linker sees the driver's whole vector, its first element included.
   int status = 0;
-  if (!runChild(toolDirectory, kLinker, linkerArgv, status)) return status;
+  if (!runChild(toolDirectory, kLinker, linkerArgv, status)) {
+    removeOutputs(options, codConverterOutputs(options));
+    removeOutputs(options, hexConverterOutputs(options));
+    return status;
+  }
 
   std::vector<std::string> codArgv{toolDirectory + kCodConverter};
   for (const auto& a : codConverterArgs(options)) codArgv.push_back(a);
-  if (!runChild(toolDirectory, kCodConverter, codArgv, status)) return status;
+  if (!runChild(toolDirectory, kCodConverter, codArgv, status)) {
+    removeOutputs(options, hexConverterOutputs(options));
+    return status;
+  }
 
   std::vector<std::string> hexArgv{toolDirectory + kHexConverter};
   for (const auto& a : hexConverterArgs(options)) hexArgv.push_back(a);

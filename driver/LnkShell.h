@@ -30,9 +30,17 @@ LinkOptions scanOptions(const std::vector<std::string>& args);
 std::vector<std::string> codConverterArgs(const LinkOptions& options);
 std::vector<std::string> hexConverterArgs(const LinkOptions& options);
 
+// The files each converter writes next to the linked object: the COD file
+// and (unless "/d") the listing; the hex file, or the low and high halves
+// for INHX8S.
+std::vector<std::string> codConverterOutputs(const LinkOptions& options);
+std::vector<std::string> hexConverterOutputs(const LinkOptions& options);
+
 // One run of the driver: `argv` is the driver's own vector, argv[0] included;
 // the children are taken from `toolDirectory` (ending in '/'). Returns the
-// exit status.
+// exit status. When a child fails, the outputs of the converters that were
+// still to run are removed, older ones included, so that no earlier build's
+// COD, listing or hex file passes for this one's.
 int runLinkDriver(const std::vector<std::string>& argv, const std::string& toolDirectory);
 
 }  // namespace driver

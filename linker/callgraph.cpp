@@ -14,7 +14,7 @@ const char* const origin = "Linker::buildCallGraph()";
 
 [[noreturn]] void fail(const std::string& text) {
   Error::report(Error::error, origin, text, false);
-  Error::terminate(-1);
+  Error::terminate(1);
 }
 
 // A defined function: external or static, not a reference.

@@ -103,9 +103,7 @@ Memory Parser::parseMemory(std::istream& line, const std::string& directive,
     }
   }
   if (!sawName || !sawStart || !sawEnd) usage(message);
-  if (start > end)
-    Error::report(Error::error, "Parser::parseMemory",
-                  "region '" + name + "' starting location > ending location", true);
+  if (start > end) usage("region '" + name + "' starting location > ending location");
   return Memory(name, start, end, type, isProtected, sawFill, fill);
 }
 

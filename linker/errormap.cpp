@@ -35,8 +35,8 @@ void Memory::display(std::ostream& os, bool heading) const {
   os << '\n';
 }
 
-void Linker::writeErrorMapFile() {
-  if (cMapFile.empty()) return;
+bool Linker::writeErrorMapFile() {
+  if (cMapFile.empty()) return true;
   std::ostringstream text;
   text << Version::linker() << '\n'
        << "Linker Error Map File - Created " << maptext::creationTime() << '\n'
@@ -58,5 +58,6 @@ void Linker::writeErrorMapFile() {
     }
     text << '\n';
   }
-  maptext::writeFile(cMapFile, text.str(), "Linker::writeErrorMapFile()");
+  cErrorMapWritten = maptext::writeFile(cMapFile, text.str(), "Linker::writeErrorMapFile()");
+  return cErrorMapWritten;
 }

@@ -36,7 +36,7 @@ void Linker::buildInterferenceGraph() {
                     "Recursion not supported for functions with locals of \"overlay\" storage "
                     "class: " + node->name,
                     false);
-      Error::terminate(-1);
+      Error::terminate(1);
     }
   }
   cFuncs.clear();
@@ -56,7 +56,7 @@ void Linker::buildScnActivationRecordMap() {
                           coff->cFileName + "' names section number " + std::to_string(number) +
                           " as its activation record, which that file does not have.",
                       false);
-        Error::terminate(-1);
+        Error::terminate(1);
       }
       cActRecFcn[section->second] = &symbol;
       return true;

@@ -63,10 +63,11 @@ bool Linker::run(std::string& error) {
   }
 
   // The partial map shows what placement managed, whether or not it
-  // finished; a later failure leaves it as the link's map file.
+  // finished; a later failure leaves it as the link's map file. A map that
+  // cannot be written fails the link here, once.
   bool placed = mapSections(error);
-  writeErrorMapFile();
-  if (!placed || !loadSections(error) || !buildInitTable(error)) return false;
+  bool mapped = writeErrorMapFile();
+  if (!placed || !mapped || !loadSections(error) || !buildInitTable(error)) return false;
 
   if (!relocateSymbols(error) || !relocateLineInfo(error) || !resolveExternals(error) ||
       !verifyRelocations(error) || !patchSections(error))

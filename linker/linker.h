@@ -66,8 +66,16 @@ class Linker : public ParserClient {
   bool run(std::string& error);
 
   // Writes the memories and the sections placed in them so far under the
-  // map file name, for a link that fails after placement began.
-  void writeErrorMapFile();
+  // map file name, for a link that fails after placement began. False when
+  // the file could not be written (reported).
+  bool writeErrorMapFile();
+
+  // After a failed run: removes every file of the given names that this link
+  // would have written, an older one included, so that no earlier link's
+  // output passes for this one's. A map written on failure stays; a file
+  // that is one of the link's inputs, or is not what the linker writes under
+  // that name, is never touched.
+  void removeFailedOutputs(const std::list<std::string>& objects, const std::list<std::string>& maps) const;
 
   // The developers' dump of the settings and the link's tables.
   void print(std::ostream& os);
@@ -92,7 +100,7 @@ class Linker : public ParserClient {
   bool buildExtRefDef(std::string& error);
 
   // The overlay analysis of activation records, run only when some
-  // function owns one. Their errors end the program with status -1.
+  // function owns one. Their errors end the program with status 1.
   void buildCallGraph();
   void propagateInterruptCalls(std::set<const syment*>& visited, const FuncGraph& graph,
                                const syment* fcn, const syment* isr);
@@ -220,6 +228,7 @@ class Linker : public ParserClient {
   StackDesc cStackDesc{0, ""};
   std::string cStackName = ".stack";
   std::string cMapFile;
+  bool cErrorMapWritten = false;  // the map file holds this link's partial map
   std::string cOutputFile;
   std::list<std::string> cObjectFile;
   std::list<std::string> cLibraryFile;

@@ -59,6 +59,13 @@ int main(int argc, char** argv) {
   Linker linker;
   Parser parser;
 
+  // Errors show also in quiet mode; a failed link leaves none of its outputs.
+  Error::keepErrorsWhenQuiet(true);
+  Parser::NamedOutputs outputs = Parser::namedOutputs(argc, argv);
+  Error::setTerminateHandler([&linker, &outputs](int status) {
+    if (status != 0) linker.removeFailedOutputs(outputs.objects, outputs.maps);
+  });
+
   bool quiet = false;
   for (int i = 0; i < argc; ++i) {
     if (isQuietSwitch(argv[i])) {

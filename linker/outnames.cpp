@@ -1,8 +1,23 @@
-// The link's outputs must not land on its inputs: writing the output object
-// or the map file over an object or library being linked would destroy it,
-// and the map file must not take the output object's place.
+// The link's outputs and its inputs: an output must not land on an input
+// (writing the output object or the map file over an object or library
+// being linked would destroy it, and the map file must not take the output
+// object's place), and a failed link clears away what it would have written.
+#include <fstream>
+
 #include "linker/linker.h"
+#include "objfile/version.h"
 #include "platform/path.h"
+
+namespace {
+
+bool beginsWith(const std::string& path, const std::string& head) {
+  std::ifstream in(path, std::ios::binary);
+  std::string start(head.size(), '\0');
+  in.read(&start[0], static_cast<std::streamsize>(start.size()));
+  return in.gcount() == static_cast<std::streamsize>(head.size()) && start == head;
+}
+
+}  // namespace
 
 bool Linker::verifyOutputNames(std::string& error) const {
   const std::pair<const char*, const std::string*> outputs[] = {{"output", &cOutputFile},
@@ -25,4 +40,26 @@ bool Linker::verifyOutputNames(std::string& error) const {
     return false;
   }
   return true;
+}
+
+void Linker::removeFailedOutputs(const std::list<std::string>& objects,
+                                 const std::list<std::string>& maps) const {
+  auto isInput = [&](const std::string& name) {
+    std::string target = platform::fullPath(name);
+    for (const auto* inputs : {&cObjectFile, &cLibraryFile})
+      for (const auto& input : *inputs)
+        if (platform::fullPath(input) == target) return true;
+    return false;
+  };
+  // What the linker writes: an object file begins with its magic number
+  // (little-endian), a map file with the linker's banner.
+  const std::string objectHead{char(COFF_MAGIC & 0xFF), char(COFF_MAGIC >> 8)};
+  for (const auto& name : objects)
+    if (!name.empty() && !isInput(name) && beginsWith(name, objectHead))
+      platform::removePartialOutput(name);
+  for (const auto& name : maps) {
+    if (name.empty() || isInput(name)) continue;
+    if (cErrorMapWritten && platform::fullPath(name) == platform::fullPath(cMapFile)) continue;
+    if (beginsWith(name, Version::linker())) platform::removePartialOutput(name);
+  }
 }

@@ -33,11 +33,47 @@ const char* const helpLines[] = {
     "   /a <hexformat>  : specify format of hex programming file  ",
     "                     valid formats are INHX8M, INHX8S, INHX32",
     "   /d              : don't create listing file               ",
-    "   /q              : quiet mode operation (display no warnings or errors)",
+    "   /q              : quiet mode operation (display errors only)",
     "   /v              : verbose mode operation (display all warnings and errors)",
 };
 
+// A path that begins with '/' and names something that exists is a path,
+// not a switch.
+bool isSwitch(const std::string& arg) {
+  return !arg.empty() && (arg[0] == '-' || arg[0] == '/') && !(arg[0] == '/' && platform::pathExists(arg));
+}
+
+bool takesValue(char letter) {
+  for (char c : {'o', 'm', 'n', 'a', 'l', 'k'})
+    if (letter == c) return true;
+  return false;
+}
+
+// A switch's value is glued to its letter or, failing that, the next
+// argument, which is then used up.
+std::string switchValue(int argc, char** argv, int& i) {
+  std::string arg = argv[i];
+  if (arg.size() > 2) return arg.substr(2);
+  if (i + 1 < argc) return argv[++i];
+  return "";
+}
+
 }  // namespace
+
+Parser::NamedOutputs Parser::namedOutputs(int argc, char** argv) {
+  NamedOutputs named;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (!isSwitch(arg) || arg.size() < 2) continue;
+    char letter = platform::lowerAscii(arg[1]);
+    if (!takesValue(letter)) continue;
+    std::string value = switchValue(argc, argv, i);
+    if (letter == 'o') named.objects.push_back(value);
+    if (letter == 'm') named.maps.push_back(value);
+  }
+  if (named.objects.empty()) named.objects.push_back("a.out");
+  return named;
+}
 
 bool Parser::isDir(const std::string& text) { return !text.empty(); }
 bool Parser::isFile(const std::string& text) { return !platform::fileName(text).empty(); }
@@ -63,10 +99,7 @@ void Parser::parse(int argc, char** argv, ParserClient& client) {
   for (int i = 1; i < argc; ++i) {
     sawArgument = true;
     std::string arg = argv[i];
-    // A path that begins with '/' and names something that exists is a path.
-    bool isSwitch = !arg.empty() && (arg[0] == '-' || arg[0] == '/') &&
-                    !(arg[0] == '/' && platform::pathExists(arg));
-    if (!isSwitch) {
+    if (!isSwitch(arg)) {
       if (isObjectFile(arg)) {
         if (!client.AddObjectFile(arg, error)) usage(error);
       } else if (isLibraryFile(arg)) {
@@ -82,11 +115,7 @@ void Parser::parse(int argc, char** argv, ParserClient& client) {
     if (arg.size() < 2) usage("unknown switch: " + arg);
     arg[1] = platform::lowerAscii(arg[1]);
     char which = arg[1];
-    auto value = [&]() -> std::string {
-      if (arg.size() > 2) return arg.substr(2);
-      if (i + 1 < argc) return argv[++i];
-      return "";
-    };
+    auto value = [&]() { return switchValue(argc, argv, i); };
     auto pathList = [&](const char* message, auto&& take) {
       std::list<std::string> pieces = split(value(), ';');
       if (pieces.empty()) usage(message);

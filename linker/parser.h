@@ -13,6 +13,16 @@
 
 class Parser {
  public:
+  // The output names a command line gives, read by the parser's own rules
+  // but without acting on anything: every "/o" value ("a.out" when there is
+  // none) and every "/m" value. A run that fails before the parser reaches
+  // them still knows what it would have written.
+  struct NamedOutputs {
+    std::list<std::string> objects;
+    std::list<std::string> maps;
+  };
+  static NamedOutputs namedOutputs(int argc, char** argv);
+
   void parse(int argc, char** argv, ParserClient& client);
   void parseCmdFile(const std::string& file, ParserClient& client);
 

@@ -7,6 +7,7 @@ int Error::cErrors = 0;
 int Error::cWarnings = 0;
 bool Error::cVerbose = false;
 bool Error::cQuiet = false;
+bool Error::cKeepErrors = false;
 
 static std::function<void(int)>& terminateHandler() {
   static std::function<void(int)> handler;
@@ -16,6 +17,7 @@ static std::function<void(int)>& terminateHandler() {
 void Error::verbose(bool on) { cVerbose = on; }
 void Error::quiet(bool on) { cQuiet = on; }
 bool Error::isQuiet() { return cQuiet; }
+void Error::keepErrorsWhenQuiet(bool on) { cKeepErrors = on; }
 int Error::errors() { return cErrors; }
 int Error::warnings() { return cWarnings; }
 
@@ -25,9 +27,9 @@ void Error::report(int type, const std::string&, const std::string& text, bool f
     if (!cQuiet && cVerbose) std::cout << "Warning - " << text << '\n';
   } else if (type == error) {
     ++cErrors;
-    if (!cQuiet) std::cout << "Error - " << text << '\n';
+    if (!cQuiet || cKeepErrors) std::cout << "Error - " << text << '\n';
   }
-  if (!cQuiet) std::cout.flush();
+  if (!cQuiet || cKeepErrors) std::cout.flush();
   if (fatal) terminate(-1);
 }
 

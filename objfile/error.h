@@ -11,8 +11,12 @@ class Error {
   enum Type { error = 0, warning = 1 };
 
   static void verbose(bool on);
+  // Quiet mode prints no warnings and no totals; errors too are silent
+  // unless the program keeps them (a build tool's errors must reach the user
+  // whatever its switches).
   static void quiet(bool on);
   static bool isQuiet();
+  static void keepErrorsWhenQuiet(bool on);
   static int errors();
   static int warnings();
 
@@ -24,8 +28,9 @@ class Error {
   // Prints the totals (unless quiet) and ends the program with `status`.
   [[noreturn]] static void terminate(int status);
 
-  // Tests only: called by terminate, after the totals, in place of ending the
-  // program; a handler ends the run by throwing. Null restores the default.
+  // Called by terminate after the totals, before the program ends: a program
+  // clears up after a failed run here; a test ends the run by throwing.
+  // Null restores the default.
   static void setTerminateHandler(std::function<void(int)> handler);
 
  private:
@@ -33,4 +38,5 @@ class Error {
   static int cWarnings;
   static bool cVerbose;
   static bool cQuiet;
+  static bool cKeepErrors;
 };

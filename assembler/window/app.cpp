@@ -56,6 +56,7 @@ void WindowApp::runAssembly(const std::function<int32_t()>& assemble) {
   running_ = true;
   RunAssembly(*progress_, assemble);
   running_ = false;
+  if (commandLineMode_) ShowDiagnosticsOnTerminal();
   if (exitRequested_) return;
   if (State.QuietMode) {
     waitQuietDelay();
@@ -125,6 +126,7 @@ int RunProgram(int argc, char** argv) {
     ConsoleProgress console;
     RunAssembly(console, [&arguments] { return Assemble(arguments, ""); });
     SetUserInterface(nullptr);
+    ShowDiagnosticsOnTerminal();
     return State.ExitStatus;
   }
   WindowApp app(SettingsPath(platform::ownExecutablePath()));

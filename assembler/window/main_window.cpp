@@ -4,6 +4,8 @@
 #include <FL/Fl_Tooltip.H>
 #include <FL/fl_ask.H>
 
+#include <algorithm>
+
 #include "assembler/window/help_pages.h"
 #include "assembler/window/hooks.h"
 #include "assembler/window/logo.h"
@@ -203,7 +205,12 @@ void FormMain::SetOptions(const FormOptions& o) {
     Fl::screen_xywh(sx, sy, sw, sh);
     position(sx + (sw - w()) / 2, sy + (sh - h()) / 2);
   } else {
-    position(o.Left, o.Top);
+    // A saved place may lie off this screen (a smaller screen, settings
+    // from another machine): the window is kept wholly on the screen that
+    // holds the place, or the first one.
+    int sx, sy, sw, sh;
+    Fl::screen_xywh(sx, sy, sw, sh, o.Left, o.Top);
+    position(std::max(sx, std::min(o.Left, sx + sw - w())), std::max(sy, std::min(o.Top, sy + sh - h())));
   }
   ObjectFileClick();
 }

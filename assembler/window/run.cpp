@@ -1,10 +1,12 @@
 #include "assembler/window/run.h"
 
 #include <cstdio>
+#include <fstream>
 #include <new>
 #include <typeinfo>
 
 #include "assembler/driver.h"
+#include "assembler/messages.h"
 #include "assembler/state.h"
 #include "assembler/window/run_error_text.h"
 
@@ -50,6 +52,14 @@ int32_t RunAssembly(ProgressView& view, const std::function<int32_t()>& assemble
   view.SetGaugeColor(success ? kSuccessColour : kFailureColour);
   view.SetOperation(OutcomeText(result));
   return result;
+}
+
+void ShowDiagnosticsOnTerminal() {
+  std::string path = ErrorFileOfThisRun();
+  if (path.empty() || (State.QuietMode && State.ExitStatus == 0)) return;
+  std::ifstream in(path, std::ios::binary);
+  for (std::string line; std::getline(in, line);) std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
 }
 
 void ConsoleProgress::SetOperation(const std::string& text) {

@@ -49,6 +49,13 @@ std::string ShowExceptionText(std::exception_ptr failure);
 // no chance to set one. Returns the run's result.
 int32_t RunAssembly(ProgressView& view, const std::function<int32_t()>& assemble);
 
+// After a run started from a command line: the lines of the error file this
+// run wrote, on standard output after the outcome, so that a terminal user
+// sees what went wrong without opening the file. A run that succeeded shows
+// its warnings and messages unless quiet; one that failed shows its lines
+// also in quiet mode.
+void ShowDiagnosticsOnTerminal();
+
 // The console stands in for the progress window when there is no display:
 // every operation and the outcome on standard output (nothing in quiet
 // mode), error boxes on standard error, nobody to wait for.

@@ -7,16 +7,19 @@
 
 #include "converters/cod/coff2cod.h"
 #include "converters/cod/runoutputs.h"
+#include "converters/linkedinput.h"
 #include "objfile/error.h"
 #include "objfile/version.h"
 #include "platform/memory.h"
+#include "platform/path.h"
 
 namespace {
 
 const char kUsage[] = "Usage: sevrat [-n, /n <listingPageLength>] [-d, /d] [-q, /q] <coffFile>";
 
-int usage(bool quiet) {
-  if (!quiet) std::cout << kUsage << std::endl;
+// Shown also in quiet mode, which only drops the banner and the totals.
+int usage() {
+  std::cout << kUsage << std::endl;
   return 1;
 }
 
@@ -35,6 +38,7 @@ int main(int argc, char** argv) {
       Error::quiet(true);
     }
   }
+  Error::keepErrorsWhenQuiet(true);
   if (!quiet) std::cout << Version::coff2cod() << "\n" << Version::notice() << std::endl;
 
   int32_t pageLength = 0;
@@ -46,7 +50,7 @@ int main(int argc, char** argv) {
     if (arg.size() >= 2 && (arg[0] == '-' || arg[0] == '/'))
       arg[1] = static_cast<char>(std::tolower(static_cast<unsigned char>(arg[1])));
     if (isOption(arg, 'n')) {
-      if (++i >= argc) return usage(quiet);
+      if (++i >= argc) return usage();
       pageLength = std::atoi(argv[i]);
       pageLengthGiven = true;
     } else if (isOption(arg, 'q')) {
@@ -58,17 +62,25 @@ int main(int argc, char** argv) {
     } else if (input.empty()) {
       input = argv[i];
     } else {
-      return usage(quiet);
+      return usage();
     }
   }
-  if (input.empty()) return usage(quiet);
+  if (input.empty()) return usage();
   if (noListing && pageLengthGiven)
     Error::report(Error::warning, "main()", "no listing file generated: /n switch ignored", false);
+
+  // A failed run leaves no COD file or listing of its names behind, an
+  // older one included, so that no earlier program passes for this one.
+  // The input is never one of them.
+  for (const std::string& output :
+       {cod::Coff2Cod::codName(input), noListing ? std::string() : cod::Coff2Cod::listName(input)})
+    if (!output.empty() && platform::fullPath(output) != platform::fullPath(input)) cod::noteOutput(output);
 
   platform::prepareHeapFor(platform::heapForInputs({input}));
   // The COD file and the listing never look at relocations.
   std::unique_ptr<Coff> coff(Coff::make(input, Coff::SYMBOLS | Coff::LINE_NUMBERS));
   if (!coff) Error::terminate(1);
+  if (!converters::isLinkedExecutable(*coff, "main()")) Error::terminate(1);
   cod::Coff2Cod converter;
   cod::Cod* model = converter.transform(*coff, pageLength, noListing);
   if (!model || !model->preWrite() || !model->write()) Error::terminate(1);

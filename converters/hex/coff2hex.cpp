@@ -102,8 +102,11 @@ Hex* coff2hex::transform(Coff& coff, std::list<AddrRange>& ranges) {
   }
   if (!ranges.empty() && !selected) return nullptr;
 
-  // The outputs go next to the object, under its name without extension.
-  platform::PathParts parts = platform::splitPath(coff.cFileName);
-  cFileBaseName = parts.dir + parts.base;
+  cFileBaseName = outputBase(coff.cFileName);
   return this;
+}
+
+std::string coff2hex::outputBase(const std::string& objectName) {
+  platform::PathParts parts = platform::splitPath(objectName);
+  return parts.dir + parts.base;
 }

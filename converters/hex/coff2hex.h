@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <list>
+#include <string>
 
 #include "converters/hex/Hexfile.h"
 
@@ -26,6 +27,9 @@ class AddrRange {
 class coff2hex : public Hex {
  public:
   static bool isValidAddr(unsigned long address, std::list<AddrRange>& ranges);
+
+  // The outputs go next to the object, under its name without extension.
+  static std::string outputBase(const std::string& objectName);
 
   // Fills the ranges and the output base name from `coff`. Null when ranges
   // were given and none of them holds a byte of program memory, or when a

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "converters/hex/coff2hex.h"
+#include "converters/linkedinput.h"
 #include "objfile/cofffile.h"
 #include "objfile/error.h"
 #include "objfile/utmisc.h"
@@ -16,11 +17,9 @@
 
 namespace {
 
-bool quiet = false;
-
-void say(const char* text) {
-  if (!quiet) std::printf("%s", text);
-}
+// Command-line errors show also in quiet mode, which only drops the banner
+// and the totals.
+void say(const char* text) { std::printf("%s", text); }
 
 void showUsage() {
   say("Usage: pellam [/a <hexformat>] [/r 0xBBBB-0xEEEE]... [/q] <coffFile>\n"
@@ -89,13 +88,15 @@ bool parseCommandLine(int argc, char** argv, CommandLine& line) {
   return true;
 }
 
+// The files a run in `format` writes for the object `input`.
+std::list<std::string> outputNames(const std::string& input, Hex::HexFormat format) {
+  std::string base = coff2hex::outputBase(input);
+  if (format == Hex::INHX8S) return {base + ".hxl", base + ".hxh"};
+  return {base + ".hex"};
+}
+
 // An output must never replace the object it is made from.
-bool outputsSpareInput(const Hex& hex, Hex::HexFormat format, const std::string& input) {
-  std::list<std::string> outputs;
-  if (format == Hex::INHX8S)
-    outputs = {hex.cFileBaseName + ".hxl", hex.cFileBaseName + ".hxh"};
-  else
-    outputs = {hex.cFileBaseName + ".hex"};
+bool outputsSpareInput(const std::list<std::string>& outputs, const std::string& input) {
   for (const auto& output : outputs) {
     if (platform::fullPath(output) == platform::fullPath(input)) {
       Error::report(Error::error, "main()",
@@ -110,26 +111,39 @@ bool outputsSpareInput(const Hex& hex, Hex::HexFormat format, const std::string&
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool quiet = false;
   for (int i = 0; i < argc; ++i)
     for (const char* q : {"-q", "/q", "-Q", "/Q"})
       if (std::strcmp(argv[i], q) == 0) quiet = true;
   Error::quiet(quiet);
+  Error::keepErrorsWhenQuiet(true);
   if (!quiet) std::printf("%s\n%s\n", Version::coff2hex(), Version::notice());
 
   CommandLine line;
   if (!parseCommandLine(argc, argv, line)) return 1;
 
+  // A failed run leaves no hex file of its names behind, an older one
+  // included, so that no earlier program passes for this one. The input
+  // is never touched.
+  const std::list<std::string> outputs = outputNames(line.fileName, line.format);
+  Error::setTerminateHandler([&outputs, &line](int status) {
+    if (status == 0) return;
+    for (const auto& output : outputs)
+      if (platform::fullPath(output) != platform::fullPath(line.fileName)) platform::removePartialOutput(output);
+  });
+
   platform::prepareHeapFor(platform::heapForInputs({line.fileName}));
   // Program memory is all the hex file shows.
   std::unique_ptr<Coff> coff(Coff::make(line.fileName, Coff::NO_TABLES));
   if (!coff) Error::terminate(1);
+  if (!converters::isLinkedExecutable(*coff, "main()")) Error::terminate(1);
   if (line.format == Hex::INHX8S && coff->cOptHdr.rom_width_bits == 8)
     Error::report(Error::error, "main()", "split hex file format not supported for this family",
                   true);
 
   coff2hex converter;
   Hex* hex = converter.transform(*coff, line.ranges);
-  bool ok = hex && outputsSpareInput(*hex, line.format, line.fileName) && hex->write(line.format);
+  bool ok = hex && outputsSpareInput(outputs, line.fileName) && hex->write(line.format);
   // The object and the ranges stay until the process ends: handing back
   // their many small pieces one by one would only cost time.
   Error::terminate(ok ? 0 : 1);

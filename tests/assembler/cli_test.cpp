@@ -38,7 +38,9 @@ TEST(AssemblerCli, MissingSourceIsAFailure) {
   TempDir dir;
   auto r = assemble(dir, {"absent.asm", "/q"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("Couldn't open source file \"" + dir.file("absent.asm") + "\"."), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Couldn't open source file \"" + dir.file("absent.asm") + "\" (No such file or directory)."),
+            std::string::npos)
+      << r.err;
   auto none = assemble(dir, {"/q"});
   EXPECT_EQ(none.status, 1);
   EXPECT_NE(none.err.find("Parameter Error.  No source file specified."), std::string::npos);
@@ -58,6 +60,61 @@ TEST(AssemblerCli, SourceNamesAndExtensions) {
   EXPECT_NE(refused.err.find("Illegal source file name \"prog.lst\"."), std::string::npos);
   // An absolute source path is a path, not an option.
   EXPECT_EQ(assemble(dir, {dir.file("prog.src"), "/pbrinx", "/q", "/e-"}).status, 0);
+}
+
+// A name without extension opens NAME.ASM, and NAME.asm when there is no
+// NAME.ASM; the outputs keep their own spelling.
+TEST(AssemblerCli, LowerCaseSourceExtension) {
+  TempDir dir;
+  dir.write("low.asm", " processor brinx\n end\n");
+  auto r = assemble(dir, {"low", "/q"});
+  EXPECT_EQ(r.status, 0) << r.err << dir.read("low.ERR");
+  EXPECT_TRUE(dir.exists("low.HEX"));
+  dir.write("both.asm", " processor nosuch\n end\n");
+  dir.write("both.ASM", " processor brinx\n end\n");
+  EXPECT_EQ(assemble(dir, {"both", "/q"}).status, 0) << dir.read("both.ERR");
+  EXPECT_EQ(assemble(dir, {"none", "/q"}).err, "Couldn't open source file \"" + dir.file("none.ASM") +
+                                                  "\" (No such file or directory).\n");
+}
+
+// A failed run leaves no object or hex file of its names, older ones
+// included; the listing and the COD file that show the errors stay. The
+// source is never written over or removed.
+TEST(AssemblerCli, FailedRunsLeaveNoOlderObjectOrHex) {
+  struct Case {
+    const char* title;
+    std::vector<std::string> options;
+    const char* source;
+    std::vector<std::string> gone;
+    std::vector<std::string> kept;
+  } cases[] = {
+      {"errors", {}, " processor brinx\n goto nowhere\n end\n", {"t.HEX"}, {"t.COD", "t.LST", "t.ERR", "t.O"}},
+      {"errors, split hex", {"/aINHX8S"}, " processor brinx\n goto nowhere\n end\n", {"t.HXL", "t.HXH"},
+       {"t.HEX", "t.COD"}},
+      {"bad option", {"/zz"}, " processor brinx\n end\n", {"t.HEX"}, {"t.O"}},
+      {"object with errors", {"/o"}, " processor brinx\n code\n goto nowhere\n end\n", {"t.O"}, {"t.HEX"}},
+      {"object, bad option", {"/o", "/zz"}, " processor brinx\n end\n", {"t.O"}, {"t.HEX"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    TempDir dir;
+    dir.write("t.asm", c.source);
+    for (const char* name : {"t.HEX", "t.HXL", "t.HXH", "t.O", "t.COD", "t.LST", "t.ERR"}) dir.write(name, "earlier\n");
+    std::vector<std::string> args{"t.asm", "/q"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    EXPECT_EQ(assemble(dir, args).status, 1);
+    for (const auto& name : c.gone) EXPECT_FALSE(dir.exists(name)) << name;
+    for (const auto& name : c.kept) EXPECT_TRUE(dir.exists(name)) << name;
+    EXPECT_EQ(dir.read("t.asm"), c.source);
+  }
+  for (const char* output : {"/o=t.asm", "/e=t.asm", "/l=t.asm", "/x=t.asm"}) {
+    TempDir dir;
+    dir.write("t.asm", " processor brinx\n code\n end\n");
+    auto r = assemble(dir, {"t.asm", "/q", "/o", output});
+    EXPECT_EQ(r.status, 1) << output;
+    EXPECT_EQ(r.err, "Output file \"t.asm\" would overwrite the source file.\n") << output;
+    EXPECT_EQ(dir.read("t.asm"), " processor brinx\n code\n end\n") << output;
+  }
 }
 
 TEST(AssemblerCli, ErrorFileLines) {

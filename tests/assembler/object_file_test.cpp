@@ -151,6 +151,36 @@ TEST(ObjectFile, LinksAndItsCallIsPatched) {
   EXPECT_EQ(bytes, (std::vector<uint8_t>{0x84, 0xEC, 0x00, 0xF0, 0x80, 0xEF, 0x00, 0xF0, 0x12, 0x00}));
 }
 
+// A reset vector made with ORG: the object carries it as an absolute section
+// that the linker keeps at its address.
+TEST(ObjectFile, OrgVectorLinksInPlace) {
+  TempDir dir;
+  dir.write("v.asm",
+            "        processor durnx\n"
+            "        org     0\n"
+            "        goto    main\n"
+            "        code\n"
+            "main    nop\n"
+            "        end\n");
+  auto r = assemble(dir, {"v.asm", "/q", "/o"});
+  ASSERT_EQ(r.status, 0) << dir.read("v.ERR");
+  EXPECT_EQ(dir.read("v.ERR"), "");
+  dir.write("t.lkr", "CODEPAGE NAME=vec START=0 END=0x29 PROTECTED\nCODEPAGE NAME=page START=0x2A END=0x7FFF\n"
+                     "DATABANK NAME=gpr START=0x60 END=0x7F\n");
+  testsupport::CliOptions options;
+  options.workingDirectory = dir.path();
+  auto link = testsupport::runTool("_bandor", {"t.lkr", "v.O", "/o", "v.out"}, options);
+  ASSERT_EQ(link.status, 0) << link.out;
+  auto linked = readObject(dir.file("v.out"));
+  ASSERT_TRUE(linked);
+  ASSERT_TRUE(linked->cRawData.count(".org_0"));
+  EXPECT_EQ(value(linked->cScnHdr.at(".org_0").s_paddr), 0u);
+  // The initialised-data table takes 0x2A; main follows at 0x2C (word 0x16): GOTO is EF16 F000.
+  const Data& vector = linked->cRawData.at(".org_0");
+  EXPECT_EQ(std::vector<uint8_t>(vector.bytes(), vector.bytes() + vector.size()),
+            (std::vector<uint8_t>{0x16, 0xEF, 0x00, 0xF0}));
+}
+
 TEST(ObjectFile, NamesInlineAndInTheStringTable) {
   TempDir dir;
   dir.write("r.asm",

@@ -199,8 +199,8 @@ TEST(AssemblerOutputs, CrossReferencePages) {
   EXPECT_EQ(xrf.find(header(4)), std::string::npos);
 }
 
-// Outputs that cannot be written end the run with a failure; a device
-// named as an output is left in place.
+// Outputs that cannot be written end the run with a failure, with the
+// system's reason; a device named as an output is left in place.
 TEST(AssemblerOutputs, FailedWritesAreFailures) {
   struct Case {
     const char* option;
@@ -209,9 +209,10 @@ TEST(AssemblerOutputs, FailedWritesAreFailures) {
   };
   const char* absolute = " processor durnx\n nop\n end\n";
   const char* relocatable = " processor durnx\n code\n nop\n end\n";
-  for (const Case& c : std::vector<Case>{{"/l=/dev/full", absolute, "Couldn't write list file \"/dev/full\"."},
-                                         {"/x=/dev/full", absolute, "Couldn't write cross reference file \"/dev/full\"."},
-                                         {"/o=/dev/full", relocatable, "Couldn't write object file \"/dev/full\"."}}) {
+  for (const Case& c : std::vector<Case>{
+           {"/l=/dev/full", absolute, "Couldn't write list file \"/dev/full\" (No space left on device)."},
+           {"/x=/dev/full", absolute, "Couldn't write cross reference file \"/dev/full\" (No space left on device)."},
+           {"/o=/dev/full", relocatable, "Couldn't write object file \"/dev/full\" (No space left on device)."}}) {
     TempDir dir;
     dir.write("t.asm", c.source);
     auto r = assemble(dir, {"t.asm", "/q", c.option});
@@ -222,6 +223,41 @@ TEST(AssemblerOutputs, FailedWritesAreFailures) {
   struct stat info;
   ASSERT_EQ(stat("/dev/full", &info), 0);
   EXPECT_TRUE(S_ISCHR(info.st_mode));
+}
+
+// An output that cannot be created stops the run; the box names the file
+// that was opened and why. An object assembly opens no COD file at all, so
+// a place where one cannot be made does not stop it.
+TEST(AssemblerOutputs, OutputsThatCannotBeOpened) {
+  struct Case {
+    std::vector<std::string> options;
+    std::string box;  // "" for a run that succeeds; %D stands for the directory
+  };
+  const Case cases[] = {
+      {{"/o"}, ""},
+      {{}, "Couldn't open code file \"%D/t.COD\" (Is a directory)."},
+      {{"/o=none/t.O"}, "Couldn't open object file \"none/t.O\" (No such file or directory)."},
+      {{"/o", "/e=none/t.ERR"}, "Couldn't open error file \"none/t.ERR\" (No such file or directory)."},
+      {{"/o", "/l=none/t.LST"}, "Couldn't open list file \"none/t.LST\" (No such file or directory)."},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    dir.write("t.asm", " processor durnx\n code\n nop\n end\n");
+    // Nothing can be made under the COD file's name.
+    ASSERT_EQ(mkdir(dir.file("t.COD").c_str(), 0755), 0);
+    std::vector<std::string> args{"t.asm", "/q"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    auto r = assemble(dir, args);
+    std::string box = c.box;
+    if (box.find("%D") != std::string::npos) box.replace(box.find("%D"), 2, dir.path());
+    if (box.empty()) {
+      EXPECT_EQ(r.status, 0) << r.err << dir.read("t.ERR");
+      EXPECT_TRUE(dir.exists("t.O"));
+    } else {
+      EXPECT_EQ(r.status, 1) << box;
+      EXPECT_NE(r.err.find(box), std::string::npos) << r.err;
+    }
+  }
 }
 
 TEST(AssemblerOutputs, CodFileReadsBack) {

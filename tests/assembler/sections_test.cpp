@@ -133,6 +133,55 @@ TEST_F(Sections, Pass2TakingAnotherPathIsReported) {
   EXPECT_TRUE(section(".code")->Data.empty());
 }
 
+struct PlacedSection {
+  std::string name;
+  uint32_t address;
+  uint32_t flags;
+  std::vector<uint8_t> data;
+  bool operator==(const PlacedSection& o) const {
+    return name == o.name && address == o.address && flags == o.flags && data == o.data;
+  }
+};
+
+std::ostream& operator<<(std::ostream& os, const PlacedSection& s) {
+  return os << s.name << "@" << s.address << "/" << s.flags << "(" << s.data.size() << " bytes)";
+}
+
+// ORG in an object opens an absolute code section of its own, named in
+// creation order; pass 2 meets each one again and fills it.
+TEST_F(Sections, OrgOpensAbsoluteCodeSections) {
+  struct Case {
+    const char* source;
+    std::vector<PlacedSection> sections;
+  };
+  const Case cases[] = {
+      {" processor brinx\n org 0\n movlw 5\n", {{".org_0", 0, 0x1020, {0x05, 0x30}}}},
+      // Word addresses on the 14-bit core, byte addresses on the enhanced one.
+      {" processor brinx\n org 4\n movlw 5\n org 0x10\n movlw 6\n",
+       {{".org_0", 4, 0x1020, {0x05, 0x30}}, {".org_1", 0x10, 0x1020, {0x06, 0x30}}}},
+      {" processor durnx\n org 0\n movlw 5\n code\n movlw 6\n org 0x18\n movlw 7\n udata\nv res 1\n org 0x100\n nop\n",
+       {{".org_0", 0, 0x1020, {0x05, 0x0E}},
+        {".code", 0, 0x20, {0x06, 0x0E}},
+        {".org_1", 0x18, 0x1020, {0x07, 0x0E}},
+        {".udata", 0, 0x80, {}},
+        {".org_2", 0x100, 0x1020, {0x00, 0x00}}}},
+      // Two ORGs at one address are two sections; where they collide is the linker's to say.
+      {" processor durnx\n org 8\n movlw 5\n org 8\n movlw 6\n",
+       {{".org_0", 8, 0x1020, {0x05, 0x0E}}, {".org_1", 8, 0x1020, {0x06, 0x0E}}}},
+  };
+  for (const Case& c : cases) {
+    assemble(std::string(c.source) + " end\n", true);
+    EXPECT_EQ(texts, std::vector<std::string>{}) << c.source;
+    std::vector<PlacedSection> placed;
+    for (const auto& s : ostrel::SectionList()) placed.push_back({s->Name, s->Address, s->Flags, s->Data});
+    EXPECT_EQ(placed, c.sections) << c.source;
+  }
+  // A label on ORG takes the section's address.
+  assemble(" processor durnx\nvec org 0x20\n nop\n end\n", true);
+  EXPECT_EQ(texts, std::vector<std::string>{});
+  EXPECT_EQ(ostrel::SymbolValue("vec"), 0x20);
+}
+
 }  // namespace
 
 namespace {

@@ -130,6 +130,35 @@ TEST_F(LinkDriverRun, FirstFailingChildDecidesTheStatus) {
   }
 }
 
+// A failed step leaves no output of an earlier build for the converters
+// that were still to run; what the failed child itself wrote is its own
+// to clear.
+TEST_F(LinkDriverRun, FailedStepRemovesTheLaterConvertersOutputs) {
+  const std::vector<std::string> all{"out/p.cod", "out/p.lst", "out/p.hex", "out/p.hxl", "out/p.hxh", "out/p.out"};
+  struct Case {
+    const char* failing;
+    Args options;
+    std::vector<std::string> left;
+  } cases[] = {
+      {"_bandor", {}, {"out/p.hxl", "out/p.hxh", "out/p.out"}},
+      {"_bandor", {"/d", "/a", "INHX8S"}, {"out/p.lst", "out/p.hex", "out/p.out"}},
+      {"sevrat", {}, {"out/p.cod", "out/p.lst", "out/p.hxl", "out/p.hxh", "out/p.out"}},
+      {"pellam", {}, all},
+      {"nothing", {}, all},
+  };
+  std::filesystem::create_directory(work.file("out"));
+  for (const auto& c : cases) {
+    for (const auto& name : all) work.write(name, "earlier\n");
+    Args args{"x.o", "/o", "out/p.out", "/q"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    run(args, {{std::string("RECORDER_EXIT_") + c.failing, "1"}});
+    std::vector<std::string> left;
+    for (const auto& name : all)
+      if (work.exists(name)) left.push_back(name);
+    EXPECT_EQ(left, c.left) << c.failing;
+  }
+}
+
 TEST_F(LinkDriverRun, MissingChildCannotBeSpawned) {
   std::filesystem::remove(tools.file("sevrat"));
   // A program of that name in the current directory is not used.

@@ -104,6 +104,25 @@ TEST_F(Toolchain, UndefinedExternalStopsBeforeTheConverters) {
   EXPECT_FALSE(dir.exists("prog.hex"));
 }
 
+// After a good build, a failed one under the same names shows its error
+// (quiet or not) and leaves nothing of the good build that a user could
+// take for its result: the map it leaves is its own partial one.
+TEST_F(Toolchain, FailedLinkLeavesNoOlderOutputs) {
+  ASSERT_EQ(run("varnis", {"/q", "/c", "delay.lib", "delay.O"}).status, 0);
+  const std::vector<std::string> args{"dev.lkr", "prog.O", "/m", "prog.map", "/o", "prog.out", "/q"};
+  std::vector<std::string> good = args;
+  good.insert(good.end(), {"delay.lib", "/l", "."});
+  ASSERT_EQ(run("bandor", good).status, 0);
+  for (const char* name : {"prog.out", "prog.map", "prog.cod", "prog.lst", "prog.hex"}) ASSERT_TRUE(dir.exists(name));
+
+  auto failed = run("bandor", args);
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.out, "Error - could not find definition of symbol 'delay' in file './prog.O'.\n");
+  for (const char* name : {"prog.out", "prog.cod", "prog.lst", "prog.hex"}) EXPECT_FALSE(dir.exists(name)) << name;
+  // The map is this link's own partial one.
+  EXPECT_NE(dir.read("prog.map").find("This is only a partial map file due to a link time error."), std::string::npos);
+}
+
 // The enhanced core: two-word CALL and GOTO, an initialised variable whose
 // values the start-up table points at, and the 32-bit table entries.
 using ToolchainDurnx = ToolchainRun;

@@ -94,12 +94,14 @@ TEST(CommandFile, BadMemoryAttributes) {
   runCases({{"SHAREBANK NAME=s START=1", {}, "Invalid attributes for SHAREBANK in '%F:1'"}});
 }
 
-TEST(CommandFile, MemoryStartAboveEndIsFatal) {
+// A usage error like any other: status 1, so that the link driver takes it
+// for a failed link, not for a linker it could not start.
+TEST(CommandFile, MemoryStartAboveEndIsAUsageError) {
   testsupport::TempDir dir;
   dir.write("t.lkr", "CODEPAGE NAME=low START=0x101 END=0x100\n");
   auto result = parseCommandFile(dir.file("t.lkr"));
   EXPECT_EQ(result.error, "region 'low' starting location > ending location");
-  EXPECT_EQ(result.status, -1);
+  EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(result.calls.empty());
 }
 

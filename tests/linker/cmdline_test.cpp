@@ -41,7 +41,7 @@ const char* const help =
     "   /a <hexformat>  : specify format of hex programming file  \n"
     "                     valid formats are INHX8M, INHX8S, INHX32\n"
     "   /d              : don't create listing file               \n"
-    "   /q              : quiet mode operation (display no warnings or errors)\n"
+    "   /q              : quiet mode operation (display errors only)\n"
     "   /v              : verbose mode operation (display all warnings and errors)\n";
 
 TEST(LinkerCommandLine, HelpScreen) {
@@ -95,12 +95,13 @@ TEST(LinkerCommandLine, UsageErrors) {
 }
 
 TEST(LinkerCommandLine, QuietMode) {
+  // Quiet drops the banner and the totals, never an error.
   auto r = runTool("_bandor", {"x.c", "/Q"});
-  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.out, "Error - unrecognized input: x.c\n");
   EXPECT_EQ(r.status, 1);
   // Only the exact switch silences the banner; "/quiet" acts when reached.
   r = runTool("_bandor", {"/quiet", "x.c"});
-  EXPECT_EQ(r.out, banner());
+  EXPECT_EQ(r.out, banner() + "Error - unrecognized input: x.c\n");
   EXPECT_EQ(r.status, 1);
   r = runTool("_bandor", {"/v", "x.c"});
   EXPECT_EQ(r.out, banner() + "Error - unrecognized input: x.c\nErrors    : 1\nWarnings  : 0\n\n");

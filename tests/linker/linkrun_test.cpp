@@ -63,7 +63,7 @@ TEST(LinkProgram, FailedPlacementLeavesThePartialMap) {
                 "\n");
 }
 
-TEST(LinkProgram, OverlayAnalysisEndsTheLinkWithStatusMinusOne) {
+TEST(LinkProgram, OverlayAnalysisEndsTheLinkWithStatusOne) {
   struct Case {
     const char* title;
     const char* symbols;  // sections: .code (1), activation records .r1 (2), .r2 (3)
@@ -81,12 +81,102 @@ TEST(LinkProgram, OverlayAnalysisEndsTheLinkWithStatusMinusOne) {
     testsupport::TempDir dir;
     Outcome r = link(dir, std::string("section .code code 4\nsection .r1 actrec 2\n"
                                   "section .r2 actrec 2\n") + c.symbols);
-    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.errors, c.errors);
     // The link ends before placement: no map of any kind, no output.
     EXPECT_FALSE(dir.exists("a.map"));
     EXPECT_FALSE(dir.exists("a.out"));
   }
+}
+
+testsupport::CliResult runLinker(const testsupport::TempDir& dir, const std::vector<std::string>& args) {
+  testsupport::CliOptions options;
+  options.workingDirectory = dir.path();
+  return testsupport::runTool("_bandor", args, options);
+}
+
+// Quiet mode keeps back the banner and the totals; every kind of error
+// still shows, once, and the status is 1 for all of them.
+TEST(LinkProgram, QuietModeShowsEveryError) {
+  struct Case {
+    const char* title;
+    const char* object;     // a.o, when given
+    const char* cmdFile;    // t.lkr
+    std::vector<std::string> args;
+    const char* shown;
+  } cases[] = {
+      {"command line", nullptr, memories, {"t.lkr", "x.c"}, "Error - unrecognized input: x.c\n"},
+      {"command file", nullptr, "CODEPAGE NAME=low START=0x101 END=0x100\n", {"t.lkr"},
+       "Error - region 'low' starting location > ending location\n"},
+      {"missing input", nullptr, memories, {"t.lkr"}, "Error - could not find file 'a.o'.\n"},
+      {"unresolved symbol", "section .code code 4\nsymbol far ext undef\n", memories, {"t.lkr"},
+       "Error - could not find definition of symbol 'far' in file './a.o'.\n"},
+      {"placement", "section .big udata 0x20\nsection .more udata 0x20\n", memories, {"t.lkr"},
+       "Error - section '.more' can not fit the section. Section '.more' length=0x00000020\n"},
+      {"overlay analysis", "section .code code 4\nsection .r1 actrec 2\nsymbol f ext .code fcn actscn=2\n",
+       memories, {"t.lkr"}, "Error - unable to resolve symbol 'main'\n"},
+      {"output file", "section .code code 4\n", memories, {"t.lkr", "/o", "none/a.out"},
+       "Error - Could not open Coff file 'none/a.out' for writing.\n"},
+      // The map is written first after placement, and fails the link there.
+      {"map file", "section .code code 4\n", memories, {"t.lkr", "/m", "none/a.map"},
+       "Error - Could not open map file 'none/a.map' for writing.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    testsupport::TempDir dir;
+    if (c.object) testsupport::writeObject(dir.file("a.o"), std::string("proc 0x844F\n") + c.object);
+    dir.write("t.lkr", c.cmdFile);
+    std::vector<std::string> args = c.args;
+    args.push_back("/q");
+    auto r = runLinker(dir, args);
+    EXPECT_EQ(r.out, c.shown);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(dir.exists("a.out"));
+  }
+}
+
+// A failed link leaves no output of an earlier good link under the names
+// it was given: the object goes, and the map unless this link wrote its
+// partial map. Inputs, and files that are not what the linker writes, stay.
+TEST(LinkProgram, FailedLinkRemovesOlderOutputs) {
+  testsupport::TempDir dir;
+  testsupport::writeObject(dir.file("a.o"), "proc 0x844F\nsection .code code 4\n");
+  dir.write("t.lkr", memories);
+  dir.write("bad.lkr", "CODEPAGE NAME=low START=0x101 END=0x100\n");
+  auto good = [&] {
+    auto r = runLinker(dir, {"t.lkr", "/m", "a.map", "/o", "a.out", "/q"});
+    ASSERT_EQ(r.status, 0) << r.out;
+    ASSERT_TRUE(dir.exists("a.out"));
+    ASSERT_TRUE(dir.exists("a.map"));
+  };
+
+  // Failing before placement: no map of this link, so neither file stays.
+  good();
+  EXPECT_EQ(runLinker(dir, {"t.lkr", "b.o", "/m", "a.map", "/o", "a.out", "/q"}).status, 1);
+  EXPECT_FALSE(dir.exists("a.out"));
+  EXPECT_FALSE(dir.exists("a.map"));
+
+  // Failing in the command file, before the parser reaches /o and /m.
+  good();
+  EXPECT_EQ(runLinker(dir, {"bad.lkr", "/m", "a.map", "/o", "a.out", "/q"}).status, 1);
+  EXPECT_FALSE(dir.exists("a.out"));
+  EXPECT_FALSE(dir.exists("a.map"));
+
+  // Failing in placement: the partial map is this link's and stays.
+  good();
+  testsupport::writeObject(dir.file("b.o"), "proc 0x844F\nsection .big udata 0x20\n");
+  EXPECT_EQ(runLinker(dir, {"t.lkr", "b.o", "/m", "a.map", "/o", "a.out", "/q"}).status, 1);
+  EXPECT_FALSE(dir.exists("a.out"));
+  EXPECT_NE(dir.read("a.map").find("only a partial map file"), std::string::npos);
+
+  // An output named like an input is refused and the input kept; a file of
+  // the output's name that the linker did not write is kept too.
+  auto r = runLinker(dir, {"t.lkr", "/o", "a.o", "/q"});
+  EXPECT_EQ(r.out, "Error - output file 'a.o' would overwrite the input file './a.o'.\n");
+  EXPECT_TRUE(dir.exists("a.o"));
+  dir.write("notes.txt", "mine\n");
+  EXPECT_EQ(runLinker(dir, {"t.lkr", "b.o", "/o", "notes.txt", "/m", "notes.txt", "/q"}).status, 1);
+  EXPECT_EQ(dir.read("notes.txt"), "mine\n");
 }
 
 TEST(LinkProgram, OverlaidRecordsLink) {

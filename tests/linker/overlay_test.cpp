@@ -148,7 +148,7 @@ TEST(CallGraph, RefusalsEndTheLink) {
     if (message.empty()) {
       EXPECT_EQ(result.first, 0) << result.second;
     } else {
-      EXPECT_EQ(result.first, -1);
+      EXPECT_EQ(result.first, 1);
       EXPECT_EQ(result.second.substr(0, result.second.find('\n') + 1),
                 "Error - " + message + "\n");
     }

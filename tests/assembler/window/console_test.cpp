@@ -31,10 +31,36 @@ TEST(ConsoleMode, ProgressOutcomeAndStatus) {
             "Assembly Successful.\n");
   EXPECT_EQ(dir.read("ok.ERR"), "");
 
+  // The error file's lines follow the outcome.
   auto bad = runWithoutDisplay(dir, {"bad.asm", "/pbrinx"});
   EXPECT_EQ(bad.status, 1);
   EXPECT_NE(bad.out.find("Errors: 1\n"), std::string::npos) << bad.out;
-  EXPECT_NE(bad.out.find("Lines Assembled: 3\nErrors Found.\n"), std::string::npos) << bad.out;
+  const std::string errorLine = "Error[113]   " + dir.file("bad.asm") + " 2 : Symbol not previously defined (nowhere)\n";
+  EXPECT_NE(bad.out.find("Lines Assembled: 3\nErrors Found.\n" + errorLine), std::string::npos) << bad.out;
+  EXPECT_EQ(dir.read("bad.ERR"), errorLine);
+}
+
+// What went wrong shows on the terminal whatever the switches: quiet keeps
+// back the progress, the counts and a successful run's warnings, never a
+// failed run's diagnostics.
+TEST(ConsoleMode, DiagnosticsOnTheTerminal) {
+  TempDir dir;
+  dir.write("warn.asm", " processor brinx\nnop\n end\n");
+  dir.write("bad.asm", " processor brinx\nnop\nj equ nowhere\n end\n");
+  const std::string warning = "Warning[203] " + dir.file("warn.asm") + " 2 : Found opcode in column 1. (nop)\n";
+  auto warned = runWithoutDisplay(dir, {"warn.asm"});
+  EXPECT_EQ(warned.status, 0);
+  EXPECT_NE(warned.out.find("Assembly Successful.\n" + warning), std::string::npos) << warned.out;
+  EXPECT_EQ(runWithoutDisplay(dir, {"warn.asm", "/q"}).out, "");
+
+  auto quiet = runWithoutDisplay(dir, {"bad.asm", "/q"});
+  EXPECT_EQ(quiet.status, 1);
+  EXPECT_EQ(quiet.out, "Warning[203] " + dir.file("bad.asm") + " 2 : Found opcode in column 1. (nop)\n"
+                       "Error[113]   " + dir.file("bad.asm") + " 3 : Symbol not previously defined (nowhere)\n");
+  // Without an error file the listing holds them; nothing else is shown.
+  auto noFile = runWithoutDisplay(dir, {"bad.asm", "/q", "/e-"});
+  EXPECT_EQ(noFile.status, 1);
+  EXPECT_EQ(noFile.out, "");
 }
 
 TEST(ConsoleMode, QuietRunPrintsNothing) {

@@ -336,6 +336,42 @@ TEST_F(WindowTest, SavedSettingsFillTheWindow) {
   EXPECT_TRUE(form.HexOutput->active());
 }
 
+// A saved place that would put the 600 x 400 window partly or wholly off the
+// 1024 x 768 screen is moved just far enough to show all of it (at the top
+// left, the toolkit leaves a little more room for a frame).
+TEST_F(WindowTest, SavedPlaceStaysOnTheScreen) {
+  struct Case {
+    int top, left;
+    int x, y;  // -1: anywhere that shows the whole window
+  } cases[] = {
+      {2000, 3000, 1024 - 600, 768 - 400},
+      {700, 900, 1024 - 600, 768 - 400},
+      {100, 1000, 1024 - 600, 100},
+      {30, 50, 50, 30},
+      {-300, -50, -1, -1},
+  };
+  for (const Case& c : cases) {
+    dir.write("QUENBY.INI",
+              "[OSTRELWIN]\nTop=" + std::to_string(c.top) + "\nLeft=" + std::to_string(c.left) + "\n");
+    // A fresh program each time, as each start of it is.
+    app.reset();
+    app = std::make_unique<WindowApp>(dir.file("QUENBY.INI"));
+    app->OpenOptionWindow();
+    ostrel::window::FormMain& form = app->Main();
+    settle(&form);
+    // Where the X server has it.
+    Window child;
+    int x = 0, y = 0;
+    XTranslateCoordinates(fl_display, fl_xid(&form), RootWindow(fl_display, fl_screen), 0, 0, &x, &y, &child);
+    std::string shown = std::to_string(c.top) + " " + std::to_string(c.left);
+    EXPECT_TRUE(x >= 0 && y >= 0 && x + 600 <= 1024 && y + 400 <= 768) << shown << ": " << x << "," << y;
+    if (c.x >= 0) {
+      EXPECT_EQ(x, c.x) << shown;
+      EXPECT_EQ(y, c.y) << shown;
+    }
+  }
+}
+
 // Each label fits its box at the default font, in every window, with the
 // texts the windows really carry.
 TEST_F(WindowTest, EveryLabelFitsItsBox) {

@@ -36,7 +36,10 @@ CliResult sevrat(const TempDir& dir, const std::vector<std::string>& args) {
                               {dir.path(), {{"SOURCE_DATE_EPOCH", "0"}, {"TZ", "UTC"}}, {}, ""});
 }
 
+// Written as the linker writes it: a linked executable (unless the test has
+// set other flags).
 void writeObject(const TempDir& dir, ObjectBuilder& b, const std::string& name = "prog.out") {
+  if (b.coff.cFileHdr.f_flags == 0) b.coff.cFileHdr.f_flags = F_EXEC;
   b.coff.cFileName = dir.file(name);
   b.coff.preWrite();
   ASSERT_TRUE(b.coff.write());
@@ -218,7 +221,7 @@ TEST(SevratCommandLine, UsageAndStatuses) {
     int status;
   } cases[] = {
       {{}, banner() + kUsage, 1},
-      {{"-q"}, "", 1},
+      {{"-q"}, kUsage, 1},  // quiet drops the banner, never the error
       {{"prog.out", "other.out"}, banner() + kUsage, 1},
       {{"prog.out", "-n"}, banner() + kUsage, 1},
       {{"-n", "prog.out"}, banner() + kUsage, 1},  // the name became the page length
@@ -387,6 +390,42 @@ TEST(SevratListing, TheCodFileOfTheSampleMatchesItsGoldenDump) {
 
 namespace cod {
 namespace {
+
+// Only the linker's output converts; a refused or failed run leaves no COD
+// file or listing of its names, older ones included.
+TEST(SevratCommandLine, UnlinkedObjectsAreRefusedAndLeaveNoOutputs) {
+  TempDir dir;
+  ObjectBuilder unlinked = sampleObject();
+  unlinked.coff.cFileHdr.f_flags = F_GENERIC;  // as the assembler marks a family object
+  writeObject(dir, unlinked, "u.o");
+  ObjectBuilder relocated = sampleObject();
+  relocated.coff.cRelocs[".code"].push_back(reloc{0, 0, 0, 1});
+  writeObject(dir, relocated, "r.o");
+  struct Case {
+    const char* input;
+    std::string error;
+  } cases[] = {
+      {"u.o", "Coff file 'u.o' is not a linked executable; link it with _bandor first."},
+      {"r.o", "Coff file 'r.o' still holds relocations in section '.code'; link it with _bandor first."},
+      {"missing.o", "Could not open Coff file 'missing.o' for reading."},
+  };
+  for (const Case& c : cases) {
+    std::string base = std::string(c.input).substr(0, std::string(c.input).find('.'));
+    dir.write(base + ".cod", "an earlier program");
+    dir.write(base + ".lst", "an earlier listing");
+    CliResult r = sevrat(dir, {"/q", c.input});
+    EXPECT_EQ(r.out, "Error - " + c.error + "\n") << c.input;
+    EXPECT_EQ(r.status, 1) << c.input;
+    EXPECT_FALSE(dir.exists(base + ".cod")) << c.input;
+    EXPECT_FALSE(dir.exists(base + ".lst")) << c.input;
+  }
+  // Without a listing, only the COD file is this run's to remove.
+  dir.write("u.cod", "an earlier program");
+  dir.write("u.lst", "an earlier listing");
+  EXPECT_EQ(sevrat(dir, {"/q", "/d", "u.o"}).status, 1);
+  EXPECT_FALSE(dir.exists("u.cod"));
+  EXPECT_TRUE(dir.exists("u.lst"));
+}
 
 // A fatal report ends the program from inside the listing; the listing
 // begun by then is removed with every other output of the run.

@@ -68,11 +68,12 @@ TEST_F(Pellam, CommandLineErrors) {
     auto r = run(c.args);
     EXPECT_EQ(r.status, 1) << shown;
     EXPECT_EQ(r.out, kBanner + c.message) << shown;
+    // Quiet drops the banner, never the error.
     auto args = c.args;
-    args.push_back("/Q");
+    args.insert(args.begin(), "/Q");
     r = run(args);
     EXPECT_EQ(r.status, 1) << shown;
-    EXPECT_EQ(r.out, "") << shown;
+    EXPECT_EQ(r.out, c.message) << shown;
   }
   EXPECT_FALSE(dir.exists("p.hex"));
 }
@@ -120,6 +121,9 @@ TEST_F(Pellam, FailedRuns) {
     int status;
     std::string out;
   } cases[] = {
+      // First: the failed runs on p.o below remove p.hex, the name they would write.
+      {{"p.hex"}, 1, kBanner + "Error - Hex file 'p.hex' would overwrite the Coff file 'p.hex'.\n"
+                               "Errors    : 1\n\n"},
       {{"/r", "0x10-0x20", "p.o"}, 1, kBanner + kSummary},
       {{"/a", "INHX8S", "byte.o"}, 255,
        kBanner + "Error - split hex file format not supported for this family\n"
@@ -128,8 +132,6 @@ TEST_F(Pellam, FailedRuns) {
        kBanner +
            "Error - Selected hex format does not support byte addresses above 64kb; use INHX32 "
            "format!\nErrors    : 1\n\n"},
-      {{"p.hex"}, 1, kBanner + "Error - Hex file 'p.hex' would overwrite the Coff file 'p.hex'.\n"
-                               "Errors    : 1\n\n"},
       {{"zero.o"}, 1, kBanner + "Error - Coff file 'zero.o' has a program memory width of 0 bits.\n"
                                 "Errors    : 1\n\n"},
       {{"wide.o"}, 1,
@@ -149,6 +151,38 @@ TEST_F(Pellam, FailedRuns) {
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.out,
             kBanner + "Error - Could not open Coff file 'missing.o' for reading.\nErrors    : 1\n\n");
+}
+
+// Only the linker's output converts: an object straight from the assembler
+// or the compiler has relocatable sections that all begin at 0. A refused or
+// failed run leaves no hex file of its names, an older one included.
+TEST_F(Pellam, UnlinkedObjectsAreRefusedAndLeaveNoHexFile) {
+  Coff unlinked = makeObject(dir.file("u.o"), 14, {{".code", STYP_TEXT, 0, {0xFF, 0x3F}}, {".more", STYP_TEXT, 0, {0x8A, 0x01}}});
+  unlinked.cFileHdr.f_flags = 0;
+  ASSERT_TRUE(unlinked.write());
+  Coff relocated = makeObject(dir.file("r.o"), 14, {{".code", STYP_TEXT, 0, {0xFF, 0x3F}}});
+  relocated.cRelocs[".code"].push_back(reloc{0, 0, 0, 1});
+  relocated.preWrite();
+  ASSERT_TRUE(relocated.write());
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> earlier;  // outputs of an earlier run under the same names
+    std::string error;
+  } cases[] = {
+      {{"u.o", "/q"}, {"u.hex"}, "Error - Coff file 'u.o' is not a linked executable; link it with _bandor first.\n"},
+      {{"/a", "INHX8S", "u.o", "/q"}, {"u.hxl", "u.hxh"},
+       "Error - Coff file 'u.o' is not a linked executable; link it with _bandor first.\n"},
+      {{"r.o", "/q"}, {"r.hex"},
+       "Error - Coff file 'r.o' still holds relocations in section '.code'; link it with _bandor first.\n"},
+      {{"missing.o", "/q"}, {"missing.hex"}, "Error - Could not open Coff file 'missing.o' for reading.\n"},
+  };
+  for (const auto& c : cases) {
+    for (const auto& name : c.earlier) dir.write(name, ":00000001FF\n");
+    auto r = run(c.args);
+    EXPECT_EQ(r.status, 1) << c.error;
+    EXPECT_EQ(r.out, c.error);
+    for (const auto& name : c.earlier) EXPECT_FALSE(dir.exists(name)) << name;
+  }
 }
 
 TEST_F(Pellam, OutputNextToTheObject) {
