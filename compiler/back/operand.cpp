@@ -1,12 +1,12 @@
 #include "compiler/back/operand.h"
 
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/float.h"
 #include "platform/assert.h"
 
 namespace {
 
-constexpr uint32_t kByteMask = 0xFF;
 // An integer or a float has four bytes.
 constexpr int32_t kConstantBytes = 4;
 
@@ -90,6 +90,11 @@ bool knownByte(const gcnst_t& c0, int32_t k, uint32_t& byte) {
   return true;
 }
 
+bool clearsOrSets(const gcnst_t& c, int32_t k) {
+  uint32_t b = 0;
+  return knownByte(c, k, b) && (b == 0 || b == kByteMask);
+}
+
 void storeConstant(OcodeSeq& e, const FileByte& f, const gcnst_t& c, int32_t k) {
   uint32_t b = 0;
   if (knownByte(c, k, b) && (b == 0 || b == kByteMask)) {
@@ -106,6 +111,13 @@ void storeConstant(OcodeSeq& e, const FileByte& f, const gcnst_t& c, int32_t k) 
 void storeConstantThroughProdl(OcodeSeq& e, const gcnst_t& c, int32_t k, const Operand& x, int32_t i) {
   storeConstant(e, {PRODLsym}, c, k);
   e.movff({PRODLsym}, byteInW(e, x, i));
+}
+
+void storeConstantAt(OcodeSeq& e, const gcnst_t& c, int32_t k, const Operand& x, int32_t i) {
+  if (x.offsetInW(i) && !clearsOrSets(c, k))
+    storeConstantThroughProdl(e, c, k, x, i);
+  else
+    storeConstant(e, reach(e, x, i), c, k);
 }
 
 void loadConstantW(OcodeSeq& e, const gcnst_t& c0, int32_t k) {

@@ -60,10 +60,6 @@ class Operand {
   static Operand access(sym_t* sym, int32_t off = 0) { return Operand(Where::Access, sym, off); }
   static Operand banked(sym_t* sym, int32_t off = 0) { return Operand(Where::Banked, sym, off); }
   static Operand stepping(sym_t* reg) { return Operand(Where::Stepping, reg); }
-  // A static variable, in any bank when banked (only the low byte counts).
-  static Operand data(sym_t* sym, int32_t off, uint32_t banked) {
-    return Operand((banked & 0xFF) ? Where::Banked : Where::Access, sym, off);
-  }
   static Operand frame(int32_t off) { return Operand(Where::Frame, nullptr, off); }
   static Operand frame0() { return Operand(Where::Frame0); }
   // The slot at a frame offset: frame0() at 0.
@@ -163,6 +159,12 @@ void storeConstant(OcodeSeq& e, const FileByte& f, const gcnst_t& c, int32_t k);
 // Byte k of c into byte i of x, whose offset must travel in W: the byte
 // waits in PRODL, then MOVFF puts it in place.
 void storeConstantThroughProdl(OcodeSeq& e, const gcnst_t& c, int32_t k, const Operand& x, int32_t i);
+// Byte k of c into byte i of x, a static byte or a frame or FSR0 slot:
+// where W must carry the offset, a byte other than 0 and 0xFF goes through
+// PRODL; any other by storeConstant on the byte reached. Selects no bank.
+void storeConstantAt(OcodeSeq& e, const gcnst_t& c, int32_t k, const Operand& x, int32_t i);
+// The byte is 0 or 0xFF, which CLRF and SETF store without W.
+bool clearsOrSets(const gcnst_t& c, int32_t k);
 // Byte k (0 to 3) of c when the compiler knows it: never an address's own.
 bool knownByte(const gcnst_t& c, int32_t k, uint32_t& byte);
 

@@ -1,5 +1,6 @@
 #include "compiler/select/multibyteshapes.h"
 
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/back/ocodeseq.h"
 #include "compiler/front/settings.h"
@@ -7,8 +8,6 @@
 
 namespace {
 
-constexpr int32_t kByteMask = 0xFF;
-constexpr int32_t kHighByte = 1;
 // A constant defines four bytes; an address GCNST_ADDRESS_BYTES.
 constexpr int32_t kConstantBytes = 4;
 
@@ -30,16 +29,10 @@ void storeConstantByte(OcodeSeq& e, const FileByte& f, const gcnst_t& c, int32_t
   storeConstant(e, f, b.c, b.index);
 }
 
-// A constant byte into the frame slot at x: INDF2 at 0; past it, 0 and
-// 0xff by CLRF and SETF on PLUSW2, any other byte through PRODL, since W
-// must hold the offset when the byte is stored.
+// A constant byte into the frame slot at x.
 void storeConstantInSlot(OcodeSeq& e, int32_t x, const gcnst_t& c, int32_t i) {
   const ConstantByte b = constantByte(c, i);
-  uint32_t byte = 0;
-  if (x == 0 || (knownByte(b.c, b.index, byte) && (byte == 0 || byte == 0xFF)))
-    storeConstant(e, reach(e, Operand::frame(x), 0), b.c, b.index);
-  else
-    storeConstantThroughProdl(e, b.c, b.index, Operand::frame(x), 0);
+  storeConstantAt(e, b.c, b.index, Operand::frame(x), 0);
 }
 
 // Byte i of a place as a MOVFF's operand, after what reaches it.
