@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "compiler/back/gendurn-8-place.h"
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/gendurn-call.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/back/gendurntmp.h"
@@ -39,8 +39,7 @@ bool frameFits(int32_t n, const pcodell_t* call) {
 ocode_t* callThrough(Value target, int32_t n, const pcodell_t* p) {
   const Operand t = target;
   if (t.is(Where::Rom)) return odurn_call_direct(t.sym(), t.off(), n, p->line, p->file);
-  return odurn_call_indirect(t.sym(), t.off(), t.banked() ? 1 : 0, n, target.width() == 3 ? 1 : 0, p->line,
-                             p->file);
+  return odurn_call_indirect(t, n, target.width() == 3 ? 1 : 0, p->line, p->file);
 }
 
 // The bytes of a call's frame: its arguments, and an aggregate result that
@@ -158,10 +157,9 @@ void pushValue(OcodeSeq& e, Value value, int32_t n) {
 //     MOVFF x, INDF0
 // FSR0 ends at the first byte, FSR2 - f - s.
 void returnAggregate(OcodeSeq& e, const Operand& x, int32_t s) {
-  constexpr int32_t kHigh = 1;
   const int32_t savedFramePointer = stack_multi_bank_flag ? 2 : 1;
   e.movff({FSR2Lsym}, {FSR0Lsym});
-  e.movff({FSR2Lsym, kHigh}, {FSR0Lsym, kHigh});
+  e.movff({FSR2Lsym, kHighByte}, {FSR0Lsym, kHighByte});
   for (int32_t i = 0; i <= savedFramePointer; ++i) e.wf(MOVF, {POSTDEC0sym}, DEST_W);
   for (int32_t k = s - 1; k >= 1; --k) e.movff(x.byte(k), {POSTDEC0sym});
   e.movff(x.byte(0), {INDF0sym});
@@ -253,7 +251,6 @@ void shapePush(Value result, Value rest, const pcodell_t* k, const pcodell_t* p)
 }
 
 void shapePushAddress(Value result, Value rest, Value object, const pcodell_t* p) {
-  constexpr int32_t kHigh = 1;
   const int32_t o = object.operand().off();
   const int32_t lo = o & static_cast<int32_t>(kByteMask);
   const int32_t hi = (o >> 8) & static_cast<int32_t>(kByteMask);
@@ -270,10 +267,10 @@ void shapePushAddress(Value result, Value rest, Value object, const pcodell_t* p
   // The ADDLW's carry goes into the high byte.
   if (hi != 0 || (stack_multi_bank_flag && lo != 0)) {
     e.MOVLW(hi);
-    e.wf(ADDWFC, {FSR2Lsym, kHigh}, DEST_W);
+    e.wf(ADDWFC, {FSR2Lsym, kHighByte}, DEST_W);
     e.MOVWF({POSTINC1sym});
   } else {
-    e.movff({FSR2Lsym, kHigh}, {POSTINC1sym});
+    e.movff({FSR2Lsym, kHighByte}, {POSTINC1sym});
   }
   result.setCode(e.head());
 }

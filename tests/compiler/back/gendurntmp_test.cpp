@@ -100,7 +100,7 @@ TEST_F(Temps, AResultCopiedBeforeThePopIsNotRestoredOverIt) {
   ocode_t* list = objAppend(write(nullptr, 0), objPushTemps(2, "t.c"));
   list = add(list, idurn_CALL(f, 0, 0));
   list = add(list, idurn_CALL2(f, 0));
-  list = objAppend(list, odurnMovFFX(1, POSTINC0sym, 0, tmp, 1, 2, "t.c"));
+  list = objAppend(list, odurnMovFFX(1, Operand::access(POSTINC0sym), Operand::access(tmp, 1), 2, "t.c"));
   list = add(list, idurn_opWF(MOVF, POSTDEC1sym, 0, 1, 0));
   list = objAppend(list, objPopTemps(2, "t.c"));
   list = read(read(list, 1), 0);
