@@ -1,6 +1,7 @@
 #include "compiler/select/truthshapes.h"
 
 #include "compiler/back/gendurn-bytes.h"
+#include "compiler/back/gendurn.h"
 #include "compiler/select/branchshapes.h"
 
 namespace {
