@@ -86,6 +86,12 @@ ocode_t* odurn_call_indirect(const Operand& ptr, int32_t n, uint8_t far, int32_t
   return e.head();
 }
 
+ocode_t* odurnStackRelease(int32_t n, int32_t line, const char* file) {
+  OcodeSeq e(line, file);
+  s_call_pop_argframe(e, n);
+  return e.head();
+}
+
 ocode_t* odurnStackAlloc(int32_t n, int32_t line, const char* file) {
   TC_ASSERT(n >= 0 && n <= STACK_STEP_MAX);
   OcodeSeq e(line, file);

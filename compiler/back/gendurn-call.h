@@ -20,3 +20,7 @@ ocode_t* odurn_call_direct(sym_t* function, int32_t off, int32_t n, int32_t line
 ocode_t* odurn_call_indirect(const Operand& ptr, int32_t n, uint8_t far, int32_t line, const char* file);
 // FSR1 += n; W is not kept.
 ocode_t* odurnStackAlloc(int32_t n, int32_t line, const char* file);
+// FSR1 -= n with W kept: the pop of an argument frame, which the call
+// emitters append themselves. On its own it serves a caller that must read
+// the frame after the call returns (an aggregate result) before it drops it.
+ocode_t* odurnStackRelease(int32_t n, int32_t line, const char* file);

@@ -128,6 +128,26 @@ ocode_t* s_pop_temps(const live_set_t& set, int32_t line, const char* file) {
   return e.head();
 }
 
+bool s_is_call(const ocode_t* oc) {
+  return oc->type == OC_INST && (oc->data.inst.ins->opcode == CALL || oc->data.inst.ins->opcode == RCALL);
+}
+
+// The bytes to restore at a pop marker: those live after it, less those
+// that the code between the call and the marker writes. Such a byte (an
+// aggregate result copied out of the argument frame before the frame is
+// dropped) holds a value the callee never saw; restoring it would undo it.
+live_set_t s_live_across(const live_set_t& live, ocode_t* marker, ocode_t* head) {
+  live_set_t across = live;
+  sym_t* const tmp = tmp_get_sym();
+  if (!tmp) return across;
+  for (ocode_t* oc = marker == head ? nullptr : s_prev_oc(marker); oc && !s_is_call(oc);
+       oc = oc == head ? nullptr : s_prev_oc(oc)) {
+    int32_t off;
+    if (oc->type == OC_INST && s_get_inst_dst(oc, &off) == tmp) s_kill_temp(off, across);
+  }
+  return across;
+}
+
 // Puts the sequence in the marker's place and frees the marker.
 void s_replace(ocode_t*& head, ocode_t* marker, ocode_t* with) {
   ocode_t* before = marker->prev;
@@ -220,8 +240,9 @@ ocode_t* tmp_save_and_restore(ocode_t* list) {
       if (tmp && s_get_inst_dst(oc, &off) == tmp) s_kill_temp(off, live);
       if (tmp && s_get_inst_src(oc, &off) == tmp) s_gen_temp(off, live);
     } else if (oc->type == OC_POP_TEMPS) {
-      ocode_t* restore = s_pop_temps(live, oc->line, oc->file);
-      popped.push_back(live);
+      const live_set_t across = s_live_across(live, oc, head);
+      ocode_t* restore = s_pop_temps(across, oc->line, oc->file);
+      popped.push_back(across);
       s_replace(head, oc, restore);
     } else if (oc->type == OC_PUSH_TEMPS) {
       TC_ASSERT(!popped.empty());

@@ -34,6 +34,8 @@ bool atFrameBase(const pcodell_t* leaf);
 inline bool copIs(const pcodell_t* p, uint32_t cop) { return p->data.expr.cop == cop; }
 // The offset of the member that a member node selects in its structure.
 inline int32_t memberOffset(const pcodell_t* member) { return member->data.expr.member.offset; }
+// The member is its structure's first byte.
+inline bool memberAtStart(const pcodell_t* member) { return memberOffset(member) == 0; }
 // The exponent of the constant when it is an exact power of two, else -1
 // (0 included); the same for its two's-complement negation at its width.
 int32_t log2Of(const pcodell_t* k);

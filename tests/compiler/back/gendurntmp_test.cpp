@@ -53,6 +53,7 @@ class Temps : public Gen {
 
 const char* const kCall = "call f, 0";
 const char* const kCall2 = "word2 f";
+const char* const kPop = "movf POSTDEC1, 1, 0";
 
 TEST_F(Temps, BytesLiveAcrossACallAreSavedAroundIt) {
   ocode_t* list = read(read(call(write(write(nullptr, 0), 2)), 0), 2);
@@ -90,6 +91,22 @@ TEST_F(Temps, NestedCallsSaveTheirOwnLiveSets) {
   EXPECT_EQ(render(tmp_save_and_restore(list)),
             join({{"movwf " + at(0) + ", 0", "movwf " + at(1) + ", 0"}, push({0}), push({0, 1}), {kCall, kCall2}, pop({1, 0}),
                   {"movf " + at(1) + ", 0, 0", kCall, kCall2}, pop({0}), {"movf " + at(0) + ", 0, 0"}}));
+}
+
+TEST_F(Temps, AResultCopiedBeforeThePopIsNotRestoredOverIt) {
+  // An aggregate result copied into t+1 out of the argument frame, after
+  // the call returned and before the frame is dropped: t+1 is read later
+  // but the callee never saw the copy, so only t+0 is saved and restored.
+  ocode_t* list = objAppend(write(nullptr, 0), objPushTemps(2, "t.c"));
+  list = add(list, idurn_CALL(f, 0, 0));
+  list = add(list, idurn_CALL2(f, 0));
+  list = objAppend(list, odurnMovFFX(1, Operand::access(POSTINC0sym), Operand::access(tmp, 1), 2, "t.c"));
+  list = add(list, idurn_opWF(MOVF, POSTDEC1sym, 0, 1, 0));
+  list = objAppend(list, objPopTemps(2, "t.c"));
+  list = read(read(list, 1), 0);
+  EXPECT_EQ(render(tmp_save_and_restore(list)),
+            join({{"movwf " + at(0) + ", 0"}, push({0}), {kCall, kCall2, "movff POSTINC0, " + at(1), kPop}, pop({0}),
+                  {"movf " + at(1) + ", 0, 0", "movf " + at(0) + ", 0, 0"}}));
 }
 
 TEST_F(Temps, DeepNestingGrowsTheStackOfLiveSets) {

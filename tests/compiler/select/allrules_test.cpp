@@ -33,17 +33,18 @@ constexpr int32_t kMemberOffset = 2;
 // A rule's code is far shorter; a longer walk has met a cycle.
 constexpr int kLongestList = 4096;
 
-// What the guards look at: the constant leaf, the combined operator and the
-// frame offset of an address leaf's object.
+// What the guards look at: the constant leaf, the combined operator, the
+// frame offset of an address leaf's object and the offset of a member.
 struct World {
   uint32_t constant;
   uint32_t cop;
   int32_t frameOffset;
+  int32_t memberOffset = kMemberOffset;
 };
 
 std::string describe(const World& w) {
   return "constant " + std::to_string(w.constant) + ", cop " + std::to_string(w.cop) + ", frame offset " +
-         std::to_string(w.frameOffset);
+         std::to_string(w.frameOffset) + ", member offset " + std::to_string(w.memberOffset);
 }
 
 class AllRules : public Rules {
@@ -76,7 +77,7 @@ class AllRules : public Rules {
     p->data.expr.cnst.value.value.set_int32(w.constant);
     p->data.expr.sym = object_;
     p->data.expr.size = static_cast<int32_t>(kAggregateBytes);
-    p->data.expr.member.offset = kMemberOffset;
+    p->data.expr.member.offset = w.memberOffset;
     p->data.expr.cop = w.cop;
     p->data.label.sym = sym_temp_label(kLine, "t.c");
     p->data.branch.label = p->data.label.sym;
@@ -168,7 +169,8 @@ TEST_F(AllRules, EveryRuleKeepsItsLeavesCodeAndLinesAndItsGuard) {
   std::vector<World> worlds;
   for (uint32_t c : {0x0u, 0x12u, 0xFFu, 0xFF00u, 0xFFFFu, 0x1234u, 0x80u, 0xFFFFFFFFu})
     for (uint32_t cop : {uint32_t(B_ADD), uint32_t(B_XOR)})
-      for (int32_t frame : {0, 3}) worlds.push_back({c, cop, frame});
+      for (int32_t frame : {0, 3})
+        for (int32_t member : {0, kMemberOffset}) worlds.push_back({c, cop, frame, member});
 
   for (const auto& rule : grammar_.rules) {
     const treegen::Rule& r = *rule;

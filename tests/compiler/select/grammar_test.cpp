@@ -90,6 +90,27 @@ const struct Family {
        {"rv24tblptr", 2}, {"rv32tblptr", 2}, {"rvXtblptr", 2},  {"v8rom16", 1},    {"v8rom24", 1},
        {"v16rom16", 1},   {"v16rom24", 1},   {"v24rom16", 1},   {"v24rom24", 1},   {"v32rom16", 1},
        {"v32rom24", 1},   {"vXrom16", 1},    {"vXrom24", 1},    {"aarg16", 2},     {"wreg", 1}}}},
+    // Member addresses 60, structure values, member loads and call results
+    // 118, arguments and calls 76, returns 10. Chain rules: 37 to the
+    // structure classes, 4 to vcallram8, 4 from the call results to their
+    // registers, and 3766 from prod; no leaves: 3691 and 3773.
+    {"structure members, structure values, calls, arguments and returns (3513-3776)",
+     {264,
+      46,
+      2,
+      {{"pstk", 10},          {"pstk0", 10},         {"pram8", 10},         {"pram16", 10},        {"prom16", 5},
+       {"prom24", 5},         {"rv16ram16", 15},     {"rv24ram16", 5},      {"vstructram8", 5},    {"vstructram16", 5},
+       {"vstructstk", 5},     {"vstructstk0", 2},    {"rvstructfsr0", 5},   {"vstructrom16", 5},   {"vstructrom24", 5},
+       {"rvstructtblptr", 5}, {"v8ram8", 3},         {"v16ram8", 3},        {"v24ram8", 3},        {"v32ram8", 3},
+       {"vXram8", 3},         {"v8ram16", 3},        {"v16ram16", 3},       {"v24ram16", 3},       {"v32ram16", 3},
+       {"vXram16", 3},        {"v8stk", 1},          {"v16stk", 1},         {"v24stk", 1},         {"v32stk", 1},
+       {"vXstk", 1},          {"rv8fsr0", 2},        {"rv16fsr0", 2},       {"rv24fsr0", 2},       {"rv32fsr0", 2},
+       {"rvXfsr0", 2},        {"v8rom16", 1},        {"v16rom16", 1},       {"v24rom16", 1},       {"v32rom16", 1},
+       {"vXrom16", 1},        {"v8rom24", 1},        {"v16rom24", 1},       {"v24rom24", 1},       {"v32rom24", 1},
+       {"vXrom24", 1},        {"rv8tblptr", 2},      {"rv16tblptr", 2},     {"rv24tblptr", 2},     {"rv32tblptr", 2},
+       {"rvXtblptr", 2},      {"vcallram8", 4},      {"s8ram8", 2},         {"args", 36},          {"stmt", 20},
+       {"prodl", 1},          {"wreg", 5},           {"prod", 1},           {"retprod", 5},        {"aarg24", 1},
+       {"retaarg24", 5},      {"aarg32", 1},         {"retaarg32", 5},      {"rvXram16", 5},       {"rv16ram8", 1}}}},
     // Conditions: the statement conditional (9-13), jumps, flags, jumping
     // code and the OR chain (1614-1678), tests against zero, 8-bit and float
     // compares, and conditional values. bncarry and bzero have more rules in
@@ -161,6 +182,9 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       // The indirections that load FSR0 or TBLPTR name the register as their
       // pointer kid's destination.
       {"address leaves and indirect reads", {{162, 163}, {366, 366}, {2061, 2157}}, 20, 0},
+      // The calls' markers (3681-3690, 35 call rules), the temporary of an
+      // aggregate returned (3776) and of an aggregate argument (3725).
+      {"structure members, calls, arguments and returns", {{3513, 3776}}, 46, 1},
       // Jumping code handed labels (1631, 1632, the values of 1637-1662 by
       // fives, 1667, 1668, && and ||) and destinations handed to the arms of
       // the value conditionals (the nine I_CONDSEP value rules in both

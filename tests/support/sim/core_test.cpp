@@ -346,6 +346,12 @@ TEST(Core, InterruptsAreTakenWhenEnabledAndReturnWithRetfie) {
   off.requestInterrupt(1, true);
   ASSERT_TRUE(off.run(0x4A, 50).reachedStop());
   EXPECT_EQ(off.peek(0x20), 0);
+  // A cleared request is gone: enabled again, nothing is taken.
+  off.clearInterruptRequests();
+  off.poke(INTCON, kGieHigh);
+  off.setPc(0x40);
+  ASSERT_TRUE(off.run(0x4A, 50).reachedStop());
+  EXPECT_EQ(off.peek(0x20), 0);
 
   // While its handler runs, the enable is clear.
   Machine inside = interruptProgram(RETFIE, 1);

@@ -89,6 +89,9 @@ class Machine {
   // Raises an interrupt request once `afterSteps` instructions have run; it is
   // taken as soon as its priority is enabled.
   void requestInterrupt(uint64_t afterSteps, bool highPriority);
+  // Drops the requests, taken or not, so that a test can run the program
+  // again with an interrupt at another instruction.
+  void clearInterruptRequests() { requests_.clear(); }
 
   // Things a model noticed that a test may want to see (division by zero ...).
   void note(const std::string& text) { notes_.push_back(text); }
