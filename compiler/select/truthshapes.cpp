@@ -2,6 +2,7 @@
 
 #include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/gendurn.h"
+#include "compiler/back/ocodeseq.h"
 #include "compiler/select/branchshapes.h"
 
 namespace {
