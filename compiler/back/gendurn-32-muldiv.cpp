@@ -220,7 +220,7 @@ ocode_t* s_mask(int32_t n, const Operand& x, const Operand& r, uint32_t mask, in
   if (x.is(Operand::Where::Tblptr)) return odurnRemoveTrailingTBLRDPOSTINCs(e.head(), nullptr);
   if (!changed || !x.banked()) return e.head();
   OcodeSeq selected(line, file);
-  selected.BANKSEL(x.sym(), x.off());
+  selectBank(selected, x);
   selected.add(e.head());
   return selected.head();
 }

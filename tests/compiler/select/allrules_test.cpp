@@ -21,6 +21,7 @@
 
 #include "compiler/back/gendurntmp.h"
 #include "compiler/front/copcodes.h"
+#include "compiler/front/type.h"
 #include "compiler/select/nonterms.h"
 #include "tests/compiler/select/rule_fixture.h"
 #include "tools/treegen/reader.h"
@@ -34,17 +35,20 @@ constexpr int32_t kMemberOffset = 2;
 constexpr int kLongestList = 4096;
 
 // What the guards look at: the constant leaf, the combined operator, the
-// frame offset of an address leaf's object and the offset of a member.
+// frame offset and the volatility of an address leaf's object, and the
+// offset of a member.
 struct World {
   uint32_t constant;
   uint32_t cop;
   int32_t frameOffset;
+  bool isVolatile;
   int32_t memberOffset = kMemberOffset;
 };
 
 std::string describe(const World& w) {
   return "constant " + std::to_string(w.constant) + ", cop " + std::to_string(w.cop) + ", frame offset " +
-         std::to_string(w.frameOffset) + ", member offset " + std::to_string(w.memberOffset);
+         std::to_string(w.frameOffset) + (w.isVolatile ? ", volatile" : "") + ", member offset " +
+         std::to_string(w.memberOffset);
 }
 
 class AllRules : public Rules {
@@ -55,6 +59,7 @@ class AllRules : public Rules {
     ASSERT_TRUE(treegen::readTerminals(OPERATOR_LIST, grammar_, errors));
     ASSERT_TRUE(treegen::readGrammar(SELECT_GRAMMAR, grammar_, errors)) << errors.front();
     object_ = sym("object");
+    object_->data.var.type = type_copy(char_type);
     function_ = sym("function");
     tmp_enter_main();  // the temporaries of the main line
   }
@@ -74,6 +79,7 @@ class AllRules : public Rules {
 
   pcodell_t* fill(pcodell_t* p, const World& w) {
     object_->frame_offset = w.frameOffset;
+    object_->data.var.type->is_volatile = w.isVolatile;
     p->data.expr.cnst.value.value.set_int32(w.constant);
     p->data.expr.sym = object_;
     p->data.expr.size = static_cast<int32_t>(kAggregateBytes);
@@ -105,11 +111,12 @@ class AllRules : public Rules {
         a.ICNST.value = static_cast<int32_t>(w.constant);
         a.GCNST = intConstant(static_cast<int32_t>(w.constant));
         break;
-      case NtLocation::FLAGS:
-        a.LOGIC.true_lbl = sym_temp_label(kLine, "t.c");
-        a.LOGIC.false_lbl = sym_temp_label(kLine, "t.c");
-        break;
       default: break;
+    }
+    // A flag condition, and jumping code whose consumer hands it its labels.
+    if (row.location == NtLocation::FLAGS || (row.words & ntwords::LOGIC)) {
+      a.LOGIC.true_lbl = sym_temp_label(kLine, "t.c");
+      a.LOGIC.false_lbl = sym_temp_label(kLine, "t.c");
     }
     if (row.width == kWidthOfSize) a.LOC.size = kAggregateBytes;
     if (k > 0) a.ilist = ocodeNop(1000 + k, "leaf");
@@ -165,12 +172,13 @@ class AllRules : public Rules {
 
 TEST_F(AllRules, EveryRuleKeepsItsLeavesCodeAndLinesAndItsGuard) {
   ASSERT_EQ(grammar_.findTerminal("I_MOV16")->number, I_MOV16);  // the operator list is the compiler's
-  const World plain{0x12, B_ADD, 3};
+  const World plain{0x12, B_ADD, 3, false};
   std::vector<World> worlds;
-  for (uint32_t c : {0x0u, 0x12u, 0xFFu, 0xFF00u, 0xFFFFu, 0x1234u, 0x80u, 0xFFFFFFFFu})
-    for (uint32_t cop : {uint32_t(B_ADD), uint32_t(B_XOR)})
+  for (uint32_t c : {0x0u, 0x1u, 0x12u, 0xFFu, 0xFF00u, 0xFFFFu, 0x1234u, 0x80u, 0xFFFFFFFFu})
+    for (uint32_t cop : {uint32_t(B_ADD), uint32_t(B_AND), uint32_t(B_XOR)})
       for (int32_t frame : {0, 3})
-        for (int32_t member : {0, kMemberOffset}) worlds.push_back({c, cop, frame, member});
+        for (bool isVolatile : {false, true})
+          for (int32_t member : {0, kMemberOffset}) worlds.push_back({c, cop, frame, isVolatile, member});
 
   for (const auto& rule : grammar_.rules) {
     const treegen::Rule& r = *rule;
@@ -205,7 +213,7 @@ TEST_F(AllRules, EveryRuleKeepsItsLeavesCodeAndLinesAndItsGuard) {
 TEST_F(AllRules, APragmaStatementIsAnInternalFault) {
   for (const auto& rule : grammar_.rules) {
     if (!rule->pattern->op || rule->pattern->op->number != I_PRAGMA) continue;
-    pcodell_t* p = tree(build(*rule->pattern, World{0, B_ADD, 0}));
+    pcodell_t* p = tree(build(*rule->pattern, World{0, B_ADD, 0, false}));
     EXPECT_DEATH(run(rule->number, p, attrib_t{}), "unimplemented pragma");
   }
 }
