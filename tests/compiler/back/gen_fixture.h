@@ -101,6 +101,23 @@ class Gen : public Back {
 
   using Lines = std::vector<std::string>;
 
+  // The lines of a list that ends with a label of its own, that label
+  // written "L:" and the branches to it "... L".
+  static Lines withOwnLabel(const ocode_t* list) {
+    Lines out = render(list);
+    EXPECT_FALSE(out.empty());
+    if (out.empty()) return out;
+    const std::string label = out.back().substr(0, out.back().size() - 1);
+    EXPECT_EQ(out.back(), label + ":");
+    for (std::string& line : out) {
+      if (line == label + ":") line = "L:";
+      const std::string tail = " " + label;
+      if (line.size() > tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+        line.replace(line.size() - tail.size(), tail.size(), " L");
+    }
+    return out;
+  }
+
   // The parts one after the other, as the sequences that call others build them.
   static Lines join(std::initializer_list<Lines> parts) {
     Lines all;

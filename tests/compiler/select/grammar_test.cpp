@@ -72,6 +72,10 @@ const struct Family {
        {"rv16tblptr", 1}, {"rv24tblptr", 1}, {"rv32tblptr", 1}, {"rvXtblptr", 1}, {"rvstructfsr0", 1},
        {"rvstructtblptr", 1}, {"icnst", 1}, {"gcnst", 17}, {"pram8", 1}, {"pram16", 1}, {"pstk0", 1}, {"pstk", 1},
        {"prom16", 1}, {"prom24", 1}, {"stmt", 4}, {"v32stk0", 1}}}},
+    // 59 16-bit, 113 24-bit and 113 32-bit compares: every ordered compare
+    // derives bncarry, every equality bzero, the three sign tests bnzero.
+    {"16-, 24- and 32-bit compares (1721-1779, 1817-1929, 1944-2056)",
+     {285, 0, 0, {{"bncarry", 214}, {"bzero", 68}, {"bnzero", 3}}}},
 };
 
 class Grammar : public ::testing::Test {
@@ -125,6 +129,7 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       // Sources computed into the destination (403, 409, 432, 441, 465, 470)
       // or into a temporary (474, 481, 486).
       {"sequencing, 24-bit, 32-bit and aggregate assignment", {{16, 68}, {399, 489}}, 0, 9},
+      {"16-, 24- and 32-bit compares", {{1721, 1779}, {1817, 1929}, {1944, 2056}}, 0, 0},
   };
   for (const auto& f : kFamilies) {
     int pass0 = 0, pass1 = 0;
