@@ -1,9 +1,9 @@
 #include "compiler/select/compareshapes.h"
 
 #include "compiler/back/gendurn-24.h"
-#include "compiler/back/olayer.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/back/ocodeseq.h"
+#include "compiler/back/olayer.h"
 #include "compiler/front/pcodell.h"
 #include "platform/assert.h"
 
@@ -44,7 +44,8 @@ Order orderOf(const pcodell_t* p) {
 
 bool isEquality(const pcodell_t* p) { return p->opcode == I_EQ16 || p->opcode == I_EQ24 || p->opcode == I_EQ32; }
 
-// Instruction words of a list: a pseudo-branch is one, a label none.
+// Instruction words of a list, as literal branches count them: every
+// element but a label is one (a MOVFF is two elements).
 int32_t words(const ocode_t* list) {
   int32_t n = 0;
   for (; list; list = list->next) n += list->type != OC_LABEL;
