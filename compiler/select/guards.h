@@ -24,7 +24,16 @@ inline bool fitsByte(const pcodell_t* k) { return constantValue(k) <= 0xFF; }
 // Exactly one bit of the constant is set, or exactly one clear.
 bool oneBitSet(const pcodell_t* k);
 bool oneBitClear(const pcodell_t* k);
+// The automatic object whose address the leaf stands for lies at frame
+// offset 0.
+bool atFrameBase(const pcodell_t* leaf);
 // The combined operator of the node is cop (B_ADD .. B_XOR).
 inline bool copIs(const pcodell_t* p, uint32_t cop) { return p->data.expr.cop == cop; }
 // The offset of the member that a member node selects in its structure.
 inline int32_t memberOffset(const pcodell_t* member) { return member->data.expr.member.offset; }
+// The exponent of the constant when it is an exact power of two, else -1
+// (0 included); the same for its two's-complement negation at its width.
+int32_t log2Of(const pcodell_t* k);
+int32_t log2OfNegated(const pcodell_t* k);
+// The constant's top bit is set: it is negative as a signed value.
+bool negative(const pcodell_t* k);
