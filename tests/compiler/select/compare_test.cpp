@@ -167,6 +167,10 @@ TEST_F(Compare, WiderExamplesAppendTheBackEndsSequence) {
         "subfwb x+2, 0, 0", "movlw 18", "subfwb x+3, 0, 0", "L:"}},
       {2052, tree(node(I_EQ32)), at(x), general(0), zeroTest32},
       {2052, tree(node(I_EQ32)), at(x), general(-1), ones32},
+      // An address has no fourth byte: that byte of p is tested against 0.
+      {2054, tree(node(I_EQ32)), at(p), address(obj),
+       {"movlw obj", "movlb high(p)", "xorwf p, 0, 1", "bnz L", "movlw high(obj)", "xorwf p+1, 0, 1", "bnz L",
+        "movlw upper(obj)", "xorwf p+2, 0, 1", "bnz L", "movf p+3, 0, 1", "L:"}},
       {2055, tree(node(I_EQ32)), {}, general(0x01020304),
        {"movlw 4", "xorwf POSTINC0, 0, 0", "bnz L", "movlw 3", "xorwf POSTINC0, 0, 0", "bnz L", "movlw 2",
         "xorwf POSTINC0, 0, 0", "bnz L", "movlw 1", "xorwf POSTINC0, 0, 0", "L:"}},
