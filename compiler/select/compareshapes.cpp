@@ -259,24 +259,6 @@ void equal16(const Value& result, const Side& a, const Side& b, ByteTest test, o
   result.setCode(objAppend(lists, e.head()));
 }
 
-// A 24- or 32-bit operand as the back end's compares take it.
-struct Descriptor {
-  sym_t* sym;
-  int32_t off;
-  int32_t a;
-};
-
-Descriptor descriptor(const Operand& x) {
-  switch (x.where()) {
-    case Operand::Where::Fsr0: return {INDF0sym, 0, ACCESS};
-    case Operand::Where::Tblptr: return {tblptr_deref(), 0, ACCESS};
-    case Operand::Where::Access:
-    case Operand::Where::Banked: return {x.sym(), x.off(), x.accessBit()};
-    default: TC_ASSERT_IN("compiler/select/gendurn-conditional24", !"an operand of a multi-byte compare");
-  }
-  return {};
-}
-
 // A kid whose value waits in a pointer register or a fixed register runs
 // last, so that the other kid's code cannot disturb it; a constant's code
 // runs first; otherwise the left kid's first.
@@ -291,28 +273,22 @@ ocode_t* longLists(const Value& a, const Value& b) {
 ocode_t* compareLong(const Value& a, const Value& b, const pcodell_t* p) {
   const int32_t n = static_cast<int32_t>((isConstant(a) ? b : a).width());
   if (isEquality(p)) {
-    if (isConstant(a) || isConstant(b)) {
-      const Descriptor x = descriptor((isConstant(a) ? b : a).operand());
-      return odurnEqual_Gconst(n, x.sym, x.off, x.a, (isConstant(a) ? a : b)->GCNST, p->line, p->file);
-    }
-    const Descriptor x = descriptor(a.operand()), y = descriptor(b.operand());
-    return odurnEqual(n, x.sym, x.off, x.a, y.sym, y.off, y.a, p->line, p->file);
+    if (isConstant(a) || isConstant(b))
+      return odurnEqual_Gconst(n, (isConstant(a) ? b : a).operand(), (isConstant(a) ? a : b)->GCNST, p->line,
+                               p->file);
+    return odurnEqual(n, a.operand(), b.operand(), p->line, p->file);
   }
   const Order order = orderOf(p);
   const Value& first = order.greater ? b : a;
   const Value& second = order.greater ? a : b;
   const uint8_t s = order.isSigned ? 1 : 0;
-  if (isConstant(first)) {
-    const Descriptor y = descriptor(second.operand());
-    return odurnCompareLong_Iconst2(s, n, y.sym, y.off, y.a, static_cast<uint32_t>(first->ICNST.value), p->line,
+  if (isConstant(first))
+    return odurnCompareLong_Iconst2(s, n, second.operand(), static_cast<uint32_t>(first->ICNST.value), p->line,
                                     p->file);
-  }
-  const Descriptor x = descriptor(first.operand());
   if (isConstant(second))
-    return odurnCompareLong_Iconst1(s, n, x.sym, x.off, x.a, static_cast<uint32_t>(second->ICNST.value), p->line,
+    return odurnCompareLong_Iconst1(s, n, first.operand(), static_cast<uint32_t>(second->ICNST.value), p->line,
                                     p->file);
-  const Descriptor y = descriptor(second.operand());
-  return odurnCompareLong(s, n, x.sym, x.off, x.a, y.sym, y.off, y.a, p->line, p->file);
+  return odurnCompareLong(s, n, first.operand(), second.operand(), p->line, p->file);
 }
 
 }  // namespace

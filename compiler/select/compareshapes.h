@@ -31,5 +31,5 @@ void shapeEqualOnes16(const Value& result, const Value& a, const pcodell_t* p);
 void shapeSignTest(const Value& result, const Value& a, const pcodell_t* p);
 
 // 24- and 32-bit compares: the back end's sequence for p's operator over
-// the operands' descriptors.
+// the operands.
 void shapeCompareLong(const Value& result, const Value& a, const Value& b, const pcodell_t* p);
