@@ -101,6 +101,22 @@ class Gen : public Back {
 
   using Lines = std::vector<std::string>;
 
+  // The lines of a list that ends with a label of its own, that label
+  // written "L:" and the branches to it "... L".
+  static Lines withOwnLabel(const ocode_t* list) {
+    Lines out = render(list);
+    EXPECT_FALSE(out.empty());
+    if (out.empty()) return out;
+    const std::string label = out.back().substr(0, out.back().size() - 1);
+    EXPECT_EQ(out.back(), label + ":");
+    for (std::string& line : out) {
+      if (line == label + ":") line = "L:";
+      const std::string tail = " " + label;
+      if (line.size() > tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+        line.replace(line.size() - tail.size(), tail.size(), " L");
+    }
+    return out;
+  }
   // A static in the access bank, and one in any bank.
   static Operand ram(sym_t* s, int32_t off = 0) { return Operand::access(s, off); }
   static Operand bank(sym_t* s, int32_t off = 0) { return Operand::banked(s, off); }

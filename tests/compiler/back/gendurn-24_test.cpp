@@ -9,22 +9,7 @@ namespace {
 
 class Compare : public Gen {
  protected:
-  // The list's lines with its own closing label written as "L:" and the
-  // branches to it as "... L".
-  static Lines lines(const ocode_t* list) {
-    Lines out = render(list);
-    EXPECT_FALSE(out.empty());
-    if (out.empty()) return out;
-    const std::string label = out.back().substr(0, out.back().size() - 1);
-    EXPECT_EQ(out.back(), label + ":");
-    for (std::string& line : out) {
-      if (line == label + ":") line = "L:";
-      const std::string tail = " " + label;
-      if (line.size() > tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
-        line.replace(line.size() - tail.size(), tail.size(), " L");
-    }
-    return out;
-  }
+  static Lines lines(const ocode_t* list) { return withOwnLabel(list); }
 };
 
 TEST_F(Compare, OrderedComparisonsOfTwoValues) {

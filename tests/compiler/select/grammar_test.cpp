@@ -111,6 +111,10 @@ const struct Family {
        {"rvXtblptr", 2},      {"vcallram8", 4},      {"s8ram8", 2},         {"args", 36},          {"stmt", 20},
        {"prodl", 1},          {"wreg", 5},           {"prod", 1},           {"retprod", 5},        {"aarg24", 1},
        {"retaarg24", 5},      {"aarg32", 1},         {"retaarg32", 5},      {"rvXram16", 5},       {"rv16ram8", 1}}}},
+    // 59 16-bit, 113 24-bit and 113 32-bit compares: every ordered compare
+    // derives bncarry, every equality bzero, the three sign tests bnzero.
+    {"16-, 24- and 32-bit compares (1721-1779, 1817-1929, 1944-2056)",
+     {285, 0, 0, {{"bncarry", 214}, {"bzero", 68}, {"bnzero", 3}}}},
     // Conditions: the statement conditional (9-13), jumps, flags, jumping
     // code and the OR chain (1614-1678), tests against zero, 8-bit and float
     // compares, and conditional values. bncarry and bzero have more rules in
@@ -185,6 +189,7 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       // The calls' markers (3681-3690, 35 call rules), the temporary of an
       // aggregate returned (3776) and of an aggregate argument (3725).
       {"structure members, calls, arguments and returns", {{3513, 3776}}, 46, 1},
+      {"16-, 24- and 32-bit compares", {{1721, 1779}, {1817, 1929}, {1944, 2056}}, 0, 0},
       // Jumping code handed labels (1631, 1632, the values of 1637-1662 by
       // fives, 1667, 1668, && and ||) and destinations handed to the arms of
       // the value conditionals (the nine I_CONDSEP value rules in both
