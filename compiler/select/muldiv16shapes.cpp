@@ -1,0 +1,196 @@
+#include "compiler/back/gendurn-16.h"
+#include "compiler/back/gendurn.h"
+#include "compiler/back/olayer.h"
+#include "compiler/front/pcodell.h"
+#include "compiler/select/arith16common.h"
+#include "compiler/select/muldiv16shapes.h"
+#include "compiler/select/guards.h"
+
+using namespace arith16;
+
+namespace {
+
+using Where = Operand::Where;
+
+constexpr int32_t kCarryBit = 0;  // of STATUS
+constexpr int32_t kSignBit = 7;
+// A bit-test branch over the four instructions of the remainder's
+// negation.
+constexpr int32_t kOverNegation = 5;
+constexpr int32_t kLowBitClear = 0xFE, kHighBitClear = 0x7F;
+
+bool isSigned(const pcodell_t* p) {
+  switch (p->opcode) {
+    case I_MUL16S:
+    case I_DIV16S:
+    case I_MOD16S: return true;
+  }
+  return false;
+}
+
+bool inRegisters(const Operand& x, sym_t* reg) { return x.inData() && x.sym() == reg && x.off() == 0; }
+
+int32_t integerOf(const Value& c) { return static_cast<int32_t>(Operand(c).constant().value); }
+
+void finish(const Value& self, ocode_t* kids, const OcodeSeq& e) { self.setCode(objAppend(kids, e.head())); }
+
+// REMB1 = -REMB1.
+void negateRemainder(OcodeSeq& e) {
+  e.NEGF(REMB1sym, kLow, ACCESS);
+  e.wf(COMF, REMB1sym, kHigh, DEST_F);
+  e.MOVLW(0);
+  e.wf(ADDWFC, REMB1sym, kHigh, DEST_F);
+}
+
+}  // namespace
+
+// The operand in the A or B registers stays; the other goes into the other
+// pair.
+void shapeCallOnPair16(const Value& self, const Value& x, const Value& y, sym_t* routine, const pcodell_t* p) {
+  const bool yIntoB = inRegisters(x, AARGB1sym);
+  OcodeSeq e(p->line, p->file);
+  copyWord(e, yIntoB ? Operand(y) : Operand(x), Operand::access(yIntoB ? BARGB1sym : AARGB1sym));
+  e.add(odurnCallCMATHdurn(routine, p->line, p->file));
+  if (self.inDestination()) copyWord(e, Operand::access(AARGB1sym), self);
+  finish(self, kidsCode({&x, &y}), e);
+}
+
+// FXD1616S leaves the remainder with the quotient's sign; negated when the
+// divisor is negative it takes the dividend's, as C's does. A divisor
+// loaded from memory is tested where it lies after the call: at offset 0 of
+// the frame FSR2 stays on its high byte over the call and steps back with
+// the test. A divisor that came in B is tested in TABLAT, which the
+// routine keeps.
+void shapeSignedRemainder16(const Value& self, const Value& x, const Value& y, const pcodell_t* p) {
+  OcodeSeq e(p->line, p->file);
+  FileByte sign{TABLATsym};
+  if (inRegisters(x, AARGB1sym)) {
+    const Operand b = y;
+    if (b.is(Where::Frame0)) {
+      const Walk walk(b, kWordBytes, WalkEnd::Last);
+      for (int32_t i = 0; i < kWordBytes; ++i) e.movff(walk.read(e, i), FileByte{BARGB1sym, i});
+    } else {
+      copyWord(e, b, Operand::access(BARGB1sym));
+    }
+    e.add(odurnCallCMATHdurn(FXD1616Ssym, p->line, p->file));
+    if (b.is(Where::Frame0)) {
+      sign = {POSTDEC2sym};
+    } else if (b.is(Where::Frame)) {
+      sign = byteInW(e, b, kHigh);
+    } else {
+      selectBank(e, b);
+      sign = b.byte(kHigh);
+    }
+  } else {
+    copyWord(e, x, Operand::access(AARGB1sym));
+    e.movff(FileByte{BARGB1sym, kHigh}, sign);
+    e.add(odurnCallCMATHdurn(FXD1616Ssym, p->line, p->file));
+  }
+  e.add(objBTFBCLiteral(sign.sym, sign.off, sign.a, kSignBit, kOverNegation, p->line, p->file));
+  negateRemainder(e);
+  finish(self, kidsCode({&x, &y}), e);
+}
+
+// x's bank is selected first, as the products read x banked.
+void shapeMultiply16(const Value& self, const Value& x, const Value& y, const pcodell_t* p) {
+  OcodeSeq e(p->line, p->file);
+  selectBank(e, x);
+  const Place d = placeOf(self), a = placeOf(x), b = placeOf(y);
+  e.add(odurnMul16(d.sym, d.off, d.banked, a.sym, a.off, b.sym, b.off, p->line, p->file));
+  finish(self, kidsCode({&x, &y}), e);
+}
+
+void shapeMultiplyConstant16(const Value& self, const Value& x, const Value& c, const pcodell_t* p) {
+  const Place d = placeOf(self);
+  ocode_t* code = odurnMUL16A_Iconst(d.sym, d.off, d.banked, integerOf(c), p->line, p->file);
+  self.setCode(objAppend(kidsCode({&x, &c}), code));
+}
+
+void shapeDivideConstant16(const Value& self, const Value& x, const Value& c, const pcodell_t* p) {
+  const Place d = placeOf(self);
+  ocode_t* code = odurnDIV16A_Iconst(isSigned(p), d.sym, d.off, d.banked, integerOf(c), p->line, p->file);
+  self.setCode(objAppend(kidsCode({&x, &c}), code));
+}
+
+void shapeRemainderConstant16(const Value& self, const Value& x, const Value& c, const pcodell_t* p) {
+  const Place d = placeOf(self);
+  ocode_t* code = odurnMOD16A_Iconst(isSigned(p), d.sym, d.off, d.banked, integerOf(c), p->line, p->file);
+  self.setCode(objAppend(kidsCode({&x, &c}), code));
+}
+
+// A frame operand is copied into the destination first.
+void shapeNegate16(const Value& self, const Value& x, const pcodell_t* p) {
+  const Operand d = self;
+  OcodeSeq e(p->line, p->file);
+  if (!x.inDestination()) {
+    copyWord(e, x, d);
+  }
+  const Place n = placeOf(d);
+  e.add(odurnNegate16(n.sym, n.off, n.banked, p->line, p->file));
+  finish(self, x.code(), e);
+}
+
+// Each shift clears the carry and rotates it in from the low byte up.
+void shapeShiftLeft16(const Value& self, const Value& x, const pcodell_t* k, const pcodell_t* p) {
+  const Operand d = self;
+  OcodeSeq e(p->line, p->file);
+  selectBank(e, d);
+  for (int32_t n = odurn_log2(constantValue(k)); n > 0; --n) {
+    e.BCF(STATUSsym, 0, kCarryBit, ACCESS);
+    e.wf(RLCF, d.byte(kLow), DEST_F);
+    e.wf(RLCF, d.byte(kHigh), DEST_F);
+  }
+  finish(self, x.code(), e);
+}
+
+// RLCF moves the byte's top bit into the carry, which RLCF of the cleared
+// high byte takes in; ANDLW clears the bit the old carry brought into the
+// low byte. A byte read through FSR0 is read before the high byte is
+// cleared, which may be FSR0's own.
+void shapeDoubleWidened16(const Value& self, const Value& b, const pcodell_t* p) {
+  const Operand s = b;
+  const Operand d = self;
+  OcodeSeq e(p->line, p->file);
+  selectBank(e, d);
+  if (s.is(Where::Fsr0)) {
+    e.wf(RLCF, s.byte(kLow), DEST_W);
+    e.CLRF(d.byte(kHigh));
+  } else {
+    const FileByte from = s.inW() ? FileByte{WREGsym} : reach(e, s);
+    e.CLRF(d.byte(kHigh));
+    e.wf(RLCF, from, DEST_W);
+  }
+  e.ANDLW(kLowBitClear);
+  e.wf(RLCF, d.byte(kHigh), DEST_F);
+  e.MOVWF(d.byte(kLow));
+  finish(self, b.code(), e);
+}
+
+void shapeMultiplyLiteral16(const Value& self, const Value& w, const pcodell_t* k, const pcodell_t* p) {
+  OcodeSeq e(p->line, p->file);
+  e.MULLW(static_cast<int32_t>(constantValue(k)));
+  finish(self, w.code(), e);
+}
+
+// The widened byte is never negative: one shift right serves the signed
+// and the unsigned operator.
+void shapeHalveWidened16(const Value& self, const Value& w, const pcodell_t* p) {
+  const Operand d = self;
+  OcodeSeq e(p->line, p->file);
+  selectBank(e, d);
+  e.CLRF(d.byte(kHigh));
+  e.wf(RRCF, WREGsym, 0, DEST_W);
+  e.ANDLW(kHighBitClear);
+  e.MOVWF(d.byte(kLow));
+  finish(self, w.code(), e);
+}
+
+void shapeHighByte16(const Value& self, const Value& x) {
+  const Operand o = x;
+  self.setCode(x.code());
+  switch (o.where()) {
+    case Where::Access: self.holds(Operand::access(o.sym(), o.off() + kHigh)); break;
+    case Where::Banked: self.holds(Operand::banked(o.sym(), o.off() + kHigh)); break;
+    default: self.holds(Operand::frame(o.off() + kHigh)); break;
+  }
+}
