@@ -1,5 +1,6 @@
 #include "compiler/select/guards.h"
 
+#include "compiler/back/gendurn.h"
 #include "platform/assert.h"
 
 namespace {
@@ -31,3 +32,9 @@ bool ones(const pcodell_t* k) { return constantValue(k) == widthMask(constantWid
 bool oneBitSet(const pcodell_t* k) { return singleBit(constantValue(k)); }
 
 bool oneBitClear(const pcodell_t* k) { return singleBit(~constantValue(k) & widthMask(constantWidth(k))); }
+
+int32_t log2Of(const pcodell_t* k) { return odurn_log2(constantValue(k)); }
+
+int32_t log2OfNegated(const pcodell_t* k) { return odurn_log2((0u - constantValue(k)) & widthMask(constantWidth(k))); }
+
+bool negative(const pcodell_t* k) { return (constantValue(k) >> (8 * constantWidth(k) - 1)) & 1u; }

@@ -28,10 +28,11 @@ bool oneBitClear(const pcodell_t* k);
 inline bool copIs(const pcodell_t* p, uint32_t cop) { return p->data.expr.cop == cop; }
 // The step of an increment or decrement node is s.
 inline bool stepIs(const pcodell_t* p, uint32_t s) { return static_cast<uint32_t>(p->data.expr.step) == s; }
-// The byte taken from a division by the constant k is the dividend's high
-// byte: an unsigned division by 256. (A signed one is not: -1 / 256 is 0.)
-inline bool quotientIsHighByte(const pcodell_t* p, const pcodell_t* k) {
-  return p->LEFT_CHILD->opcode == I_DIV16U && equals(k, 256);
-}
 // The offset of the member that a member node selects in its structure.
 inline int32_t memberOffset(const pcodell_t* member) { return member->data.expr.member.offset; }
+// The exponent of the constant when it is an exact power of two, else -1
+// (0 included); the same for its two's-complement negation at its width.
+int32_t log2Of(const pcodell_t* k);
+int32_t log2OfNegated(const pcodell_t* k);
+// The constant's top bit is set: it is negative as a signed value.
+bool negative(const pcodell_t* k);

@@ -3,6 +3,7 @@
 #include "compiler/back/olayer.h"
 #include "compiler/front/pcodell.h"
 #include "compiler/select/arith16common.h"
+#include "compiler/select/arithshapes.h"
 #include "compiler/select/muldiv16shapes.h"
 #include "compiler/select/guards.h"
 
@@ -28,30 +29,35 @@ bool isSigned(const pcodell_t* p) {
   return false;
 }
 
-bool inRegisters(const Operand& x, sym_t* reg) { return x.inData() && x.sym() == reg && x.off() == 0; }
-
 int32_t integerOf(const Value& c) { return static_cast<int32_t>(Operand(c).constant().value); }
 
 void finish(const Value& self, ocode_t* kids, const OcodeSeq& e) { self.setCode(objAppend(kids, e.head())); }
 
-// REMB1 = -REMB1.
+// The remainder negated.
 void negateRemainder(OcodeSeq& e) {
-  e.NEGF(REMB1sym, kLow, ACCESS);
-  e.wf(COMF, REMB1sym, kHigh, DEST_F);
+  const Operand r = mathRegister(MathBlock::Remainder, kWordBytes);
+  e.NEGF(r.byte(kLow));
+  e.wf(COMF, r.byte(kHigh), DEST_F);
   e.MOVLW(0);
-  e.wf(ADDWFC, REMB1sym, kHigh, DEST_F);
+  e.wf(ADDWFC, r.byte(kHigh), DEST_F);
 }
 
 }  // namespace
 
 // The operand in the A or B registers stays; the other goes into the other
 // pair.
-void shapeCallOnPair16(const Value& self, const Value& x, const Value& y, sym_t* routine, const pcodell_t* p) {
-  const bool yIntoB = inRegisters(x, AARGB1sym);
+void shapeCallOnPair16(const Value& self, const Value& x, const Value& y, const pcodell_t* p) {
+  const Operand a = mathRegister(MathBlock::A, kWordBytes);
+  const Operand b = mathRegister(MathBlock::B, kWordBytes);
+  const bool xHeld = x.operand() == a || x.operand() == b;
+  const Operand held = xHeld ? x : y;
+  const bool multiplies = p->opcode == I_MUL16S || p->opcode == I_MUL16U;
   OcodeSeq e(p->line, p->file);
-  copyWord(e, yIntoB ? Operand(y) : Operand(x), Operand::access(yIntoB ? BARGB1sym : AARGB1sym));
-  e.add(odurnCallCMATHdurn(routine, p->line, p->file));
-  if (self.inDestination()) copyWord(e, Operand::access(AARGB1sym), self);
+  copyWord(e, xHeld ? y : x, held == a ? b : a);
+  e.add(odurnCallCMATHdurn(multiplies ? multiplicationRoutine(kWordBytes, isSigned(p))
+                                      : divisionRoutine(kWordBytes, isSigned(p)),
+                           p->line, p->file));
+  if (self.inDestination()) copyWord(e, a, self);
   finish(self, kidsCode({&x, &y}), e);
 }
 
@@ -62,17 +68,20 @@ void shapeCallOnPair16(const Value& self, const Value& x, const Value& y, sym_t*
 // the test. A divisor that came in B is tested in TABLAT, which the
 // routine keeps.
 void shapeSignedRemainder16(const Value& self, const Value& x, const Value& y, const pcodell_t* p) {
+  const Operand a = mathRegister(MathBlock::A, kWordBytes);
+  const Operand bArgument = mathRegister(MathBlock::B, kWordBytes);
+  sym_t* const routine = divisionRoutine(kWordBytes, true);
   OcodeSeq e(p->line, p->file);
   FileByte sign{TABLATsym};
-  if (inRegisters(x, AARGB1sym)) {
+  if (x.operand() == a) {
     const Operand b = y;
     if (b.is(Where::Frame0)) {
       const Walk walk(b, kWordBytes, WalkEnd::Last);
-      for (int32_t i = 0; i < kWordBytes; ++i) e.movff(walk.read(e, i), FileByte{BARGB1sym, i});
+      for (int32_t i = 0; i < kWordBytes; ++i) e.movff(walk.read(e, i), bArgument.byte(i));
     } else {
-      copyWord(e, b, Operand::access(BARGB1sym));
+      copyWord(e, b, bArgument);
     }
-    e.add(odurnCallCMATHdurn(FXD1616Ssym, p->line, p->file));
+    e.add(odurnCallCMATHdurn(routine, p->line, p->file));
     if (b.is(Where::Frame0)) {
       sign = {POSTDEC2sym};
     } else if (b.is(Where::Frame)) {
@@ -82,9 +91,9 @@ void shapeSignedRemainder16(const Value& self, const Value& x, const Value& y, c
       sign = b.byte(kHigh);
     }
   } else {
-    copyWord(e, x, Operand::access(AARGB1sym));
-    e.movff(FileByte{BARGB1sym, kHigh}, sign);
-    e.add(odurnCallCMATHdurn(FXD1616Ssym, p->line, p->file));
+    copyWord(e, x, a);
+    e.movff(bArgument.byte(kHigh), sign);
+    e.add(odurnCallCMATHdurn(routine, p->line, p->file));
   }
   e.add(objBTFBCLiteral(sign.sym, sign.off, sign.a, kSignBit, kOverNegation, p->line, p->file));
   negateRemainder(e);

@@ -7,13 +7,13 @@
 #include "compiler/select/value.h"
 
 struct pcodell_t;
-struct sym_t;
 
-// The math library on two 16-bit operands: the one already in the A or B
+// The math library's multiplication or division of two 16-bit operands
+// (signed or unsigned by the operator): the one already in the A or B
 // argument registers stays, the other is copied into the other pair, and
 // the routine is called; a quotient wanted in a destination is copied
 // there.
-void shapeCallOnPair16(const Value& self, const Value& x, const Value& y, sym_t* routine, const pcodell_t* p);
+void shapeCallOnPair16(const Value& self, const Value& x, const Value& y, const pcodell_t* p);
 // The signed remainder through the library, negated when the divisor is
 // negative (its sign tested where it lies, or kept in TABLAT).
 void shapeSignedRemainder16(const Value& self, const Value& x, const Value& y, const pcodell_t* p);

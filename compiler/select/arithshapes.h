@@ -1,0 +1,93 @@
+#pragma once
+// What every arithmetic family of the selector shares: how its rules are
+// priced, where the math library keeps its arguments and results, which
+// routine serves which operator, and the few sequences that the 8-, 16-,
+// 24- and 32-bit shapes all build on.
+//
+// Pricing. A rule costs its leaves' costs plus its own constant. A guarded
+// rule, "(guard, cost, penalty)", costs the penalty in place of its constant
+// while the guard is false: 10000, or 1000 where the rule says so; the
+// penalty replaces the constant, it is not added to it. A labeller tries its
+// operator's rules in rule order and keeps a derivation only when it is
+// strictly cheaper than the one it has, so of two rules at one cost the
+// lower number wins, and a rule that never beats an earlier one stays in the
+// grammar with its number. A rule whose guard is false is still chosen when
+// nothing cheaper derives its nonterminal; its action then finds the guard
+// false and ends the compilation with message 100 (the generated recheck).
+//
+// The math library's registers. Each block lies in the access bank with its
+// numbered registers at falling addresses: AARGB7 .. AARGB0 rise, so do
+// BARGB3 .. BARGB0 and REMB3 .. REMB0. An n-byte value in a block starts at
+// register n-1 (its least significant byte) and runs upward, its most
+// significant byte in register 0: a 16-bit argument is AARGB1 and AARGB1+1
+// (= AARGB0), a 32-bit one AARGB3 up to AARGB0. Every register is reached
+// with the access bit ACCESS.
+//
+// The routines' contract, which the generated code relies on and the test
+// support's models keep:
+//   FXD0808S/U    AARGB0 / BARGB0: quotient in AARGB0, remainder in REMB0.
+//                 Signed: the quotient truncated toward zero, the remainder
+//                 |a| mod |b| negated when exactly one operand is negative.
+//                 FSR0, FSR2, TABLAT and the divisor's own byte are kept.
+//   FXD1616S/U    from AARGB1 and BARGB1: quotient in AARGB1, remainder in
+//                 REMB1; FSR2 and TABLAT kept; BARGB may change.
+//   FXD2424S/U, FXD3232S/U  from AARGB2/3 and BARGB2/3: quotient in place,
+//                 remainder from REMB2/3; TABLAT kept.
+//   FXM1616S/U    from AARGB1 and BARGB1: the 32-bit product from AARGB3.
+//   FXM2424U      24-bit operands: the 48-bit product from AARGB5.
+//   FXM3232       32-bit operands: the 64-bit product from AARGB7.
+//   FPA32, FPS32, FPM32, FPD32  floats from AARGB2 and BARGB2: the result
+//                 from AARGB2; FSR0, FSR1, FSR2 and TBLPTR kept (FPD32 may
+//                 change TBLPTR, which its callers save); BARGB may change.
+// A signed remainder rule negates the routine's remainder after the call
+// exactly when the divisor is negative, so that the remainder takes the
+// dividend's sign: (a / b) * b + a % b == a. A divisor of 0 goes to the
+// routine like any other; the result is the routine's.
+#include <cstdint>
+
+#include "compiler/back/ocodeseq.h"
+#include "compiler/back/operand.h"
+#include "compiler/select/value.h"
+
+struct sym_t;
+
+// The math library's three register blocks.
+enum class MathBlock { A, B, Remainder };
+
+// An n-byte value (1 to 4) in a block: its register n-1 upward.
+Operand mathRegister(MathBlock block, int32_t bytes);
+// The low n bytes of the 2n-byte product of two n-byte values (n of 2 to
+// 4): from AARGB(2n-1) upward.
+Operand mathProductLow(int32_t bytes);
+
+// The division routine (quotient and remainder) of n-byte operands, and the
+// multiplication routine (n of 2 to 4; the 24- and 32-bit products serve
+// both signednesses).
+sym_t* divisionRoutine(int32_t bytes, bool isSigned);
+sym_t* multiplicationRoutine(int32_t bytes, bool isSigned);
+
+// A frame byte at a nonzero offset beside an operand that ends in W. The
+// slot is reached through PLUSW2, which needs the offset in W, so the byte
+// is copied onto the software stack first: MOVLW offset; MOVFF
+// PLUSW2,POSTINC1; then the W operand's code (which leaves FSR1 where it
+// found it); then MOVF POSTDEC1,F steps FSR1 back onto the copy (it reads
+// and rewrites the byte above; the flags it sets are the next instruction's
+// to overwrite). Returns the copy, INDF1, for the operation; FSR1 ends where
+// it started.
+FileByte frameByteBesideW(OcodeSeq& e, int32_t offset, ocode_t* wCode);
+
+// A one-byte operand m in memory beside the W operand w: m's code, then w's
+// (nothing runs between w's code and the operation), then what reaching m
+// takes: the bank selection of a banked byte, or the frame byte staged by
+// frameByteBesideW. Returns the byte the operation takes.
+FileByte memoryBesideW(OcodeSeq& e, const Value& m, const Value& w);
+
+// The byte a one-operand instruction reads where it lies, with what
+// reaching it takes: the bank selection, the frame offset in W, or TBLRD*
+// into TABLAT for a byte in program memory.
+FileByte readInPlace(OcodeSeq& e, const Operand& x);
+
+// A leaf's byte into a math library register: MOVFF from a static byte,
+// INDF2, PLUSW2 after MOVLW of the frame offset, INDF0 or TABLAT (after
+// TBLRD* for a byte in program memory).
+void loadByteInto(OcodeSeq& e, const Operand& x, const FileByte& reg);
