@@ -72,6 +72,24 @@ const struct Family {
        {"rv16tblptr", 1}, {"rv24tblptr", 1}, {"rv32tblptr", 1}, {"rvXtblptr", 1}, {"rvstructfsr0", 1},
        {"rvstructtblptr", 1}, {"icnst", 1}, {"gcnst", 17}, {"pram8", 1}, {"pram16", 1}, {"pstk0", 1}, {"pstk", 1},
        {"prom16", 1}, {"prom24", 1}, {"stmt", 4}, {"v32stk0", 1}}}},
+    // Address leaves (6 without leaves), address arithmetic, the address as
+    // a general constant and written into a destination, read-outs from FSR0
+    // and TBLPTR (29 chain rules in all), the indirections, and 162, 163, 366.
+    {"address leaves, pointer arithmetic and indirect reads (162, 163, 366, 2061-2157)",
+     {100,
+      29,
+      6,
+      {{"pram8", 3},      {"gcnst", 4},      {"pram16", 4},     {"pstk0", 1},      {"pstk", 4},
+       {"prom16", 3},     {"prom24", 4},     {"rv16ram8", 5},   {"rv16ram16", 6},  {"rv24ram8", 2},
+       {"rv24ram16", 3},  {"rv8ram16", 2},   {"rv32ram16", 2},  {"rvXram16", 2},   {"rv8fsr0", 2},
+       {"rv16fsr0", 2},   {"rv24fsr0", 2},   {"rv32fsr0", 2},   {"rvXfsr0", 2},    {"v8ram8", 1},
+       {"v8ram16", 1},    {"v8stk0", 1},     {"v8stk", 1},      {"v16ram8", 1},    {"v16ram16", 1},
+       {"v16stk0", 1},    {"v16stk", 1},     {"v24ram8", 1},    {"v24ram16", 1},   {"v24stk", 1},
+       {"v24stk0", 2},    {"v32ram8", 1},    {"v32ram16", 1},   {"v32stk", 2},     {"v32stk0", 2},
+       {"vXram8", 1},     {"vXram16", 1},    {"vXstk", 1},      {"rv8tblptr", 2},  {"rv16tblptr", 2},
+       {"rv24tblptr", 2}, {"rv32tblptr", 2}, {"rvXtblptr", 2},  {"v8rom16", 1},    {"v8rom24", 1},
+       {"v16rom16", 1},   {"v16rom24", 1},   {"v24rom16", 1},   {"v24rom24", 1},   {"v32rom16", 1},
+       {"v32rom24", 1},   {"vXrom16", 1},    {"vXrom24", 1},    {"aarg16", 2},     {"wreg", 1}}}},
     // I_cop16 87, I_C16TO8 14, I_SUB16 47, I_MUL16S 29 and I_MUL16U 17,
     // I_DIV16S 12, I_DIV16U 10, I_MOD16S 9, I_MOD16U 8, and 8 increment and
     // decrement rules per operator in data memory, 2 in program memory.
@@ -133,6 +151,9 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       // Sources computed into the destination (403, 409, 432, 441, 465, 470)
       // or into a temporary (474, 481, 486).
       {"sequencing, 24-bit, 32-bit and aggregate assignment", {{16, 68}, {399, 489}}, 0, 9},
+      // The indirections that load FSR0 or TBLPTR name the register as their
+      // pointer kid's destination.
+      {"address leaves and indirect reads", {{162, 163}, {366, 366}, {2061, 2157}}, 20, 0},
       // The left operand computed into the destination (1051-1053, 1098-1100,
       // the constant factors, divisors and negations of 1116-1125, 1157,
       // 1158, 1170, 1171, 1184, 1185, 1192, 1193); the right one (1054, 1055,
