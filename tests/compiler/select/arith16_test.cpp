@@ -47,6 +47,10 @@ class Arith16 : public Rules {
     inner->data.expr.cop = cop;
     return tree(node(I_C16TO8, inner));
   }
+  // A widened byte times the constant c.
+  pcodell_t* widenedTimes(uint32_t c) {
+    return tree(node(I_MUL16S, node(I_C8TO16U, node(I_NOP)), constant16(c)));
+  }
   pcodell_t* step(int32_t opcode, int32_t by) {
     pcodell_t* p = tree(node(opcode, node(I_IND16RAM8, node(I_NOP))));
     p->data.expr.step = by;
@@ -155,6 +159,13 @@ TEST_F(Arith16, WorkedExamplesOfSubtractionMultiplicationAndSteps) {
        {"kcode:", "xcode:", "movf r, 0, 0", "addwf r+1, 1, 0"}},
       {"x * 0x0300", 1145, binary(I_MUL16U), at(r), {leaf("xcode"), integer(0x0300, "kcode")},
        {"kcode:", "xcode:", "movlw 3", "mulwf r, 0", "movff PRODL, r+1", "clrf r, 0"}},
+      // A byte doubled: RLCF through the carry, which the cleared high byte
+      // takes in; through FSR0 the byte is read before the high byte is
+      // cleared.
+      {"byte at frame offset 0 times 2", 1128, widenedTimes(2), at(r), {leaf("bcode")},
+       {"bcode:", "clrf r+1, 0", "rlcf INDF2, 0, 0", "andlw 254", "rlcf r+1, 1, 0", "movwf r, 0"}},
+      {"byte through FSR0 times 2", 1129, widenedTimes(2), at(r), {leaf("bcode")},
+       {"bcode:", "rlcf INDF0, 0, 0", "clrf r+1, 0", "andlw 254", "rlcf r+1, 1, 0", "movwf r, 0"}},
       // Steps in data memory: INCF for a low byte of 1, the high byte always.
       {"x++ by 300", 1199, step(I_PSTINC16RAM, 300), {}, {at(x)},
        {"movlw 44", "addwf x, 1, 0", "movlw 1", "addwfc x+1, 1, 0"}},
@@ -183,6 +194,17 @@ TEST_F(Arith16, SubtractionOfOneTakesItsOwnRule) {
     EXPECT_EQ(_rule(p->state, rv16ram8_NT), rule) << k;
     EXPECT_EQ(p->state->cost[rv16ram8_NT], cost) << k;
   }
+}
+
+// A widened byte in W times a constant below 256 is one MULLW into PRODL
+// and PRODH; times 300 the rule costs its penalty.
+TEST_F(Arith16, WidenedByteTimesASmallConstantIsOneMultiplication) {
+  pcodell_t* small = labelled(I_MUL16S, 0, wregZE_NT, nullptr, constant16(10), _label_I_MUL16S);
+  EXPECT_EQ(_rule(small->state, prod_NT), 1131);
+  EXPECT_EQ(small->state->cost[prod_NT], 1);
+  pcodell_t* large = labelled(I_MUL16U, 0, wregZE_NT, nullptr, constant16(300), _label_I_MUL16U);
+  EXPECT_EQ(large->state->cost[prod_NT], 10000);
+  EXPECT_EQ(listing(run(1131, small, {}, {leaf("wcode")}).ilist), (Lines{"wcode:", "mullw 10"}));
 }
 
 // A frame slot beside a widened byte costs its instruction words: nine,
