@@ -36,6 +36,8 @@ ocode_t* kidsCode(std::initializer_list<const Value*> leaves) {
   return code;
 }
 
+void finish(const Value& self, ocode_t* kids, const OcodeSeq& e) { self.setCode(objAppend(kids, e.head())); }
+
 int32_t copOf(const pcodell_t* p) {
   return p->opcode == I_C16TO8 ? p->LEFT_CHILD->data.expr.cop : p->data.expr.cop;
 }

@@ -15,6 +15,12 @@ namespace arith16 {
 
 constexpr int32_t kLow = 0, kHigh = 1;
 constexpr int32_t kWordBytes = 2;
+constexpr int32_t kCarryBit = 0;  // of STATUS
+// A literal branch over the one-word instruction that follows it.
+constexpr int32_t kOverOneWord = 2;
+
+// The node's code: the leaves' code, then the sequence's.
+void finish(const Value& self, ocode_t* kids, const OcodeSeq& e);
 
 // The leaves' code in the order it runs: a constant's first, then values in
 // memory, then a value that FSR0, TBLPTR or FSR2 reaches, then one in fixed

@@ -13,10 +13,6 @@ namespace {
 
 using Where = Operand::Where;
 
-constexpr int32_t kCarryBit = 0;  // of STATUS
-// A conditional branch over the one-word instruction that follows it.
-constexpr int32_t kOverOneWord = 2;
-
 // The leaf of the two that lies at w (W, a pointer, a frame slot ...), and
 // the other.
 struct Pair {
@@ -27,8 +23,6 @@ template <typename Test>
 Pair split(const Value& x, const Value& y, Test test) {
   return test(Operand(x)) ? Pair{&x, &y} : Pair{&y, &x};
 }
-
-void finish(const Value& self, ocode_t* kids, const OcodeSeq& e) { self.setCode(objAppend(kids, e.head())); }
 
 }  // namespace
 

@@ -1,8 +1,9 @@
+#include "compiler/select/incdec16shapes.h"
+
 #include "compiler/back/gendurn.h"
 #include "compiler/back/olayer.h"
 #include "compiler/front/pcodell.h"
 #include "compiler/select/arith16common.h"
-#include "compiler/select/incdec16shapes.h"
 
 using namespace arith16;
 
@@ -11,8 +12,6 @@ namespace {
 using Where = Operand::Where;
 
 constexpr uint32_t kByteMask = 0xFF;
-// A conditional branch over the one-word instruction that follows it.
-constexpr int32_t kOverOneWord = 2;
 
 // What an increment or decrement node asks: the direction, whether the
 // value wanted is the old one, and the step's bytes.
@@ -55,10 +54,6 @@ void change(OcodeSeq& e, const Step& s, bool byOne, const FileByte& lowByte, con
   e.wf(s.next(), highByte, DEST_F);
 }
 
-void finish(const Value& self, const Value& object, const OcodeSeq& e) {
-  self.setCode(objAppend(object.code(), e.head()));
-}
-
 }  // namespace
 
 // An object at an address: the old value wanted is copied out first; the
@@ -71,7 +66,7 @@ void shapeStep16(const Value& self, const Value& object, const pcodell_t* p) {
   if (self.inDestination()) copyWord(e, x, self);
   change(e, s, s.low() == 1, x.byte(kLow), x.byte(kHigh));
   if (!self.inDestination()) self.holds(x);
-  finish(self, object, e);
+  finish(self, object.code(), e);
 }
 
 // Through FSR0, which the object's code points at its low byte. The
@@ -92,7 +87,7 @@ void shapeStepThroughFsr016(const Value& self, const Value& object, const pcodel
   change(e, s, s.low() == 1, FileByte{POSTINC0sym}, FileByte{value && !s.post ? POSTDEC0sym : INDF0sym});
   if (value && !s.post) copyOut();
   if (value && isFsr0(d)) copyWord(e, out, d);
-  finish(self, object, e);
+  finish(self, object.code(), e);
 }
 
 // A frame slot, by a step of 1: the high byte changes only when the low
@@ -113,7 +108,7 @@ void shapeStepFrame16(const Value& self, const Value& object, const pcodell_t* p
   e.add(s.up ? objBNCLiteral(kOverOneWord, p->line, p->file) : objBCLiteral(kOverOneWord, p->line, p->file));
   e.wf(s.by1(), high, DEST_F);
   if (value && !s.post) e.movff(high, d.byte(kHigh));
-  finish(self, object, e);
+  finish(self, object.code(), e);
 }
 
 // Program memory through TBLPTR: each byte read into TABLAT, changed there
@@ -145,5 +140,5 @@ void shapeStepRom16(const Value& self, const Value& object, const pcodell_t* p) 
   if (parked && s.post) copyWord(e, out, d);
   if (parked && !s.post) e.movff(out.byte(kLow), d.byte(kLow));
   if (value && !s.post) e.movff(tablat, d.byte(kHigh));
-  finish(self, object, e);
+  finish(self, object.code(), e);
 }

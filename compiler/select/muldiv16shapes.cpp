@@ -1,10 +1,11 @@
+#include "compiler/select/muldiv16shapes.h"
+
 #include "compiler/back/gendurn-16.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/back/olayer.h"
 #include "compiler/front/pcodell.h"
 #include "compiler/select/arith16common.h"
 #include "compiler/select/arithshapes.h"
-#include "compiler/select/muldiv16shapes.h"
 #include "compiler/select/guards.h"
 
 using namespace arith16;
@@ -13,7 +14,6 @@ namespace {
 
 using Where = Operand::Where;
 
-constexpr int32_t kCarryBit = 0;  // of STATUS
 constexpr int32_t kSignBit = 7;
 // A bit-test branch over the four instructions of the remainder's
 // negation.
@@ -30,8 +30,6 @@ bool isSigned(const pcodell_t* p) {
 }
 
 int32_t integerOf(const Value& c) { return static_cast<int32_t>(Operand(c).constant().value); }
-
-void finish(const Value& self, ocode_t* kids, const OcodeSeq& e) { self.setCode(objAppend(kids, e.head())); }
 
 // The remainder negated.
 void negateRemainder(OcodeSeq& e) {
