@@ -653,6 +653,61 @@ TEST(Arithmetic16Programs, ResultsReadThroughAtOnce) {
   runAndCheck(program);
 }
 
+// *(p + i) and *(i + p) with p a pointer variable and i an int variable:
+// the index scaled to the element's size and added to the pointer at 16
+// bits, then a read and a write through the sum. p and i each lie in the
+// access bank, in bank 2 or in the frame; a negative i reaches back from
+// where p points, so that the sum borrows from the pointer's high byte.
+// Each case has an array of its own, read back by a constant index.
+TEST(Arithmetic16Programs, PointerPlusIndexVariable) {
+  enum class Var { Near, Banked, Frame };
+  const struct Element {
+    const char* type;
+    int width;
+    int64_t (*value)(int k);  // the initial value of element k
+  } elements[] = {{"unsigned char", 1, [](int k) -> int64_t { return 0x31 + k; }},
+                  {"unsigned int", 2, [](int k) -> int64_t { return 0x1201 + 0x0101 * k; }},
+                  {"unsigned long", 4, [](int k) -> int64_t { return 0x40302010 + 0x01010101 * k; }}};
+  // p = a + base, i = index: the element read and written is a[base + index].
+  const std::pair<int, int> reaches[] = {{0, 5}, {6, -4}, {3, 0}, {7, -7}, {1, 6}};
+  constexpr int kLength = 8;
+  Program program;
+  int turn = 0;
+  for (const Element& element : elements)
+    for (Var pointerAt : {Var::Near, Var::Banked, Var::Frame})
+      for (Var indexAt : {Var::Near, Var::Banked, Var::Frame}) {
+        const auto& [base, index] = reaches[turn % std::size(reaches)];
+        const bool indexFirst = turn++ % 2;
+        const std::string type = element.type;
+        const std::string a = program.fresh("ar"), p = program.fresh("ptr"), i = program.fresh("idx");
+        std::string values;
+        for (int k = 0; k < kLength; ++k) values += (k ? ", " : "") + e2e::hex(element.value(k));
+        program.declareOther("#pragma idata " + a + "\n" + type + " " + a + "[" + std::to_string(kLength) +
+                             "] = {" + values + "};\n#pragma idata");
+        const auto declare = [&](Var at, const std::string& declaration) {
+          if (at == Var::Near) program.declareNear(declaration + " = 0;");
+          if (at == Var::Banked) program.declareBanked(declaration + " = 0;");
+          if (at == Var::Frame) program.declareLocals("  " + declaration + ";\n");
+        };
+        declare(pointerAt, type + " *" + p);
+        declare(indexAt, "int " + i);
+        const std::string sum = indexFirst ? "*(" + i + " + " + p + ")" : "*(" + p + " + " + i + ")";
+        const int k = base + index;
+        const int64_t mask = element.width == 4 ? 0xFFFFFFFF : (int64_t{1} << 8 * element.width) - 1;
+        const int64_t written = ~element.value(k) & mask;
+        const std::string read = program.fresh("rd"), back = program.fresh("wr");
+        program.declareResult(type + " " + read);
+        program.declareResult(type + " " + back);
+        program.plain(p + " = " + a + " + " + std::to_string(base) + "; " + i + " = " + std::to_string(index) + "; " +
+                          read + " = " + sum + "; " + sum + " = " + e2e::hex(written) + "; " + back + " = " + a +
+                          "[" + std::to_string(k) + "];",
+                      pointerAt == Var::Frame || indexAt == Var::Frame);
+        program.expect(read, element.width, element.value(k));
+        program.expect(back, element.width, written);
+      }
+  runAndCheck(program);
+}
+
 // x * 257 and x * 769 into a variable in bank 2, right after a statement
 // that left bank 1 selected: x read through a pointer or from program
 // memory is copied into the result by MOVFF, which selects no bank, and
