@@ -96,6 +96,10 @@ class Program {
   // checks FSR1 and FSR2 around it.
   void plain(const std::string& text, bool readsFrame = false) { add(text, readsFrame); }
   void expect(const std::string& variable, int width, int64_t value) { expected_.push_back({variable, width, value}); }
+  // Two 16-bit variables that must end equal: what a pointer register held
+  // after a statement (its two bytes) and the address C computed for it.
+  void expectSame(const std::string& found, const std::string& wanted) { sameValues_.push_back({found, wanted}); }
+  const std::vector<std::pair<std::string, std::string>>& sameValues() const { return sameValues_; }
   // Locals of main besides the int slots f0 to f3.
   void declareLocals(const std::string& text) { locals_ += text; }
   // Variables of the test's own: near (access bank), banked (bank 2) and
@@ -241,7 +245,7 @@ class Program {
   std::set<std::string> declared_;
   std::string body_, locals_, setup_;  // setup_: pointers set before the cases
   std::vector<sim::Expected> expected_, written_;
-  std::vector<std::pair<std::string, std::string>> stackChecks_;
+  std::vector<std::pair<std::string, std::string>> stackChecks_, sameValues_;
   int fresh_ = 0;
 };
 
@@ -260,6 +264,11 @@ void runAndCheck(Program& program) {
     uint64_t was = 0, is = 0;
     ASSERT_TRUE(harness.read(before, 2, was) && harness.read(after, 2, is)) << harness.error();
     EXPECT_EQ(is, was) << "FSR1L or FSR2L moved across the statement of " << after;
+  }
+  for (const auto& [found, wanted] : program.sameValues()) {
+    uint64_t f = 0, w = 0;
+    ASSERT_TRUE(harness.read(found, 2, f) && harness.read(wanted, 2, w)) << harness.error();
+    EXPECT_EQ(f, w) << found << " is not " << wanted;
   }
   EXPECT_EQ(e2e::checkTableWrites(harness, program.written()), std::vector<std::string>{});
 }
@@ -705,6 +714,58 @@ TEST(Arithmetic16Programs, PointerPlusIndexVariable) {
         program.expect(read, element.width, element.value(k));
         program.expect(back, element.width, written);
       }
+  runAndCheck(program);
+}
+
+// Where FSR0 and TBLPTR are left by a statement that reads or changes an
+// int through them, read right after it: an operand of +, &, | or - leaves
+// the pointer two bytes on; ++ and -- leave it at the object's high byte,
+// except that ++x and --x as values through FSR0 bring FSR0 back to the
+// low byte. The results are checked too.
+TEST(Arithmetic16Programs, PointerRegistersAfterward) {
+  Program program;
+  program.declareNear("int px = 0x1234;");
+  program.declareBanked("int po = 0x0FFF;");
+  program.declareOther("rom int pr = 0x2345;\nint *pp;\nrom int *prp;");
+  program.plain("pp = &po; prp = &pr;");
+  const struct {
+    const char* statement;
+    bool rom;
+    int offset;  // from the object's address
+    const char* result;
+    int64_t value;
+  } cases[] = {
+      {"%s = px + *pp;", false, 2, "int", 0x2233},
+      {"%s = *pp & px;", false, 2, "int", 0x0234},
+      {"%s = px - *pp;", false, 2, "int", 0x0235},
+      {"%s = *pp - px;", false, 2, "int", -0x0235},
+      {"%s = px | *prp;", true, 2, "int", 0x3375},
+      {"%s = *prp - px;", true, 2, "int", 0x1111},
+      {"(*pp)++;", false, 1, nullptr, 0},
+      {"--(*pp);", false, 1, nullptr, 0},
+      {"%s = (*pp)--;", false, 1, "int", 0x0FFF},
+      {"%s = ++(*pp);", false, 0, "int", 0x0FFF},
+      // The value first: it reads pr before any table write.
+      {"%s = --(*prp);", true, 1, "int", 0x2344},
+      {"(*prp)++;", true, 1, nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    std::string statement = c.statement;
+    if (c.result) {
+      const std::string result = program.fresh("pv");
+      program.declareResult(std::string(c.result) + " " + result);
+      statement.replace(statement.find("%s"), 2, result);
+      program.expect(result, 2, c.value & 0xFFFF);
+    }
+    const std::string found = program.fresh("reg"), wanted = program.fresh("adr");
+    program.declareResult("unsigned char " + found + "[2]");
+    program.declareResult("unsigned int " + wanted);
+    const std::string reg = c.rom ? "TBLPTR" : "FSR0";
+    const std::string object = c.rom ? "(unsigned int)&pr" : "(unsigned int)&po";
+    program.plain(wanted + " = " + object + " + " + std::to_string(c.offset) + "; " + statement + " " + found +
+                  "[0] = " + reg + "L; " + found + "[1] = " + reg + "H;");
+    program.expectSame(found, wanted);
+  }
   runAndCheck(program);
 }
 
