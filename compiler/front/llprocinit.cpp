@@ -8,6 +8,7 @@
 #include "compiler/front/float.h"
 #include "compiler/front/cerror.h"
 #include "compiler/front/llinitaddr.h"
+#include "compiler/front/objectsize.h"
 #include "compiler/front/lllower.h"
 #include "compiler/front/symtbl.h"
 #include "compiler/front/trn.h"
@@ -414,10 +415,6 @@ bool s_refuses_initializer(const sym_t* symbol) {
   return false;
 }
 
-// An object's size travels in the 16-bit size field of its symbol's aux
-// entry.
-const uint32_t MAX_OBJECT_SIZE = 0xFFFF;
-
 // An initializer is laid out one record per byte (data bytes, or stores
 // at run time), so an object too large for where it goes is refused first:
 // an auto one gets error 1300 when its frame slot is made, any other one
@@ -425,10 +422,7 @@ const uint32_t MAX_OBJECT_SIZE = 0xFFFF;
 bool s_too_large_to_lay_out(const sym_t* symbol, bool in_frame) {
   const uint32_t size = ll_sizeof_type(symbol->data.var.type);
   if (in_frame) return size > MAX_STACK_FRAME;
-  if (size <= MAX_OBJECT_SIZE) return false;
-  yyerror("size of '%s' (%u bytes) does not fit its symbol's aux entry (at most %u)", symbol->name, size,
-          MAX_OBJECT_SIZE);
-  return true;
+  return !object_size_fits(symbol->name, size);
 }
 
 bool s_needs_braces(const sym_t* symbol, const init_list_item_t* list) {

@@ -38,7 +38,7 @@ struct Program {
   const char* what;
   std::string source;
   std::vector<sim::Expected> expected;
-  std::vector<sim::Source> more;  // further sources: assembly, or more C
+  std::vector<sim::Source> more = {};  // further sources: assembly, or more C
   // Program-memory variables and the bytes the program's table writes
   // leave there last (the simulator records table writes, it does not
   // change program memory).
