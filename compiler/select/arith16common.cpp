@@ -75,10 +75,10 @@ FileByte reachByte(OcodeSeq& e, const Operand& x, const Walk& walk, int32_t i) {
   return walk.read(e, i);
 }
 
-Place placeOf(const Operand& x) {
-  if (x.is(Where::Fsr0)) return {POSTINC0sym, 0, 0};
-  if (!x.inData()) return {nullptr, 0, 0};
-  return {x.sym(), x.off(), static_cast<uint8_t>(x.banked())};
+Operand sequencePlace(const Operand& x) {
+  if (x.is(Where::Fsr0)) return Operand::stepping(POSTINC0sym);
+  if (!x.inData()) return Operand::none();
+  return x;
 }
 
 void copyWord(OcodeSeq& e, const Operand& x, const Operand& to) {

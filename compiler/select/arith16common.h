@@ -60,15 +60,10 @@ bool isTblptr(const Operand& d);
 // at offset 0, FSR0's bytes and program memory by the walk.
 FileByte reachByte(OcodeSeq& e, const Operand& x, const Walk& walk, int32_t i);
 
-// A place as the 16-bit sequences of the back end take it: symbol, offset
-// and banked flag; a value behind FSR0 is POSTINC0, which steps over its
-// bytes; no place (W) is a null symbol.
-struct Place {
-  sym_t* sym;
-  int32_t off;
-  uint8_t banked;
-};
-Place placeOf(const Operand& x);
+// An operand as the 16-bit sequences of the back end read it upward: a
+// static as it is, a value behind FSR0 as POSTINC0, which steps over its
+// bytes, and none for W (the result left there).
+Operand sequencePlace(const Operand& x);
 
 // Both bytes of x by MOVFF into the bytes of to, a place in data memory.
 void copyWord(OcodeSeq& e, const Operand& x, const Operand& to);

@@ -33,10 +33,9 @@ void shapeCopMemory16(const Value& self, const Value& x, const Value& y, const p
   const bool fsr0 = Operand(*f.found).is(Where::Fsr0);
   const Operand a = fsr0 ? Operand(*f.other) : Operand(x);
   const Operand b = fsr0 ? Operand(*f.found) : Operand(y);
-  const Place d = placeOf(self);
-  const Place s = placeOf(a), t = placeOf(b);
-  ocode_t* code = odurnopF16(copOf(p), d.sym ? kWordBytes : 1, d.sym, d.off, d.banked, s.sym, s.off, s.banked, t.sym,
-                             t.off, t.banked, p->line, p->file);
+  const Operand d = sequencePlace(self);
+  ocode_t* code = odurnopF16(copOf(p), d.is(Where::None) ? 1 : kWordBytes, d, sequencePlace(a), sequencePlace(b),
+                             p->line, p->file);
   self.setCode(objAppend(kidsCode({&x, &y}), code));
 }
 
@@ -94,8 +93,7 @@ void shapeCopFrame16(const Value& self, const Value& x, const Value& y, const pc
 void shapeCopLowLiteral16(const Value& self, const Value& x, const Value& y, const pcodell_t* p) {
   const Pair c = split(x, y, [](const Operand& o) { return o.is(Where::Constant); });
   const int32_t k = static_cast<int32_t>(Operand(*c.found).constant().value);
-  const Place s = placeOf(*c.other);
-  ocode_t* code = odurnopLiteral16(copOf(p), 1, nullptr, 0, 0, k, s.sym, s.off, s.banked, p->line, p->file);
+  ocode_t* code = odurnopLiteral16(copOf(p), 1, Operand::none(), k, sequencePlace(*c.other), p->line, p->file);
   self.setCode(objAppend(kidsCode({&x, &y}), code));
 }
 
@@ -244,9 +242,8 @@ void shapeCopWZero16(const Value& self, const Value& x, const Value& y, const pc
 
 void shapeCopConstant16(const Value& self, const Value& x, const Value& y, const pcodell_t* p) {
   const Pair c = split(x, y, [](const Operand& o) { return o.is(Where::Constant); });
-  const Place d = placeOf(self), s = placeOf(*c.other);
-  ocode_t* code = odurnopGconst16(copOf(p), kWordBytes, d.sym, d.off, d.banked, Operand(*c.found).constant(), s.sym,
-                                  s.off, s.banked, p->line, p->file);
+  ocode_t* code = odurnopGconst16(copOf(p), kWordBytes, sequencePlace(self), Operand(*c.found).constant(),
+                                  sequencePlace(*c.other), p->line, p->file);
   self.setCode(objAppend(kidsCode({&x, &y}), code));
 }
 

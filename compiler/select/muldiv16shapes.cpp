@@ -98,30 +98,27 @@ void shapeSignedRemainder16(const Value& self, const Value& x, const Value& y, c
   finish(self, kidsCode({&x, &y}), e);
 }
 
-// x's bank is selected first, as the products read x banked.
+// The products read x through its bank, which the sequence selects unless
+// x is the destination: then it is selected here.
 void shapeMultiply16(const Value& self, const Value& x, const Value& y, const pcodell_t* p) {
   OcodeSeq e(p->line, p->file);
-  selectBank(e, x);
-  const Place d = placeOf(self), a = placeOf(x), b = placeOf(y);
-  e.add(odurnMul16(d.sym, d.off, d.banked, a.sym, a.off, b.sym, b.off, p->line, p->file));
+  if (sameLocation(self, x)) selectBank(e, x);
+  e.add(odurnMul16(self, x, y, p->line, p->file));
   finish(self, kidsCode({&x, &y}), e);
 }
 
 void shapeMultiplyConstant16(const Value& self, const Value& x, const Value& c, const pcodell_t* p) {
-  const Place d = placeOf(self);
-  ocode_t* code = odurnMUL16A_Iconst(d.sym, d.off, d.banked, integerOf(c), p->line, p->file);
+  ocode_t* code = odurnMUL16A_Iconst(self, integerOf(c), p->line, p->file);
   self.setCode(objAppend(kidsCode({&x, &c}), code));
 }
 
 void shapeDivideConstant16(const Value& self, const Value& x, const Value& c, const pcodell_t* p) {
-  const Place d = placeOf(self);
-  ocode_t* code = odurnDIV16A_Iconst(isSigned(p), d.sym, d.off, d.banked, integerOf(c), p->line, p->file);
+  ocode_t* code = odurnDIV16A_Iconst(isSigned(p), self, integerOf(c), p->line, p->file);
   self.setCode(objAppend(kidsCode({&x, &c}), code));
 }
 
 void shapeRemainderConstant16(const Value& self, const Value& x, const Value& c, const pcodell_t* p) {
-  const Place d = placeOf(self);
-  ocode_t* code = odurnMOD16A_Iconst(isSigned(p), d.sym, d.off, d.banked, integerOf(c), p->line, p->file);
+  ocode_t* code = odurnMOD16A_Iconst(isSigned(p), self, integerOf(c), p->line, p->file);
   self.setCode(objAppend(kidsCode({&x, &c}), code));
 }
 
@@ -132,8 +129,7 @@ void shapeNegate16(const Value& self, const Value& x, const pcodell_t* p) {
   if (!x.inDestination()) {
     copyWord(e, x, d);
   }
-  const Place n = placeOf(d);
-  e.add(odurnNegate16(n.sym, n.off, n.banked, p->line, p->file));
+  e.add(odurnNegate16(d, p->line, p->file));
   finish(self, x.code(), e);
 }
 
