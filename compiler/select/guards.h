@@ -32,6 +32,8 @@ bool oneBitClear(const pcodell_t* k);
 bool atFrameBase(const pcodell_t* leaf);
 // The combined operator of the node is cop (B_ADD .. B_XOR).
 inline bool copIs(const pcodell_t* p, uint32_t cop) { return p->data.expr.cop == cop; }
+// The step of an increment or decrement node is s.
+inline bool stepIs(const pcodell_t* p, uint32_t s) { return static_cast<uint32_t>(p->data.expr.step) == s; }
 // The offset of the member that a member node selects in its structure.
 inline int32_t memberOffset(const pcodell_t* member) { return member->data.expr.member.offset; }
 // The member is its structure's first byte.

@@ -85,6 +85,7 @@ class AllRules : public Rules {
     p->data.expr.size = static_cast<int32_t>(kAggregateBytes);
     p->data.expr.member.offset = w.memberOffset;
     p->data.expr.cop = w.cop;
+    p->data.expr.step = static_cast<int32_t>(w.constant);
     p->data.label.sym = sym_temp_label(kLine, "t.c");
     p->data.branch.label = p->data.label.sym;
     p->data.funct.sym = function_;
@@ -174,11 +175,16 @@ TEST_F(AllRules, EveryRuleKeepsItsLeavesCodeAndLinesAndItsGuard) {
   ASSERT_EQ(grammar_.findTerminal("I_MOV16")->number, I_MOV16);  // the operator list is the compiler's
   const World plain{0x12, B_ADD, 3, false};
   std::vector<World> worlds;
-  for (uint32_t c : {0x0u, 0x1u, 0x12u, 0xFFu, 0xFF00u, 0xFFFFu, 0x1234u, 0x80u, 0xFFFFFFFFu})
+  for (uint32_t c : {0x0u, 0x1u, 0x2u, 0x4u, 0x12u, 0x80u, 0xFFu, 0x100u, 0xFF00u, 0xFFFFu, 0x1234u, 0xFFFFFFFFu})
     for (uint32_t cop : {uint32_t(B_ADD), uint32_t(B_AND), uint32_t(B_XOR)})
       for (int32_t frame : {0, 3})
         for (bool isVolatile : {false, true})
           for (int32_t member : {0, kMemberOffset}) worlds.push_back({c, cop, frame, isVolatile, member});
+
+  // Rules kept for their place in the tables whose guard never holds: the
+  // high byte of a signed i is not i / 256 (-1 / 256 is 0), so these
+  // guards also ask for an unsigned division.
+  const std::set<int> neverChosen = {1161, 1162, 1163};
 
   for (const auto& rule : grammar_.rules) {
     const treegen::Rule& r = *rule;
@@ -202,7 +208,8 @@ TEST_F(AllRules, EveryRuleKeepsItsLeavesCodeAndLinesAndItsGuard) {
         EXPECT_THAT(out.printed, ::testing::HasSubstr(r.cost.condition)) << describe(w);
       }
     }
-    EXPECT_TRUE(clean) << "no setting satisfies the guard";
+    EXPECT_EQ(clean, neverChosen.count(r.number) == 0) << "no setting satisfies the guard, or one satisfies a guard "
+                                                           "that never holds";
     EXPECT_TRUE(refused) << "no setting refuses the guard";
   }
 }

@@ -130,6 +130,14 @@ const struct Family {
        {"rv32ram16", 9},  {"rvXram8", 4},     {"rvXram16", 4},    {"cond8", 1},      {"rcond8", 1},
        {"cond16ram8", 1}, {"cond16ram16", 1}, {"cond24ram8", 1},  {"cond24ram16", 1}, {"cond32ram8", 1},
        {"cond32ram16", 1}, {"condXram8", 1},  {"condXram16", 1}}}},
+    // I_cop16 87, I_C16TO8 14, I_SUB16 47, I_MUL16S 29 and I_MUL16U 17,
+    // I_DIV16S 12, I_DIV16U 10, I_MOD16S 9, I_MOD16U 8, and 8 increment and
+    // decrement rules per operator in data memory, 2 in program memory.
+    {"16-bit arithmetic (961-1233)",
+     {273, 0, 0,
+      {{"rv16ram16", 93}, {"rv16ram8", 79}, {"wreg", 8}, {"wregC", 6}, {"wregZE", 6}, {"aarg32", 24},
+       {"prod", 2}, {"aarg16", 12}, {"rem16", 13}, {"v8ram16", 2}, {"v8ram8", 2}, {"v8stk", 2}, {"stmt", 12},
+       {"stmt_Z", 8}, {"v16ram16", 2}, {"v16ram8", 2}}}},
 };
 
 class Grammar : public ::testing::Test {
@@ -198,6 +206,11 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
        {{9, 13}, {1547, 1566}, {1609, 1720}, {1780, 1816}, {1930, 1943}, {2057, 2060}},
        21,
        44},
+      // The left operand computed into the destination (1051-1053, 1098-1100,
+      // the constant factors, divisors and negations of 1116-1125, 1157,
+      // 1158, 1170, 1171, 1184, 1185, 1192, 1193); the right one (1054, 1055,
+      // 1101, 1102) and the destination handed to a RAM operand (990, 992).
+      {"16-bit arithmetic", {{961, 1233}}, 26, 6},
   };
   for (const auto& f : kFamilies) {
     int pass0 = 0, pass1 = 0;

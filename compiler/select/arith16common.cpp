@@ -1,0 +1,89 @@
+#include "compiler/select/arith16common.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "compiler/back/gendurn.h"
+#include "compiler/back/olayer.h"
+#include "compiler/front/pcodell.h"
+
+namespace arith16 {
+
+namespace {
+
+using Where = Operand::Where;
+
+// The leaves' groups in the order their code runs.
+enum class CodeGroup { Constant, Memory, Pointer, Registers, W };
+
+CodeGroup groupOf(const Value& v) {
+  const Operand x = v;
+  if (x.is(Where::Constant)) return CodeGroup::Constant;
+  if (x.inW()) return CodeGroup::W;
+  if (v.row().location == NtLocation::REG || v.row().prefix == NtPrefix::S) return CodeGroup::Registers;
+  if (x.is(Where::Frame) || x.is(Where::Frame0) || x.throughPointer()) return CodeGroup::Pointer;
+  return CodeGroup::Memory;
+}
+
+}  // namespace
+
+ocode_t* kidsCode(std::initializer_list<const Value*> leaves) {
+  std::vector<const Value*> ordered(leaves);
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const Value* a, const Value* b) { return groupOf(*a) < groupOf(*b); });
+  ocode_t* code = nullptr;
+  for (const Value* v : ordered) code = objAppend(code, v->code());
+  return code;
+}
+
+void finish(const Value& self, ocode_t* kids, const OcodeSeq& e) { self.setCode(objAppend(kids, e.head())); }
+
+int32_t copOf(const pcodell_t* p) {
+  return p->opcode == I_C16TO8 ? p->LEFT_CHILD->data.expr.cop : p->data.expr.cop;
+}
+
+Banks::Banks(OcodeSeq& e, std::initializer_list<Operand> places) : e_(e) {
+  std::vector<Operand> banked;
+  for (const Operand& x : places)
+    if (x.banked() && std::find_if(banked.begin(), banked.end(), [&](const Operand& y) {
+                        return sameLocation(x, y);
+                      }) == banked.end())
+      banked.push_back(x);
+  single_ = banked.size() == 1;
+  if (single_) selectBank(e_, banked.front());
+}
+
+void Banks::before(const Operand& x, int32_t k) {
+  if (single_ || !x.banked()) return;
+  if (known_ && sameLocation(current_, x)) return;
+  selectBank(e_, x, k);
+  current_ = x;
+  known_ = true;
+}
+
+bool sameLocation(const Operand& x, const Operand& y) {
+  return x.inData() && y.inData() && x.sym() == y.sym() && x.off() == y.off();
+}
+
+bool isFsr0(const Operand& d) { return d.inData() && (d.sym() == FSR0Lsym || d.sym() == FSR0Hsym); }
+
+bool isTblptr(const Operand& d) { return d.inData() && d.sym() == TBLPTRLsym; }
+
+FileByte reachByte(OcodeSeq& e, const Operand& x, const Walk& walk, int32_t i) {
+  if (x.inData()) return x.byte(i);
+  if (x.is(Where::Frame)) return byteInW(e, x, i);
+  return walk.read(e, i);
+}
+
+Operand sequencePlace(const Operand& x) {
+  if (x.is(Where::Fsr0)) return Operand::stepping(POSTINC0sym);
+  if (!x.inData()) return Operand::none();
+  return x;
+}
+
+void copyWord(OcodeSeq& e, const Operand& x, const Operand& to) {
+  const Walk walk(x, kWordBytes, WalkEnd::Start);
+  for (int32_t i = 0; i < kWordBytes; ++i) e.movff(reachByte(e, x, walk, i), to.byte(i));
+}
+
+}  // namespace arith16
