@@ -112,6 +112,26 @@ TEST_F(Arith8, WorkedExampleOfAPostIncrementAtAFrameOffset) {
             (Lines{"xcode:", "movlw 4", "movff PLUSW2, PRODL", "incf PLUSW2, 1, 0", "movf PRODL, 0, 0"}));
 }
 
+// A rule chosen at its penalty stops the compilation with message 100; the
+// rules that restate their guard as an assertion quote that text.
+TEST_F(Arith8, ARestatedGuardQuotesItsAssertion) {
+  const struct {
+    int rule;
+    pcodell_t* p;
+    const char* text;
+  } cases[] = {
+      {720, withConstant(I_SUB8, 0xFE, true), "LEFT_CHILD(p)->data.expr.cnst.value.value.int8() == 0xff"},
+      {799, withConstant(I_MUL8S, 3), "RIGHT_CHILD(p)->data.expr.cnst.value.value.int8() == 2"},
+      {848, withConstant(I_MUL8U, 1, true), "LEFT_CHILD(p)->data.expr.cnst.value.value.int8() == 0"},
+  };
+  for (const auto& c : cases) {
+    const std::string out = output([&] { run(c.rule, c.p, {}, {leaf("xcode")}); });
+    EXPECT_THAT(out, ::testing::HasSubstr("Fatal [100]")) << c.rule;
+    EXPECT_THAT(out, ::testing::HasSubstr(c.text)) << c.rule;
+    EXPECT_THAT(out, ::testing::HasSubstr("gendurn-arithmetic8.binc")) << c.rule;
+  }
+}
+
 // The labeller of an operator over a leaf that derives nt at cost (and its
 // closure) and an I_CNST8 of value c on the right or the left.
 class Arith8Labels : public Arith8 {
