@@ -1,6 +1,7 @@
 #include "compiler/select/guards.h"
 
 #include "compiler/back/gendurn.h"
+#include "compiler/front/symtbl.h"
 #include "platform/assert.h"
 
 namespace {
@@ -38,3 +39,5 @@ int32_t log2Of(const pcodell_t* k) { return odurn_log2(constantValue(k)); }
 int32_t log2OfNegated(const pcodell_t* k) { return odurn_log2((0u - constantValue(k)) & widthMask(constantWidth(k))); }
 
 bool negative(const pcodell_t* k) { return (constantValue(k) >> (8 * constantWidth(k) - 1)) & 1u; }
+
+bool atFrameBase(const pcodell_t* leaf) { return leaf->data.expr.sym->frame_offset == 0; }

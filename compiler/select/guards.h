@@ -24,6 +24,9 @@ inline bool fitsByte(const pcodell_t* k) { return constantValue(k) <= 0xFF; }
 // Exactly one bit of the constant is set, or exactly one clear.
 bool oneBitSet(const pcodell_t* k);
 bool oneBitClear(const pcodell_t* k);
+// The automatic object whose address the leaf stands for lies at frame
+// offset 0.
+bool atFrameBase(const pcodell_t* leaf);
 // The combined operator of the node is cop (B_ADD .. B_XOR).
 inline bool copIs(const pcodell_t* p, uint32_t cop) { return p->data.expr.cop == cop; }
 // The offset of the member that a member node selects in its structure.

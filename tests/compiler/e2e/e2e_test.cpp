@@ -2,32 +2,18 @@
 // the simulator to the start-up's stop label; variables are read by their
 // symbols. Expected values are what C gives at the target's widths (char 8,
 // int 16, short long 24, long 32 bits), worked out by hand.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "tests/support/sim/harness.h"
+#include "tests/compiler/e2e/program.h"
 
 namespace {
 
-struct Program {
-  const char* what;
-  const char* source;
-  std::vector<sim::Expected> expected;
-};
-
-void runProgram(const Program& program) {
-  SCOPED_TRACE(program.what);
-  sim::Harness harness;
-  ASSERT_TRUE(harness.build({{"prog.c", program.source}})) << harness.error();
-  sim::RunResult result = harness.run();
-  ASSERT_TRUE(result.reachedStop()) << result.report;
-  EXPECT_EQ(harness.check(program.expected), std::vector<std::string>{});
-}
+using e2e::runProgram;
 
 TEST(CompiledProgram, EmptyMainRunsToTheStopLabel) {
   runProgram({"empty main", "void main(void) {}\n", {}});
+}
+
+TEST(CompiledProgram, AStaticGetsAConstant) {
+  runProgram({"x = 5", "char x;\nvoid main(void) { x = 5; }\n", {{"x", 1, 5}}});
 }
 
 // Initialised statics reach memory through the object's data and the

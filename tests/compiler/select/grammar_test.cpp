@@ -81,6 +81,24 @@ const struct Family {
       {{"bnzero", 2}, {"wreg_Z", 138}, {"wreg", 19}, {"icnst", 12}, {"s8ram8", 14}, {"v8ram8", 16},
        {"v8ram16", 20}, {"v8stk0", 18}, {"v8stk", 18}, {"rv8fsr0", 18}, {"rv8tblptr", 16}, {"prodl", 20},
        {"rv8ram8", 1}, {"rv8ram16", 1}, {"aarg8", 12}, {"rem8", 21}, {"stmt", 12}, {"stmt_Z", 12}, {"tablat", 2}}}},
+    // Address leaves (6 without leaves), address arithmetic, the address as
+    // a general constant and written into a destination, read-outs from FSR0
+    // and TBLPTR (29 chain rules in all), the indirections, and 162, 163, 366.
+    {"address leaves, pointer arithmetic and indirect reads (162, 163, 366, 2061-2157)",
+     {100,
+      29,
+      6,
+      {{"pram8", 3},      {"gcnst", 4},      {"pram16", 4},     {"pstk0", 1},      {"pstk", 4},
+       {"prom16", 3},     {"prom24", 4},     {"rv16ram8", 5},   {"rv16ram16", 6},  {"rv24ram8", 2},
+       {"rv24ram16", 3},  {"rv8ram16", 2},   {"rv32ram16", 2},  {"rvXram16", 2},   {"rv8fsr0", 2},
+       {"rv16fsr0", 2},   {"rv24fsr0", 2},   {"rv32fsr0", 2},   {"rvXfsr0", 2},    {"v8ram8", 1},
+       {"v8ram16", 1},    {"v8stk0", 1},     {"v8stk", 1},      {"v16ram8", 1},    {"v16ram16", 1},
+       {"v16stk0", 1},    {"v16stk", 1},     {"v24ram8", 1},    {"v24ram16", 1},   {"v24stk", 1},
+       {"v24stk0", 2},    {"v32ram8", 1},    {"v32ram16", 1},   {"v32stk", 2},     {"v32stk0", 2},
+       {"vXram8", 1},     {"vXram16", 1},    {"vXstk", 1},      {"rv8tblptr", 2},  {"rv16tblptr", 2},
+       {"rv24tblptr", 2}, {"rv32tblptr", 2}, {"rvXtblptr", 2},  {"v8rom16", 1},    {"v8rom24", 1},
+       {"v16rom16", 1},   {"v16rom24", 1},   {"v24rom16", 1},   {"v24rom24", 1},   {"v32rom16", 1},
+       {"v32rom24", 1},   {"vXrom16", 1},    {"vXrom24", 1},    {"aarg16", 2},     {"wreg", 1}}}},
 };
 
 class Grammar : public ::testing::Test {
@@ -135,6 +153,9 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       // or into a temporary (474, 481, 486).
       {"sequencing, 24-bit, 32-bit and aggregate assignment", {{16, 68}, {399, 489}}, 0, 9},
       {"8-bit arithmetic", {{589, 960}}, 0, 0},
+      // The indirections that load FSR0 or TBLPTR name the register as their
+      // pointer kid's destination.
+      {"address leaves and indirect reads", {{162, 163}, {366, 366}, {2061, 2157}}, 20, 0},
   };
   for (const auto& f : kFamilies) {
     int pass0 = 0, pass1 = 0;
