@@ -51,7 +51,7 @@ TEST_F(Arith8, WorkedExamplesOfAdditionLogicAndSubtraction) {
        {"xcode:", "incf x, 0, 0"}},
       {"x + 1, x at frame offset 5", 669, cop(B_ADD, withConstant(I_cop8, 1)), {frame(5, "xcode")},
        {"xcode:", "movlw 5", "incf PLUSW2, 0, 0"}},
-      {"0xff ^ x, x in program memory", 646, cop(B_XOR, withConstant(I_cop8, 0xFF, true)), {leaf("xcode")},
+      {"x ^ 0xff, x in program memory", 645, cop(B_XOR, withConstant(I_cop8, 0xFF)), {leaf("xcode")},
        {"xcode:", "tblrd", "comf TABLAT, 0, 0"}},
       // a in W, b in the access bank: b's code first.
       {"a - b, a in W", 703, plain(I_SUB8), {leaf("acode"), leaf("bcode", at(sym("b")))},
@@ -173,6 +173,39 @@ TEST_F(Arith8Labels, AProductOfWAndAConstantIsMullwButForTheFactors0And2) {
     pcodell_t* p = labelled(c.opcode, 0, wreg_NT, kW, nullptr, c.c, labeller, c.left);
     EXPECT_EQ(_rule(p->state, wreg_Z_NT), c.rule) << c.c;
     EXPECT_EQ(p->state->cost[wreg_Z_NT], c.cost) << c.c;
+  }
+}
+
+// Where a constant rule applies it is the derivation: x + 1 is one INCF,
+// not a load and an ADDLW.
+TEST_F(Arith8Labels, TheConstantRulesWinWhereTheyApply) {
+  const struct {
+    int32_t opcode;
+    uint32_t which;
+    int nt;  // the leaf's, at cost 0
+    void (*closure)(pcodell_t*, int);
+    uint32_t c;
+    bool left;
+    void (*labeller)(pcodell_t*);
+    int goal, rule;
+  } cases[] = {
+      {I_cop8, B_ADD, v8ram8_NT, _closure_v8ram8, 1, false, _label_I_cop8, wreg_Z_NT, 663},
+      {I_cop8, B_ADD, v8ram8_NT, _closure_v8ram8, 1, true, _label_I_cop8, wreg_Z_NT, 664},
+      {I_cop8, B_ADD, v8ram16_NT, nullptr, 0xFF, false, _label_I_cop8, wreg_Z_NT, 679},
+      {I_cop8, B_XOR, rv8tblptr_NT, nullptr, 0xFF, false, _label_I_cop8, wreg_Z_NT, 645},
+      {I_cop8, B_AND, v8stk_NT, nullptr, 0xFF, false, _label_I_cop8, v8stk_NT, 611},
+      {I_SUB8, 0, v8stk_NT, nullptr, 1, false, _label_I_SUB8, wreg_Z_NT, 716},
+      {I_SUB8, 0, v8ram8_NT, _closure_v8ram8, 0xFF, true, _label_I_SUB8, wreg_Z_NT, 722},
+      {I_MUL8U, 0, rv8fsr0_NT, nullptr, 1, true, _label_I_MUL8U, rv8fsr0_NT, 824},
+      {I_DIV8S, 0, wreg_NT, nullptr, 0xFF, false, _label_I_DIV8S, wreg_Z_NT, 862},
+      {I_DIV8U, 0, wreg_NT, nullptr, 8, false, _label_I_DIV8U, wreg_Z_NT, 878},
+      {I_DIV8U, 0, wreg_NT, nullptr, 16, false, _label_I_DIV8U, wreg_NT, 879},
+      {I_MOD8U, 0, wreg_NT, nullptr, 8, false, _label_I_MOD8U, wreg_Z_NT, 912},
+      {I_MOD8S, 0, rv8tblptr_NT, nullptr, 0xFF, false, _label_I_MOD8S, icnst_NT, 901},
+  };
+  for (const auto& c : cases) {
+    pcodell_t* p = labelled(c.opcode, c.which, c.nt, 0, c.closure, c.c, c.labeller, c.left);
+    EXPECT_EQ(_rule(p->state, c.goal), c.rule) << c.rule;
   }
 }
 
