@@ -20,6 +20,7 @@ namespace {
 enum class At { W, Near, Banked, Frame0, Frame, Pointer, Rom, Const };
 const At kMemory[] = {At::Near, At::Banked, At::Frame0, At::Frame, At::Pointer, At::Rom};
 const At kEveryPlace[] = {At::W, At::Near, At::Banked, At::Frame0, At::Frame, At::Pointer, At::Rom};
+bool inFrame(At at) { return at == At::Frame0 || at == At::Frame; }
 
 // Plain char is signed unless the program is compiled with -k.
 enum class Type { Signed, Unsigned, Plain };
@@ -73,8 +74,21 @@ class Program {
     const std::string r = operand(type, right, setup);
     const std::string result = newResult(type);
     addStatement(setup + result + " = " + l + " " + op + " " + r + ";",
-                 left.at == At::Frame0 || left.at == At::Frame || right.at == At::Frame0 || right.at == At::Frame);
+                 inFrame(left.at) || inFrame(right.at));
     expected_.push_back({result, 1, evaluate(op, isSigned(type), left.value, right.value)});
+  }
+
+  // r = 1 when l op r is not 0, else 2, with the test of the operation's
+  // own Z flag. The operands never carry out of 8 bits, so that int
+  // arithmetic, which C's condition sees, gives the same zero.
+  void condition(char op, Type type, Operand left, Operand right) {
+    std::string setup;
+    const std::string l = operand(type, left, setup);
+    const std::string r = operand(type, right, setup);
+    const std::string result = newResult(type);
+    addStatement(setup + result + " = 2; if (" + l + " " + op + " " + r + ") " + result + " = 1;",
+                 inFrame(left.at) || inFrame(right.at));
+    expected_.push_back({result, 1, evaluate(op, isSigned(type), left.value, right.value) != 0 ? 1 : 2});
   }
 
   // r = f3 outer (f1 inner w): a frame byte staged beside W while W's own
@@ -141,13 +155,13 @@ class Program {
     } else {
       // The object afterwards, copied out where it does not stay.
       std::string held = copyOut.empty() ? object : copyOut;
-      if (at == At::Frame0 || at == At::Frame) {
+      if (inFrame(at)) {
         held = newResult(type);
         statement += " " + held + " = " + object + ";";
       }
       expected_.push_back({held, 1, after});
     }
-    addStatement(statement, at == At::Frame0 || at == At::Frame);
+    addStatement(statement, inFrame(at));
   }
 
   std::string source() const {
@@ -382,7 +396,7 @@ void addDivisionCases(Program& program, char op, Type type, const std::vector<in
       const int b = divisors[(turn * 5 + 1) % divisors.size()];
       ++turn;
       // One frame slot holds one value: x / x.
-      if (left == right && (left == At::Frame0 || left == At::Frame)) a = b;
+      if (left == right && inFrame(left)) a = b;
       program.compute(op, type, {left, a}, {right, b});
     }
 }
@@ -436,16 +450,24 @@ TEST(Arithmetic8Programs, IncrementsAndDecrementsOnEveryPlace) {
   }
 }
 
-// ++ and -- as the condition of an if, on every place, across 0: the Z
-// flag their own instruction leaves decides.
+// ++ and -- as the condition of an if, on every place, across 0, and the
+// results of +, -, &, |, ^ with W beside memory: the Z flag their own
+// instruction leaves decides.
 // Enabled once the conditional statement is selected.
-TEST(Arithmetic8Programs, DISABLED_IncrementsAndDecrementsAsConditions) {
+TEST(Arithmetic8Programs, DISABLED_IncrementsDecrementsAndResultsAsConditions) {
   Program program(false);
   int turn = 0;
   for (const char* form : {"--x", "++x", "x--", "x++"})
     for (At at : kMemory)
       for (int value : {0x01, 0x00, 0xFF})
         program.step(form, kTypes[turn++ % std::size(kTypes)], at, value, Program::Use::Condition);
+  const struct {
+    char op;
+    int a, b;
+  } zeroOrNot[] = {{'^', 0x5A, 0x5A}, {'^', 0x5A, 0x5B}, {'&', 0x0F, 0x70}, {'&', 0x0F, 0x11}, {'|', 0, 0},
+                   {'|', 0, 0x40},    {'+', -5, 5},       {'+', -5, 6},       {'-', 9, 9},      {'-', 9, 8}};
+  for (const auto& c : zeroOrNot)
+    for (At at : kMemory) program.condition(c.op, Type::Signed, {At::W, c.a}, {at, c.b});
   runAndCheck(program);
 }
 
