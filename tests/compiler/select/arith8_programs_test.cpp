@@ -380,7 +380,7 @@ TEST(Arithmetic8Programs, SubtractionAndMultiplicationOnEveryPlace) {
 // Dividends and divisors of both signs and the extremes (never a divisor
 // of 0), each pair with both operands in RAM and with a constant divisor
 // beside a dividend in RAM and in W; then every place of the dividend
-// against every place of the divisor.
+// against every place of the divisor, and the constants as dividends.
 void addDivisionCases(Program& program, char op, Type type, const std::vector<int>& dividends,
                       const std::vector<int>& divisors) {
   for (int a : dividends)
@@ -399,6 +399,13 @@ void addDivisionCases(Program& program, char op, Type type, const std::vector<in
       if (left == right && inFrame(left)) a = b;
       program.compute(op, type, {left, a}, {right, b});
     }
+  // Constant dividends beside a divisor at every place.
+  for (int c : kConstants) {
+    const At at = kEveryPlace[turn % std::size(kEveryPlace)];
+    const int b = divisors[(turn * 5 + 1) % divisors.size()];
+    ++turn;
+    program.compute(op, type, {At::Const, c}, {at, b});
+  }
 }
 
 const std::vector<int> kSignedDividends = {0, 1, 127, -1, -128};
