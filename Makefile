@@ -3,6 +3,8 @@
 #   make test     - install what is missing, build with sanitizers, run every test
 #   make bench    - build the Release programs and time them against peer tools
 #                   (BENCH_ARGS=--quick for a shorter run); never part of make test
+#   make fuzz     - build the fuzz targets with clang and run each for FUZZ_SECONDS
+#                   (default 1800), FUZZ_JOBS at a time; never part of make test
 JOBS ?= $(shell nproc)
 BUILD_DIR ?= build
 TEST_BUILD_DIR ?= build-test
@@ -51,3 +53,19 @@ bench: deps
 	rm -rf $(BENCH_BUILD_DIR)/bench-work
 	$(BENCH_BUILD_DIR)/bench/toolbench --bin $(BENCH_BUILD_DIR)/bin \
 	  --work $(BENCH_BUILD_DIR)/bench-work $(BENCH_ARGS)
+
+# The fuzz targets (fuzz/), built with clang's libFuzzer and the sanitizers in
+# their own directory, with the programs that make their seeds.
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 1800
+FUZZ_JOBS ?= 3
+FUZZ_TARGETS ?= prennik tolvec ostrelwin lkr bandor varnis sevrat pellam
+FUZZ_SEED_TOOLS = prennik ostrelwin _bandor varnis
+
+.PHONY: fuzz
+fuzz:
+	@./tools/install-deps.sh --fuzz
+	cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOOLCHAIN_FUZZ=ON \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_BUILD_DIR) -j$(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS)) $(FUZZ_SEED_TOOLS)
+	./fuzz/run-fuzzers.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)

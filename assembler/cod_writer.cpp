@@ -370,7 +370,7 @@ void PlaceWord(int32_t w) {
     CheckRomLocation(address);
     if (mode != 1) CheckRomLocation(address + 1);
   }
-  if (address > State.LastRomAddr && !InEepromArea(address) && !PlacingConfigWords) ReportWarning(220);
+  if (!PlacingConfigWords) CheckProgramAddress(address);
   if (!State.ObjectMode) {
     int format = GetHexFormat();
     if ((State.LocationCounter >= 0x10000 && (format == kInhx8m || format == kAscii)) ||
@@ -379,10 +379,7 @@ void PlaceWord(int32_t w) {
       return;
     }
   }
-  if (State.LocationCounter >= ProgramLocationEnd() && !PlacingConfigWords) {
-    ReportError(117);
-    State.LocationCounter = 0;
-  }
+  if (!PlacingConfigWords) WrapLocationAt(ProgramLocationEnd());
   AddLineNumber();
   if (State.FamilyCode == kFamilyEeprom8) {
     placeByte(static_cast<uint8_t>(w & 0xFF));

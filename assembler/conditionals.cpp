@@ -109,6 +109,10 @@ namespace {
 
 constexpr int32_t kMaxWhileLines = 100;
 constexpr int32_t kMaxWhileIterations = 256;
+// Nested loops multiply their iterations: eight levels of 256 would run for
+// ever in practice. A pass replays at most this many body lines; past them a
+// loop that would start another iteration ends as past its 256th.
+constexpr int32_t kMaxReplayedWhileLines = 65536;
 
 // The first word of a line is WHILE or ENDW (either form), followed by a blank or the end.
 int whileNesting(const std::string& line) {
@@ -158,6 +162,10 @@ void DoWhile(const std::string&, const std::string& operands) {
     }
     if (State.SourceEnded) {
       ReportError(129, "ENDW");
+    } else if (State.WhileDepth != static_cast<int32_t>(level)) {
+      // The loop whose replay held this WHILE ended during the capture: the
+      // lines captured belong to no level that is still open.
+      ReportError(129, "ENDW");
     } else {
       head.bodyLines = static_cast<int32_t>(head.body.size());
       ++State.WhileDepth;
@@ -192,10 +200,30 @@ void DoEndw(const std::string&, const std::string&) {
   if (ReplayTop() > 0 && State.ReplayKinds.back() == kReplayWhile) State.ReplayKinds.pop_back();
 }
 
+namespace {
+
+// The loop's ENDW line went out and did not close it: something the body
+// began (a macro definition, a false IF, an ELSE of an IF outside) took it.
+// Nothing recorded is left to close the loop with, so it ends here, with
+// the blocks its body left open.
+void closeUnfinishedLoop() {
+  State.WhileHeads[static_cast<size_t>(State.WhileDepth - 1)].body.clear();
+  --State.WhileDepth;
+  UnwindNesting(kReplayWhile);
+  if (ReplayTop() > 0 && State.ReplayKinds.back() == kReplayWhile) State.ReplayKinds.pop_back();
+  ReportNestingError(143, "ENDW");
+}
+
+}  // namespace
+
 bool ReplayWhileLine(std::string& line) {
   size_t level = static_cast<size_t>(State.WhileDepth - 1);
   WhileReplayEntry& entry = State.WhileReplay[level];
   WhileHead& head = State.WhileHeads[level];
+  if (entry.endwDelivered) {
+    closeUnfinishedLoop();
+    return false;
+  }
   int32_t lineNumber = State.WhileLineNumbers[level];
   bool finished = false;
   // An empty body runs its iterations without delivering lines.
@@ -205,8 +233,10 @@ bool ReplayWhileLine(std::string& line) {
       int32_t value = EvaluateExpression(head.condition, false);
       entry.next = 0;
       entry.replayed = 0;
-      if (value != 0 && ++State.WhileIterations[level] > kMaxWhileIterations) ReportError(140);
-      finished = value == 0 || State.WhileIterations[level] > kMaxWhileIterations;
+      bool limited = value != 0 && (++State.WhileIterations[level] > kMaxWhileIterations ||
+                                    State.WhileLinesReplayed >= kMaxReplayedWhileLines);
+      if (limited) ReportError(140);
+      finished = value == 0 || limited;
       if (!finished && head.body.empty()) entry.next = -1;
     }
   } while (!finished && entry.next == -1);
@@ -214,9 +244,11 @@ bool ReplayWhileLine(std::string& line) {
     line = head.endwLine;
     entry.replayed = head.bodyLines + 1;
     entry.next = -1;
+    entry.endwDelivered = true;
   } else {
     line = head.body[static_cast<size_t>(entry.next)];
     ++entry.replayed;
+    ++State.WhileLinesReplayed;
     ++entry.next;
     if (entry.next >= static_cast<int32_t>(head.body.size())) entry.next = -1;
   }

@@ -14,6 +14,8 @@ void UnwindNesting(uint8_t kind);
 // that UnwindNesting can reach it.
 bool BlockReachable(uint8_t kind);
 // The next line of the innermost WHILE loop (its ENDW line once it ends).
+// False when the loop ended without a line: its ENDW line had been
+// delivered and was not taken by an ENDW.
 bool ReplayWhileLine(std::string& line);
 
 }  // namespace ostrel

@@ -15,6 +15,7 @@
 #include "assembler/state.h"
 #include "assembler/symbols.h"
 #include "assembler/toolbox.h"
+#include "platform/inputfile.h"
 #include "platform/path.h"
 #include "platform/process.h"
 
@@ -250,6 +251,11 @@ void DoInclude(const std::string&, const std::string& operands) {
       --State.IncludeDepth;
       return ReportError(105, "Include File \"" + given + "\"");
     }
+  }
+  // A device or a FIFO could deliver lines without end.
+  if (platform::inputKind(name) != platform::InputKind::regular) {
+    --State.IncludeDepth;
+    return ReportError(105, "Include File \"" + name + "\" is not a regular file");
   }
   slot->Text = std::make_unique<std::ifstream>(name, std::ios::binary);
   if (!*slot->Text) {

@@ -5,9 +5,11 @@
 #include "assembler/directive_handlers.h"
 #include "assembler/dispatch.h"
 #include "assembler/hex_output.h"
+#include "assembler/instructions.h"
 #include "assembler/line_fetch.h"
 #include "assembler/listing.h"
 #include "assembler/macros.h"
+#include "assembler/memory_map.h"
 #include "assembler/messages.h"
 #include "assembler/object_writer.h"
 #include "assembler/options.h"
@@ -141,6 +143,19 @@ void FinishAssembly() {
   if (s.ObjectMode) RemoveCodFile();
   Ui().ShowCounts(s.ErrorCount, s.WarningCount, s.WarningsSuppressed, s.MessageCount, s.MessagesSuppressed, totalLines);
   commonEnd();
+}
+
+void ResetAssembler() {
+  State = AssemblerState();
+  FreeSymbolTable();
+  FreeSourceFiles();
+  FreeMacroTables();
+  FreeBadRomList();
+  ResetSections();
+  ResetCodWriter();
+  ClearFamilyTables();
+  SetHexFormat(kInhx32);
+  EnableAllMessages();
 }
 
 int32_t Assemble(const std::vector<std::string>& tokens, const std::string& sourcePath) {

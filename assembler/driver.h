@@ -16,6 +16,10 @@ int32_t Assemble(const std::vector<std::string>& tokens, const std::string& sour
 // The same from one command-line text (as the option window builds it).
 int32_t Assemble(const std::string& commandLine, const std::string& sourcePath);
 
+// The state a fresh program starts with, for another run in the same
+// process (tests, fuzzing).
+void ResetAssembler();
+
 void RunPass1();
 void RunPass2();
 void FinishAssembly();

@@ -1,10 +1,12 @@
 #include "assembler/emit.h"
 
 #include "assembler/expression.h"
+#include "assembler/memory_map.h"
 #include "assembler/messages.h"
 #include "assembler/object_writer.h"
 #include "assembler/state.h"
 #include "assembler/toolbox.h"
+#include "objfile/coff.h"
 
 namespace ostrel {
 
@@ -92,6 +94,13 @@ void EmitWord(int32_t value) {
 }
 
 void EmitObjectByte(uint8_t b) {
+  // Bytes of a packed code section lie in program memory, the others in data memory.
+  if (State.CurrentSectionFlags & STYP_TEXT) {
+    CheckProgramAddress(State.AddressUnit == 1 ? State.LocationCounter / 2 : State.LocationCounter);
+    WrapLocationAt(ProgramLocationEnd());
+  } else {
+    WrapLocationAt(DataLocationEnd(State.FamilyCode == kFamilyDurnx ? 1 : 2));
+  }
   if (!State.FirstPass) WriteRawByte(b);
   State.CodeColumn += (RelocationRecorded ? "??" : HexByte(b)) + " ";
   State.LocationCounter += 2;

@@ -83,6 +83,8 @@ int32_t accessRegister(const std::string& fText, const std::string& aText, int32
   int32_t f = operand(fText, RELOCT_F, constant);
   if (State.ObjectMode && aText.empty()) {
     PendingRelocType = RELOCT_ACCESS;
+    // The operand was evaluated, and its faults reported, just above.
+    MutedReports once;
     EvaluateExpression(fText, true);
   }
   a = ParseAccess(aText, constant ? f : 0);

@@ -160,8 +160,8 @@ void ReadNextLine(std::string& sourceLine) {
       continue;
     }
     if (kind == kReplayWhile) {
-      ReplayWhileLine(sourceLine);
-      return;
+      if (ReplayWhileLine(sourceLine)) return;
+      continue;
     }
     if (State.IncludeDepth > 0) {
       if (readIncludeLine(sourceLine)) break;

@@ -34,9 +34,10 @@ struct ListingFile {
 
 ListingFile listing;
 
+// Written whole: a NUL in a source line must not cut the listing's line.
 void writeRaw(const std::string& text) {
   if (!listing.file) return;
-  if (std::fputs(text.c_str(), listing.file) < 0) listing.failure.note();
+  if (std::fwrite(text.data(), 1, text.size(), listing.file) != text.size()) listing.failure.note();
 }
 
 void writeLine(const std::string& text) { writeRaw(text + "\n"); }

@@ -121,6 +121,16 @@ bool InEepromArea(int64_t address) {
   return address >= State.EepromBase && address <= int64_t{State.EepromBase} + State.LastEepromOffset;
 }
 
+void CheckProgramAddress(int64_t address) {
+  if (address > State.LastRomAddr && !InEepromArea(address)) ReportWarning(220);
+}
+
+void WrapLocationAt(int64_t end) {
+  if (State.LocationCounter < end) return;
+  ReportError(117);
+  State.LocationCounter = 0;
+}
+
 // Program memory in use is the set of addresses of the program image.
 void MarkUsed(int32_t address) {
   if (ProgramImage().count(static_cast<uint32_t>(address)))

@@ -30,6 +30,13 @@ bool WordsFitDeviceMemory(int32_t words, const std::string& text);
 // The device's data EEPROM area, which program words may also reach.
 bool InEepromArea(int64_t address);
 
+// The address checks that every placed word and byte goes through. Warning
+// 220 for a program address past the device's memory (its data EEPROM
+// aside); error 117 when the location counter has reached `end`, the end
+// of its address space, which sets the counter back to 0.
+void CheckProgramAddress(int64_t address);
+void WrapLocationAt(int64_t end);
+
 // Reports error 118 when the byte address already holds a placed byte.
 void MarkUsed(int32_t address);
 bool IsUsed(int32_t address);

@@ -180,7 +180,8 @@ void writeReport(const char* kind, int number, const char* fileGap, const char* 
   if (errorToFile && errorFile) {
     std::string line = std::string(kind) + "[" + std::to_string(number) + fileGap + SourceFileNameOf(State.RefFile) +
                        " " + std::to_string(State.RefLine) + " : " + text + "\n";
-    if (std::fputs(line.c_str(), errorFile) < 0) errorFileFailure.note();
+    // Written whole: a NUL in the argument must not cut the line.
+    if (std::fwrite(line.data(), 1, line.size(), errorFile) != line.size()) errorFileFailure.note();
   }
   uint8_t saved = State.RefFlags;
   State.RefFlags = 0x12;
@@ -204,8 +205,12 @@ MutedReports::MutedReports() : saved_(reportsMuted) { reportsMuted = true; }
 MutedReports::~MutedReports() { reportsMuted = saved_; }
 
 void ReportError(int number, const std::string& argument) {
-  if (reportsMuted) return;
   if (!AssemblyEnabled() && number != 142) return;
+  ReportNestingError(number, argument);
+}
+
+void ReportNestingError(int number, const std::string& argument) {
+  if (reportsMuted) return;
   int n = rowOf(number, 100, errorTable);
   if (State.FirstPass) return;
   ++State.ErrorCount;

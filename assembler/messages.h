@@ -15,6 +15,9 @@ struct OutputFailure;
 void ReportError(int number, const std::string& argument = "");
 void ReportWarning(int number, const std::string& argument = "");
 void ReportMessage(int number, const std::string& argument = "");
+// An error in the nesting of blocks, shown even inside an inactive region
+// (where an IF, ELSE or ENDW may stand that caused it).
+void ReportNestingError(int number, const std::string& argument = "");
 
 // While one exists, reports are dropped: for work done a second time on a
 // line whose reports were made already (the listed copy of a statement).

@@ -15,6 +15,7 @@
 #include "assembler/state.h"
 #include "assembler/symbol_listing.h"
 #include "assembler/toolbox.h"
+#include "platform/inputfile.h"
 #include "platform/path.h"
 #include "platform/text.h"
 
@@ -257,9 +258,15 @@ void OpenFiles() {
   std::string codPath = platform::fullPath(dir + s.SourceBaseName + ".COD");
   if (!outputsSpareSource(codPath)) return;
   SourceFileRecord* main = RegisterSourceFile(s.SourceStack[0], 0, s.SourceFileName);
-  main->Text = std::make_unique<std::ifstream>(s.SourceFileName, std::ios::binary);
-  if (!*main->Text || platform::directoryExists(s.SourceFileName)) {
-    int error = platform::directoryExists(s.SourceFileName) ? EISDIR : errno;
+  // Only a regular file is read: a device or a FIFO could deliver lines without end.
+  const platform::InputKind kind = platform::inputKind(s.SourceFileName);
+  if (kind == platform::InputKind::regular)
+    main->Text = std::make_unique<std::ifstream>(s.SourceFileName, std::ios::binary);
+  if (!main->Text || !*main->Text) {
+    int error = kind == platform::InputKind::missing     ? ENOENT
+                : kind == platform::InputKind::directory ? EISDIR
+                : kind == platform::InputKind::other     ? EINVAL
+                                                         : errno;
     main->Text.reset();
     FatalOpenError(s.SourceFileName, "source file", error);
     return;

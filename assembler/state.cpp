@@ -23,6 +23,7 @@ void ResetPassState() {
   s.DefiningMacro = false;
   s.MacroBeingDefined = nullptr;
   s.DefiningWhile = false;
+  s.WhileLinesReplayed = 0;
   s.SourceEnded = false;
   s.EndSeen = false;
   s.ErrorCount = 0;

@@ -47,6 +47,7 @@ struct WhileReplayEntry {
   int32_t next = -1;  // index of the next body line; -1 at the start of an iteration
   int32_t replayed = 0;
   uint8_t fileNumber = 0;
+  bool endwDelivered = false;  // the ENDW line has gone out for dispatch
 };
 
 struct WhileHead {
@@ -128,6 +129,7 @@ struct AssemblerState {
   bool ExitmSeen = false;
   bool DefiningWhile = false;
   int32_t WhileDepth = 0;
+  int32_t WhileLinesReplayed = 0;  // body lines replayed in this pass
   int32_t IfDepth = 0;
   bool InCblock = false;
   bool FirstCblock = true;

@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i)
     for (const char* q : {"-q", "/q", "-Q", "/Q"})
       if (std::strcmp(argv[i], q) == 0) Error::quiet(true);
+  // Quiet mode hides the banner, the listing and the totals; an error is
+  // still shown, or a failed run would give no reason.
+  Error::keepErrorsWhenQuiet(true);
   if (!Error::isQuiet())
     std::printf("%s\n%s\n\n", Version::librarian(), Version::notice());
   ArParser parser;

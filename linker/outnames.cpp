@@ -6,11 +6,15 @@
 
 #include "linker/linker.h"
 #include "objfile/version.h"
+#include "platform/inputfile.h"
 #include "platform/path.h"
 
 namespace {
 
+// Only a regular file is looked into: a FIFO or a device given as an
+// output name is neither the linker's own output nor safe to read.
 bool beginsWith(const std::string& path, const std::string& head) {
+  if (platform::inputKind(path) != platform::InputKind::regular) return false;
   std::ifstream in(path, std::ios::binary);
   std::string start(head.size(), '\0');
   in.read(&start[0], static_cast<std::streamsize>(start.size()));

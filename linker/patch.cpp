@@ -19,7 +19,15 @@ uint32_t relocValue(const reloc& r, const std::vector<syment>& syms) {
 }
 
 bool fitsData(const Data& data, const reloc& r, uint32_t words, std::string& error) {
-  if (uint64_t(r.r_vaddr) + 2u * words <= data.size()) return true;
+  return fitsBytes(data, r, 2u * words, error);
+}
+
+bool fitsField(const Data& data, const reloc& r, const Field& field, std::string& error) {
+  return fitsBytes(data, r, (field.dstBegin + field.width + 7u) / 8u, error);
+}
+
+bool fitsBytes(const Data& data, const reloc& r, uint32_t bytes, std::string& error) {
+  if (uint64_t(r.r_vaddr) + bytes <= data.size()) return true;
   std::ostringstream text;
   text << "relocation at offset 0x" << std::hex << r.r_vaddr
        << " lies outside the section's data of 0x" << data.size() << " bytes.";
@@ -41,7 +49,7 @@ void putWord(Data& data, uint32_t offset, uint16_t word) {
 
 bool writeField(Data& data, const reloc& r, const Field& field, uint32_t value,
                 std::string& error) {
-  if (!fitsData(data, r, 1, error)) return false;
+  if (!fitsField(data, r, field, error)) return false;
   Linker::patch(data, r.r_vaddr, value, field.srcBegin, field.dstBegin, field.width);
   return true;
 }

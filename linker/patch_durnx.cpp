@@ -102,7 +102,7 @@ bool Linker::doPatchDURNX(uint32_t loadedStart, Data& data, const reloc& r,
 
   const Row* row = patching::acceptedRow(kRows, r, error);
   if (!row) return false;
-  if (!patching::fitsData(data, r, 1, error)) return false;
+  if (!patching::fitsField(data, r, row->field, error)) return false;
 
   uint32_t v = patching::relocValue(r, syms);
   int64_t value = v;

@@ -35,6 +35,11 @@ uint32_t relocValue(const reloc& r, const std::vector<syment>& syms);
 // True when `words` instruction words from r_vaddr lie inside the data;
 // otherwise false with the message in `error`.
 bool fitsData(const Data& data, const reloc& r, uint32_t words, std::string& error);
+// The same for `bytes` bytes from r_vaddr, and for the bytes a field
+// covers: a field of one byte (an address byte in initialised data) may lie
+// in the last byte of its section.
+bool fitsBytes(const Data& data, const reloc& r, uint32_t bytes, std::string& error);
+bool fitsField(const Data& data, const reloc& r, const Field& field, std::string& error);
 
 // An instruction word built from nothing: opcode, then the operands that
 // are given (a negative operand is left out).

@@ -80,6 +80,7 @@ enum Token : int {
   TOK_STRING = 267,
   TOK_PASTE = 268,
   TOK_PUNCT = 269,
+  TOK_BLANKS = 270,  // a run of blanks in a macro argument
 };
 
 constexpr size_t YYLMAX = 8192;

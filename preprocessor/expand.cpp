@@ -27,7 +27,7 @@ Collected collect_named(const macro_t& m, size_t index, int32_t callLine, std::s
   bool last = index + 1 == m.num_params();
   int depth = 0;
   int token = cpp_lex();
-  while (is_white_code(token)) token = cpp_lex();
+  while (is_white_code(token) || token == TOK_BLANKS) token = cpp_lex();
   argHide = hide_set_of_last_token();
   for (;;) {
     if (depth == 0 && (last ? token == ')' : token == ',')) break;
@@ -42,7 +42,7 @@ Collected collect_named(const macro_t& m, size_t index, int32_t callLine, std::s
                      static_cast<int>(m.num_params()), static_cast<int>(index + 1));
       return Collected::TooFew;
     }
-    if (token == TOK_IDENT) arg += token_text;
+    if (token == TOK_IDENT || token == TOK_BLANKS) arg += token_text;
     else arg += static_cast<char>(token);
     token = cpp_lex();
   }

@@ -1,11 +1,14 @@
 // The input-source stack under the scanner: the main file, the include
 // files and the macro expansions being rescanned. Files are read whole and
 // handed to the scanner as one buffer each (see filetext.cpp).
+#include <sys/stat.h>
+
 #include <climits>
 #include <cstdio>
 #include <memory>
 
 #include "platform/assert.h"
+#include "platform/inputfile.h"
 #include "preprocessor/cpp.h"
 
 namespace prep {
@@ -19,6 +22,10 @@ enum SourceKind { SOURCE_MAIN = 0, SOURCE_FILE = 1, SOURCE_MACRO = 2 };
 // Include files that include each other would otherwise nest until memory
 // runs out.
 constexpr int MAX_INCLUDE_DEPTH = 200;
+// A macro whose argument brings its own name back in front of its
+// parameters' "(" (#define F(a, b) a(a, b), F(F, 1)) is expanded again
+// inside every expansion, without end.
+constexpr int MAX_MACRO_DEPTH = 1000;
 
 struct input_source_t {
   SourceKind kind = SOURCE_MAIN;
@@ -42,6 +49,7 @@ std::unique_ptr<FileText> s_main_file;      // until the main entry is pushed
 yy_buffer_state* s_main_buffer = nullptr;   // likewise
 FileText* s_current_file = nullptr;         // the scanner's buffer, unless a macro text
 int s_include_depth = 0;
+int s_macro_depth = 0;
 
 void push_main_if_needed() {
   if (!s_input_source_stack.empty()) return;
@@ -76,28 +84,49 @@ void innermost_file(FileText** file, yy_buffer_state** buffer) {
   *buffer = s_main_buffer;
 }
 
+// The scanner's buffers count in int, with two NULs after the text.
+constexpr size_t kMaxSourceSize = static_cast<size_t>(INT_MAX) - 2;
+
+[[noreturn]] void refuse_too_large(const std::string& name) {
+  print_error("'%s' is too large", name.c_str());
+  throw RunEnd{-1};
+}
+
 std::unique_ptr<FileText> load(const std::string& contents, const std::string& name) {
   auto file = make_file_text(contents);
-  // The scanner's buffers count in int.
-  if (file->length > static_cast<size_t>(INT_MAX) - 2) {
-    print_error("'%s' is too large", name.c_str());
-    throw RunEnd{-1};
-  }
+  if (file->length > kMaxSourceSize) refuse_too_large(name);
   return file;
 }
 
 }  // namespace
 
 std::optional<std::string> read_whole_file(const std::string& name) {
-  FILE* file = name.empty() ? stdin : std::fopen(name.c_str(), "rb");
-  if (!file) return std::nullopt;
+  FILE* file = stdin;
+  if (!name.empty()) {
+    platform::InputKind kind;
+    file = platform::openInputFile(name, "rb", kind);
+    if (kind == platform::InputKind::other) {
+      print_error("'%s' is not a regular file", name.c_str());
+      throw RunEnd{-1};
+    }
+    if (!file) return std::nullopt;
+    struct stat info {};
+    if (fstat(fileno(file), &info) == 0 && static_cast<uint64_t>(info.st_size) > kMaxSourceSize) {
+      std::fclose(file);
+      refuse_too_large(name);
+    }
+  }
   std::string contents;
   char block[65536];
   size_t got;
-  while ((got = std::fread(block, 1, sizeof block, file)) > 0) contents.append(block, got);
+  // Standard input, or a file that grows while it is read, stops one
+  // block past the limit.
+  while (contents.size() <= kMaxSourceSize && (got = std::fread(block, 1, sizeof block, file)) > 0)
+    contents.append(block, got);
   bool failed = std::ferror(file) != 0;
   if (file != stdin) std::fclose(file);
   if (failed) return std::nullopt;
+  if (contents.size() > kMaxSourceSize) refuse_too_large(name.empty() ? "<stdin>" : name);
   return contents;
 }
 
@@ -152,6 +181,11 @@ int include_depth() { return s_include_depth; }
 
 void push_macro_source(const std::string& macroName, std::vector<std::string> args,
                        std::string expansion, HideSet hide, std::vector<ArgumentRegion> regions) {
+  if (s_macro_depth >= MAX_MACRO_DEPTH) {
+    print_error("macro '%s' expanded inside %d other expansions", macroName.c_str(), MAX_MACRO_DEPTH);
+    throw RunEnd{1};
+  }
+  ++s_macro_depth;
   sync_delivery();
   push_main_if_needed();
   auto source = std::make_unique<input_source_t>();
@@ -204,6 +238,7 @@ int source_wrap() {
     return 1;
   }
   bool wasFile = top.kind == SOURCE_FILE;
+  if (top.kind == SOURCE_MACRO) --s_macro_depth;
   if (wasFile) {
     conditionals_end_of_file(s_include_depth);
     yyfilename = top.saved_filename;
@@ -233,6 +268,7 @@ void input_reset() {
   g_scan_examined = nullptr;
   line_count_reset();
   s_include_depth = 0;
+  s_macro_depth = 0;
   s_need_lineno = false;
 }
 

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need, and only those
-# that are missing, so a second run costs almost nothing.
+# that are missing, so a second run costs almost nothing. With --fuzz, also
+# clang and its run-time libraries for the fuzz targets (make fuzz); the
+# tests never need them.
 set -e
 
 PACKAGES="
@@ -9,6 +11,9 @@ PACKAGES="
   flex bison libpopt-dev
   libfltk1.3-dev xvfb xauth
 "
+if [ "$1" = "--fuzz" ]; then
+  PACKAGES="$PACKAGES clang libclang-rt-dev"
+fi
 
 missing=""
 for p in $PACKAGES; do

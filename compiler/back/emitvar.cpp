@@ -5,6 +5,7 @@
 #include "compiler/back/emitparts.h"
 #include "compiler/back/emitstate.h"
 #include "compiler/front/cerror.h"
+#include "compiler/front/objectsize.h"
 #include "compiler/front/symtbl.h"
 #include "compiler/front/trndurn.h"
 #include "compiler/front/trnrecords.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kMaxDimensions = 4;  // x_dimen
-constexpr uint32_t kMaxAuxSize = 0xFFFF;
 
 bool is_defined_su(const type_t* type) {
   if (type->type != SUE_TYPE) return false;
@@ -86,8 +86,7 @@ uint32_t s_append_aux(uint32_t entry) {
 }
 
 uint16_t s_aux_size(uint32_t size, const char* name) {
-  if (size > kMaxAuxSize)
-    yyerror("size of '%s' (%u bytes) does not fit its symbol's aux entry (at most %u)", name, size, kMaxAuxSize);
+  object_size_fits(name, size);
   return static_cast<uint16_t>(size);
 }
 

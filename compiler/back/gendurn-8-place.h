@@ -11,6 +11,7 @@ constexpr uint32_t kByteMask = 0xFF;
 constexpr uint32_t kWordMask = 0xFFFF;
 constexpr int32_t kHighByte = 1;
 constexpr int32_t kStatusCarry = 0;  // the carry bit of STATUS
+constexpr int32_t kStatusZero = 2;   // the zero bit of STATUS
 
 inline int32_t access_bit(uint8_t banked) { return banked ? BANKED : ACCESS; }
 

@@ -74,11 +74,15 @@ void s_unnumbered(const char* word, unsigned& counter, const char* format, va_li
                            " : " + text + "\n");
 }
 
+bool s_limit_deferred = false;
+bool s_limit_reached = false;
+
 void vpost_error(unsigned number, unsigned variant, va_list args) {
   if (is_message_suppressed(number)) return;
   const message_entry_t* entry = find_message_variant(number, variant);
   const char* format = entry ? entry->text : "unknown diagnostic";
   level_t level = s_level_of(number);
+  if (s_limit_reached && level.index != 0) return;
   if (level.counter) ++*level.counter;
   if (level.index <= error_level) {
     // The full path asks the system for the current directory: only for
@@ -93,7 +97,10 @@ void vpost_error(unsigned number, unsigned variant, va_list args) {
     print_error(stdout, text);
     print_error(ferrptr, text);
   }
-  if (level.index == 0 || error_count >= maxerror) throw compilation_abort();
+  if (level.index == 0) throw compilation_abort();
+  if (error_count < maxerror) return;
+  if (!s_limit_deferred) throw compilation_abort();
+  s_limit_reached = true;
 }
 
 }  // namespace
@@ -201,7 +208,15 @@ void show_message_help(unsigned number) {
     std::printf("%u: %s\n%s\n", entry->number, entry->text, entry->help ? entry->help : "");
 }
 
+void error_defer_limit(bool deferred) {
+  s_limit_deferred = deferred;
+  s_limit_reached = false;
+}
+
+bool error_limit_reached() { return s_limit_reached; }
+
 void error_reset() {
+  error_defer_limit(false);
   if (ferrptr) std::fclose(ferrptr);
   ferrptr = nullptr;
   hash_free(suppressed_messages_table, nullptr);

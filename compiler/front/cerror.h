@@ -26,6 +26,13 @@ void yyerror(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void yywarning(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void yymessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// While deferred, reaching the error limit does not end the compilation
+// at once: the tree translator's parser stops at its next token, freeing
+// what its stack holds, and ends the compilation then. Diagnostics after
+// the limit are dropped meanwhile; a fatal one still ends it at once.
+void error_defer_limit(bool deferred);
+bool error_limit_reached();
+
 void show_message_list();
 void show_message_help(unsigned number);
 

@@ -25,6 +25,12 @@ void setSourceFilePath(const std::string& path);
 void set_code_generator_start(void (*start)());
 void start_code_generator();
 
+// A unit parsed in this process without the driver (tests, fuzzing):
+// settings, diagnostics, tag names and the parser start anew for the
+// default processor; the end releases what the begin set up.
+void begin_unit_in_process();
+void end_unit_in_process();
+
 // The full path of every source and header file that a line marker named,
 // each once; elements are char* owned by the list's clean-up.
 extern list_t* dependent_file_list;

@@ -352,6 +352,12 @@ pcodehl_t* function_definition(typehl_t* specifiers, typehl_t* chain, const char
       post_error(1154, number, name);
       continue;
     }
+    // A parameter cannot declare a typedef name: declaring it would release
+    // the name node that the parameter list still holds.
+    if (s_is_decl_typedef(param->type)) {
+      post_error(1164);
+      continue;
+    }
     pcodehl_t* decl = new_declaring_list(nullptr, param->name, param->type, hl_nop(pos));
     list = list ? declaration_list(list, decl) : decl;
   }

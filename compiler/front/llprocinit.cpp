@@ -8,12 +8,14 @@
 #include "compiler/front/float.h"
 #include "compiler/front/cerror.h"
 #include "compiler/front/llinitaddr.h"
+#include "compiler/front/objectsize.h"
 #include "compiler/front/lllower.h"
 #include "compiler/front/symtbl.h"
 #include "compiler/front/trn.h"
 #include "compiler/front/trndurn.h"
 #include "compiler/front/trnexpr.h"
 #include "compiler/front/trnrecords.h"
+#include "compiler/front/trnstate.h"
 #include "compiler/front/unitmem.h"
 
 namespace {
@@ -413,6 +415,16 @@ bool s_refuses_initializer(const sym_t* symbol) {
   return false;
 }
 
+// An initializer is laid out one record per byte (data bytes, or stores
+// at run time), so an object too large for where it goes is refused first:
+// an auto one gets error 1300 when its frame slot is made, any other one
+// the size error that an object without an initializer gets when written.
+bool s_too_large_to_lay_out(const sym_t* symbol, bool in_frame) {
+  const uint32_t size = ll_sizeof_type(symbol->data.var.type);
+  if (in_frame) return size > MAX_STACK_FRAME;
+  return !object_size_fits(symbol->name, size);
+}
+
 bool s_needs_braces(const sym_t* symbol, const init_list_item_t* list) {
   const type_t* type = symbol->data.var.type;
   if (list->kind == INIT_LIST_BEGIN) return false;
@@ -435,6 +447,10 @@ stmt_t* ll_process_initializers(sym_t* symbol, init_list_item_t* list) {
     return statements;
   }
   const bool at_run_time = symbol->sclass == SCLASS_AUTO || symbol->sclass == SCLASS_OVERLAY;
+  if (s_too_large_to_lay_out(symbol, symbol->sclass == SCLASS_AUTO && trnInFunctionBody())) {
+    trnFreeInitializerTrees(list);
+    return statements;
+  }
   pcodell_t* target = at_run_time ? trnIdent(symbol->name, 1, 0, symbol->line, symbol->file) : nullptr;
   init_list_item_t* head = list;
   walk_t walk{&head, at_run_time};

@@ -525,7 +525,9 @@ int zzlex() {
     feed.first_time = false;
     sym_enter_file(getSourceFilePath().c_str(), 0, "", 0);
   }
-  if (feed.next == feed.tokens.size()) return -1;
+  // The error limit was reached: the parse ends here, as at the end of the
+  // feed, and its stack is freed on the way out.
+  if (feed.next == feed.tokens.size() || error_limit_reached()) return -1;
   const feed_token_t& fed = feed.tokens[feed.next++];
   yylineno = fed.node->line;
   yyfilename = fed.node->file ? fed.node->file : "";
@@ -623,7 +625,18 @@ stmt_t* trnTranslateAST(pcodehl_t* root) {
   start_code_generator();
   if (debug_trans_flag) hl_print_ast(root);
   trnFlattenAST(root);
+  // The error limit ends the compilation, but only once the parser has
+  // freed what its stack holds (a fatal diagnostic still leaves it).
+  struct deferred_limit_t {
+    deferred_limit_t() { error_defer_limit(true); }
+    ~deferred_limit_t() { error_defer_limit(false); }
+  } deferred;
   if (root) zzparse();
+  if (error_limit_reached()) {
+    stmtFreeList(feed.result);
+    feed.result = nullptr;
+    throw compilation_abort();
+  }
   if (debug_code_gen_flag && get_error_count() == 0)
     for (stmt_t* s = feed.result; s; s = s->next) pcodell_dbg_dump_tree(s->tree);
   return feed.result;

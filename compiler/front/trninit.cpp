@@ -12,9 +12,6 @@
 
 namespace {
 
-// Auto objects of one function beyond this are more than the frame reaches.
-const uint32_t MAX_STACK_FRAME = 120;
-
 init_list_item_t* s_item(int32_t kind, pcodell_t* tree) {
   auto* item = unit_new<init_list_item_t>();
   item->kind = kind;

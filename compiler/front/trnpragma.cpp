@@ -155,7 +155,13 @@ stmt_t* s_string_table() {
 }  // namespace
 
 pcodell_t* trnPragma(pragma_t record, int32_t line, const char* file) {
-  if (record.kind == PRAGMA_SECTION) return ll_pragma(record, line, file);
+  if (record.kind == PRAGMA_SECTION) {
+    // Code sections switch between functions; a switch in the middle of a
+    // body would split the function's code.
+    if (!trnInFunction()) return ll_pragma(record, line, file);
+    post_error(1051);
+    return ll_nop_statement(line, file);
+  }
   s_interrupt_pragma(record, line, file);
   return ll_nop_statement(line, file);
 }

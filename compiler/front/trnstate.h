@@ -43,6 +43,8 @@ uint32_t trn_param_frame_size();
 uint32_t trn_stack_frame_size();
 // Locals and temporaries of the body widen the local frame.
 void trn_grow_stack_frame(uint32_t bytes);
+// Auto objects of one function beyond this are more than the frame reaches.
+const uint32_t MAX_STACK_FRAME = 120;
 
 void trn_push_break_target(sym_t* label);
 void trn_pop_break_target();

@@ -2,6 +2,7 @@
 
 #include "compiler/back/gendurn.h"
 #include "compiler/front/symtbl.h"
+#include "compiler/front/type.h"
 #include "platform/assert.h"
 
 namespace {
@@ -41,3 +42,5 @@ int32_t log2OfNegated(const pcodell_t* k) { return odurn_log2((0u - constantValu
 bool negative(const pcodell_t* k) { return (constantValue(k) >> (8 * constantWidth(k) - 1)) & 1u; }
 
 bool atFrameBase(const pcodell_t* leaf) { return leaf->data.expr.sym->frame_offset == 0; }
+
+bool nonVolatile(const pcodell_t* address) { return !address->data.expr.sym->data.var.type->is_volatile; }

@@ -37,3 +37,6 @@ int32_t log2Of(const pcodell_t* k);
 int32_t log2OfNegated(const pcodell_t* k);
 // The constant's top bit is set: it is negative as a signed value.
 bool negative(const pcodell_t* k);
+// The object that an address leaf names is not volatile, so reading it
+// where the program would not is harmless.
+bool nonVolatile(const pcodell_t* address);

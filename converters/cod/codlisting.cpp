@@ -17,6 +17,7 @@
 #include "objfile/utmisc.h"
 #include "objfile/version.h"
 #include "platform/clock.h"
+#include "platform/inputfile.h"
 #include "platform/path.h"
 
 namespace cod {
@@ -252,7 +253,8 @@ bool Coff2Cod::createListFile(const Coff& coff) {
   cListText.clear();
   cListText.reserve(2 * kListBufferSize);
   lstBanner(true);
-  while (getNextFileIndex(coff, index)) {
+  cListFailed = false;
+  while (!cListFailed && getNextFileIndex(coff, index)) {
     cListOn = true;
     doNextFile(coff, index);
   }
@@ -266,7 +268,7 @@ bool Coff2Cod::createListFile(const Coff& coff) {
     platform::removePartialOutput(name);
     return false;
   }
-  return true;
+  return !cListFailed;
 }
 
 bool Coff2Cod::doNextFile(const Coff& coff, uint32_t& index) {
@@ -276,7 +278,16 @@ bool Coff2Cod::doNextFile(const Coff& coff, uint32_t& index) {
   int32_t fileNumber = number == cFileNumbers.end() ? 0 : number->second;
   std::string fileName = Coff::getName(coff.cSymbols[index + 1].aux.x_file, coff.cStrings);
 
-  FILE* source = std::fopen(fileName.c_str(), "r");
+  platform::InputKind kind;
+  FILE* source = platform::openInputFile(fileName, "r", kind);
+  if (kind == platform::InputKind::other) {
+    // A device or a FIFO could deliver lines without end.
+    index += 1;
+    Error::report(Error::error, "Coff2Cod::doNextFile()",
+                  "Source file '" + fileName + "' is not a regular file.", false);
+    cListFailed = true;
+    return false;
+  }
   if (!source) {
     index += 1;
     Error::report(Error::warning, "Coff2Cod::doNextFile()",
@@ -296,6 +307,7 @@ bool Coff2Cod::doNextFile(const Coff& coff, uint32_t& index) {
     updateListOn(coff, index, line);
     if (cListOn) writeRows(device, fileIndex, fileNumber, line, text, fileName, wordCounter);
     if (hasInclude(coff, index, line)) doNextFile(coff, index);
+    if (cListFailed) break;
   }
   std::fclose(source);
   getEofIndex(coff, index);

@@ -51,6 +51,9 @@ class Coff2Cod : public Cod {
   void doBanner();
 
   bool cListOn = true;
+  // A source named by the object could not be listed safely (not a regular
+  // file): the listing is abandoned.
+  bool cListFailed = false;
   int32_t cPageLength = 0;
   int32_t cLineCount = 0;
   FILE* cListFile = nullptr;

@@ -100,7 +100,13 @@ Hex* coff2hex::transform(Coff& coff, std::list<AddrRange>& ranges) {
       }
     }
   }
-  if (!ranges.empty() && !selected) return nullptr;
+  // Ranges that select nothing would leave an empty hex file; the run
+  // fails and says why.
+  if (!ranges.empty() && !selected) {
+    Error::report(Error::error, "coff2hex::transform()",
+                  "No code or ROM data lies in the /r address ranges.", false);
+    return nullptr;
+  }
 
   cFileBaseName = outputBase(coff.cFileName);
   return this;

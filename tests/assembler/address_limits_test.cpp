@@ -139,4 +139,36 @@ TEST_F(SectionLimits, DataSectionsStayInDataMemory) {
   EXPECT_EQ(section("second")->Address, 0u);
 }
 
+// Data bytes of packed code and of initialised data go through the same
+// address check as instruction words: past the device's program memory a
+// warning each, and the end of the address space is an error that wraps the
+// location counter, never a silent wrap with an object written.
+TEST(AddressLimits, DataBytesReachingTheEndOfTheirSpace) {
+  const std::string pastRom = "Warning[220] w.asm 3 : Address exceeds maximum range for this processor.\n";
+  const std::string wrapped = "Error[117]   w.asm 3 : Address wrapped around 0\n";
+  struct Case {
+    const char* processorLine;
+    const char* body;
+    std::string errors;
+  };
+  const Case cases[] = {
+      // Bytes at 0xFFFFFE and 0xFFFFFF, then the third at 0x1000000 wraps.
+      {"\tprocessor drn104\n", "\tcode_pack 0xFFFFFE\n\tdb 1, 2, 3, 4\n", pastRom + pastRom + pastRom + wrapped},
+      // The same words in a CODE section, for comparison.
+      {"\tprocessor drn104\n", "\tcode 0xFFFFFE\n\tdb 1, 2, 3, 4\n", pastRom + pastRom + wrapped},
+      {"\tprocessor drn104\n", "\tcode_pack 0xFFFFFE\n\tdw 0x0201, 0x0403\n", pastRom + pastRom + pastRom + wrapped},
+      // Data memory ends at 0xFFF: the third byte wraps.
+      {"\tprocessor drn104\n", "\tidata 0xFFE\n\tdb 1, 2, 3, 4\n", wrapped},
+      // On a word core each data byte takes one data address: the high
+      // byte of the word at 0xFFF lies past the end.
+      {"\tprocessor brn101\n", "\tidata 0xFFF\n\tdata 0x0201\n", wrapped},
+  };
+  for (const Case& c : cases) {
+    auto r = assembleProgram(c.body, c.processorLine, {}, {"/o"});
+    EXPECT_EQ(r.status, 1) << c.body;
+    EXPECT_EQ(r.errors, c.errors) << c.body;
+    EXPECT_FALSE(r.object) << c.body;
+  }
+}
+
 }  // namespace

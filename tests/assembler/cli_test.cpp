@@ -1,4 +1,7 @@
 // The assembler run as a program: statuses, refused command lines and the error file.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/cli.h"
@@ -183,6 +186,24 @@ TEST(AssemblerCli, IncludeFilesAndProcessorDirective) {
                                       " 4 : Cannot open file (Include File \"missing.ASM\" not found)\n");
   dir.write("main.asm", "\tprocessor brinx\n\tinclude \"regs.inc\"\n\tbsf STATUS, RP0\n\tend\n");
   EXPECT_EQ(assemble(dir, {"main.asm", "/q"}).status, 0);
+}
+
+// A device or a FIFO could deliver lines without end (a FIFO without a
+// writer would not even open): neither is read as a source.
+TEST(AssemblerCli, SourcesThatAreNotRegularFilesAreRefused) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo(dir.file("pipe.inc").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", dir.file("zero.inc").c_str()), 0);
+  for (const std::string& name : {dir.file("zero.inc"), dir.file("pipe.inc")}) {
+    dir.write("main.asm", "\tprocessor brinx\n\tinclude \"" + name + "\"\n\tend\n");
+    auto r = assemble(dir, {"main.asm", "/q"});
+    EXPECT_EQ(r.status, 1) << name;
+    EXPECT_EQ(dir.read("main.ERR"), "Error[105]   " + dir.file("main.asm") + " 2 : Cannot open file (Include File \"" +
+                                        name + "\" is not a regular file)\n");
+  }
+  ASSERT_EQ(mkfifo(dir.file("pipe.asm").c_str(), 0600), 0);
+  EXPECT_EQ(assemble(dir, {"pipe.asm", "/q"}).status, 1);
+  EXPECT_FALSE(dir.exists("pipe.HEX"));
 }
 
 TEST(AssemblerCli, MessagesInIncludedFilesNameThatFile) {

@@ -9,6 +9,7 @@
 #include "assembler/cod_writer.h"
 #include "assembler/device_table.h"
 #include "assembler/dispatch.h"
+#include "assembler/driver.h"
 #include "assembler/instructions.h"
 #include "assembler/macros.h"
 #include "assembler/messages.h"
@@ -36,15 +37,8 @@ class AssemblerTest : public ::testing::Test {
   }
   // A fresh state in pass 2, as at the start of each test.
   void resetAssembler() {
-    ostrel::State = ostrel::AssemblerState();
-    ostrel::FreeSymbolTable();
-    ostrel::FreeSourceFiles();
-    ostrel::FreeMacroTables();
-    ostrel::SetHexFormat(ostrel::kInhx32);
-    ostrel::ResetCodWriter();
-    ostrel::ClearFamilyTables();
+    ostrel::ResetAssembler();
     ostrel::State.FirstPass = false;
-    ostrel::EnableAllMessages();
   }
   void TearDown() override {
     ostrel::SetReportListener(nullptr);

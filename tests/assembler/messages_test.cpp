@@ -88,12 +88,15 @@ TEST_F(Messages, ErrorFileLines) {
   ReportMessage(302);
   State.RefFile = 9;  // no such file: the name is empty
   ReportError(131);
+  // A NUL in the argument (an illegal character) does not cut the line.
+  ReportError(108, std::string(1, '\0'));
   CloseErrorFile();
   EXPECT_EQ(dir.read("DEMO.ERR"),
             "Error[113]   " + source + " 12 : Symbol not previously defined (COUNT)\n"
             "Warning[207] " + source + " 40 : Found label after column 1.\n"
             "Message[302] " + source + " 40 : Register in operand not in bank 0.  Ensure that bank bits are correct.\n"
-            "Error[131]    40 : Processor type is undefined\n");
+            "Error[131]    40 : Processor type is undefined\n" +
+            std::string("Error[108]    40 : Illegal character (\0)\n", 41));
 }
 
 TEST_F(Messages, ConsoleNamesWriteNoErrorFile) {

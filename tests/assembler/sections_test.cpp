@@ -110,6 +110,17 @@ TEST_F(Sections, TwoWordCallOnDurnxRelocatesBothWords) {
   EXPECT_EQ(code.Relocations[1].Type, 14);
 }
 
+// An access instruction without its access operand evaluates the register
+// a second time for the access relocation; an undefined register is still
+// reported once.
+TEST_F(Sections, UndefinedRegisterOfAnAccessInstructionIsReportedOnce) {
+  for (const char* line : {" movwf nowhere\n", " clrf nowhere\n", " movf nowhere,w\n",
+                           " bsf nowhere,1\n", " clrf nowhere,0\n"}) {
+    assemble(std::string(" processor durnx\n code\n") + line + " end\n", true);
+    EXPECT_EQ(numbers, std::vector<int>{113}) << line;
+  }
+}
+
 TEST_F(Sections, CodeOutsideASection) {
   assemble(" processor brinx\n nop\nlab\n end\n", true);
   EXPECT_EQ(numbers, (std::vector<int>{152, 150}));

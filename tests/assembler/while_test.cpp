@@ -47,6 +47,46 @@ TEST(WhileLoops, Limits) {
   }
 }
 
+// The ENDW line that the replay delivers is taken by something the body
+// began, so the loop's own ENDW never closes it. The loop ends where its
+// recording ends, with the nesting error at the ENDW line, and what follows
+// is assembled.
+TEST(WhileLoops, AnEndwTheBodyTakesEndsTheLoop) {
+  struct Case {
+    const char* what;
+    std::string body;
+    std::string errors;
+  } cases[] = {
+      {"a false IF opened in the body", "f set 1\n\twhile f\nf set 0\n\tifdef nothing\n\tendw\n\terror \"after\"\n",
+       "Error[143]   w.asm 6 : Illegal nesting (ENDW)\nError[101]   w.asm 7 : ERROR: (after)\n"},
+      {"an ELSE of an IF outside the loop",
+       "f set 1\n\tif 1\n\twhile f\nf set 0\n\telse\n\tendw\n\tendif\n\terror \"after\"\n",
+       "Error[143]   w.asm 7 : Illegal nesting (ENDW)\nError[101]   w.asm 9 : ERROR: (after)\n"},
+      {"a macro definition begun in the body",
+       "f set 1\n\twhile f\nf set 0\nm macro\n\tendw\n\tendm\n\terror \"after\"\n",
+       "Error[143]   w.asm 6 : Illegal nesting (ENDW)\nError[101]   w.asm 8 : ERROR: (after)\n"},
+  };
+  for (const Case& c : cases) {
+    Outcome r = assemble(c.body);
+    EXPECT_EQ(r.status, 1) << c.what;
+    EXPECT_EQ(r.errors, c.errors) << c.what;
+  }
+}
+
+// Nested loops multiply their iterations; a pass replays at most 65536
+// body lines. Here each outer iteration replays its four lines (the inner
+// loop's capture among them) and 256 x 2 inner lines, 516 in all: 127 outer
+// iterations stay below the limit, the inner loop of the 128th reaches it at
+// its first iteration, and the outer loop ends at its next test.
+TEST(WhileLoops, NestedLoopsShareOneBudgetOfReplayedLines) {
+  Outcome r = assemble("\twhile 1\n\twhile 1\nx set 1\ny set 1\n\tendw\n\tendw\n");
+  EXPECT_EQ(r.status, 1);
+  std::string inner, outer;
+  for (int i = 0; i < 128; ++i) inner += "Error[140]   w.asm 3 : WHILE must terminate within 256 iterations\n";
+  outer = "Error[140]   w.asm 2 : WHILE must terminate within 256 iterations\n";
+  EXPECT_EQ(r.errors, inner + outer);
+}
+
 TEST(WhileLoops, BodyOfMoreThanAHundredLines) {
   std::string hundred;
   for (int i = 0; i < 100; ++i) hundred += "\tnop\n";

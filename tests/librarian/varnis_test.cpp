@@ -105,7 +105,11 @@ TEST_F(Varnis, CommandLine) {
       {{"/t", "x.lib", "b.obj"}, 1, kBanner + "Error - invalid object filename\n" + errors(1)},
       {{"/t", "x.lib", "sub/.o"}, 1, kBanner + "Error - invalid object filename\n" + errors(1)},
       {{"/t", "x.lib", ""}, 1, kBanner + "Error - invalid object filename\n" + errors(1)},
-      {{"/t", "x.lib", "/q"}, 1, ""},
+      // Quiet mode hides the banner and the totals, never an error.
+      {{"/t", "x.lib", "/q"}, 1, "Error - invalid object filename\n"},  // /q here is a member name
+      {{"/q", "/t", "x.lib"}, 1, "Error - Could not open library file 'x.lib' for reading.\n"},
+      {{"/q", "/t"}, 1, "Error - library filename is required\n"},
+      {{"/q", "/c", "x.lib", "none.o"}, 1, "Error - Could not open Coff file 'none.o' for reading.\n"},
   };
   for (const auto& c : cases) {
     std::string shown;

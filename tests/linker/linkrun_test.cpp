@@ -1,6 +1,7 @@
 // Links by the linker program that end in placement or in the overlay
 // analysis: the files they leave, and overlaid activation records.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -177,6 +178,12 @@ TEST(LinkProgram, FailedLinkRemovesOlderOutputs) {
   dir.write("notes.txt", "mine\n");
   EXPECT_EQ(runLinker(dir, {"t.lkr", "b.o", "/o", "notes.txt", "/m", "notes.txt", "/q"}).status, 1);
   EXPECT_EQ(dir.read("notes.txt"), "mine\n");
+
+  // An output name that is a pipe is not looked into (opening it would
+  // wait for a writer) and stays.
+  ASSERT_EQ(mkfifo(dir.file("pipe.out").c_str(), 0600), 0);
+  EXPECT_EQ(runLinker(dir, {"t.lkr", "b.o", "/o", "pipe.out", "/m", "pipe.out", "/q"}).status, 1);
+  EXPECT_TRUE(dir.exists("pipe.out"));
 }
 
 TEST(LinkProgram, OverlaidRecordsLink) {

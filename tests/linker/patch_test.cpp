@@ -377,6 +377,17 @@ TEST(PatchSections, AFieldOutsideTheDataOrASymbolOutsideTheTableIsRefused) {
   }
 }
 
+// An address byte in initialised data patches that byte alone, so one in
+// the section's last byte fits; a whole instruction word there would not.
+TEST(PatchSections, ADataByteInTheLastByteOfItsSectionIsPatched) {
+  DriverFixture f(_DURNX);
+  f.second->cRelocs[".code"] = {relocation(5, 0, 0x32, RELOCT_LOW)};
+  std::string error;
+  ASSERT_TRUE(f.link.linker.patchSections(error)) << error;
+  // "there" is 2 (symbols are not yet relocated): 2 + 0x32 = 0x34 in byte 5.
+  EXPECT_EQ(wordAt(f.second->cRawData[".code"], 4), 0x3400);
+}
+
 TEST(PatchSections, DurnxBranchesCountFromTheirOwnPiece) {
   PlacedLink link(PlacedLink::device(_DURNX));
   link.add("section .code code 4 bytes=00000000\n", "first.o");

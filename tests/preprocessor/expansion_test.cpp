@@ -38,6 +38,17 @@ TEST(Expansion, FunctionLikeCalls) {
   });
 }
 
+// A run of blanks in an argument is scanned once however long it is (one
+// look over the rest of the run at every blank made it quadratic); the
+// blanks stay in the argument, and a run is no token too large.
+TEST(Expansion, LongRunsOfBlanksInArguments) {
+  const std::string blanks(300000, ' ');
+  expect_goldens("#define F(x, y) x|y", {
+      {"inside an argument", "F(a" + blanks + "b, c)\n", "a" + blanks + "b|c \n", 0, ""},
+      {"before an argument", "F(" + blanks + "a,\t" + blanks + "b)\n", "a|b \n", 0, ""},
+  });
+}
+
 TEST(Expansion, ArgumentCounts) {
   expect_goldens("#define G(a,b) a-b", {
       {"extra commas belong to the last argument", "G(1,2,3)\n", "1-2,3 \n", 0, ""},
@@ -101,6 +112,24 @@ TEST(Expansion, NoNameIsReplacedInsideItsOwnExpansion) {
     EXPECT_EQ(run.status, 0) << c.what;
     EXPECT_EQ(run.out, marker(1) + c.expected) << c.what;
   }
+}
+
+// A macro whose argument brings the macro's name back before the "(" of its
+// expansion is expanded again inside each expansion, without end: the
+// nesting is cut with an error. Deep nesting that ends is kept.
+TEST(Expansion, ExpansionsNestedWithoutEndAreCut) {
+  auto endless = preprocess("#define F(a, b) a(a, b)\nF(F, 1)\n");
+  EXPECT_EQ(endless.status, 1);
+  EXPECT_EQ(endless.err, endless.dir + "/t.c:2: macro 'F' expanded inside 1000 other expansions\n");
+
+  const std::string calls = [] {
+    std::string text;
+    for (int i = 0; i < 900; ++i) text += "E(";
+    return text + "7" + std::string(900, ')') + "\n";
+  }();
+  auto nested = preprocess("#define E(x) x\n" + calls);
+  EXPECT_EQ(nested.status, 0) << nested.err;
+  EXPECT_EQ(nested.out.substr(0, marker(1).size() + marker(2).size() + 1), marker(1) + marker(2) + "7");
 }
 
 TEST(Expansion, EndOfInputInsideACall) {

@@ -1,5 +1,7 @@
 // #include: where files are looked for, the names they are recorded under,
 // and the line markers around them.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "tests/preprocessor/preprocess.h"
@@ -95,6 +97,33 @@ TEST(Include, NameFromAMacroAndEmptyNames) {
   auto empty = preprocess("#include \"\"\n#include <>\n");
   EXPECT_EQ(empty.status, 0);
   EXPECT_EQ(empty.out, marker(1) + "\n\n");
+}
+
+// A device or a FIFO could deliver text without end (and a FIFO without a
+// writer would not even open): only regular files are read, included or
+// named on the command line.
+TEST(Include, FilesThatAreNotRegularAreRefused) {
+  testsupport::TempDir dir;
+  ASSERT_EQ(mkfifo(dir.file("pipe.h").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(dir.file("pipe.c").c_str(), 0600), 0);
+  const std::string fifo = dir.file("pipe.h");
+  struct Case {
+    std::string source;
+    std::string message;
+  } cases[] = {
+      {"#include \"/dev/zero\"\nint x;\n", "t.c:1: '/dev/zero' is not a regular file\n"},
+      {"int x;\n#include \"" + fifo + "\"\n", "t.c:2: '" + fifo + "' is not a regular file\n"},
+  };
+  for (const Case& c : cases) {
+    auto run = preprocess(c.source);
+    EXPECT_EQ(run.status, 255) << c.source;
+    EXPECT_EQ(run.err, run.dir + "/" + c.message) << c.source;
+  }
+  testsupport::CliOptions options;
+  options.workingDirectory = dir.path();
+  auto named = testsupport::runTool("prennik", {"pipe.c"}, options);
+  EXPECT_EQ(named.status, 255);
+  EXPECT_EQ(named.err, dir.file("pipe.c") + ":0: 'pipe.c' is not a regular file\n");
 }
 
 TEST(Include, SelfInclusionStops) {

@@ -123,6 +123,14 @@ TEST(Scanner, VeryLongTokens) {
   }
 }
 
+// #error text keeps its blanks; a long run of them is no token too large.
+TEST(Scanner, LongRunOfBlanksInErrorText) {
+  const std::string blanks(300000, ' ');
+  auto run = preprocess("#error a" + blanks + "b\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, run.dir + "/t.c:1: a" + blanks + "b\n");
+}
+
 TEST(Scanner, UnterminatedCommentEndsTheScan) {
   auto run = preprocess("a\n/* open\n\nb\n");
   EXPECT_EQ(run.status, 1);

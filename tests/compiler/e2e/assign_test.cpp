@@ -6,7 +6,6 @@
 // pair gets a value of its own; what a data destination holds is copied out
 // to a static that the test reads, what a program-memory destination gets is
 // seen in the table writes.
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,6 +13,8 @@
 #include "tests/compiler/e2e/program.h"
 
 namespace {
+
+using e2e::hex;
 
 enum class Place { Access, Banked, Frame0, Frame, Fsr0, Rom, FarRom, Constant, Zero, Ones, LowOnes, HighOnes };
 
@@ -49,12 +50,6 @@ const Width kWidths[] = {
     {"structure", "struct S", 6, Kind::Structure},
 };
 
-std::string hex(int64_t v) {
-  char text[24];
-  std::snprintf(text, sizeof text, "0x%llX", static_cast<long long>(v));
-  return text;
-}
-
 // The float's bytes as the target keeps them: the IEEE single's exponent in
 // the top byte, its sign in bit 23, the mantissa below unchanged.
 int64_t targetFloat(float f) {
@@ -89,8 +84,7 @@ Value valueOf(const Width& w, Place from, int i) {
   }
   int64_t v = 0;
   for (int k = w.bytes - 1; k >= 0; --k) v = v << 8 | ((i * 7 + k * 3) % 0xFD + 1);
-  if (w.kind == Kind::Structure)
-    return {"{" + hex(v & 0xFF) + ", " + hex(v >> 8 & 0xFFFF) + ", " + hex(v >> 24 & 0xFFFFFF) + "}", v};
+  if (w.kind == Kind::Structure) return {e2e::structureInitialiser(v), v};
   return {hex(v), v};
 }
 
@@ -124,8 +118,7 @@ std::string romDeclaration(Place p, const Width& w, const std::string& name) {
 // One program per width with every pair (destination, source), in order.
 e2e::Program matrix(const Width& w) {
   const std::string t = w.type;
-  std::string statics =
-      w.kind == Kind::Structure ? "struct S { unsigned char a; unsigned int b; unsigned short long c; };\n" : "";
+  std::string statics = w.kind == Kind::Structure ? e2e::kStructure : "";
   statics += "#pragma udata access near_vars\nnear " + t + " a1, a2;\n#pragma udata\n";
   statics += t + " b1, b2, t1, t2;\n" + t + " *p1, *p2;\n";
   std::string body = "  " + t + " f0, f1, f2;\n  p1 = &t1;\n  p2 = &t2;\n";
@@ -184,14 +177,11 @@ INSTANTIATE_TEST_SUITE_P(Widths, Assignment, ::testing::ValuesIn(kWidths), [](co
 // access bank in one run and of another bank in the other, whose frame runs
 // over a bank boundary under -ls. RAM starts out filled with 0xA5.
 TEST(PartialInitialisers, TheRestOfEveryAggregateIsZero) {
-  sim::Harness::Options largeStack;
-  largeStack.compilerOptions = {"-ls"};
-  largeStack.commandFile = sim::CommandFile::StackOverBoundary;
   const struct {
     const char* overlaySection;
     sim::Harness::Options options;
   } runs[] = {{"#pragma udata overlay access overlay_access\n", {}},
-              {"#pragma udata overlay overlay_banked\n", largeStack}};
+              {"#pragma udata overlay overlay_banked\n", e2e::largeStack()}};
   for (const auto& run : runs) {
     e2e::Program program{run.overlaySection,
                          "struct B2 { unsigned char b[2]; };\n"

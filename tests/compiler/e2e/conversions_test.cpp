@@ -4,7 +4,6 @@
 // Conversions between integers and floats go through the math library.
 // Expected values are C's conversions at the target's widths, worked out
 // from the operand's bytes in the test.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,11 +11,7 @@
 
 namespace {
 
-std::string hex(int64_t v) {
-  char text[24];
-  std::snprintf(text, sizeof text, "0x%llX", static_cast<long long>(v));
-  return text;
-}
+using e2e::hex;
 
 const char* const kUnsigned[] = {"", "unsigned char", "unsigned int", "unsigned short long", "unsigned long"};
 const char* const kSigned[] = {"", "signed char", "int", "short long", "long"};

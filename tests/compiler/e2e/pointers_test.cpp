@@ -4,7 +4,6 @@
 // further on), into the access bank and another bank; pointers to pointers;
 // addresses of locals in both stack models; addresses plus constants on
 // either side. Expected values are the initialisers' elements, by hand.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,13 +11,7 @@
 
 namespace {
 
-std::string hex(int64_t v) {
-  char text[24];
-  std::snprintf(text, sizeof text, "0x%llX", static_cast<long long>(v));
-  return text;
-}
-
-const char kStructure[] = "struct S { unsigned char a; unsigned int b; unsigned short long c; };\n";
+using e2e::hex;
 
 struct Width {
   const char* name;
@@ -41,8 +34,7 @@ int64_t element(int width, int i) {
 
 std::string initialiser(int width, int i) {
   const int64_t v = element(width, i);
-  if (kWidths[width].bytes != 6) return hex(v);
-  return "{" + hex(v & 0xFF) + ", " + hex(v >> 8 & 0xFFFF) + ", " + hex(v >> 24 & 0xFFFFFF) + "}";
+  return kWidths[width].bytes == 6 ? e2e::structureInitialiser(v) : hex(v);
 }
 
 struct Kind {
@@ -65,7 +57,7 @@ const Kind kKinds[] = {
 // address on either side of the addition.
 e2e::Program throughPointers(const Kind& kind) {
   const std::string byte = std::string(kind.qualifier) + "unsigned char *";
-  std::string tables = kStructure + std::string(kind.section);
+  std::string tables = e2e::kStructure + std::string(kind.section);
   std::string access = "#pragma udata access near_vars\n" + byte + "near pa;\n";
   std::string banked = byte + "pb;\n";
   std::string body = "  " + byte + "pf0;\n  " + byte + "pf;\n";
@@ -201,10 +193,7 @@ TEST(PointerPrograms, AddressesOfLocalsInBothStackModels) {
                               {"r5", 1, 0x66},
                               {"r6", 1, 0x77}}};
   e2e::runProgram(program);
-  sim::Harness::Options largeStack;
-  largeStack.compilerOptions = {"-ls"};
-  largeStack.commandFile = sim::CommandFile::StackOverBoundary;
-  e2e::runProgram(program, largeStack);
+  e2e::runProgram(program, e2e::largeStack());
 }
 
 // Parameters lie below the frame pointer: a pointer parameter read through,
@@ -250,10 +239,7 @@ TEST(PointerPrograms, ParametersAndTheirAddresses) {
                              {{"r1", 1, 0x5A}, {"r2", 1, 0x5A}, {"r3", 1, 0x34}, {"r4", 2, 0x1234}},
                              {{"caller.asm", caller}}};
   e2e::runProgram(program);
-  sim::Harness::Options largeStack;
-  largeStack.compilerOptions = {"-ls"};
-  largeStack.commandFile = sim::CommandFile::StackOverBoundary;
-  e2e::runProgram(program, largeStack);
+  e2e::runProgram(program, e2e::largeStack());
 }
 
 // A byte member read into W through a structure pointer variable: PLUSW0

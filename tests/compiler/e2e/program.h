@@ -3,6 +3,7 @@
 // the stop label, then its variables held against the values C gives.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,34 @@
 
 namespace e2e {
 
+// A value as C writes it in hexadecimal.
+inline std::string hex(int64_t v) {
+  char text[24];
+  std::snprintf(text, sizeof text, "0x%llX", static_cast<long long>(v));
+  return text;
+}
+
+// The structure of six bytes that the programs copy whole, and its
+// initialiser for a value whose bytes lie as the members do in memory.
+inline const char kStructure[] = "struct S { unsigned char a; unsigned int b; unsigned short long c; };\n";
+inline std::string structureInitialiser(int64_t v) {
+  return "{" + hex(v & 0xFF) + ", " + hex(v >> 8 & 0xFFFF) + ", " + hex(v >> 24 & 0xFFFFFF) + "}";
+}
+
+// Compiled with -ls and linked with the software stack starting just below
+// a bank boundary, so that a frame runs over it.
+inline sim::Harness::Options largeStack() {
+  sim::Harness::Options options;
+  options.compilerOptions = {"-ls"};
+  options.commandFile = sim::CommandFile::StackOverBoundary;
+  return options;
+}
+
 struct Program {
   const char* what;
   std::string source;
   std::vector<sim::Expected> expected;
-  std::vector<sim::Source> more;  // further sources: assembly, or more C
+  std::vector<sim::Source> more = {};  // further sources: assembly, or more C
   // Program-memory variables and the bytes the program's table writes
   // leave there last (the simulator records table writes, it does not
   // change program memory).

@@ -17,22 +17,11 @@
 
 class FrontEnd : public ::testing::Test {
  protected:
-  void SetUp() override {
-    settings_reset();
-    error_reset();
-    sym_reset_fake_tag_names();
-    SetProcessor(DEFAULT_PROCESSOR);
-    yyfilename = "t.c";
-    dependent_file_list = list_create(sizeof(char*));
-    yyinitparse();
-  }
+  void SetUp() override { begin_unit_in_process(); }
   void TearDown() override {
-    yyuninitparse();
-    list_free(dependent_file_list, [](void* e) { std::free(*static_cast<char**>(e)); });
-    dependent_file_list = nullptr;
+    end_unit_in_process();
     if (input_) std::fclose(input_);
     input_ = nullptr;
-    error_reset();
   }
   // A new translation unit: scanner, typedef scopes and counts start anew.
   void fresh() {

@@ -148,6 +148,12 @@ TEST_F(Parser, FunctionDefinitions) {
             "DEFLST(DECL[(int,c:char) int](f,NOP),FUNCT[f](DECL[char](c,NOP),CSTMT(NOP,RETURN(c))))");
   EXPECT_TRUE(printedHas("Error [1154] parameter 1 in 'f' must have a name\n")) << printed;
 
+  // A parameter cannot declare a typedef name.
+  fresh();
+  EXPECT_NE(parse("int g(typedef int t, char c) { return c; }").find("FUNCT[g](DECL[char](c,NOP),"),
+            std::string::npos);
+  EXPECT_TRUE(printedHas("Error [1164] parameter storage class must be 'auto'\n")) << printed;
+
   fresh();
   EXPECT_EQ(parse("int x { }"), "DEFLST(DECL[int](x,NOP),NOP)");
   EXPECT_TRUE(printedHas("Error [1100] syntax error\n"));

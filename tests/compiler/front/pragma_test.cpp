@@ -141,6 +141,18 @@ TEST_F(Directives, LineMarkers) {
                                                          platform::fullPath("b.h")}));
 }
 
+// A marker may name the largest line number; the lines after it stay at
+// that number instead of counting past it.
+TEST_F(Directives, LinesAfterTheLargestLineNumber) {
+  input("#line 2147483647\n\n\nx\n#line 4294967296\n__LINE__\n");
+  CaptureStdout();
+  EXPECT_EQ(yylex(), IDENTIFIER);
+  EXPECT_EQ(yylineno, 2147483647);
+  EXPECT_EQ(yylex(), CONSTANT);
+  EXPECT_EQ(yylval.constant.value, 2147483647u);
+  EXPECT_EQ(GetCapturedStdout(), "");
+}
+
 TEST_F(Directives, BadLineMarkers) {
   std::string printed;
   EXPECT_EQ(run("#line x\n#line 12 \"n.c\" more\nz\n", &printed), "z");

@@ -50,6 +50,16 @@ TEST_F(WithPreprocessor, PreprocessorErrorsEndTheRun) {
   EXPECT_EQ(work.read("p.err"), work.file("p.c") + ":1: unable to locate 'none.h'\n");
 }
 
+// A device included would be endless input for the preprocessor.
+TEST_F(WithPreprocessor, AnIncludedDeviceEndsTheRun) {
+  work.write("p.c", "#include \"/dev/zero\"\nint x;\n");
+  CliResult r = run({"p.c"});
+  EXPECT_EQ(r.status, 255);
+  EXPECT_EQ(r.out, "error -1 spawning " + testsupport::toolPath("prennik") + "\n");
+  EXPECT_EQ(work.read("p.err"), work.file("p.c") + ":1: '/dev/zero' is not a regular file\n");
+  EXPECT_FALSE(work.exists("p.o"));
+}
+
 TEST_F(WithPreprocessor, ThePreprocessedTextIsParsed) {
   work.write("p.c", "#define TWO 2\nint x = TWO;\n\nint y = ;\n");
   CliResult r = run({"p.c"});

@@ -127,6 +127,38 @@ TEST_F(TreeTranslator, SyntaxErrorsLeaveNothingBehind) {
   }
 }
 
+// A parameter of a definition declared typedef (refused by the parser)
+// keeps its name for the translation of the function's type, which reads it
+// (declaring the typedef used to release it) and ends at the typedef.
+TEST_F(TreeTranslator, ATypedefParameterKeepsItsName) {
+  translate("int f(typedef int t, char c) { return c; }");
+  EXPECT_EQ(numbers(), Numbers{100}) << printed;
+  EXPECT_NE(printed.find("unhandled typedef declaration"), std::string::npos) << printed;
+}
+
+// The error limit (25) ends the compilation inside a function body, where
+// the translator's parser holds statements, trees and initializers: they
+// are freed before it ends, as the leak checker sees at the end of this
+// program, and no message follows the 25th.
+TEST_F(TreeTranslator, TheErrorLimitInsideABodyLeavesNothingBehind) {
+  struct Case {
+    const char* what;
+    std::string statement;  // repeated 30 times in the body
+  } cases[] = {
+      {"undefined names", "x = u;"},
+      {"calls of non-functions", "x = x(1);"},
+      {"initialised locals past the frame", "{ char a[100] = {1}; x = y; }"},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    std::string text = "int x; int y; int f(int p) { int l = p; while (p) { if (x) {";
+    for (int i = 0; i < 30; ++i) text += " " + c.statement;
+    translate(text + " } } return l; }");
+    EXPECT_EQ(numbers().size(), 25u) << c.what << "\n" << printed;
+    EXPECT_EQ(list, nullptr) << c.what;
+  }
+}
+
 // Lists nest as deep as they are long: a long function body is threaded
 // for the tree grammar without recursion.
 TEST_F(TreeTranslator, LongListsAreTranslatedWithoutRecursion) {

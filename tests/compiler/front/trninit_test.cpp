@@ -197,6 +197,30 @@ TEST_F(Initializers, WhatAStaticObjectCannotTakeIsReported) {
   });
 }
 
+// An initializer is laid out one record per byte: an object too large for
+// where it goes is refused before that (here 100 million records), with
+// the error the same object gets without an initializer.
+TEST_F(Initializers, ObjectsTooLargeForTheirPlaceAreRefusedFirst) {
+  declare("largest", array_of(uchar(), 65535));
+  declare("huge", array_of(uchar(), 100000000));
+  std::string largest;
+  EXPECT_EQ(posted([&] { largest = bytes("largest", list("{ 1 }")); }), std::vector<unsigned>{});
+  EXPECT_EQ(largest.size(), 65535u * 3 - 1);
+  EXPECT_EQ(largest.substr(0, 8), "01 00 00");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(bytes("huge", list("{ 1 }")), "");
+  EXPECT_NE(testing::internal::GetCapturedStdout().find(
+                "Error: size of 'huge' (100000000 bytes) does not fit its symbol's aux entry (at most 65535)"),
+            std::string::npos);
+  EXPECT_EQ(get_error_count(), 1u);
+
+  declare("f", function(void_(), {}));
+  trnBeginFunction("f", 7, "t.c");
+  trnBeginFunctionBody();
+  declare("in_frame", array_of(uchar(), 100000000), SCLASS_AUTO)->level = 1;
+  EXPECT_EQ(posted([&] { EXPECT_EQ(statements("in_frame", list("{ 1 }")), "NOP"); }), std::vector<unsigned>{1300});
+}
+
 TEST_F(Initializers, AutoObjectsAreAssignedWhereTheyAreDeclared) {
   declare("f", function(void_(), {}));
   trnBeginFunction("f", 7, "t.c");

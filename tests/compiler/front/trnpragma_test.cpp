@@ -71,6 +71,18 @@ TEST_F(UnitPragmas, InterruptPragmaRefusals) {
   EXPECT_EQ(sym_lookup_sym("h", LOOKUP_ALL)->isr_info, nullptr);
 }
 
+TEST_F(UnitPragmas, SectionPragmaInsideAFunctionBodyIsRefused) {
+  pragma_t record{};
+  record.kind = PRAGMA_SECTION;
+  record.data.section.type = SECTION_CODE;
+  record.data.section.name = unit_strdup("mine");
+  declare("f", prototype(void_(), nullptr));
+  sym_t* f = begin("f");
+  EXPECT_EQ(posted([&] { translate(record); }), Numbers{1051});
+  trnBeginFunctionBody();
+  stmtFreeList(end(f));
+}
+
 TEST_F(UnitPragmas, SaveListRunsInTheWrittenOrder) {
   declare("a", sint());
   declare("isr", prototype(void_(), nullptr));

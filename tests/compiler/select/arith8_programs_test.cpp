@@ -460,8 +460,7 @@ TEST(Arithmetic8Programs, IncrementsAndDecrementsOnEveryPlace) {
 // ++ and -- as the condition of an if, on every place, across 0, and the
 // results of +, -, &, |, ^ with W beside memory: the Z flag their own
 // instruction leaves decides.
-// Enabled once the conditional statement is selected.
-TEST(Arithmetic8Programs, DISABLED_IncrementsDecrementsAndResultsAsConditions) {
+TEST(Arithmetic8Programs, IncrementsDecrementsAndResultsAsConditions) {
   Program program(false);
   int turn = 0;
   for (const char* form : {"--x", "++x", "x--", "x++"})

@@ -99,6 +99,21 @@ const struct Family {
        {"rv24tblptr", 2}, {"rv32tblptr", 2}, {"rvXtblptr", 2},  {"v8rom16", 1},    {"v8rom24", 1},
        {"v16rom16", 1},   {"v16rom24", 1},   {"v24rom16", 1},   {"v24rom24", 1},   {"v32rom16", 1},
        {"v32rom24", 1},   {"vXrom16", 1},    {"vXrom24", 1},    {"aarg16", 2},     {"wreg", 1}}}},
+    // Conditions: the statement conditional (9-13), jumps, flags, jumping
+    // code and the OR chain (1614-1678), tests against zero, 8-bit and float
+    // compares, and conditional values. bncarry and bzero have more rules in
+    // the 16- to 32-bit compares, bnzero in those and the bit fields.
+    {"conditions, jumps, tests, 8-bit and float compares, conditional values (9-13, 1547-1566, 1609-1720, "
+     "1780-1816, 1930-1943, 2057-2060)",
+     {192,
+      40,
+      1,
+      {{"stmt", 10},      {"condstmt", 1},    {"bcarry", 6},      {"bncarry", 16},   {"bzero", 24},
+       {"bnzero", 46},    {"wreg", 5},        {"logic", 8},       {"lor_wreg", 3},   {"rv8ram16", 1},
+       {"rv16ram8", 9},   {"rv16ram16", 9},   {"rv24ram8", 9},    {"rv24ram16", 9},  {"rv32ram8", 9},
+       {"rv32ram16", 9},  {"rvXram8", 4},     {"rvXram16", 4},    {"cond8", 1},      {"rcond8", 1},
+       {"cond16ram8", 1}, {"cond16ram16", 1}, {"cond24ram8", 1},  {"cond24ram16", 1}, {"cond32ram8", 1},
+       {"cond32ram16", 1}, {"condXram8", 1},  {"condXram16", 1}}}},
 };
 
 class Grammar : public ::testing::Test {
@@ -156,6 +171,14 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       // The indirections that load FSR0 or TBLPTR name the register as their
       // pointer kid's destination.
       {"address leaves and indirect reads", {{162, 163}, {366, 366}, {2061, 2157}}, 20, 0},
+      // Jumping code handed labels (1631, 1632, the values of 1637-1662 by
+      // fives, 1667, 1668, && and ||) and destinations handed to the arms of
+      // the value conditionals (the nine I_CONDSEP value rules in both
+      // passes, the conditionals but those in W after their condition).
+      {"conditions, jumps, tests, compares and conditional values",
+       {{9, 13}, {1547, 1566}, {1609, 1720}, {1780, 1816}, {1930, 1943}, {2057, 2060}},
+       21,
+       44},
   };
   for (const auto& f : kFamilies) {
     int pass0 = 0, pass1 = 0;

@@ -15,9 +15,11 @@ TEST_F(Select, ALabelStatementIsOneLabelElementStampedByItsInnerRule) {
   EXPECT_EQ(_rule(p->state, label_NT), 15);
   EXPECT_EQ(_rule(p->state, stmt_NT), 14);
   EXPECT_EQ(p->state->cost[stmt_NT], 0);
-  // The field holds rule 14's index among stmt's rules, which decodes back.
+  // The field holds rule 14's index among stmt's rules (1-12 come first,
+  // 13 derives condstmt), which decodes back.
+  EXPECT_EQ(p->state->rule.stmt, 13u);
   EXPECT_EQ(_decode_stmt[p->state->rule.stmt], 14);
-  EXPECT_EQ(_decode_stmt[p->state->rule.stmt - 1], 8);
+  EXPECT_EQ(_decode_stmt[p->state->rule.stmt - 1], 12);
   EXPECT_EQ(_rule(p->state, wreg_NT), 0);
   EXPECT_EQ(p->state->cost[wreg_NT], 32767);
 

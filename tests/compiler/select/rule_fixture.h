@@ -17,6 +17,19 @@ class Rules : public Select {
     return a;
   }
 
+  // Leaves as translation makes them: an address leaf of the symbol, and a
+  // constant of the operator's width.
+  static pcodell_t* addressLeaf(int32_t opcode, sym_t* s) {
+    pcodell_t* p = node(opcode);
+    p->data.expr.sym = s;
+    return p;
+  }
+  static pcodell_t* constantLeaf(int32_t opcode, uint32_t value) {
+    pcodell_t* k = node(opcode);
+    k->data.expr.cnst.value.value.set_int32(value);
+    return k;
+  }
+
   // The rule's three passes in the reducer's order, with $$ = self and $1..
   // = leaves (their own reductions skipped); $$ as the actions leave it.
   attrib_t& run(int rule, pcodell_t* p, const attrib_t& self, std::initializer_list<attrib_t> leaves = {}) {

@@ -2,6 +2,7 @@
 // listing it writes for a linked object.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
@@ -274,6 +275,25 @@ TEST(SevratCommandLine, AMissingSourceIsAWarningAndTheCodFileIsWritten) {
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(dir.exists("prog.cod"));
   EXPECT_EQ(dir.read("prog.lst"), listingBanner(true));
+}
+
+// A source that is a FIFO or a device could deliver lines without end: the
+// conversion fails, and neither the listing begun nor a COD file stays.
+TEST(SevratCommandLine, ASourceThatIsNoRegularFileFailsTheConversion) {
+  for (bool fifo : {true, false}) {
+    TempDir dir;
+    ObjectBuilder b = sampleObject();
+    writeObject(dir, b);
+    if (fifo)
+      ASSERT_EQ(mkfifo(dir.file("main.c").c_str(), 0600), 0);
+    else
+      ASSERT_EQ(symlink("/dev/zero", dir.file("main.c").c_str()), 0);
+    CliResult r = sevrat(dir, {"prog.out"});
+    EXPECT_EQ(r.out, banner() + "Error - Source file 'main.c' is not a regular file.\nErrors    : 1\n\n") << fifo;
+    EXPECT_EQ(r.status, 1) << fifo;
+    EXPECT_FALSE(dir.exists("prog.lst")) << fifo;
+    EXPECT_FALSE(dir.exists("prog.cod")) << fifo;
+  }
 }
 
 TEST(SevratCommandLine, FailedConversionsWriteNoCodFile) {

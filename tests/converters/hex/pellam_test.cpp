@@ -124,7 +124,8 @@ TEST_F(Pellam, FailedRuns) {
       // First: the failed runs on p.o below remove p.hex, the name they would write.
       {{"p.hex"}, 1, kBanner + "Error - Hex file 'p.hex' would overwrite the Coff file 'p.hex'.\n"
                                "Errors    : 1\n\n"},
-      {{"/r", "0x10-0x20", "p.o"}, 1, kBanner + kSummary},
+      {{"/r", "0x10-0x20", "p.o"}, 1,
+       kBanner + "Error - No code or ROM data lies in the /r address ranges.\nErrors    : 1\n\n"},
       {{"/a", "INHX8S", "byte.o"}, 255,
        kBanner + "Error - split hex file format not supported for this family\n"
                  "Errors    : 1\n\n"},

@@ -1,0 +1,3 @@
+	processor brinx
+	include "w.asm"
+	end

@@ -1,0 +1,5 @@
+	processor brinx
+	while 1
+	ifdef nothing
+	endw
+	end

@@ -1,0 +1,2 @@
+#define F(a, b) a(a, b)
+F(F, 1)

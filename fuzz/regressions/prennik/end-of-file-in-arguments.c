@@ -1,0 +1,2 @@
+#define F(x, y) x
+F(1, (2

@@ -1,0 +1,2 @@
+#include "t.c"
+#include "t.c"

@@ -1,0 +1,3 @@
+#define a b(a)
+#define b(x) a x
+a

@@ -1,0 +1,2 @@
+int g;
+int f(void) { int a = 2; a = g(3); return a; }

@@ -1,0 +1,1 @@
+int f(typedef int a) { return 0; }
