@@ -228,4 +228,31 @@ TEST_F(Arith8Labels, APenaltyReplacesTheCostAndTheLowerNumberWinsATie) {
   EXPECT_EQ(_rule(p->state, v8ram16_NT), 622);
 }
 
+// A result whose own instruction set Z is a condition as it stands, with no
+// test instruction: --x with x banked is the DECF alone (951, then 590),
+// and w ^ y with y in the access bank the XORWF (592, then 589).
+TEST_F(Arith8Labels, AResultThatSetZIsTestedWithoutAnotherInstruction) {
+  pcodell_t* x = over(I_IND8RAM16, valueLeaf(pram16_NT, 0), _label_I_IND8RAM16);
+  pcodell_t* predec = over(I_PREDEC8RAM, x, _label_I_PREDEC8RAM);
+  EXPECT_EQ(_rule(predec->state, stmt_Z_NT), 951);
+  pcodell_t* test = over(I_TST8, predec, _label_I_TST8);
+  EXPECT_EQ(_rule(test->state, bnzero_NT), 590);
+  EXPECT_EQ(test->state->cost[bnzero_NT], 2);
+  // Each operator is a tree of its own that the fixture frees.
+  test->LEFT_CHILD = predec->LEFT_CHILD = nullptr;
+
+  x = cop(B_XOR, plain(I_cop8));
+  pcodell_t* standIns[] = {x->LEFT_CHILD, x->RIGHT_CHILD};
+  _label(x);
+  x->LEFT_CHILD = valueLeaf(v8ram8_NT, 0, _closure_v8ram8);
+  x->RIGHT_CHILD = valueLeaf(wreg_NT, 0);
+  for (pcodell_t* standIn : standIns) pcodellFreeTree(standIn);
+  _label_I_cop8(x);
+  test = over(I_TST8, x, _label_I_TST8);
+  EXPECT_EQ(_rule(x->state, wreg_Z_NT), 592);
+  EXPECT_EQ(_rule(test->state, bnzero_NT), 589);
+  EXPECT_EQ(test->state->cost[bnzero_NT], 1);
+  test->LEFT_CHILD = nullptr;
+}
+
 }  // namespace
