@@ -1,7 +1,7 @@
 // d = s op t on 16-bit operands, byte by byte with the carry for B_ADD,
 // delivering one or two result bytes.
 #include "compiler/back/ocodeseq.h"
-#include "compiler/back/gendurn-8-place.h"
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/gendurn-16.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/copcodes.h"
@@ -9,16 +9,12 @@
 
 namespace {
 
-struct dest_t {
-  sym_t* sym;  // null: the result stays in W
-  int32_t off;
-  uint8_t banked;
-};
-
-void s_store(OcodeSeq& e, const dest_t& d, int32_t o) {
-  if (!d.sym) return;
-  banksel_if(e, d.sym, o, d.banked);
-  e.MOVWF(d.sym, o, access_bit(d.banked));
+// W into byte i of d, after the bank selection of that byte; none leaves it
+// in W.
+void s_store(OcodeSeq& e, const Operand& d, int32_t i) {
+  if (d.is(Operand::Where::None)) return;
+  selectBank(e, d, i);
+  e.MOVWF(d.byte(i));
 }
 
 void s_check_size(int32_t dstsize) { TC_ASSERT(dstsize == 1 || dstsize == 2); }
@@ -31,72 +27,75 @@ struct constant_t {
   ocode_t* high;
 };
 
-ocode_t* s_op_constant(int32_t cop, int32_t size, const dest_t& d, const constant_t& k, sym_t* s, int32_t soff,
-                       uint8_t sbanked, int32_t line, const char* file) {
+ocode_t* s_op_constant(int32_t cop, int32_t size, const Operand& d, const constant_t& k, const Operand& s,
+                       int32_t line, const char* file) {
   s_check_size(size);
   const cop_insts_t& insts = cop_insts(cop);
-  const bool in_place = d.sym == s && d.off == soff;
+  const bool in_place = d == s;
   const int32_t dbit = in_place ? DEST_F : DEST_W;
   OcodeSeq e(line, file);
   if (k.low_is_s) {
-    banksel_if(e, s, soff, sbanked);
-    e.wf(MOVF, s, soff, DEST_W, access_bit(sbanked));
+    selectBank(e, s);
+    e.wf(MOVF, s.byte(0), DEST_W);
   } else {
     e.add(k.low);
-    banksel_if(e, s, soff, sbanked);
-    e.wf(insts.first, s, soff, dbit, access_bit(sbanked));
+    selectBank(e, s);
+    e.wf(insts.first, s.byte(0), dbit);
   }
-  if (!in_place) s_store(e, d, d.off);
+  if (!in_place) s_store(e, d, 0);
   if (size == 2) {
     e.add(k.high);
-    banksel_if(e, s, soff, sbanked);
-    e.wf(insts.next, s, soff + kHighByte, dbit, access_bit(sbanked));
-    if (!in_place) s_store(e, d, d.off + kHighByte);
+    selectBank(e, s);
+    e.wf(insts.next, s.byte(kHighByte), dbit);
+    if (!in_place) s_store(e, d, kHighByte);
   }
   return e.head();
 }
 
+// Whether x is named by one of FSR0's own registers, which read through it.
+bool s_reads_fsr0(const Operand& x) {
+  const PointerRegs r = pointerRegs(Operand::fsr0());
+  return x.inData() && (x.sym() == r.indf || x.sym() == r.postinc || x.sym() == r.postdec || x.sym() == r.plusw);
+}
+
 }  // namespace
 
-ocode_t* odurnopLiteral16(int32_t cop, int32_t size, sym_t* d, int32_t doff, uint8_t dbanked, int32_t k, sym_t* s,
-                          int32_t soff, uint8_t sbanked, int32_t line, const char* file) {
+ocode_t* odurnopLiteral16(int32_t cop, int32_t size, const Operand& d, int32_t k, const Operand& s, int32_t line,
+                          const char* file) {
   const bool low_is_s = cop == B_AND && k == 0xFF;
   const int32_t high = static_cast<int32_t>(static_cast<uint32_t>(k) >> 8);
   const constant_t constant = {low_is_s, low_is_s ? nullptr : odurnLoadLW(k, line, file),
                                size == 2 ? odurnLoadLW(high, line, file) : nullptr};
-  return s_op_constant(cop, size, {d, doff, dbanked}, constant, s, soff, sbanked, line, file);
+  return s_op_constant(cop, size, d, constant, s, line, file);
 }
 
-ocode_t* odurnopGconst16(int32_t cop, int32_t size, sym_t* d, int32_t doff, uint8_t dbanked, gcnst_t c, sym_t* s,
-                         int32_t soff, uint8_t sbanked, int32_t line, const char* file) {
+ocode_t* odurnopGconst16(int32_t cop, int32_t size, const Operand& d, gcnst_t c, const Operand& s, int32_t line,
+                         const char* file) {
   const bool low_is_s = cop == B_OR && c.kind == GCNST_INT && (c.value & 0xFF) == 0;
   const constant_t constant = {low_is_s, low_is_s ? nullptr : odurnLoadLiteralW(c, line, file),
                                size == 2 ? odurnLoadLiteralHighW(c, line, file) : nullptr};
-  return s_op_constant(cop, size, {d, doff, dbanked}, constant, s, soff, sbanked, line, file);
+  return s_op_constant(cop, size, d, constant, s, line, file);
 }
 
-ocode_t* odurnopF16(int32_t cop, int32_t size, sym_t* d, int32_t doff, uint8_t dbanked, sym_t* s, int32_t soff,
-                    uint8_t sbanked, sym_t* t, int32_t toff, uint8_t tbanked, int32_t line, const char* file) {
+ocode_t* odurnopF16(int32_t cop, int32_t size, const Operand& d, const Operand& s, const Operand& t, int32_t line,
+                    const char* file) {
   s_check_size(size);
   const cop_insts_t& insts = cop_insts(cop);
   // FSR0 must not change while an operand is still read through it: the
   // low byte waits in INDF1, above the top of the software stack.
-  const bool through_fsr0 = s == POSTINC0sym || t == POSTINC0sym;
-  const bool parked = through_fsr0 && (d == FSR0Lsym || d == FSR0Hsym);
-  dest_t dest = parked ? dest_t{INDF1sym, 0, 0} : dest_t{d, doff, dbanked};
+  const bool into_fsr0 = d.inData() && (d.sym() == FSR0Lsym || d.sym() == FSR0Hsym);
+  const bool parked = into_fsr0 && (s_reads_fsr0(s) || s_reads_fsr0(t));
+  Operand dest = parked ? Operand::access(INDF1sym) : d;
   OcodeSeq e(line, file);
-  e.add(odurnLoadW(s, soff, sbanked, line, file));
-  banksel_if(e, t, toff, tbanked);
-  e.wf(insts.first, t, toff, DEST_W, access_bit(tbanked));
-  s_store(e, dest, dest.off);
-  if (parked) dest = {FSR0Lsym, 0, 0};
-  if (size == 2) {
-    e.add(odurnLoadW(s, soff + kHighByte, sbanked, line, file));
-    banksel_if(e, t, toff, tbanked);
-    // POSTINC0 and POSTDEC1 step by themselves.
-    e.wf(insts.next, t, t == POSTINC0sym ? toff : toff + kHighByte, DEST_W, access_bit(tbanked));
-    s_store(e, dest, dest.sym == POSTDEC1sym ? dest.off : dest.off + kHighByte);
+  for (int32_t i = 0; i < size; ++i) {
+    selectBank(e, s, i);
+    e.wf(MOVF, s.byte(i), DEST_W);
+    selectBank(e, t);
+    // A register that steps FSR0 or FSR1 by itself names every byte.
+    e.wf(i == 0 ? insts.first : insts.next, t.byte(i), DEST_W);
+    s_store(e, dest, i);
+    if (parked) dest = Operand::access(FSR0Lsym);
   }
-  if (parked) e.add(odurnMovFFX(1, INDF1sym, 0, FSR0Lsym, 0, line, file));
+  if (parked) e.movff({INDF1sym}, {FSR0Lsym});
   return e.head();
 }

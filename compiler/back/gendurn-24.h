@@ -8,27 +8,23 @@
 // true: a < b is odurnCompareLong(a, b), a > b odurnCompareLong(b, a).
 #include <cstdint>
 
+#include "compiler/back/gendurn-8.h"
+
 struct ocode_t;
 struct sym_t;
 
 // C = (A >= B). A signed comparison decides operands of different signs by
 // their sign bits first; it takes no operand in program memory.
-ocode_t* odurnCompareLong(uint8_t is_signed, int32_t n, sym_t* asym, int32_t aoff, int32_t aa, sym_t* bsym,
-                          int32_t boff, int32_t ba, int32_t line, const char* file);
+ocode_t* odurnCompareLong(uint8_t is_signed, int32_t n, const Operand& a, const Operand& b, int32_t line,
+                          const char* file);
 // C = (X >= K), K's low n bytes read as an n-byte integer.
-ocode_t* odurnCompareLong_Iconst1(uint8_t is_signed, int32_t n, sym_t* xsym, int32_t xoff, int32_t xa, uint32_t k,
-                                  int32_t line, const char* file);
+ocode_t* odurnCompareLong_Iconst1(uint8_t is_signed, int32_t n, const Operand& x, uint32_t k, int32_t line,
+                                  const char* file);
 // C = (K >= X).
-ocode_t* odurnCompareLong_Iconst2(uint8_t is_signed, int32_t n, sym_t* xsym, int32_t xoff, int32_t xa, uint32_t k,
-                                  int32_t line, const char* file);
+ocode_t* odurnCompareLong_Iconst2(uint8_t is_signed, int32_t n, const Operand& x, uint32_t k, int32_t line,
+                                  const char* file);
 // Z = (A == B): a branch to the label after every byte.
-ocode_t* odurnEqual(int32_t n, sym_t* asym, int32_t aoff, int32_t aa, sym_t* bsym, int32_t boff, int32_t ba,
-                    int32_t line, const char* file);
-
-// The general-constant form; gcnst_t is the byte sequences' own.
-#include "compiler/back/gendurn-8.h"
-
+ocode_t* odurnEqual(int32_t n, const Operand& a, const Operand& b, int32_t line, const char* file);
 // Z = (X == K): a branch to the label after every byte but the last, and
 // one bank selection for a banked X. Byte 3 of an address is 0.
-ocode_t* odurnEqual_Gconst(int32_t n, sym_t* xsym, int32_t xoff, int32_t xa, gcnst_t c, int32_t line,
-                           const char* file);
+ocode_t* odurnEqual_Gconst(int32_t n, const Operand& x, gcnst_t c, int32_t line, const char* file);

@@ -2,7 +2,6 @@
 // x op= c, x -= c, each new byte of x also copied to R when asked.
 #include "compiler/back/gendurn-32-assign.h"
 
-#include "compiler/back/gendurn-32-place.h"
 #include "compiler/back/gendurn-32.h"
 #include "compiler/back/gendurn-8.h"
 #include "compiler/back/gendurn-bytestep.h"
@@ -12,40 +11,34 @@
 
 namespace {
 
-using Place = LongLocation;
-
 uint32_t s_byte_of(int32_t c, int32_t i) { return static_cast<uint32_t>(c) >> (8 * i) & 0xFF; }
 
 // x with its copy R, byte by byte from the lowest.
 struct InPlace {
-  Place x;
-  Place r;  // r.sym null: no copy
+  Operand x;
+  Operand r;  // none: no copy
 
-  InPlace(const Place& target, sym_t* rsym, int32_t roff, int32_t ra)
-      : x(target), r{rsym == target.sym && roff == target.off ? nullptr : rsym, roff, ra} {
-    TC_ASSERT(x.kind() != LongOperand::FRAME);
+  InPlace(const Operand& target, const Operand& copy)
+      : x(target), r(copy.inData() && copy.sym() == target.sym() && copy.off() == target.off() ? Operand() : copy) {
+    TC_ASSERT(x.inData() || x.throughPointer());
   }
-  bool copies() const { return r.sym != nullptr; }
+  bool copies() const { return !r.is(Operand::Where::None); }
 
   // The new byte i of x into R.
   void copy(OcodeSeq& e, int32_t i) const {
     if (!copies()) return;
-    switch (x.kind()) {
-      case LongOperand::FSR0: e.movff(POSTINC0sym, 0, r.sym, r.off + i); break;
-      case LongOperand::ROM: e.movff(TABLATsym, 0, r.sym, r.off + i); break;
-      default: e.movff(x.sym, x.off + i, r.sym, r.off + i); break;
-    }
+    if (x.is(Operand::Where::Fsr0))
+      e.movff({POSTINC0sym}, r.byte(i));
+    else if (x.is(Operand::Where::Tblptr))
+      e.movff({TABLATsym}, r.byte(i));
+    else
+      e.movff(x.byte(i), r.byte(i));
   }
 
   // Byte i is left as it is: a pointer still steps over it, and R gets it.
   void keep(OcodeSeq& e, int32_t i) const {
-    switch (x.kind()) {
-      case LongOperand::FSR0:
-        if (!copies()) e.wf(MOVF, POSTINC0sym, 0, DEST_F);
-        break;
-      case LongOperand::ROM: e.TBLRDPOSTINC(); break;
-      default: break;
-    }
+    if (x.is(Operand::Where::Fsr0) && !copies()) e.wf(MOVF, POSTINC0sym, 0, DEST_F);
+    if (x.is(Operand::Where::Tblptr)) e.TBLRDPOSTINC();
     copy(e, i);
   }
 
@@ -56,45 +49,43 @@ struct InPlace {
     if (step.form == byte_step_t::SKIP) return keep(e, i);
     const bool whole = !step.reads();
     if (whole && copies()) {
-      if (r.a == BANKED) e.BANKSEL(r.sym, r.off);
-      e.inst(step.make(r.sym, r.off + i, r.a));
+      selectBank(e, r);
+      e.inst(step.make(r.byte(i)));
     }
     if (step.form == byte_step_t::THROUGH_W) e.MOVLW(step.value);
-    switch (x.kind()) {
-      case LongOperand::FSR0: e.inst(step.make(copies() && !whole ? INDF0sym : POSTINC0sym, 0, ACCESS)); break;
-      case LongOperand::ROM:
-        if (step.reads()) e.TBLRD();
-        e.inst(step.make(TABLATsym, 0, ACCESS));
-        e.TBLWTPOSTINC();
-        break;
-      default:
-        if (x.a == BANKED) e.BANKSEL(x.sym, x.off);
-        e.inst(step.make(x.sym, x.off + i, x.a));
-        break;
+    if (x.is(Operand::Where::Fsr0)) {
+      e.inst(step.make({copies() && !whole ? INDF0sym : POSTINC0sym}));
+    } else if (x.is(Operand::Where::Tblptr)) {
+      if (step.reads()) e.TBLRD();
+      e.inst(step.make({TABLATsym}));
+      e.TBLWTPOSTINC();
+    } else {
+      selectBank(e, x);
+      e.inst(step.make(x.byte(i)));
     }
     if (!whole) copy(e, i);
   }
 
   // Steps over bytes that nothing follows are of no use.
   ocode_t* trimmed(ocode_t* list) const {
-    if (x.kind() == LongOperand::FSR0) return odurnRemoveTrailingPOSTINCs(list, nullptr);
-    if (x.kind() == LongOperand::ROM) return odurnRemoveTrailingTBLRDPOSTINCs(list, nullptr);
+    if (x.is(Operand::Where::Fsr0)) return odurnRemoveTrailingPOSTINCs(list, nullptr);
+    if (x.is(Operand::Where::Tblptr)) return odurnRemoveTrailingTBLRDPOSTINCs(list, nullptr);
     return list;
   }
 };
 
 // W = byte i of y. A static x lets y be read through FSR0 or TBLPTR.
-void s_load_y(OcodeSeq& e, const Place& x, const Place& y, int32_t i) {
-  if (y.kind() == LongOperand::FSR0 || y.kind() == LongOperand::ROM) {
-    TC_ASSERT(x.kind() == LongOperand::STATIC);
-    odurnLongToW(e, MOVF, odurnLongByte(e, y, i, LongBank::NONE));
+void s_load_y(OcodeSeq& e, const Operand& x, const Operand& y, int32_t i) {
+  if (y.throughPointer()) {
+    TC_ASSERT(x.inData());
+    e.wf(MOVF, readUp(e, y, i), DEST_W);
   } else {
-    e.add(odurnLoadW(y.sym, y.off + i, y.a, e.line(), e.file()));
+    e.add(odurnLoadW(y.at(i), e.line(), e.file()));
   }
 }
 
 // x (first, next)= y: the two instructions of a cop or of a subtraction.
-ocode_t* s_assign(InstType first, InstType next, int32_t n, const InPlace& target, const Place& y, int32_t line,
+ocode_t* s_assign(InstType first, InstType next, int32_t n, const InPlace& target, const Operand& y, int32_t line,
                   const char* file) {
   OcodeSeq e(line, file);
   for (int32_t i = 0; i < n; ++i) {
@@ -113,29 +104,32 @@ ocode_t* s_assign_constant(int32_t n, const InPlace& target, int32_t c, Step ste
   return target.trimmed(e.head());
 }
 
+// R's stores by MOVFF take no bank: its access bit serves only the bytes it
+// gets by SETF or CLRF, which the constant forms take from the caller.
+Operand s_unbanked(const Operand& r) { return r.inData() ? Operand::access(r.sym(), r.off()) : r; }
+
 }  // namespace
 
-ocode_t* odurncopLongA(int32_t cop, int32_t n, sym_t* rsym, int32_t roff, sym_t* xsym, int32_t xoff, int32_t xa,
-                       sym_t* ysym, int32_t yoff, int32_t ya, int32_t line, const char* file) {
+ocode_t* odurncopLongA(int32_t cop, int32_t n, const Operand& r, const Operand& x, const Operand& y, int32_t line,
+                       const char* file) {
   const cop_insts_t& insts = cop_insts(cop);
-  return s_assign(insts.first, insts.next, n, InPlace({xsym, xoff, xa}, rsym, roff, ACCESS), {ysym, yoff, ya}, line,
-                  file);
+  return s_assign(insts.first, insts.next, n, InPlace(x, s_unbanked(r)), y, line, file);
 }
 
-ocode_t* odurnSUBLongA(int32_t n, sym_t* rsym, int32_t roff, sym_t* xsym, int32_t xoff, int32_t xa, sym_t* ysym,
-                       int32_t yoff, int32_t ya, int32_t line, const char* file) {
-  return s_assign(SUBWF, SUBWFB, n, InPlace({xsym, xoff, xa}, rsym, roff, ACCESS), {ysym, yoff, ya}, line, file);
+ocode_t* odurnSUBLongA(int32_t n, const Operand& r, const Operand& x, const Operand& y, int32_t line,
+                       const char* file) {
+  return s_assign(SUBWF, SUBWFB, n, InPlace(x, s_unbanked(r)), y, line, file);
 }
 
-ocode_t* odurncopLongA_Iconst(int32_t cop, int32_t n, sym_t* rsym, int32_t roff, int32_t ra, sym_t* xsym,
-                              int32_t xoff, int32_t xa, int32_t c, int32_t line, const char* file) {
+ocode_t* odurncopLongA_Iconst(int32_t cop, int32_t n, const Operand& r, const Operand& x, int32_t c, int32_t line,
+                              const char* file) {
   assert_cop(cop);
-  return s_assign_constant(n, InPlace({xsym, xoff, xa}, rsym, roff, ra), c,
+  return s_assign_constant(n, InPlace(x, r), c,
                            [cop](uint32_t b, bool& pending) { return odurnCopByteStep(cop, b, pending); }, line,
                            file);
 }
 
-ocode_t* odurnSUBLongA_Iconst(int32_t n, sym_t* rsym, int32_t roff, sym_t* xsym, int32_t xoff, int32_t xa, int32_t c,
-                              int32_t line, const char* file) {
-  return s_assign_constant(n, InPlace({xsym, xoff, xa}, rsym, roff, ACCESS), c, odurnSubByteStep, line, file);
+ocode_t* odurnSUBLongA_Iconst(int32_t n, const Operand& r, const Operand& x, int32_t c, int32_t line,
+                              const char* file) {
+  return s_assign_constant(n, InPlace(x, s_unbanked(r)), c, odurnSubByteStep, line, file);
 }

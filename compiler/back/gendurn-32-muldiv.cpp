@@ -16,62 +16,57 @@
 
 namespace {
 
-using Place = LongLocation;
-
 constexpr int32_t kSignBit = 7;
 
-bool s_same(const Place& p, const Place& q) { return p.sym == q.sym && p.off == q.off; }
+bool s_same(const Operand& p, const Operand& q) { return p.sym() == q.sym() && p.off() == q.off(); }
 
 // n bytes of an integer into a location (odurnMOVLong_Gconst).
-ocode_t* s_store_integer(int32_t n, const Place& d, int32_t value, int32_t line, const char* file) {
-  return odurnMOVLong_Gconst(n, d.sym, d.off, d.a, gcnst_t{GCNST_INT, {value}, 0}, line, file);
+ocode_t* s_store_integer(int32_t n, const Operand& d, int32_t value, int32_t line, const char* file) {
+  return odurnMOVLong_Gconst(n, d, gcnst_t{GCNST_INT, {value}, 0}, line, file);
 }
 
 // x into the library block c. Through a pointer the last byte is read
 // without a step, so that the pointer waits on byte n-1 for the write-back.
-void s_fetch(OcodeSeq& e, int32_t n, const Place& x, sym_t* c) {
-  switch (x.kind()) {
-    case LongOperand::FSR0:
-      for (int32_t i = 0; i < n; ++i) e.movff(i < n - 1 ? POSTINC0sym : INDF0sym, 0, c, i);
-      break;
-    case LongOperand::ROM:
-      for (int32_t i = 0; i < n; ++i) {
-        e.inst(i < n - 1 ? idurn_TBLRDPOSTINC() : idurn_TBLRD());
-        e.movff(TABLATsym, 0, c, i);
-      }
-      break;
-    default: e.add(odurnMOVLong(n, c, 0, x.sym, x.off, e.line(), e.file())); break;
+void s_fetch(OcodeSeq& e, int32_t n, const Operand& x, sym_t* c) {
+  const Operand block = Operand::access(c);
+  if (!x.throughPointer()) {
+    e.add(odurnMOVLong(n, block, x, e.line(), e.file()));
+    return;
   }
+  const Walk walk(x, n, WalkEnd::Last);
+  for (int32_t i = 0; i < n; ++i) e.movff(walk.read(e, i), block.byte(i));
 }
 
 // The library block p back into x from the top byte down: a pointer ends
 // on byte 0, where it stood before s_fetch.
-void s_write_back(OcodeSeq& e, int32_t n, const Place& x, sym_t* p) {
-  switch (x.kind()) {
-    case LongOperand::FSR0:
-      for (int32_t i = n - 1; i >= 0; --i) e.movff(p, i, i > 0 ? POSTDEC0sym : INDF0sym, 0);
-      break;
-    case LongOperand::ROM:
-      for (int32_t i = n - 1; i >= 0; --i) {
-        e.movff(p, i, TABLATsym, 0);
-        e.inst(i > 0 ? idurn_TBLWTPOSTDEC() : idurn_TBLWT());
-      }
-      break;
-    default: e.add(odurnMOVLong(n, x.sym, x.off, p, 0, e.line(), e.file())); break;
+void s_write_back(OcodeSeq& e, int32_t n, const Operand& x, sym_t* p) {
+  const Operand block = Operand::access(p);
+  if (x.is(Operand::Where::Fsr0)) {
+    for (int32_t i = n - 1; i >= 0; --i) e.movff(block.byte(i), {i > 0 ? POSTDEC0sym : INDF0sym});
+  } else if (x.is(Operand::Where::Tblptr)) {
+    for (int32_t i = n - 1; i >= 0; --i) {
+      e.movff(block.byte(i), {TABLATsym});
+      if (i > 0)
+        e.TBLWTPOSTDEC();
+      else
+        e.TBLWT();
+    }
+  } else {
+    e.add(odurnMOVLong(n, x, block, e.line(), e.file()));
   }
 }
 
 // x is never a frame slot, and x and y do not share FSR0 or TBLPTR.
-void s_check_operands(const Place& x, const Place& y) {
-  TC_ASSERT(x.kind() != LongOperand::FRAME);
-  TC_ASSERT(x.kind() == LongOperand::STATIC || x.kind() != y.kind());
+void s_check_operands(const Operand& x, const Operand& y) {
+  TC_ASSERT(x.inData() || x.throughPointer());
+  TC_ASSERT(x.inData() || !x.is(y.where()));
 }
 
 // y into the second argument block unless it lies in `keep` already.
-void s_second_argument(OcodeSeq& e, int32_t n, const Place& y, std::initializer_list<sym_t*> keep) {
+void s_second_argument(OcodeSeq& e, int32_t n, const Operand& y, std::initializer_list<sym_t*> keep) {
   for (sym_t* block : keep)
-    if (y.sym == block) return;
-  e.add(odurnMOVLong(n, odurnMathArgB(n), 0, y.sym, y.off, e.line(), e.file()));
+    if (y.sym() == block) return;
+  e.add(odurnMOVLong(n, Operand::access(odurnMathArgB(n)), y, e.line(), e.file()));
 }
 
 // r = -r in place, 2n+1 elements: the complement of every byte, then 1
@@ -95,22 +90,19 @@ int32_t s_at_width(int32_t c, int32_t n) {
 
 }  // namespace
 
-ocode_t* odurnMULLongA(int32_t n, sym_t* xsym, int32_t xoff, sym_t* ysym, int32_t yoff, int32_t line,
-                       const char* file) {
-  const Place x{xsym, xoff, ACCESS}, y{ysym, yoff, ACCESS};
+ocode_t* odurnMULLongA(int32_t n, const Operand& x, const Operand& y, int32_t line, const char* file) {
   sym_t* a = odurnMathArgA(n);
   s_check_operands(x, y);
   OcodeSeq e(line, file);
   s_second_argument(e, n, y, {a, odurnMathArgB(n)});
-  s_fetch(e, n, x, y.sym == a ? odurnMathArgB(n) : a);
+  s_fetch(e, n, x, y.sym() == a ? odurnMathArgB(n) : a);
   e.add(odurnCallCMATHdurn(n == 3 ? FXM2424Usym : FXM3232sym, line, file));
   s_write_back(e, n, x, odurnMathProduct(n));
   return e.head();
 }
 
-ocode_t* odurnDIVLongA(uint8_t is_signed, int32_t n, sym_t* xsym, int32_t xoff, sym_t* ysym, int32_t yoff,
-                       int32_t line, const char* file) {
-  const Place x{xsym, xoff, ACCESS}, y{ysym, yoff, ACCESS};
+ocode_t* odurnDIVLongA(uint8_t is_signed, int32_t n, const Operand& x, const Operand& y, int32_t line,
+                       const char* file) {
   s_check_operands(x, y);
   OcodeSeq e(line, file);
   s_second_argument(e, n, y, {odurnMathArgB(n)});
@@ -120,9 +112,8 @@ ocode_t* odurnDIVLongA(uint8_t is_signed, int32_t n, sym_t* xsym, int32_t xoff, 
   return e.head();
 }
 
-ocode_t* odurnMODLongA(uint8_t is_signed, int32_t n, int32_t kind, sym_t* xsym, int32_t xoff, sym_t* ysym,
-                       int32_t yoff, int32_t line, const char* file) {
-  const Place x{xsym, xoff, ACCESS}, y{ysym, yoff, ACCESS};
+ocode_t* odurnMODLongA(uint8_t is_signed, int32_t n, int32_t kind, const Operand& x, const Operand& y, int32_t line,
+                       const char* file) {
   sym_t* b = odurnMathArgB(n);
   s_check_operands(x, y);
   OcodeSeq e(line, file);
@@ -131,7 +122,7 @@ ocode_t* odurnMODLongA(uint8_t is_signed, int32_t n, int32_t kind, sym_t* xsym, 
   // The divisor's top byte waits in TABLAT, which the routine keeps; a
   // divisor in program memory left it there as the last byte read.
   const bool tested = is_signed && kind == MOD_SIGN_TESTED;
-  if (tested && y.kind() != LongOperand::ROM) e.movff(b, n - 1, TABLATsym, 0);
+  if (tested && !y.is(Operand::Where::Tblptr)) e.movff(b, n - 1, TABLATsym, 0);
   e.add(odurnCallCMATHdurn(odurnMathDivide(is_signed, n), line, file));
   // The routine's remainder carries the quotient's sign; C's takes the
   // dividend's, so it is negated for a negative divisor.
@@ -144,39 +135,39 @@ ocode_t* odurnMODLongA(uint8_t is_signed, int32_t n, int32_t kind, sym_t* xsym, 
   return e.head();
 }
 
-ocode_t* odurnMULLongA_Iconst(int32_t n, sym_t* xsym, int32_t xoff, int32_t xa, int32_t c, int32_t line,
-                              const char* file) {
-  const Place x{xsym, xoff, xa};
+ocode_t* odurnMULLongA_Iconst(int32_t n, const Operand& x, int32_t c, int32_t line, const char* file) {
   const uint32_t k = static_cast<uint32_t>(c);
+  const Operand b = Operand::access(odurnMathArgB(n));
   OcodeSeq e(line, file);
   if (k == 0) {
     // Through a pointer the value is read again from byte 0.
-    if (x.kind() == LongOperand::STATIC) {
+    if (x.inData()) {
       e.add(s_store_integer(n, x, 0, line, file));
     } else {
-      e.add(odurnClearLong(n, x.sym, x.off, x.a, line, file));
+      e.add(odurnClearLong(n, x, line, file));
     }
   } else if (odurn_log2(k) >= 0) {
-    e.add(odurnSHLLongA_Iconst(n, x.sym, x.off, x.a, static_cast<uint32_t>(odurn_log2(k)), line, file));
+    e.add(odurnSHLLongA_Iconst(n, x, static_cast<uint32_t>(odurn_log2(k)), line, file));
   } else if (odurn_log2(0u - k) >= 0) {
-    e.add(odurnNegateLong(n, x.sym, x.off, x.a, line, file));
-    e.add(odurnSHLLongA_Iconst(n, x.sym, x.off, x.a, static_cast<uint32_t>(odurn_log2(0u - k)), line, file));
+    e.add(odurnNegateLong(n, x, line, file));
+    e.add(odurnSHLLongA_Iconst(n, x, static_cast<uint32_t>(odurn_log2(0u - k)), line, file));
   } else {
-    e.add(s_store_integer(n, {odurnMathArgB(n), 0, ACCESS}, c, line, file));
-    e.add(odurnMULLongA(n, x.sym, x.off, odurnMathArgB(n), 0, line, file));
+    e.add(s_store_integer(n, b, c, line, file));
+    e.add(odurnMULLongA(n, x, b, line, file));
   }
   return e.head();
 }
 
-ocode_t* odurnDIVLongA_Iconst(uint8_t is_signed, int32_t n, sym_t* xsym, int32_t xoff, int32_t xa, int32_t c,
-                              int32_t line, const char* file) {
+ocode_t* odurnDIVLongA_Iconst(uint8_t is_signed, int32_t n, const Operand& x, int32_t c, int32_t line,
+                              const char* file) {
   const uint32_t k = static_cast<uint32_t>(c);
   if (k == 0) return nullptr;
   if (!is_signed && odurn_log2(k) >= 0)
-    return odurnSHRLongA_Iconst(0, n, xsym, xoff, xa, static_cast<uint32_t>(odurn_log2(k)), line, file);
+    return odurnSHRLongA_Iconst(0, n, x, static_cast<uint32_t>(odurn_log2(k)), line, file);
+  const Operand b = Operand::access(odurnMathArgB(n));
   OcodeSeq e(line, file);
-  e.add(s_store_integer(n, {odurnMathArgB(n), 0, ACCESS}, c, line, file));
-  e.add(odurnDIVLongA(is_signed, n, xsym, xoff, odurnMathArgB(n), 0, line, file));
+  e.add(s_store_integer(n, b, c, line, file));
+  e.add(odurnDIVLongA(is_signed, n, x, b, line, file));
   return e.head();
 }
 
@@ -184,66 +175,61 @@ namespace {
 
 // x %= 2^k for an unsigned x: x &= 2^k - 1 byte by byte, each new byte
 // also into R.
-ocode_t* s_mask(int32_t n, const Place& x, const Place& r, uint32_t mask, int32_t line, const char* file) {
+ocode_t* s_mask(int32_t n, const Operand& x, const Operand& r, uint32_t mask, int32_t line, const char* file) {
   OcodeSeq e(line, file);
+  const bool copies = !r.is(Operand::Where::None);
   bool changed = false;
   for (int32_t i = 0; i < n; ++i) {
     const int32_t m = static_cast<int32_t>(mask >> (8 * i) & 0xFF);
     int32_t words = 0;
     auto clear_copy = [&] {
-      if (r.a == BANKED) e.BANKSEL(r.sym, r.off);
-      e.CLRF(r.sym, r.off + i, r.a);
+      selectBank(e, r);
+      e.CLRF(r.byte(i));
     };
-    switch (x.kind()) {
-      case LongOperand::FSR0:
-        if (!r.sym) {
-          e.add(odurncop8A_Iconst(B_AND, POSTINC0sym, 0, 0, m, &words, line, file));
-          if (words == 0) e.wf(MOVF, POSTINC0sym, 0, DEST_F);
-        } else if (m == 0) {
-          e.CLRF(POSTINC0sym, 0, ACCESS);
-          clear_copy();
-        } else {
-          e.add(odurncop8A_Iconst(B_AND, INDF0sym, 0, 0, m, &words, line, file));
-          e.movff(POSTINC0sym, 0, r.sym, r.off + i);
-        }
-        break;
-      case LongOperand::ROM: {
-        ocode_t* masked = odurncop8A_Iconst(B_AND, TABLATsym, 0, 0, m, &words, line, file);
-        if (words == 0) {
-          e.TBLRDPOSTINC();
-          if (r.sym) e.movff(TABLATsym, 0, r.sym, r.off + i);
-        } else {
-          if (m != 0) e.TBLRD();
-          e.add(masked);
-          e.TBLWTPOSTINC();
-          if (r.sym && m == 0) clear_copy();
-          if (r.sym && m != 0) e.movff(TABLATsym, 0, r.sym, r.off + i);
-        }
-        break;
+    if (x.is(Operand::Where::Fsr0)) {
+      if (!copies) {
+        e.add(odurncop8A_Iconst(B_AND, Operand::access(POSTINC0sym), m, &words, line, file));
+        if (words == 0) e.wf(MOVF, POSTINC0sym, 0, DEST_F);
+      } else if (m == 0) {
+        e.CLRF(POSTINC0sym, 0, ACCESS);
+        clear_copy();
+      } else {
+        e.add(odurncop8A_Iconst(B_AND, Operand::access(INDF0sym), m, &words, line, file));
+        e.movff({POSTINC0sym}, r.byte(i));
       }
-      default:
-        e.add(odurncop8A_Iconst(B_AND, x.sym, x.off + i, x.a == BANKED, m, &words, line, file));
-        changed = changed || words != 0;
-        if (r.sym && m == 0) clear_copy();
-        if (r.sym && m != 0) e.movff(x.sym, x.off + i, r.sym, r.off + i);
-        break;
+    } else if (x.is(Operand::Where::Tblptr)) {
+      ocode_t* masked = odurncop8A_Iconst(B_AND, Operand::access(TABLATsym), m, &words, line, file);
+      if (words == 0) {
+        e.TBLRDPOSTINC();
+        if (copies) e.movff({TABLATsym}, r.byte(i));
+      } else {
+        if (m != 0) e.TBLRD();
+        e.add(masked);
+        e.TBLWTPOSTINC();
+        if (copies && m == 0) clear_copy();
+        if (copies && m != 0) e.movff({TABLATsym}, r.byte(i));
+      }
+    } else {
+      e.add(odurncop8A_Iconst(B_AND, x.at(i), m, &words, line, file));
+      changed = changed || words != 0;
+      if (copies && m == 0) clear_copy();
+      if (copies && m != 0) e.movff(x.byte(i), r.byte(i));
     }
   }
-  if (x.kind() == LongOperand::FSR0) return odurnRemoveTrailingPOSTINCs(e.head(), nullptr);
-  if (x.kind() == LongOperand::ROM) return odurnRemoveTrailingTBLRDPOSTINCs(e.head(), nullptr);
-  if (!changed || x.a != BANKED) return e.head();
+  if (x.is(Operand::Where::Fsr0)) return odurnRemoveTrailingPOSTINCs(e.head(), nullptr);
+  if (x.is(Operand::Where::Tblptr)) return odurnRemoveTrailingTBLRDPOSTINCs(e.head(), nullptr);
+  if (!changed || !x.banked()) return e.head();
   OcodeSeq selected(line, file);
-  selected.BANKSEL(x.sym, x.off);
+  selected.BANKSEL(x.sym(), x.off());
   selected.add(e.head());
   return selected.head();
 }
 
 }  // namespace
 
-ocode_t* odurnMODLongA_Iconst(uint8_t is_signed, int32_t n, sym_t* rsym, int32_t roff, int32_t ra, sym_t* xsym,
-                              int32_t xoff, int32_t xa, int32_t c, int32_t line, const char* file) {
-  const Place x{xsym, xoff, xa};
-  const Place r = rsym && !s_same({rsym, roff, ra}, x) ? Place{rsym, roff, ra} : Place{nullptr, 0, ACCESS};
+ocode_t* odurnMODLongA_Iconst(uint8_t is_signed, int32_t n, const Operand& r0, const Operand& x, int32_t c,
+                              int32_t line, const char* file) {
+  const Operand r = r0.inData() && !s_same(r0, x) ? r0 : Operand();
   // The library sees a signed divisor's n bytes: its sign is bit 8n-1.
   if (is_signed) c = s_at_width(c, n);
   const uint32_t k = static_cast<uint32_t>(c);
@@ -251,16 +237,17 @@ ocode_t* odurnMODLongA_Iconst(uint8_t is_signed, int32_t n, sym_t* rsym, int32_t
   OcodeSeq e(line, file);
   if (k == 1 || (is_signed && c == -1)) {
     e.add(s_store_integer(n, x, 0, line, file));
-    if (r.sym) e.add(s_store_integer(n, r, 0, line, file));
+    if (!r.is(Operand::Where::None)) e.add(s_store_integer(n, r, 0, line, file));
   } else if (!is_signed && odurn_log2(k) >= 1) {
     const int shift = odurn_log2(k);
     e.add(s_mask(n, x, r, (uint32_t{1} << shift) - 1, line, file));
   } else {
-    sym_t* b = odurnMathArgB(n);
-    e.add(s_store_integer(n, {b, 0, ACCESS}, c, line, file));
+    const Operand b = Operand::access(odurnMathArgB(n));
+    e.add(s_store_integer(n, b, c, line, file));
     const int32_t kind = is_signed && c < 0 ? MOD_SIGN_NEGATIVE : MOD_SIGN_POSITIVE;
-    e.add(odurnMODLongA(is_signed, n, kind, x.sym, x.off, b, 0, line, file));
-    if (r.sym) e.add(odurnMOVLong(n, r.sym, r.off, odurnMathRemainder(n), 0, line, file));
+    e.add(odurnMODLongA(is_signed, n, kind, x, b, line, file));
+    if (!r.is(Operand::Where::None))
+      e.add(odurnMOVLong(n, r, Operand::access(odurnMathRemainder(n)), line, file));
   }
   return e.head();
 }

@@ -3,7 +3,6 @@
 // remainder through the math library, and the byte-wise 32-bit forms.
 #include <initializer_list>
 
-#include "compiler/back/gendurn-32-place.h"
 #include "compiler/back/gendurn-32.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/back/ocodeseq.h"
@@ -16,27 +15,33 @@ constexpr int32_t kLongBytes = 4;  // the byte-wise forms are 32-bit
 // A table-pointer result is 3 bytes: the first two wait in PRODL and PRODH.
 constexpr int32_t kTablePointerBytes = 3;
 
-void s_check_operands(int32_t n, std::initializer_list<LongLocation> operands) {
+void s_check_operands(int32_t n, std::initializer_list<Operand> operands) {
   TC_ASSERT(n == 3 || n == 4);
   int32_t fsr0 = 0, rom = 0;
-  for (const LongLocation& p : operands) {
-    fsr0 += p.kind() == LongOperand::FSR0;
-    rom += p.kind() == LongOperand::ROM;
+  for (const Operand& p : operands) {
+    fsr0 += p.is(Operand::Where::Fsr0);
+    rom += p.is(Operand::Where::Tblptr);
   }
   TC_ASSERT(fsr0 <= 1 && rom <= 1);
+}
+
+// Byte i of an operand of the forms into a destination: a banked static's
+// own bank selected first.
+FileByte s_byte(OcodeSeq& e, const Operand& x, int32_t i) {
+  selectBank(e, x, i);
+  return readUp(e, x, i);
 }
 
 // W into byte i of d. A destination of TBLPTRL is the table pointer itself,
 // which an operand may still be read through: its bytes wait in PRODL and
 // PRODH until the last one is known.
-void s_store(OcodeSeq& e, const LongLocation& d, int32_t i, int32_t n) {
-  if (d.kind() == LongOperand::FSR0) {
-    e.MOVWF(POSTINC0sym, 0, ACCESS);
-  } else if (d.kind() == LongOperand::ROM) {
-    e.MOVWF(TABLATsym, 0, ACCESS);
-    e.TBLWTPOSTINC();
-  } else if (d.sym == TBLPTRLsym) {
-    TC_ASSERT(n == kTablePointerBytes && d.off == 0);
+void s_store(OcodeSeq& e, const Operand& d, int32_t i, int32_t n) {
+  if (d.throughPointer()) {
+    const Walk walk(d, n, WalkEnd::Past);
+    e.MOVWF(walk.write(i));
+    walk.written(e, i);
+  } else if (d.inData() && d.sym() == TBLPTRLsym) {
+    TC_ASSERT(n == kTablePointerBytes && d.off() == 0);
     if (i < n - 1) {
       e.MOVWF(PRODLsym, i, ACCESS);
     } else {
@@ -44,124 +49,115 @@ void s_store(OcodeSeq& e, const LongLocation& d, int32_t i, int32_t n) {
       for (int32_t k = i - 1; k >= 0; --k) e.movff(PRODLsym, k, TBLPTRLsym, k);
     }
   } else {
-    if (d.a == BANKED) e.BANKSEL(d.sym, d.off + i);
-    e.MOVWF(d.sym, d.off + i, d.a);
+    selectBank(e, d, i);
+    e.MOVWF(d.byte(i));
   }
 }
 
 void s_call(OcodeSeq& e, sym_t* routine) { e.add(odurnCallCMATHdurn(routine, e.line(), e.file())); }
 
-void s_move(OcodeSeq& e, int32_t n, sym_t* dst, const LongLocation& src) {
-  e.add(odurnMOVLong(n, dst, 0, src.sym, src.off, e.line(), e.file()));
+void s_move(OcodeSeq& e, int32_t n, sym_t* dst, const Operand& src) {
+  e.add(odurnMOVLong(n, Operand::access(dst), src, e.line(), e.file()));
 }
 
 // The dividend into the first block and the divisor into the second. A
 // divisor that already lies in the first block moves out before the
 // dividend moves in; when the two lie in each other's block the dividend
 // waits in the remainder's block, which the call sets anyway.
-void s_division_arguments(OcodeSeq& e, int32_t n, const LongLocation& x, const LongLocation& y) {
+void s_division_arguments(OcodeSeq& e, int32_t n, const Operand& x, const Operand& y) {
   sym_t* const a = odurnMathArgA(n);
   sym_t* const b = odurnMathArgB(n);
-  if (y.sym != a) {
-    if (x.sym != a) s_move(e, n, a, x);
-    if (y.sym != b) s_move(e, n, b, y);
+  if (y.sym() != a) {
+    if (x.sym() != a) s_move(e, n, a, x);
+    if (y.sym() != b) s_move(e, n, b, y);
     return;
   }
-  if (x.sym == b) {
+  if (x.sym() == b) {
     sym_t* const spare = odurnMathRemainder(n);
     s_move(e, n, spare, x);
     s_move(e, n, b, y);
-    s_move(e, n, a, {spare, 0, ACCESS});
+    s_move(e, n, a, Operand::access(spare));
     return;
   }
   s_move(e, n, b, y);
-  if (x.sym != a) s_move(e, n, a, x);
+  if (x.sym() != a) s_move(e, n, a, x);
 }
 
 // One byte of a byte-wise 32-bit form: each access of a banked byte has
 // its own bank selection, odurnLoadW adding its own to W's source.
-void s_banksel(OcodeSeq& e, const LongLocation& p, int32_t i) {
-  if (p.a == BANKED) e.BANKSEL(p.sym, p.off + i);
+void s_load_w32(OcodeSeq& e, const Operand& p, int32_t i) {
+  const Operand byte = p.at(i);
+  selectBank(e, byte);
+  e.add(odurnLoadW(byte, e.line(), e.file()));
 }
 
-void s_load_w32(OcodeSeq& e, const LongLocation& p, int32_t i) {
-  s_banksel(e, p, i);
-  e.add(odurnLoadW(p.sym, p.off + i, p.a, e.line(), e.file()));
+void s_cop_byte(OcodeSeq& e, int32_t cop, const Operand& f, int32_t i, int32_t d) {
+  selectBank(e, f, i);
+  e.add(i == 0 ? odurncopWF(cop, f.byte(i), d, e.line(), e.file())
+               : odurncopWFNext(cop, f.byte(i), d, e.line(), e.file()));
 }
 
-void s_cop_byte(OcodeSeq& e, int32_t cop, const LongLocation& f, int32_t i, int32_t d) {
-  s_banksel(e, f, i);
-  e.add(i == 0 ? odurncopWF(cop, f.sym, f.off + i, d, f.a, e.line(), e.file())
-               : odurncopWFNext(cop, f.sym, f.off + i, d, f.a, e.line(), e.file()));
-}
-
-void s_sub_byte(OcodeSeq& e, const LongLocation& f, int32_t i, int32_t d) {
-  s_banksel(e, f, i);
+void s_sub_byte(OcodeSeq& e, const Operand& f, int32_t i, int32_t d) {
+  selectBank(e, f, i);
   if (i == 0) {
-    e.add(odurnSubWF(f.sym, f.off + i, d, f.a, e.line(), e.file()));
+    e.add(odurnSubWF(f.byte(i), d, e.line(), e.file()));
   } else {
-    e.wf(SUBWFB, f.sym, f.off + i, d, f.a);
+    e.wf(SUBWFB, f.byte(i), d);
   }
 }
 
-void s_store32(OcodeSeq& e, const LongLocation& d, int32_t i) {
-  s_banksel(e, d, i);
-  e.MOVWF(d.sym, d.off + i, d.a);
+void s_store32(OcodeSeq& e, const Operand& d, int32_t i) {
+  selectBank(e, d, i);
+  e.MOVWF(d.byte(i));
 }
 
 }  // namespace
 
-ocode_t* odurncopLong(int32_t cop, int32_t n, sym_t* dsym, int32_t doff, int32_t da, sym_t* asym, int32_t aoff,
-                      int32_t aa, sym_t* bsym, int32_t boff, int32_t ba, int32_t line, const char* file) {
-  assert_cop(cop);
-  const LongLocation d{dsym, doff, da}, a{asym, aoff, aa}, b{bsym, boff, ba};
-  s_check_operands(n, {d, a, b});
-  OcodeSeq e(line, file);
-  for (int32_t i = 0; i < n; ++i) {
-    odurnLongToW(e, MOVF, odurnLongByte(e, a, i, LongBank::BYTE));
-    const LongLocation f = odurnLongByte(e, b, i, LongBank::BYTE);
-    e.add(i == 0 ? odurncopWF(cop, f.sym, f.off, DEST_W, f.a, line, file)
-                 : odurncopWFNext(cop, f.sym, f.off, DEST_W, f.a, line, file));
-    s_store(e, d, i, n);
-  }
-  return e.head();
-}
-
-ocode_t* odurnSUBLong(int32_t n, sym_t* dsym, int32_t doff, int32_t da, sym_t* asym, int32_t aoff, int32_t aa,
-                      sym_t* bsym, int32_t boff, int32_t ba, int32_t line, const char* file) {
-  const LongLocation d{dsym, doff, da}, a{asym, aoff, aa}, b{bsym, boff, ba};
-  s_check_operands(n, {d, a, b});
-  OcodeSeq e(line, file);
-  for (int32_t i = 0; i < n; ++i) {
-    odurnLongToW(e, MOVF, odurnLongByte(e, b, i, LongBank::BYTE));
-    odurnLongToW(e, i == 0 ? SUBWF : SUBWFB, odurnLongByte(e, a, i, LongBank::BYTE));
-    s_store(e, d, i, n);
-  }
-  return e.head();
-}
-
-ocode_t* odurnMULLong(int32_t n, sym_t* asym, int32_t aoff, sym_t* bsym, int32_t boff, int32_t line,
+ocode_t* odurncopLong(int32_t cop, int32_t n, const Operand& d, const Operand& a, const Operand& b, int32_t line,
                       const char* file) {
-  const LongLocation x{asym, aoff, ACCESS}, y{bsym, boff, ACCESS};
+  assert_cop(cop);
+  s_check_operands(n, {d, a, b});
+  OcodeSeq e(line, file);
+  for (int32_t i = 0; i < n; ++i) {
+    e.wf(MOVF, s_byte(e, a, i), DEST_W);
+    const FileByte f = s_byte(e, b, i);
+    e.add(i == 0 ? odurncopWF(cop, f, DEST_W, line, file) : odurncopWFNext(cop, f, DEST_W, line, file));
+    s_store(e, d, i, n);
+  }
+  return e.head();
+}
+
+ocode_t* odurnSUBLong(int32_t n, const Operand& d, const Operand& a, const Operand& b, int32_t line,
+                      const char* file) {
+  s_check_operands(n, {d, a, b});
+  OcodeSeq e(line, file);
+  for (int32_t i = 0; i < n; ++i) {
+    e.wf(MOVF, s_byte(e, b, i), DEST_W);
+    e.wf(i == 0 ? SUBWF : SUBWFB, s_byte(e, a, i), DEST_W);
+    s_store(e, d, i, n);
+  }
+  return e.head();
+}
+
+ocode_t* odurnMULLong(int32_t n, const Operand& x, const Operand& y, int32_t line, const char* file) {
   s_check_operands(n, {x, y});
   sym_t* const a = odurnMathArgA(n);
   sym_t* const b = odurnMathArgB(n);
-  const bool x_in_block = x.sym == a || x.sym == b;
+  const bool x_in_block = x.sym() == a || x.sym() == b;
   OcodeSeq e(line, file);
-  if (!x_in_block) s_move(e, n, y.sym == a ? b : a, x);
+  if (!x_in_block) s_move(e, n, y.sym() == a ? b : a, x);
   // The square of a value already in one block needs it in the other too.
-  if (y.sym == x.sym && x_in_block) {
-    s_move(e, n, x.sym == a ? b : a, y);
-  } else if (y.sym != a && y.sym != b) {
-    s_move(e, n, x.sym == b ? a : b, y);
+  if (y.sym() == x.sym() && x_in_block) {
+    s_move(e, n, x.sym() == a ? b : a, y);
+  } else if (y.sym() != a && y.sym() != b) {
+    s_move(e, n, x.sym() == b ? a : b, y);
   }
   s_call(e, n == 3 ? FXM2424Usym : FXM3232sym);
   return e.head();
 }
 
-ocode_t* odurnDIVLong(uint8_t is_signed, int32_t n, sym_t* asym, int32_t aoff, sym_t* bsym, int32_t boff,
-                      int32_t line, const char* file) {
-  const LongLocation x{asym, aoff, ACCESS}, y{bsym, boff, ACCESS};
+ocode_t* odurnDIVLong(uint8_t is_signed, int32_t n, const Operand& x, const Operand& y, int32_t line,
+                      const char* file) {
   s_check_operands(n, {x, y});
   OcodeSeq e(line, file);
   s_division_arguments(e, n, x, y);
@@ -172,17 +168,16 @@ ocode_t* odurnDIVLong(uint8_t is_signed, int32_t n, sym_t* asym, int32_t aoff, s
 // The library's signed remainder takes the quotient's sign; C's takes the
 // dividend's, so it is negated when the divisor, whose top byte waits in
 // TABLAT across the call, was negative.
-ocode_t* odurnMODLong(uint8_t is_signed, int32_t n, sym_t* asym, int32_t aoff, sym_t* bsym, int32_t boff,
-                      int32_t line, const char* file) {
+ocode_t* odurnMODLong(uint8_t is_signed, int32_t n, const Operand& x, const Operand& y, int32_t line,
+                      const char* file) {
   // The unsigned remainder is where the unsigned division leaves it.
-  if (!is_signed) return odurnDIVLong(0, n, asym, aoff, bsym, boff, line, file);
-  const LongLocation x{asym, aoff, ACCESS}, y{bsym, boff, ACCESS};
+  if (!is_signed) return odurnDIVLong(0, n, x, y, line, file);
   s_check_operands(n, {x, y});
   OcodeSeq e(line, file);
   s_division_arguments(e, n, x, y);
   e.movff(odurnMathArgB(n), n - 1, TABLATsym, 0);
   s_call(e, odurnMathDivide(1, n));
-  ocode_t* negation = odurnNegateLong(n, odurnMathRemainder(n), 0, ACCESS, line, file);
+  ocode_t* negation = odurnNegateLong(n, Operand::access(odurnMathRemainder(n)), line, file);
   int32_t over = 1;
   for (const ocode_t* oc = negation; oc; oc = oc->next) ++over;
   e.add(ocodeBTFBCLiteral(TABLATsym, 0, ACCESS, kSignBit, over, line, file));
@@ -190,10 +185,9 @@ ocode_t* odurnMODLong(uint8_t is_signed, int32_t n, sym_t* asym, int32_t aoff, s
   return e.head();
 }
 
-ocode_t* odurncop32(int32_t cop, sym_t* dsym, int32_t doff, int32_t da, sym_t* asym, int32_t aoff, int32_t aa,
-                    sym_t* bsym, int32_t boff, int32_t ba, int32_t line, const char* file) {
+ocode_t* odurncop32(int32_t cop, const Operand& d, const Operand& a, const Operand& b, int32_t line,
+                    const char* file) {
   assert_cop(cop);
-  const LongLocation d{dsym, doff, da}, a{asym, aoff, aa}, b{bsym, boff, ba};
   OcodeSeq e(line, file);
   for (int32_t i = 0; i < kLongBytes; ++i) {
     s_load_w32(e, a, i);
@@ -203,9 +197,7 @@ ocode_t* odurncop32(int32_t cop, sym_t* dsym, int32_t doff, int32_t da, sym_t* a
   return e.head();
 }
 
-ocode_t* odurnSub32(sym_t* dsym, int32_t doff, int32_t da, sym_t* asym, int32_t aoff, int32_t aa, sym_t* bsym,
-                    int32_t boff, int32_t ba, int32_t line, const char* file) {
-  const LongLocation d{dsym, doff, da}, a{asym, aoff, aa}, b{bsym, boff, ba};
+ocode_t* odurnSub32(const Operand& d, const Operand& a, const Operand& b, int32_t line, const char* file) {
   OcodeSeq e(line, file);
   for (int32_t i = 0; i < kLongBytes; ++i) {
     s_load_w32(e, b, i);
@@ -215,10 +207,8 @@ ocode_t* odurnSub32(sym_t* dsym, int32_t doff, int32_t da, sym_t* asym, int32_t 
   return e.head();
 }
 
-ocode_t* odurncop32A(int32_t cop, sym_t* xsym, int32_t xoff, int32_t xa, sym_t* ysym, int32_t yoff, int32_t ya,
-                     int32_t line, const char* file) {
+ocode_t* odurncop32A(int32_t cop, const Operand& x, const Operand& y, int32_t line, const char* file) {
   assert_cop(cop);
-  const LongLocation x{xsym, xoff, xa}, y{ysym, yoff, ya};
   OcodeSeq e(line, file);
   for (int32_t i = 0; i < kLongBytes; ++i) {
     s_load_w32(e, y, i);
@@ -227,9 +217,7 @@ ocode_t* odurncop32A(int32_t cop, sym_t* xsym, int32_t xoff, int32_t xa, sym_t* 
   return e.head();
 }
 
-ocode_t* odurnSub32A(sym_t* xsym, int32_t xoff, int32_t xa, sym_t* ysym, int32_t yoff, int32_t ya, int32_t line,
-                     const char* file) {
-  const LongLocation x{xsym, xoff, xa}, y{ysym, yoff, ya};
+ocode_t* odurnSub32A(const Operand& x, const Operand& y, int32_t line, const char* file) {
   OcodeSeq e(line, file);
   for (int32_t i = 0; i < kLongBytes; ++i) {
     s_load_w32(e, y, i);
@@ -238,33 +226,30 @@ ocode_t* odurnSub32A(sym_t* xsym, int32_t xoff, int32_t xa, sym_t* ysym, int32_t
   return e.head();
 }
 
-ocode_t* odurncop32APtr(int32_t cop, sym_t* dsym, int32_t doff, sym_t* p, sym_t* q, sym_t* ysym, int32_t yoff,
-                        int32_t ya, int32_t line, const char* file) {
+ocode_t* odurncop32APtr(int32_t cop, const Operand& d, const FileByte& p, const FileByte& q, const Operand& y,
+                        int32_t line, const char* file) {
   assert_cop(cop);
-  const LongLocation y{ysym, yoff, ya};
   OcodeSeq e(line, file);
   for (int32_t i = 0; i < kLongBytes; ++i) {
     s_load_w32(e, y, i);
     // P names every byte in turn: Q, which copies the result out, steps it.
-    e.add(i == 0 ? odurncopWF(cop, p, 0, DEST_F, ACCESS, line, file)
-                 : odurncopWFNext(cop, p, 0, DEST_F, ACCESS, line, file));
-    e.movff(q, 0, dsym, doff + i);
+    e.add(i == 0 ? odurncopWF(cop, p, DEST_F, line, file) : odurncopWFNext(cop, p, DEST_F, line, file));
+    e.movff(q, d.byte(i));
   }
   return e.head();
 }
 
-ocode_t* odurnSub32APtr(sym_t* dsym, int32_t doff, sym_t* p, sym_t* q, sym_t* ysym, int32_t yoff, int32_t ya,
-                        int32_t line, const char* file) {
-  const LongLocation y{ysym, yoff, ya};
+ocode_t* odurnSub32APtr(const Operand& d, const FileByte& p, const FileByte& q, const Operand& y, int32_t line,
+                        const char* file) {
   OcodeSeq e(line, file);
   for (int32_t i = 0; i < kLongBytes; ++i) {
     s_load_w32(e, y, i);
     if (i == 0) {
-      e.add(odurnSubWF(p, 0, DEST_F, ACCESS, line, file));
+      e.add(odurnSubWF(p, DEST_F, line, file));
     } else {
-      e.wf(SUBWFB, p, 0, DEST_F);
+      e.wf(SUBWFB, p, DEST_F);
     }
-    e.movff(q, 0, dsym, doff + i);
+    e.movff(q, d.byte(i));
   }
   return e.head();
 }

@@ -4,13 +4,6 @@
 #include "compiler/back/ocodeseq.h"
 #include "platform/assert.h"
 
-LongOperand odurnLongOperandKind(const sym_t* sym) {
-  if (sym == INDF0sym) return LongOperand::FSR0;
-  if (sym == tblptr_deref()) return LongOperand::ROM;
-  if (sym == INDF2sym) return LongOperand::FRAME;
-  return LongOperand::STATIC;
-}
-
 namespace {
 
 bool s_is_wide(int32_t n) { return n == 3 || n == 4; }
@@ -48,48 +41,32 @@ bool odurnIsMathByte(const sym_t* sym) {
   return false;
 }
 
-ocode_t* odurnMOVLong(int32_t n, sym_t* dst, int32_t doff, sym_t* src, int32_t soff, int32_t line,
-                      const char* file) {
-  const LongOperand to = odurnLongOperandKind(dst);
-  const LongOperand from = odurnLongOperandKind(src);
-  TC_ASSERT(to != LongOperand::FRAME);
-  TC_ASSERT(to == LongOperand::STATIC || from == LongOperand::STATIC);
+ocode_t* odurnMOVLong(int32_t n, const Operand& dst, const Operand& src, int32_t line, const char* file) {
+  const bool fromFrame = src.is(Operand::Where::Frame) || src.is(Operand::Where::Frame0);
+  TC_ASSERT(dst.inData() || dst.throughPointer());
+  TC_ASSERT(dst.inData() || src.inData());
   OcodeSeq e(line, file);
+  const Walk to(dst, n, WalkEnd::Past), from(src, n, WalkEnd::Past);
   for (int32_t i = 0; i < n; ++i) {
-    if (to == LongOperand::FSR0) {
-      e.movff(src, soff + i, POSTINC0sym, 0);
-    } else if (to == LongOperand::ROM) {
-      e.movff(src, soff + i, TABLATsym, 0);
-      e.TBLWTPOSTINC();
-    } else if (from == LongOperand::FSR0) {
-      e.movff(POSTINC0sym, 0, dst, doff + i);
-    } else if (from == LongOperand::ROM) {
-      e.TBLRDPOSTINC();
-      e.movff(TABLATsym, 0, dst, doff + i);
-    } else if (from == LongOperand::FRAME) {
-      const int32_t slot = soff + i;
-      if (slot == 0) {
-        e.movff(INDF2sym, 0, dst, doff + i);
-      } else {
-        e.MOVLW(slot & 0xFF);
-        e.movff(PLUSW2sym, 0, dst, doff + i);
-      }
+    if (dst.throughPointer()) {
+      e.movff(src.byte(i), to.write(i));
+      to.written(e, i);
     } else {
-      e.movff(src, soff + i, dst, doff + i);
+      const FileByte s = fromFrame ? reach(e, src, i) : readUp(e, src, i);
+      e.movff(s, dst.byte(i));
     }
   }
   return e.head();
 }
 
-ocode_t* odurnNegateLong(int32_t n, sym_t* sym, int32_t off, int32_t a, int32_t line, const char* file) {
-  const LongOperand kind = odurnLongOperandKind(sym);
-  TC_ASSERT(kind != LongOperand::FRAME);
+ocode_t* odurnNegateLong(int32_t n, const Operand& x, int32_t line, const char* file) {
+  TC_ASSERT(x.inData() || x.throughPointer());
   OcodeSeq e(line, file);
   // W = 0: the ADDWFC below add only the carry of the byte beneath.
   e.MOVLW(0);
   for (int32_t i = 0; i < n; ++i) {
     const bool last = i == n - 1;
-    if (kind == LongOperand::FSR0) {
+    if (x.is(Operand::Where::Fsr0)) {
       sym_t* step = last ? INDF0sym : POSTINC0sym;
       if (i == 0) {
         e.NEGF(step, 0, ACCESS);
@@ -97,7 +74,7 @@ ocode_t* odurnNegateLong(int32_t n, sym_t* sym, int32_t off, int32_t a, int32_t 
         e.wf(COMF, INDF0sym, 0, DEST_F);
         e.wf(ADDWFC, step, 0, DEST_F);
       }
-    } else if (kind == LongOperand::ROM) {
+    } else if (x.is(Operand::Where::Tblptr)) {
       e.TBLRD();
       if (i == 0) {
         e.NEGF(TABLATsym, 0, ACCESS);
@@ -105,44 +82,40 @@ ocode_t* odurnNegateLong(int32_t n, sym_t* sym, int32_t off, int32_t a, int32_t 
         e.wf(COMF, TABLATsym, 0, DEST_F);
         e.wf(ADDWFC, TABLATsym, 0, DEST_F);
       }
-      e.inst(last ? idurn_TBLWT() : idurn_TBLWTPOSTINC());
+      if (last)
+        e.TBLWT();
+      else
+        e.TBLWTPOSTINC();
     } else {
-      if (a == BANKED) e.BANKSEL(sym, off);
+      selectBank(e, x);
       if (i == 0) {
-        e.NEGF(sym, off, a);
+        e.NEGF(x.byte(0));
       } else {
-        e.wf(COMF, sym, off + i, DEST_F, a);
-        e.wf(ADDWFC, sym, off + i, DEST_F, a);
+        e.wf(COMF, x.byte(i), DEST_F);
+        e.wf(ADDWFC, x.byte(i), DEST_F);
       }
     }
   }
   for (int32_t i = 1; i < n; ++i) {
-    if (kind == LongOperand::FSR0) e.wf(MOVF, POSTDEC0sym, 0, DEST_F);
-    if (kind == LongOperand::ROM) e.TBLRDPOSTDEC();
+    if (x.is(Operand::Where::Fsr0)) e.wf(MOVF, POSTDEC0sym, 0, DEST_F);
+    if (x.is(Operand::Where::Tblptr)) e.TBLRDPOSTDEC();
   }
   return e.head();
 }
 
-ocode_t* odurnClearLong(int32_t n, sym_t* sym, int32_t off, int32_t a, int32_t line, const char* file) {
-  const LongLocation x{sym, off, a};
+ocode_t* odurnClearLong(int32_t n, const Operand& x, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  switch (x.kind()) {
-    case LongOperand::FSR0:
-      e.CLRF(INDF0sym, 0, ACCESS);
-      for (int32_t i = 1; i < n; ++i) {
-        e.MOVLW(i);
-        e.CLRF(PLUSW0sym, 0, ACCESS);
-      }
-      break;
-    case LongOperand::ROM:
-      e.CLRF(TABLATsym, 0, ACCESS);
-      for (int32_t i = 0; i < n; ++i) e.inst(i < n - 1 ? idurn_TBLWTPOSTINC() : idurn_TBLWT());
-      for (int32_t i = 1; i < n; ++i) e.TBLRDPOSTDEC();
-      break;
-    default:
-      if (x.a == BANKED) e.BANKSEL(x.sym, x.off);
-      for (int32_t i = 0; i < n; ++i) e.CLRF(x.sym, x.off + i, x.a);
-      break;
+  if (x.is(Operand::Where::Fsr0)) {
+    e.CLRF(INDF0sym, 0, ACCESS);
+    for (int32_t i = 1; i < n; ++i) e.CLRF(byteInW(e, x, i));
+  } else if (x.is(Operand::Where::Tblptr)) {
+    e.CLRF(TABLATsym, 0, ACCESS);
+    const Walk walk(x, n, WalkEnd::Last);
+    for (int32_t i = 0; i < n; ++i) walk.written(e, i);
+    for (int32_t i = 1; i < n; ++i) e.TBLRDPOSTDEC();
+  } else {
+    selectBank(e, x);
+    for (int32_t i = 0; i < n; ++i) e.CLRF(x.byte(i));
   }
   return e.head();
 }
@@ -167,48 +140,43 @@ ocode_t* odurnBumpFarRomPointer(uint32_t k, int32_t line, const char* file) {
   return e.head();
 }
 
-ocode_t* odurnCom32(sym_t* dst, int32_t doff, int32_t da, sym_t* src, int32_t soff, int32_t sa, int32_t line,
-                    const char* file) {
+ocode_t* odurnCom32(const Operand& dst, const Operand& src, int32_t line, const char* file) {
   OcodeSeq e(line, file);
   for (int32_t i = 0; i < 4; ++i) {
-    if (sa == BANKED) e.BANKSEL(src, soff + i);
-    e.wf(COMF, src, soff + i, DEST_W, sa);
-    if (da == BANKED) e.BANKSEL(dst, doff + i);
-    e.MOVWF(dst, doff + i, da);
+    selectBank(e, src, i);
+    e.wf(COMF, src.byte(i), DEST_W);
+    selectBank(e, dst, i);
+    e.MOVWF(dst.byte(i));
   }
   return e.head();
 }
 
-ocode_t* odurnLoadLiteralInt32(sym_t* dst, int32_t doff, int32_t a, uint32_t value, int32_t line,
-                               const char* file) {
-  return odurnLoadLiteral32(dst, doff, a, gcnst_t{GCNST_INT, {static_cast<int32_t>(value)}, 0}, line, file);
+ocode_t* odurnLoadLiteralInt32(const Operand& dst, uint32_t value, int32_t line, const char* file) {
+  return odurnLoadLiteral32(dst, gcnst_t{GCNST_INT, {static_cast<int32_t>(value)}, 0}, line, file);
 }
 
-ocode_t* odurnMovLiteralFloat(sym_t* dst, int32_t doff, int32_t a, uint32_t ieee, int32_t line, const char* file) {
-  return odurnLoadLiteral32(dst, doff, a, gcnst_t{GCNST_FLOAT, {static_cast<int32_t>(ieee)}, 0}, line, file);
+ocode_t* odurnMovLiteralFloat(const Operand& dst, uint32_t ieee, int32_t line, const char* file) {
+  return odurnLoadLiteral32(dst, gcnst_t{GCNST_FLOAT, {static_cast<int32_t>(ieee)}, 0}, line, file);
 }
 
-ocode_t* odurnLoadLiteral32(sym_t* dst, int32_t doff, int32_t a, gcnst_t c, int32_t line, const char* file) {
+ocode_t* odurnLoadLiteral32(const Operand& dst, gcnst_t c, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  for (int32_t i = 0; i < 4; ++i) e.add(odurnStoreLiteralF(dst, doff + i, a, c, i, line, file));
+  for (int32_t i = 0; i < 4; ++i) storeConstant(e, dst.byte(i), c, i);
   return e.head();
 }
 
-ocode_t* odurnMOVLong_Gconst(int32_t n, sym_t* dst, int32_t doff, int32_t a, gcnst_t c, int32_t line,
-                             const char* file) {
+ocode_t* odurnMOVLong_Gconst(int32_t n, const Operand& dst, gcnst_t c, int32_t line, const char* file) {
   TC_ASSERT(s_is_wide(n));
-  const LongOperand to = odurnLongOperandKind(dst);
-  TC_ASSERT(to != LongOperand::FRAME);
+  TC_ASSERT(dst.inData() || dst.throughPointer());
   OcodeSeq e(line, file);
+  const Walk to(dst, n, WalkEnd::Past);
   for (int32_t i = 0; i < n; ++i) {
-    if (to == LongOperand::FSR0) {
-      e.add(odurnStoreLiteralF(POSTINC0sym, 0, ACCESS, c, i, line, file));
-    } else if (to == LongOperand::ROM) {
-      e.add(odurnStoreLiteralF(TABLATsym, 0, ACCESS, c, i, line, file));
-      e.TBLWTPOSTINC();
+    if (dst.throughPointer()) {
+      storeConstant(e, to.write(i), c, i);
+      to.written(e, i);
     } else {
-      if (a == BANKED) e.BANKSEL(dst, doff);
-      e.add(odurnStoreLiteralF(dst, doff + i, a, c, i, line, file));
+      selectBank(e, dst);
+      storeConstant(e, dst.byte(i), c, i);
     }
   }
   return e.head();

@@ -3,7 +3,7 @@
 // gives 0, as C computes a promoted byte shifted that far and cut back to
 // eight bits; the loops therefore never mask their count.
 #include "compiler/back/ocodeseq.h"
-#include "compiler/back/gendurn-8-place.h"
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/gendurn-8.h"
 #include "compiler/back/gendurn.h"
 
@@ -29,22 +29,21 @@ int32_t s_in_place_cost(int32_t n) {
 
 // The loop body that shifts `reg` by one and clears the bit the rotation
 // carried round, then counts `counter` down.
-void s_loop(OcodeSeq& e, InstType rotate, sym_t* reg, int32_t regoff, int32_t rega, int32_t clear_bit,
-            sym_t* counter, int32_t counteroff, int32_t countera) {
+void s_loop(OcodeSeq& e, InstType rotate, const FileByte& reg, int32_t clear_bit, const FileByte& counter) {
   e.add(objBZLiteral(kOverBody, e.line(), e.file()));
-  e.wf(rotate, reg, regoff, DEST_F, rega);
-  e.BCF(reg, regoff, clear_bit, rega);
-  e.wf(DECF, counter, counteroff, DEST_F, countera);
+  e.wf(rotate, reg, DEST_F);
+  e.BCF(reg, clear_bit);
+  e.wf(DECF, counter, DEST_F);
   e.add(objBNZLiteral(kBackToBody, e.line(), e.file()));
 }
 
 // As s_loop for W, which is masked instead of having a bit cleared.
-void s_w_loop(OcodeSeq& e, InstType rotate, int32_t mask, sym_t* counter, int32_t off, int32_t a) {
-  e.wf(MOVF, counter, off, DEST_F, a);
+void s_w_loop(OcodeSeq& e, InstType rotate, int32_t mask, const FileByte& counter) {
+  e.wf(MOVF, counter, DEST_F);
   e.add(objBZLiteral(kOverBody, e.line(), e.file()));
   e.wf(rotate, WREGsym, 0, DEST_F);
   e.ANDLW(mask);
-  e.wf(DECF, counter, off, DEST_F, a);
+  e.wf(DECF, counter, DEST_F);
   e.add(objBNZLiteral(kBackToBody, e.line(), e.file()));
 }
 
@@ -54,30 +53,30 @@ void s_rotate_w(OcodeSeq& e, InstType rotate, int32_t times) {
 
 }  // namespace
 
-ocode_t* odurnSHR8InPlaceByW(sym_t* sym, int32_t off, int32_t a, int32_t line, const char* file) {
+ocode_t* odurnSHR8InPlaceByW(const FileByte& f, int32_t line, const char* file) {
   OcodeSeq e(line, file);
   // Sets the zero flag from W without masking: counts up to 255 loop that
   // often, and from 8 on leave 0.
   e.IORLW(0);
-  s_loop(e, RRNCF, sym, off, a, kBits - 1, WREGsym, 0, ACCESS);
+  s_loop(e, RRNCF, f, kBits - 1, {WREGsym});
   return e.head();
 }
 
-ocode_t* odurnSHL8InPlaceByW(sym_t* sym, int32_t off, int32_t a, int32_t line, const char* file) {
+ocode_t* odurnSHL8InPlaceByW(const FileByte& f, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  s_loop(e, RLNCF, sym, off, a, 0, WREGsym, 0, ACCESS);
+  s_loop(e, RLNCF, f, 0, {WREGsym});
   return e.head();
 }
 
-ocode_t* odurnSHL8WInPlaceByF(sym_t* sym, int32_t off, int32_t a, int32_t line, const char* file) {
+ocode_t* odurnSHL8WInPlaceByF(const FileByte& f, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  s_w_loop(e, RLNCF, 0xFE, sym, off, a);
+  s_w_loop(e, RLNCF, 0xFE, f);
   return e.head();
 }
 
-ocode_t* odurnSHR8WInPlaceByF(sym_t* sym, int32_t off, int32_t a, int32_t line, const char* file) {
+ocode_t* odurnSHR8WInPlaceByF(const FileByte& f, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  s_w_loop(e, RRNCF, 0x7F, sym, off, a);
+  s_w_loop(e, RRNCF, 0x7F, f);
   return e.head();
 }
 
@@ -140,47 +139,46 @@ const in_place_t kRight = {RRNCF, 0,
                            {{SWAPF, RLNCF, 0x1F}, {SWAPF, NOP, 0x0F}, {SWAPF, RRNCF, 0x07}, {RLNCF, RLNCF, 0x03}},
                            RLCF};
 
-ocode_t* s_in_place(const in_place_t& dir, sym_t* sym, int32_t off, int32_t a, int32_t n, int32_t line,
-                    const char* file) {
+ocode_t* s_in_place(const in_place_t& dir, const FileByte& f, int32_t n, int32_t line, const char* file) {
   n = s_count(n);
   if (n == 0) return nullptr;
   OcodeSeq e(line, file);
   if (n == 1) {
-    e.BCF(sym, off, dir.cleared_bit, a);
-    e.wf(dir.rotate, sym, off, DEST_F, a);
+    e.BCF(f, dir.cleared_bit);
+    e.wf(dir.rotate, f, DEST_F);
   } else if (n == 2 && &dir == &kLeft) {
     e.MOVLW(4);
-    e.MULWF(sym, off, a);
-    e.add(odurnMovFFX(1, PRODLsym, 0, sym, off, line, file));
+    e.MULWF(f);
+    e.movff({PRODLsym}, f);
   } else if (n == 2) {
     for (int i = 0; i < 2; ++i) {
       e.BCF(STATUSsym, 0, kStatusCarry, ACCESS);
-      e.wf(RRCF, sym, off, DEST_F, a);
+      e.wf(RRCF, f, DEST_F);
     }
   } else if (n <= 6) {
     const through_w_t& row = dir.by[n - 3];
-    e.wf(row.first, sym, off, DEST_W, a);
+    e.wf(row.first, f, DEST_W);
     if (row.second != NOP) e.wf(row.second, WREGsym, 0, DEST_F);
     e.ANDLW(row.mask);
-    e.MOVWF(sym, off, a);
+    e.MOVWF(f);
   } else if (n == 7) {
-    e.wf(dir.through_carry, sym, off, DEST_F, a);
-    e.CLRF(sym, off, a);
-    e.wf(dir.through_carry, sym, off, DEST_F, a);
+    e.wf(dir.through_carry, f, DEST_F);
+    e.CLRF(f);
+    e.wf(dir.through_carry, f, DEST_F);
   } else {
-    e.CLRF(sym, off, a);
+    e.CLRF(f);
   }
   return e.head();
 }
 
 }  // namespace
 
-ocode_t* odurnSHL8InPlaceByConst(sym_t* sym, int32_t off, int32_t a, int32_t n, int32_t line, const char* file) {
-  return s_in_place(kLeft, sym, off, a, n, line, file);
+ocode_t* odurnSHL8InPlaceByConst(const FileByte& f, int32_t n, int32_t line, const char* file) {
+  return s_in_place(kLeft, f, n, line, file);
 }
 
-ocode_t* odurnSHR8InPlaceByConst(sym_t* sym, int32_t off, int32_t a, int32_t n, int32_t line, const char* file) {
-  return s_in_place(kRight, sym, off, a, n, line, file);
+ocode_t* odurnSHR8InPlaceByConst(const FileByte& f, int32_t n, int32_t line, const char* file) {
+  return s_in_place(kRight, f, n, line, file);
 }
 
 int32_t odurnSHL8InPlaceByConstCost(int32_t n) { return s_in_place_cost(n); }

@@ -3,8 +3,7 @@
 #include "compiler/back/gendurn-8.h"
 
 #include "compiler/back/ocodeseq.h"
-#include "compiler/back/gendurn-8-place.h"
-#include "compiler/front/float.h"
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/copcodes.h"
 #include "platform/assert.h"
@@ -20,31 +19,12 @@ const cop_insts_t kCopInsts[] = {
 };
 
 
-constexpr int32_t kIntegerBytes = 4;
-
-uint32_t s_byte_of(int32_t value, int32_t k) {
-  TC_ASSERT(k >= 0 && k < kIntegerBytes);
-  return static_cast<uint32_t>(value >> (8 * k)) & kByteMask;
-}
-
-// MOVLW of byte k of an integer or address constant.
-void s_load_byte(OcodeSeq& e, const gcnst_t& c, int32_t k) {
-  if (c.kind == GCNST_INT) {
-    e.MOVLW(static_cast<int32_t>(s_byte_of(c.value, k)));
-    return;
-  }
-  TC_ASSERT(c.kind == GCNST_ADDRESS);
-  switch (k) {
-    case 0: e.LADDRL(c.sym, c.offset); break;
-    case 1: e.LADDRH(c.sym, c.offset); break;
-    case 2: e.LADDRU(c.sym, c.offset); break;
-    default: TC_ASSERT(!"an address has bytes 0 to 2");
-  }
-}
-
+// W = byte k of an integer or address constant (an address has bytes 0 to
+// 2 only; floats are not accepted).
 ocode_t* s_load_literal(const gcnst_t& c, int32_t k, int32_t line, const char* file) {
+  TC_ASSERT(c.kind == GCNST_INT || (c.kind == GCNST_ADDRESS && k < GCNST_ADDRESS_BYTES));
   OcodeSeq e(line, file);
-  s_load_byte(e, c, k);
+  loadConstantW(e, c, k);
   return e.head();
 }
 
@@ -67,14 +47,13 @@ int s_single_bit(uint32_t b) { return odurn_log2(b & kByteMask); }
 
 // f op= b with d = 1; `next` for a following byte of a value, whose add
 // must take the carry even when b is 0.
-ocode_t* s_cop_literal_f(int32_t cop, sym_t* sym, int32_t off, int32_t k, int32_t a, bool next, int32_t line,
-                         const char* file) {
+ocode_t* s_cop_literal_f(int32_t cop, const FileByte& f, int32_t k, bool next, int32_t line, const char* file) {
   const cop_insts_t& insts = cop_insts(cop);
   const uint32_t b = static_cast<uint32_t>(k) & kByteMask;
   OcodeSeq e(line, file);
   auto through_w = [&] {
     e.MOVLW(static_cast<int32_t>(b));
-    e.wf(next ? insts.next : insts.first, sym, off, DEST_F, a);
+    e.wf(next ? insts.next : insts.first, f, DEST_F);
   };
   switch (cop) {
     case B_ADD:
@@ -83,9 +62,9 @@ ocode_t* s_cop_literal_f(int32_t cop, sym_t* sym, int32_t off, int32_t k, int32_
     case B_AND:
       if (b == kByteMask) break;
       if (s_single_bit(~b) >= 0) {
-        e.BCF(sym, off, s_single_bit(~b), a);
+        e.BCF(f, s_single_bit(~b));
       } else if (b == 0) {
-        e.CLRF(sym, off, a);
+        e.CLRF(f);
       } else {
         through_w();
       }
@@ -93,9 +72,9 @@ ocode_t* s_cop_literal_f(int32_t cop, sym_t* sym, int32_t off, int32_t k, int32_
     case B_OR:
       if (b == 0) break;
       if (s_single_bit(b) >= 0) {
-        e.BSF(sym, off, s_single_bit(b), a);
+        e.BSF(f, s_single_bit(b));
       } else if (b == kByteMask) {
-        e.SETF(sym, off, a);
+        e.SETF(f);
       } else {
         through_w();
       }
@@ -103,9 +82,9 @@ ocode_t* s_cop_literal_f(int32_t cop, sym_t* sym, int32_t off, int32_t k, int32_
     case B_XOR:
       if (b == 0) break;
       if (s_single_bit(b) >= 0) {
-        e.BTG(sym, off, s_single_bit(b), a);
+        e.BTG(f, s_single_bit(b));
       } else if (b == kByteMask) {
-        e.wf(COMF, sym, off, DEST_F, a);
+        e.wf(COMF, f, DEST_F);
       } else {
         through_w();
       }
@@ -129,22 +108,21 @@ ocode_t* odurncopLW(int32_t cop, int32_t k, int32_t line, const char* file) {
   return e.head();
 }
 
-ocode_t* odurncopWF(int32_t cop, sym_t* sym, int32_t off, int32_t d, int32_t a, int32_t line, const char* file) {
+ocode_t* odurncopWF(int32_t cop, const FileByte& f, int32_t d, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  e.wf(cop_insts(cop).first, sym, off, d, a);
+  e.wf(cop_insts(cop).first, f, d);
   return e.head();
 }
 
-ocode_t* odurncopWFNext(int32_t cop, sym_t* sym, int32_t off, int32_t d, int32_t a, int32_t line,
-                        const char* file) {
+ocode_t* odurncopWFNext(int32_t cop, const FileByte& f, int32_t d, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  e.wf(cop_insts(cop).next, sym, off, d, a);
+  e.wf(cop_insts(cop).next, f, d);
   return e.head();
 }
 
-ocode_t* odurnSubWF(sym_t* sym, int32_t off, int32_t d, int32_t a, int32_t line, const char* file) {
+ocode_t* odurnSubWF(const FileByte& f, int32_t d, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  e.wf(SUBWF, sym, off, d, a);
+  e.wf(SUBWF, f, d);
   return e.head();
 }
 
@@ -156,12 +134,7 @@ ocode_t* odurnLoadLW(int32_t k, int32_t line, const char* file) {
 
 ocode_t* odurnComplementStack8(int32_t off, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  if (off == 0) {
-    e.wf(COMF, INDF2sym, 0, DEST_W);
-  } else {
-    e.MOVLW(off);
-    e.wf(COMF, PLUSW2sym, 0, DEST_W);
-  }
+  e.wf(COMF, reach(e, Operand::frame(off), 0), DEST_W);
   return e.head();
 }
 
@@ -192,56 +165,34 @@ ocode_t* odurnXORLiteralW(gcnst_t c, int32_t line, const char* file) {
   return s_literal_w(XORLW, idurn_XORLWADDRL, c, line, file);
 }
 
-ocode_t* odurnStoreLiteralF(sym_t* sym, int32_t off, int32_t a, gcnst_t c, int32_t k, int32_t line,
-                            const char* file) {
-  if (c.kind == GCNST_FLOAT) {
-    c.kind = GCNST_INT;
-    c.value = static_cast<int32_t>(floatIEEE754toVLTN32(static_cast<uint32_t>(c.value)));
-  }
-  // A data address fits in three bytes: byte 3 of a 32-bit copy is 0.
-  if (c.kind == GCNST_ADDRESS && k >= GCNST_ADDRESS_BYTES) c = gcnst_t{GCNST_INT, {0}, 0};
+ocode_t* odurnStoreLiteralF(const FileByte& f, gcnst_t c, int32_t k, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  if (c.kind == GCNST_INT) {
-    const uint32_t b = s_byte_of(c.value, k);
-    if (b == 0) {
-      e.CLRF(sym, off, a);
-      return e.head();
-    }
-    if (b == kByteMask) {
-      e.SETF(sym, off, a);
-      return e.head();
-    }
-  }
-  TC_ASSERT(c.kind == GCNST_INT || c.kind == GCNST_ADDRESS);
-  s_load_byte(e, c, k);
-  if (sym != WREGsym) e.MOVWF(sym, off, a);
+  storeConstant(e, f, c, k);
   return e.head();
 }
 
-ocode_t* odurncopLiteralF(int32_t cop, sym_t* sym, int32_t off, int32_t k, int32_t a, int32_t line,
-                          const char* file) {
-  return s_cop_literal_f(cop, sym, off, k, a, false, line, file);
+ocode_t* odurncopLiteralF(int32_t cop, const FileByte& f, int32_t k, int32_t line, const char* file) {
+  return s_cop_literal_f(cop, f, k, false, line, file);
 }
 
-ocode_t* odurncopLiteralFNext(int32_t cop, sym_t* sym, int32_t off, int32_t k, int32_t a, int32_t line,
-                              const char* file) {
-  return s_cop_literal_f(cop, sym, off, k, a, true, line, file);
+ocode_t* odurncopLiteralFNext(int32_t cop, const FileByte& f, int32_t k, int32_t line, const char* file) {
+  return s_cop_literal_f(cop, f, k, true, line, file);
 }
 
-ocode_t* odurncopBitfieldOneLiteral(int32_t cop, sym_t* sym, int32_t off, int32_t /*w*/, int32_t a, int32_t bit,
-                                    int32_t /*w2*/, int32_t k, int32_t line, const char* file) {
+ocode_t* odurncopBitfieldOneLiteral(int32_t cop, const FileByte& f, int32_t /*w*/, int32_t bit, int32_t /*w2*/,
+                                    int32_t k, int32_t line, const char* file) {
   assert_cop(cop);
   const bool one = (k & 1) != 0;
   OcodeSeq e(line, file);
   switch (cop) {
     case B_AND:
-      if (!one) e.BCF(sym, off, bit, a);
+      if (!one) e.BCF(f, bit);
       break;
     case B_OR:
-      if (one) e.BSF(sym, off, bit, a);
+      if (one) e.BSF(f, bit);
       break;
     default:  // B_XOR, and B_ADD whose carry out of the field is dropped
-      if (one) e.BTG(sym, off, bit, a);
+      if (one) e.BTG(f, bit);
       break;
   }
   return e.head();

@@ -1,18 +1,19 @@
 #include "compiler/back/gendurn-bytestep.h"
 
-#include "compiler/back/gendurn-8-place.h"
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/gendurn-8.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/copcodes.h"
 
-inst_t* byte_step_t::make(sym_t* f, int32_t off, int32_t a) const {
+inst_t* byte_step_t::make(const FileByte& f) const {
   switch (form) {
-    case CLEAR: return idurn_CLRF(f, off, a);
-    case SET: return idurn_SETF(f, off, a);
+    case CLEAR: return idurn_CLRF(f.sym, f.off, f.a);
+    case SET: return idurn_SETF(f.sym, f.off, f.a);
     case BIT:
-      return op == BSF ? idurn_BSF(f, off, value, a) : op == BTG ? idurn_BTG(f, off, value, a)
-                                                                 : idurn_BCF(f, off, value, a);
-    default: return idurn_opWF(op, f, off, DEST_F, a);
+      return op == BSF   ? idurn_BSF(f.sym, f.off, value, f.a)
+             : op == BTG ? idurn_BTG(f.sym, f.off, value, f.a)
+                         : idurn_BCF(f.sym, f.off, value, f.a);
+    default: return idurn_opWF(op, f.sym, f.off, DEST_F, f.a);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "compiler/back/inst.h"
+#include "compiler/back/ocodeseq.h"
 
 struct sym_t;
 
@@ -17,9 +18,8 @@ struct byte_step_t {
   InstType op;    // FILE and THROUGH_W: with d = 1; BIT: BSF, BTG or BCF
   int32_t value;  // BIT: the bit; THROUGH_W: the literal
 
-  // The instruction on f+off with access bit a (none for SKIP; THROUGH_W
-  // without its literal).
-  inst_t* make(sym_t* f, int32_t off, int32_t a) const;
+  // The instruction on f (none for SKIP; THROUGH_W without its literal).
+  inst_t* make(const FileByte& f) const;
   // Clearing and setting need not read the byte first.
   bool reads() const { return form != CLEAR && form != SET; }
 };

@@ -68,18 +68,18 @@ ocode_t* odurn_call_direct(sym_t* function, int32_t off, int32_t n, int32_t line
 //     RCALL -d             (counted from the word after it)
 // All of it is fixed in place for the optimizer; the second words of the
 // moves and the pop after it are not.
-ocode_t* odurn_call_indirect(sym_t* ptr, int32_t off, uint8_t banked, int32_t n, uint8_t far, int32_t line,
-                             const char* file) {
-  const int32_t d = 5 + banked + (far ? 2 : 1);
+ocode_t* odurn_call_indirect(const Operand& ptr, int32_t n, uint8_t far, int32_t line, const char* file) {
+  const int32_t d = 5 + (ptr.banked() ? 1 : 0) + (far ? 2 : 1);
   OcodeSeq e(line, file);
   e.add(objBranchLiteral(d, line, file))->immutable = 1;
   if (far)
-    e.movff(ptr, off + 2, PCLATUsym, 0)->immutable = 1;
+    e.movff(ptr.byte(2), {PCLATUsym})->immutable = 1;
   else
     e.fixed(idurn_CLRF(PCLATUsym, 0, ACCESS));
-  e.movff(ptr, off + 1, PCLATHsym, 0)->immutable = 1;
-  if (banked) e.fixed(idurn_BANKSEL(ptr, off));
-  e.fixed(idurn_opWF(MOVF, ptr, off, DEST_W, banked ? BANKED : ACCESS));
+  e.movff(ptr.byte(1), {PCLATHsym})->immutable = 1;
+  if (ptr.banked()) e.fixed(idurn_BANKSEL(ptr.sym(), ptr.off()));
+  const FileByte low = ptr.byte(0);
+  e.fixed(idurn_opWF(MOVF, low.sym, low.off, DEST_W, low.a));
   e.fixed(idurn_MOVWF(PCLsym, 0, ACCESS));
   e.fixed(idurn_RCALLliteral(-d));
   s_call_pop_argframe(e, n);

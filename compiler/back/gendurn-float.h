@@ -5,13 +5,15 @@
 // that TBLPTR ends on byte 0 again. The routines keep TBLPTR.
 #include <cstdint>
 
+#include "compiler/back/operand.h"
+
 struct ocode_t;
 struct sym_t;
 
 // The new value is left in AARGB2+0 .. +3.
 ocode_t* odurnPreIncROMFloat(int32_t line, const char* file);
 ocode_t* odurnPreDecROMFloat(int32_t line, const char* file);
-// The old value goes to r+roff .. +3, each byte as soon as it is read; r
+// The old value goes to the static r, each byte as soon as it is read; r
 // must not be a math-library register, which the call may change.
-ocode_t* odurnPstIncROMFloat(sym_t* r, int32_t roff, int32_t line, const char* file);
-ocode_t* odurnPstDecROMFloat(sym_t* r, int32_t roff, int32_t line, const char* file);
+ocode_t* odurnPstIncROMFloat(const Operand& r, int32_t line, const char* file);
+ocode_t* odurnPstDecROMFloat(const Operand& r, int32_t line, const char* file);

@@ -6,14 +6,14 @@
 // list (null when it emits nothing) whose elements carry the line and file
 // passed in.
 //
-// Locations: a symbol, a byte offset and an access bit (0 access bank, 1 the
-// bank in BSR). INDF0sym is the byte FSR0 points to, INDF2sym a frame slot
-// (FSR2 is the frame pointer), TBLPTRLsym the program-memory byte at TBLPTR.
-// FSR1 is the software stack pointer: it points at the next free byte and
-// the stack grows upwards; INDF1 is a one-byte scratch cell above its top.
+// A place is an Operand (operand.h), one instruction's operand a FileByte.
+// FSR2 is the frame pointer. FSR1 is the software stack pointer: it points
+// at the next free byte and the stack grows upwards; INDF1 is a one-byte
+// scratch cell above its top.
 #include <cstdint>
 
 #include "compiler/back/ocode.h"
+#include "compiler/back/operand.h"
 
 struct initializer_t;
 struct sym_t;
@@ -28,10 +28,8 @@ struct sym_t;
 #undef MATH_BYTE
 #undef ROUTINE
 
-// Never set: its address marks a multi-byte operand in program memory at
-// TBLPTR.
+// Never set: a value in program memory at TBLPTR is Operand::tblptr().
 extern sym_t* TBLPTRDEREFsym;
-inline sym_t* tblptr_deref() { return reinterpret_cast<sym_t*>(&TBLPTRDEREFsym); }
 
 // Creates and declares the symbols above at file scope, in table order.
 void genInitSymbols();
@@ -48,29 +46,33 @@ ocode_t* odurnProcessFunction(ocode_t* body, uint32_t n, uint32_t p, sym_t* func
 // Whether the list, up to its end or a function marker, may change FSR0.
 bool s_does_change_FSR0(const ocode_t* list);
 
-// W, bank and byte moves.
-ocode_t* odurnMovWF(sym_t* sym, int32_t off, int32_t a, int32_t line, const char* file);
-ocode_t* odurnBanksel(sym_t* sym, int32_t off, int32_t line, const char* file);
-ocode_t* odurnMovFFX(int32_t n, sym_t* src, int32_t srcoff, sym_t* dst, int32_t dstoff, int32_t line,
-                     const char* file);
-ocode_t* odurnLoadW(sym_t* sym, int32_t off, int32_t a, int32_t line, const char* file);
+// W, bank and byte moves: MOVWF f; the BANKSEL of a static's address; n
+// bytes from src to dst by MOVFF (static places, or stepping registers);
+// W = byte 0 of x (loadW of operand.h).
+ocode_t* odurnMovWF(const FileByte& f, int32_t line, const char* file);
+ocode_t* odurnBanksel(const Operand& x, int32_t line, const char* file);
+ocode_t* odurnMovFFX(int32_t n, const Operand& src, const Operand& dst, int32_t line, const char* file);
+ocode_t* odurnLoadW(const Operand& x, int32_t line, const char* file);
 ocode_t* odurnCallCMATHdurn(sym_t* routine, int32_t line, const char* file);
 // The exponent of an exact power of two; -1 for 0 and anything else. (Not
 // "log2": that name is the C library's.)
 int odurn_log2(uint32_t value);
 
 // Stack-frame slots: slot k is INDF2 for k = 0, else PLUSW2 after MOVLW k.
+// W = slot k; slot k = W (W parked at INDF1 while it carries k); slot k =
+// the static byte f; n bytes of slot k into the static dst; dst = the
+// address of slot k.
 ocode_t* odurnLoadStackW(int32_t k, int32_t line, const char* file);
 ocode_t* odurnMoveWToStack(int32_t k, int32_t line, const char* file);
-ocode_t* odurnMoveFToStack(sym_t* sym, int32_t off, int32_t k, int32_t line, const char* file);
-ocode_t* odurnLoadStack(int32_t k, sym_t* dst, int32_t dstoff, int32_t n, int32_t line, const char* file);
-ocode_t* odurnLoadStackSymAddress(int32_t k, sym_t* dst, int32_t dstoff, int32_t a, int32_t line,
-                                  const char* file);
+ocode_t* odurnMoveFToStack(const FileByte& f, int32_t k, int32_t line, const char* file);
+ocode_t* odurnLoadStack(int32_t k, const Operand& dst, int32_t n, int32_t line, const char* file);
+ocode_t* odurnLoadStackSymAddress(int32_t k, const Operand& dst, int32_t line, const char* file);
 ocode_t* odurnInitializeStackBlock(int32_t k, const initializer_t* items, int32_t line, const char* file);
 
-// Address loads.
-ocode_t* odurnLoadAddressF(int32_t n, sym_t* dst, int32_t dstoff, int32_t a, sym_t* src, int32_t srcoff,
-                           int32_t line, const char* file);
+// Address loads: n bytes of the address src+srcoff into dst (by LFSR when
+// dst is a pointer register's low byte).
+ocode_t* odurnLoadAddressF(int32_t n, const Operand& dst, sym_t* src, int32_t srcoff, int32_t line,
+                           const char* file);
 ocode_t* odurnLoadFSR(int32_t f, sym_t* sym, int32_t off, int32_t line, const char* file);
 // FSRf = the last address of the section (plus off); sym stands for the
 // section and its name begins with ".".
@@ -83,8 +85,8 @@ ocode_t* odurnRemoveTrailingPOSTDECs(ocode_t* list, int32_t* count);
 ocode_t* odurnRemoveTrailingTBLRDPOSTINCs(ocode_t* list, int32_t* count);
 ocode_t* odurnRemoveTrailingTBLRDPOSTDECs(ocode_t* list, int32_t* count);
 
-// Software-stack saves and restores of n bytes of x+off.
-ocode_t* odurnPush(sym_t* x, int32_t off, int32_t n, int32_t line, const char* file);
-ocode_t* odurnPop(sym_t* x, int32_t off, int32_t n, int32_t line, const char* file);
-ocode_t* odurnPushRev(sym_t* x, int32_t off, int32_t n, int32_t line, const char* file);
-ocode_t* odurnPopRev(sym_t* x, int32_t off, int32_t n, int32_t line, const char* file);
+// Software-stack saves and restores of n bytes of the static x.
+ocode_t* odurnPush(const Operand& x, int32_t n, int32_t line, const char* file);
+ocode_t* odurnPop(const Operand& x, int32_t n, int32_t line, const char* file);
+ocode_t* odurnPushRev(const Operand& x, int32_t n, int32_t line, const char* file);
+ocode_t* odurnPopRev(const Operand& x, int32_t n, int32_t line, const char* file);

@@ -6,37 +6,27 @@
 #include "compiler/front/trnrecords.h"
 #include "platform/assert.h"
 
-ocode_t* odurnMovWF(sym_t* sym, int32_t off, int32_t a, int32_t line, const char* file) {
+ocode_t* odurnMovWF(const FileByte& f, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  e.MOVWF(sym, off, a);
+  e.MOVWF(f);
   return e.head();
 }
 
-ocode_t* odurnBanksel(sym_t* sym, int32_t off, int32_t line, const char* file) {
+ocode_t* odurnBanksel(const Operand& x, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  e.BANKSEL(sym, off);
+  e.BANKSEL(x.sym(), x.off());
   return e.head();
 }
 
-ocode_t* odurnMovFFX(int32_t n, sym_t* src, int32_t srcoff, sym_t* dst, int32_t dstoff, int32_t line,
-                     const char* file) {
+ocode_t* odurnMovFFX(int32_t n, const Operand& src, const Operand& dst, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  for (int32_t i = 0; i < n; ++i) e.movff(src, srcoff + i, dst, dstoff + i);
+  for (int32_t i = 0; i < n; ++i) e.movff(src.byte(i), dst.byte(i));
   return e.head();
 }
 
-ocode_t* odurnLoadW(sym_t* sym, int32_t off, int32_t a, int32_t line, const char* file) {
-  if (sym == INDF2sym) return odurnLoadStackW(off, line, file);
+ocode_t* odurnLoadW(const Operand& x, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  if (sym == INDF0sym) {
-    e.wf(MOVF, INDF0sym, 0, DEST_W);
-  } else if (sym == TBLPTRLsym) {
-    e.TBLRD();
-    e.wf(MOVF, TABLATsym, 0, DEST_W);
-  } else {
-    if (a == BANKED) e.BANKSEL(sym, off);
-    e.wf(MOVF, sym, off, DEST_W, a);
-  }
+  loadW(e, x);
   return e.head();
 }
 
@@ -54,23 +44,7 @@ int odurn_log2(uint32_t value) {
   return exponent;
 }
 
-namespace {
-
-// W = k's low byte, so that PLUSW2 reaches slot k.
-void s_slot_offset(OcodeSeq& e, int32_t k) { e.MOVLW(k & 0xFF); }
-
-}  // namespace
-
-ocode_t* odurnLoadStackW(int32_t k, int32_t line, const char* file) {
-  OcodeSeq e(line, file);
-  if (k == 0) {
-    e.wf(MOVF, INDF2sym, 0, DEST_W);
-  } else {
-    s_slot_offset(e, k);
-    e.wf(MOVF, PLUSW2sym, 0, DEST_W);
-  }
-  return e.head();
-}
+ocode_t* odurnLoadStackW(int32_t k, int32_t line, const char* file) { return odurnLoadW(Operand::slot(k), line, file); }
 
 ocode_t* odurnMoveWToStack(int32_t k, int32_t line, const char* file) {
   OcodeSeq e(line, file);
@@ -78,61 +52,47 @@ ocode_t* odurnMoveWToStack(int32_t k, int32_t line, const char* file) {
     e.MOVWF(INDF2sym, 0, ACCESS);
   } else {
     e.MOVWF(INDF1sym, 0, ACCESS);
-    s_slot_offset(e, k);
-    e.movff(INDF1sym, 0, PLUSW2sym, 0);
+    e.movff({INDF1sym}, slotInW(e, k));
   }
   return e.head();
 }
 
-ocode_t* odurnMoveFToStack(sym_t* sym, int32_t off, int32_t k, int32_t line, const char* file) {
+ocode_t* odurnMoveFToStack(const FileByte& f, int32_t k, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  if (k == 0) {
-    e.movff(sym, off, INDF2sym, 0);
-  } else {
-    s_slot_offset(e, k);
-    e.movff(sym, off, PLUSW2sym, 0);
-  }
+  e.movff(f, reach(e, Operand::frame(k), 0));
   return e.head();
 }
 
-ocode_t* odurnLoadStack(int32_t k, sym_t* dst, int32_t dstoff, int32_t n, int32_t line, const char* file) {
+ocode_t* odurnLoadStack(int32_t k, const Operand& dst, int32_t n, int32_t line, const char* file) {
   OcodeSeq e(line, file);
   if (k == 0 && n == 2) {
     // FSR2 steps up and back: it ends where it was.
-    e.movff(POSTINC2sym, 0, dst, dstoff);
-    e.movff(POSTDEC2sym, 0, dst, dstoff + 1);
+    const Walk walk(Operand::frame0(), n, WalkEnd::Start);
+    for (int32_t i = 0; i < n; ++i) e.movff(walk.read(e, i), dst.byte(i));
     return e.head();
   }
-  for (int32_t i = 0; i < n; ++i) {
-    if (k + i == 0) {
-      e.movff(INDF2sym, 0, dst, dstoff + i);
-    } else {
-      s_slot_offset(e, k + i);
-      e.movff(PLUSW2sym, 0, dst, dstoff + i);
-    }
-  }
+  for (int32_t i = 0; i < n; ++i) e.movff(reach(e, Operand::frame(k), i), dst.byte(i));
   return e.head();
 }
 
-ocode_t* odurnLoadStackSymAddress(int32_t k, sym_t* dst, int32_t dstoff, int32_t a, int32_t line,
-                                  const char* file) {
+ocode_t* odurnLoadStackSymAddress(int32_t k, const Operand& dst, int32_t line, const char* file) {
   OcodeSeq e(line, file);
   if (k == 0) {
-    e.movff(FSR2Lsym, 0, dst, dstoff);
-    e.movff(FSR2Lsym, 1, dst, dstoff + 1);
+    e.movff({FSR2Lsym, 0}, dst.byte(0));
+    e.movff({FSR2Lsym, 1}, dst.byte(1));
     return e.head();
   }
-  if (a == BANKED) e.BANKSEL(dst, dstoff);
+  selectBank(e, dst);
   e.wf(MOVF, FSR2Lsym, 0, DEST_W);
   e.ADDLW(k);
-  e.MOVWF(dst, dstoff, a);
+  e.MOVWF(dst.byte(0));
   if (stack_multi_bank_flag) {
     e.MOVLW(static_cast<int32_t>(static_cast<uint32_t>(k) >> 8));
     e.wf(ADDWFC, FSR2Lsym, 1, DEST_W);
-    e.MOVWF(dst, dstoff + 1, a);
+    e.MOVWF(dst.byte(1));
   } else {
     // The stack's bank never changes.
-    e.movff(FSR2Lsym, 1, dst, dstoff + 1);
+    e.movff({FSR2Lsym, 1}, dst.byte(1));
   }
   return e.head();
 }
@@ -168,19 +128,18 @@ ocode_t* odurnInitializeStackBlock(int32_t k, const initializer_t* items, int32_
     const initializer_t* item = items;
     if (!item || item->type == EXPRESSION_INITIALIZER) return nullptr;
     if (s_is_plain_byte(item, 0) || s_is_plain_byte(item, 0xFF)) {
-      sym_t* slot = INDF2sym;
-      if (k != 0) {
-        s_slot_offset(e, k);
-        slot = PLUSW2sym;
-      }
-      e.inst(s_is_plain_byte(item, 0) ? idurn_CLRF(slot, 0, ACCESS) : idurn_SETF(slot, 0, ACCESS));
+      const FileByte slot = reach(e, Operand::frame(k), 0);
+      if (s_is_plain_byte(item, 0))
+        e.CLRF(slot);
+      else
+        e.SETF(slot);
       return e.head();
     }
     s_item_to_w(e, item);
     e.add(odurnMoveWToStack(k, line, file));
     return e.head();
   }
-  e.add(odurnLoadStackSymAddress(k, FSR0Lsym, 0, ACCESS, line, file));
+  e.add(odurnLoadStackSymAddress(k, Operand::access(FSR0Lsym), line, file));
   for (const initializer_t* item = items; item; item = item->next) {
     TC_ASSERT(item->type != EXPRESSION_INITIALIZER);
     if (s_is_plain_byte(item, 0)) {
@@ -245,34 +204,34 @@ ocode_t* odurnRemoveTrailingTBLRDPOSTDECs(ocode_t* list, int32_t* count) {
 
 namespace {
 
-// One byte off the top of the software stack into x+off.
-void s_pop_byte(OcodeSeq& e, sym_t* x, int32_t off) {
+// One byte off the top of the software stack into byte f.
+void s_pop_byte(OcodeSeq& e, const FileByte& f) {
   e.wf(MOVF, POSTDEC1sym, 0, DEST_F);
-  e.movff(INDF1sym, 0, x, off);
+  e.movff({INDF1sym}, f);
 }
 
 }  // namespace
 
-ocode_t* odurnPush(sym_t* x, int32_t off, int32_t n, int32_t line, const char* file) {
+ocode_t* odurnPush(const Operand& x, int32_t n, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  for (int32_t i = 0; i < n; ++i) e.movff(x, off + i, POSTINC1sym, 0);
+  for (int32_t i = 0; i < n; ++i) e.movff(x.byte(i), {POSTINC1sym});
   return e.head();
 }
 
-ocode_t* odurnPop(sym_t* x, int32_t off, int32_t n, int32_t line, const char* file) {
+ocode_t* odurnPop(const Operand& x, int32_t n, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  for (int32_t i = n - 1; i >= 0; --i) s_pop_byte(e, x, off + i);
+  for (int32_t i = n - 1; i >= 0; --i) s_pop_byte(e, x.byte(i));
   return e.head();
 }
 
-ocode_t* odurnPushRev(sym_t* x, int32_t off, int32_t n, int32_t line, const char* file) {
+ocode_t* odurnPushRev(const Operand& x, int32_t n, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  for (int32_t i = n - 1; i >= 0; --i) e.movff(x, off + i, POSTINC1sym, 0);
+  for (int32_t i = n - 1; i >= 0; --i) e.movff(x.byte(i), {POSTINC1sym});
   return e.head();
 }
 
-ocode_t* odurnPopRev(sym_t* x, int32_t off, int32_t n, int32_t line, const char* file) {
+ocode_t* odurnPopRev(const Operand& x, int32_t n, int32_t line, const char* file) {
   OcodeSeq e(line, file);
-  for (int32_t i = 0; i < n; ++i) s_pop_byte(e, x, off + i);
+  for (int32_t i = 0; i < n; ++i) s_pop_byte(e, x.byte(i));
   return e.head();
 }

@@ -64,21 +64,21 @@ ocode_t* odurnLoadScnEndFSR(sym_t* sym, int32_t off, int32_t f, int32_t line, co
   return s_load_fsr(kSectionEnd, f, sym, off, line, file);
 }
 
-ocode_t* odurnLoadAddressF(int32_t n, sym_t* dst, int32_t dstoff, int32_t a, sym_t* src, int32_t srcoff,
-                           int32_t line, const char* file) {
-  const int32_t f = s_fsr_number(dst);
+ocode_t* odurnLoadAddressF(int32_t n, const Operand& dst, sym_t* src, int32_t srcoff, int32_t line,
+                           const char* file) {
+  const int32_t f = s_fsr_number(dst.sym());
   if (f >= 0) {
     TC_ASSERT(n == 2);
     return odurnLoadFSR(f, src, srcoff, line, file);
   }
   OcodeSeq e(line, file);
   e.LADDRL(src, srcoff);
-  e.MOVWF(dst, dstoff, a);
+  e.MOVWF(dst.byte(0));
   e.LADDRH(src, srcoff);
-  e.MOVWF(dst, dstoff + 1, a);
+  e.MOVWF(dst.byte(1));
   if (n == 3) {
     e.LADDRU(src, srcoff);
-    e.MOVWF(dst, dstoff + 2, a);
+    e.MOVWF(dst.byte(2));
   }
   return e.head();
 }

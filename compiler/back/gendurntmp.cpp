@@ -114,7 +114,7 @@ void s_for_each_live(const live_set_t& set, bool rising, Each each) {
 ocode_t* s_push_temps(const live_set_t& set, int32_t line, const char* file) {
   OcodeSeq e(line, file);
   sym_t* tmp = tmp_get_sym();
-  s_for_each_live(set, true, [&](int32_t off) { e.add(odurnMovFFX(1, tmp, off, POSTINC1sym, 0, line, file)); });
+  s_for_each_live(set, true, [&](int32_t off) { e.movff({tmp, off}, {POSTINC1sym}); });
   return e.head();
 }
 

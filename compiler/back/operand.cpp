@@ -1,12 +1,12 @@
 #include "compiler/back/operand.h"
 
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/float.h"
 #include "platform/assert.h"
 
 namespace {
 
-constexpr uint32_t kByteMask = 0xFF;
 // An integer or a float has four bytes.
 constexpr int32_t kConstantBytes = 4;
 
@@ -16,6 +16,7 @@ FileByte Operand::byte(int32_t k) const {
   switch (where_) {
     case Where::Access:
     case Where::Banked: return {sym_, off_ + k, accessBit()};
+    case Where::Stepping: return {sym_};
     case Where::Frame:
     case Where::Frame0:
       TC_ASSERT(off_ + k == 0);
@@ -27,6 +28,15 @@ FileByte Operand::byte(int32_t k) const {
     default: TC_ASSERT(!"a byte of a place without an address");
   }
   return {nullptr};
+}
+
+Operand Operand::at(int32_t k) const {
+  if (where_ == Where::Frame || where_ == Where::Frame0) return slot(off_ + k);
+  TC_ASSERT(where_ == Where::Access || where_ == Where::Banked);
+  Operand x = *this;
+  x.off_ += k;
+  x.size_ = 1;
+  return x;
 }
 
 PointerRegs pointerRegs(const Operand& x) {
@@ -55,16 +65,34 @@ FileByte reach(OcodeSeq& e, const Operand& x, int32_t k) {
   return x.byte(k);
 }
 
-bool knownByte(const gcnst_t& c, int32_t k, uint32_t& byte) {
-  if (c.kind == GCNST_ADDRESS) {
-    if (k < GCNST_ADDRESS_BYTES) return false;
-    byte = 0;
-    return true;
+namespace {
+
+// c as the integer or address constant whose byte k an instruction takes: a
+// float in the target's layout, the bytes of an address past its three 0.
+// Any other kind, and a byte past the fourth, are internal faults.
+gcnst_t s_storable(gcnst_t c, int32_t k) {
+  if (c.kind == GCNST_FLOAT) {
+    c.kind = GCNST_INT;
+    c.value = static_cast<int32_t>(floatIEEE754toVLTN32(static_cast<uint32_t>(c.value)));
   }
-  uint32_t value = static_cast<uint32_t>(c.value);
-  if (c.kind == GCNST_FLOAT) value = floatIEEE754toVLTN32(value);
-  byte = k < kConstantBytes ? (value >> (8 * k)) & kByteMask : 0;
+  if (c.kind == GCNST_ADDRESS && k >= GCNST_ADDRESS_BYTES) c = gcnst_t{GCNST_INT, {0}, 0};
+  TC_ASSERT(c.kind == GCNST_INT || c.kind == GCNST_ADDRESS);
+  TC_ASSERT(k >= 0 && k < kConstantBytes);
+  return c;
+}
+
+}  // namespace
+
+bool knownByte(const gcnst_t& c0, int32_t k, uint32_t& byte) {
+  const gcnst_t c = s_storable(c0, k);
+  if (c.kind == GCNST_ADDRESS) return false;
+  byte = (static_cast<uint32_t>(c.value) >> (8 * k)) & kByteMask;
   return true;
+}
+
+bool clearsOrSets(const gcnst_t& c, int32_t k) {
+  uint32_t b = 0;
+  return knownByte(c, k, b) && (b == 0 || b == kByteMask);
 }
 
 void storeConstant(OcodeSeq& e, const FileByte& f, const gcnst_t& c, int32_t k) {
@@ -85,7 +113,15 @@ void storeConstantThroughProdl(OcodeSeq& e, const gcnst_t& c, int32_t k, const O
   e.movff({PRODLsym}, byteInW(e, x, i));
 }
 
-void loadConstantW(OcodeSeq& e, const gcnst_t& c, int32_t k) {
+void storeConstantAt(OcodeSeq& e, const gcnst_t& c, int32_t k, const Operand& x, int32_t i) {
+  if (x.offsetInW(i) && !clearsOrSets(c, k))
+    storeConstantThroughProdl(e, c, k, x, i);
+  else
+    storeConstant(e, reach(e, x, i), c, k);
+}
+
+void loadConstantW(OcodeSeq& e, const gcnst_t& c0, int32_t k) {
+  const gcnst_t c = s_storable(c0, k);
   uint32_t b = 0;
   if (knownByte(c, k, b)) {
     e.MOVLW(static_cast<int32_t>(b));
@@ -114,6 +150,11 @@ void loadW(OcodeSeq& e, const Operand& x) {
       break;
   }
   e.wf(MOVF, x.byte(0), DEST_W);
+}
+
+FileByte readUp(OcodeSeq& e, const Operand& x, int32_t i) {
+  if (!x.throughPointer()) return x.byte(i);
+  return Walk(x, i + 1, WalkEnd::Past).read(e, i);
 }
 
 void loadTablePointer(OcodeSeq& e, const Operand& x) {

@@ -19,17 +19,38 @@
 //   written from TABLAT with TBLWT.
 // - Rom: program memory at the address sym+off, near (16 bits) or far.
 // - W, WZero, WCarry: byte 0 in W; byte 1 zero or the carry flag.
+// - Stepping: a register that moves its pointer each time it is named
+//   (POSTINC1 as a push, POSTDEC1 as a pull): every byte is the register.
 // - Constant: a general constant, no place.
 #include <cstdint>
 
-#include "compiler/back/gendurn-8.h"
 #include "compiler/back/ocodeseq.h"
 
 struct sym_t;
 
+// General constant kinds.
+enum { GCNST_INT = 0, GCNST_FLOAT = 1, GCNST_ADDRESS = 2 };
+// An address constant has three bytes (low, high, upper); those above are 0.
+constexpr int32_t GCNST_ADDRESS_BYTES = 3;
+
+// A general constant: an integer (two's complement), a float's IEEE bits,
+// or the address of `sym` plus `offset`. Passed by value: its three words
+// in this order are part of every signature that takes one.
+struct gcnst_t {
+  int32_t kind;
+  union {
+    int32_t value;
+    sym_t* sym;
+  };
+  int32_t offset;  // added to sym's address; GCNST_ADDRESS only
+};
+
+
 class Operand {
  public:
-  enum class Where : uint8_t { None, W, WZero, WCarry, Access, Banked, Frame, Frame0, Fsr0, Tblptr, Rom, Constant };
+  enum class Where : uint8_t {
+    None, W, WZero, WCarry, Access, Banked, Stepping, Frame, Frame0, Fsr0, Tblptr, Rom, Constant
+  };
 
   Operand() = default;
   static Operand none() { return Operand(); }
@@ -38,10 +59,7 @@ class Operand {
   static Operand wCarry() { return Operand(Where::WCarry); }
   static Operand access(sym_t* sym, int32_t off = 0) { return Operand(Where::Access, sym, off); }
   static Operand banked(sym_t* sym, int32_t off = 0) { return Operand(Where::Banked, sym, off); }
-  // A static variable, in any bank when banked (only the low byte counts).
-  static Operand data(sym_t* sym, int32_t off, uint32_t banked) {
-    return Operand((banked & 0xFF) ? Where::Banked : Where::Access, sym, off);
-  }
+  static Operand stepping(sym_t* reg) { return Operand(Where::Stepping, reg); }
   static Operand frame(int32_t off) { return Operand(Where::Frame, nullptr, off); }
   static Operand frame0() { return Operand(Where::Frame0); }
   // The slot at a frame offset: frame0() at 0.
@@ -75,8 +93,8 @@ class Operand {
   bool far() const { return far_; }
   const gcnst_t& constant() const { return constant_; }
 
-  // A static location, which MOVFF reaches by its address.
-  bool inData() const { return where_ == Where::Access || where_ == Where::Banked; }
+  // A static location or register, which MOVFF reaches by its address.
+  bool inData() const { return where_ == Where::Access || where_ == Where::Banked || where_ == Where::Stepping; }
   bool banked() const { return where_ == Where::Banked; }
   int32_t accessBit() const { return banked() ? BANKED : ACCESS; }
   bool inW() const { return where_ == Where::W || where_ == Where::WZero || where_ == Where::WCarry; }
@@ -85,12 +103,14 @@ class Operand {
   // Byte k needs W to carry its offset (a frame slot off the base, FSR0 plus
   // an offset).
   bool offsetInW(int32_t k = 0) const {
-    return (where_ == Where::Frame || where_ == Where::Fsr0) && off_ + k != 0;
+    return (where_ == Where::Frame || where_ == Where::Frame0 || where_ == Where::Fsr0) && off_ + k != 0;
   }
 
   // Byte k as one instruction's file operand, where no code is needed to
   // reach it: a static byte, the byte at FSR2 or FSR0, TABLAT.
   FileByte byte(int32_t k = 0) const;
+  // Byte k as a place of its own: a static's byte k, the frame slot k on.
+  Operand at(int32_t k) const;
   // The same bytes named the same way.
   bool operator==(const Operand& o) const {
     return where_ == o.where_ && sym_ == o.sym_ && off_ == o.off_;
@@ -131,15 +151,21 @@ FileByte byteInW(OcodeSeq& e, const Operand& x, int32_t k);  // PLUSW2 or PLUSW0
 // offset in W.
 FileByte reach(OcodeSeq& e, const Operand& x, int32_t k = 0);
 
-// Byte k of c into f: CLRF for 0, SETF for 0xFF, else the byte into W
-// (MOVLW, or the address byte) and MOVWF, which is left out when f is W. A
-// float's bytes are those of the target's layout; bytes an address does
-// not have are 0. Selects no bank.
+// Byte k (0 to 3) of c into f: CLRF for 0, SETF for 0xFF, else the byte
+// into W (MOVLW, or the address byte) and MOVWF, which is left out when f
+// is W. A float's bytes are those of the target's layout; byte 3 of an
+// address is 0. Selects no bank.
 void storeConstant(OcodeSeq& e, const FileByte& f, const gcnst_t& c, int32_t k);
 // Byte k of c into byte i of x, whose offset must travel in W: the byte
 // waits in PRODL, then MOVFF puts it in place.
 void storeConstantThroughProdl(OcodeSeq& e, const gcnst_t& c, int32_t k, const Operand& x, int32_t i);
-// Byte k of c when the compiler knows it: never an address's.
+// Byte k of c into byte i of x, a static byte or a frame or FSR0 slot:
+// where W must carry the offset, a byte other than 0 and 0xFF goes through
+// PRODL; any other by storeConstant on the byte reached. Selects no bank.
+void storeConstantAt(OcodeSeq& e, const gcnst_t& c, int32_t k, const Operand& x, int32_t i);
+// The byte is 0 or 0xFF, which CLRF and SETF store without W.
+bool clearsOrSets(const gcnst_t& c, int32_t k);
+// Byte k (0 to 3) of c when the compiler knows it: never an address's own.
 bool knownByte(const gcnst_t& c, int32_t k, uint32_t& byte);
 
 // W = byte k of c by one MOVLW (of the address byte for an address), also
@@ -150,6 +176,11 @@ void loadConstantW(OcodeSeq& e, const gcnst_t& c, int32_t k = 0);
 // through PLUSW2 (INDF2 for Frame0), INDF0, TABLAT after TBLRD, all by MOVF,
 // which sets Z; a constant by MOVLW.
 void loadW(OcodeSeq& e, const Operand& x);
+
+// Byte i of x read upward from byte 0: through FSR0 POSTINC0, in program
+// memory TABLAT after TBLRD*+ (both leave the pointer on the next byte); a
+// static byte by its address.
+FileByte readUp(OcodeSeq& e, const Operand& x, int32_t i);
 
 // TBLPTR = the address of a Rom operand. A near address lies in the first
 // 64 Kbytes, so TBLPTRU is cleared rather than left to chance.

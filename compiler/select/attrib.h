@@ -8,7 +8,7 @@
 // action writes it.
 #include <cstdint>
 
-#include "compiler/back/gendurn-8.h"
+#include "compiler/back/operand.h"
 
 struct ocode_t;
 struct sym_t;

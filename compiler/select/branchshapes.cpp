@@ -1,6 +1,6 @@
 #include "compiler/select/branchshapes.h"
 
-#include "compiler/back/gendurn-8-place.h"
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/front/symtbl.h"
 #include "gendurn.h"
 #include "platform/assert.h"

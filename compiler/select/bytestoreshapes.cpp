@@ -7,7 +7,6 @@ namespace {
 
 // The frame slot that one POSTINC2 step from the frame base reaches.
 constexpr int32_t kSlotAfterBase = 1;
-constexpr uint32_t kOnes = 0xFFu;
 
 bool inTablat(const Operand& x) { return x == Operand::access(TABLATsym); }
 
@@ -46,15 +45,12 @@ void storeInto(OcodeSeq& seq, const Operand& d, const FileByte& to, const StoreS
 // POSTINC2,F rewrites the base slot with its own value), any other slot
 // through PRODL, since W carries the offset.
 void storeConstantIntoSlot(OcodeSeq& seq, int32_t j, const gcnst_t& c) {
-  uint32_t byte = 0;
-  if (knownByte(c, 0, byte) && (byte == 0 || byte == kOnes)) {
-    storeConstant(seq, slotInW(seq, j), c, 0);  // CLRF or SETF
-  } else if (j == kSlotAfterBase) {
+  if (j == kSlotAfterBase && !clearsOrSets(c, 0)) {
     seq.wf(MOVF, POSTINC2sym, 0, DEST_F);
     loadConstantW(seq, c);
     seq.MOVWF(POSTDEC2sym, 0, ACCESS);
   } else {
-    storeConstantThroughProdl(seq, c, 0, Operand::frame(j), 0);
+    storeConstantAt(seq, c, 0, Operand::frame(j), 0);
   }
 }
 

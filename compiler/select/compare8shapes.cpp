@@ -1,7 +1,7 @@
 #include "compiler/select/compare8shapes.h"
 
 #include "compiler/back/gendurn-32.h"
-#include "compiler/back/gendurn-8-place.h"
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/select/branchshapes.h"
 #include "platform/assert.h"

@@ -6,6 +6,7 @@
 // rule chosen at its penalty finds the guard false.
 #include <cstdint>
 
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/front/pcodell.h"
 
 // The constant's value at its operator's width (the bits of a float).
@@ -18,9 +19,11 @@ inline bool zero(const pcodell_t* k) { return constantValue(k) == 0; }
 bool ones(const pcodell_t* k);
 inline bool equals(const pcodell_t* k, uint32_t v) { return constantValue(k) == v; }
 // Byte i of the constant is b.
-inline bool byteIs(const pcodell_t* k, int32_t i, uint32_t b) { return ((constantValue(k) >> (8 * i)) & 0xFF) == b; }
+inline bool byteIs(const pcodell_t* k, int32_t i, uint32_t b) {
+  return ((constantValue(k) >> (8 * i)) & kByteMask) == b;
+}
 // The constant fits in its low byte: every higher byte is 0.
-inline bool fitsByte(const pcodell_t* k) { return constantValue(k) <= 0xFF; }
+inline bool fitsByte(const pcodell_t* k) { return constantValue(k) <= kByteMask; }
 // Exactly one bit of the constant is set, or exactly one clear.
 bool oneBitSet(const pcodell_t* k);
 bool oneBitClear(const pcodell_t* k);

@@ -1,5 +1,6 @@
 #include "compiler/select/multibyteshapes.h"
 
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/back/ocodeseq.h"
 #include "compiler/front/settings.h"
@@ -7,18 +8,31 @@
 
 namespace {
 
-constexpr int32_t kByteMask = 0xFF;
-constexpr int32_t kHighByte = 1;
+// A constant defines four bytes; an address GCNST_ADDRESS_BYTES.
+constexpr int32_t kConstantBytes = 4;
 
-// A constant byte into the frame slot at x: INDF2 at 0; past it, 0 and
-// 0xff by CLRF and SETF on PLUSW2, any other byte through PRODL, since W
-// must hold the offset when the byte is stored.
+// Byte i of a constant as the constant store takes it. Bytes the constant
+// does not define (an address's fourth and up, any constant's fifth and up)
+// are 0, so that a wide destination never asks the store for them.
+struct ConstantByte {
+  gcnst_t c;
+  int32_t index;
+};
+ConstantByte constantByte(const gcnst_t& c, int32_t i) {
+  const int32_t defined = c.kind == GCNST_ADDRESS ? GCNST_ADDRESS_BYTES : kConstantBytes;
+  if (i >= defined) return {gcnst_t{GCNST_INT, {0}, 0}, 0};
+  return {c, i};
+}
+
+void storeConstantByte(OcodeSeq& e, const FileByte& f, const gcnst_t& c, int32_t i) {
+  const ConstantByte b = constantByte(c, i);
+  storeConstant(e, f, b.c, b.index);
+}
+
+// A constant byte into the frame slot at x.
 void storeConstantInSlot(OcodeSeq& e, int32_t x, const gcnst_t& c, int32_t i) {
-  uint32_t byte = 0;
-  if (x == 0 || (knownByte(c, i, byte) && (byte == 0 || byte == 0xFF)))
-    storeConstant(e, reach(e, Operand::frame(x), 0), c, i);
-  else
-    storeConstantThroughProdl(e, c, i, Operand::frame(x), 0);
+  const ConstantByte b = constantByte(c, i);
+  storeConstantAt(e, b.c, b.index, Operand::frame(x), 0);
 }
 
 // Byte i of a place as a MOVFF's operand, after what reaches it.
@@ -32,7 +46,7 @@ void moveByte(OcodeSeq& e, const Operand& d, const Operand& s, int32_t i) {
   if (s.is(Operand::Where::Constant) && d.is(Operand::Where::Frame)) {
     storeConstantInSlot(e, d.off() + i, s.constant(), i);
   } else if (s.is(Operand::Where::Constant)) {
-    storeConstant(e, placeByte(e, d, i, false), s.constant(), i);
+    storeConstantByte(e, placeByte(e, d, i, false), s.constant(), i);
   } else if (s.is(Operand::Where::Frame) && d.is(Operand::Where::Frame)) {
     // W holds one offset at a time: the byte waits at INDF1, the free byte
     // above the software stack.
@@ -79,7 +93,7 @@ ocode_t* moveBytes(const Operand& d, const StoreSource& source, int32_t n, bool 
     const Walk walk(d, n, WalkEnd::Start);
     for (int32_t i = 0; i < n; ++i) {
       if (s.is(Operand::Where::Constant))
-        storeConstant(e, walk.write(i), s.constant(), i);
+        storeConstantByte(e, walk.write(i), s.constant(), i);
       else
         e.movff(s.byte(i), walk.write(i));
     }

@@ -1,5 +1,6 @@
 #include "compiler/select/pointershapes.h"
 
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/back/ocodeseq.h"
 #include "compiler/front/settings.h"
@@ -13,7 +14,6 @@ using Where = Operand::Where;
 
 // The high and upper bytes of a pointer register follow its low byte.
 constexpr int32_t kHigh = 1, kUpper = 2;
-constexpr uint32_t kByteMask = 0xFF;
 
 uint32_t s_byte(int32_t value, int32_t k) { return static_cast<uint32_t>(value) >> (8 * k) & kByteMask; }
 

@@ -1,6 +1,6 @@
 #include "compiler/select/truthshapes.h"
 
-#include "compiler/back/gendurn-8-place.h"
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/select/branchshapes.h"
 
 namespace {

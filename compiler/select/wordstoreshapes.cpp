@@ -80,12 +80,11 @@ void storeW(OcodeSeq& seq, const WordPlace& to) {
 // 0 and 0xff waits in PRODL.
 void storeConstantWord(OcodeSeq& seq, const WordPlace& to, const gcnst_t& c) {
   for (int32_t i = 0; i < kWordBytes; ++i) {
-    uint32_t b = 0;
-    if (!to.indexed() || (knownByte(c, i, b) && (b == 0 || b == 0xFF))) {
+    if (to.indexed()) {
+      storeConstantAt(seq, c, i, to.x, i);
+    } else {
       storeConstant(seq, destinationByte(seq, to, i), c, i);
       afterDestination(seq, to, i);
-    } else {
-      storeConstantThroughProdl(seq, c, i, to.x, i);
     }
   }
 }

@@ -1,6 +1,6 @@
 #include "compiler/select/zerotestshapes.h"
 
-#include "compiler/back/gendurn-8-place.h"
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/select/guards.h"
 #include "platform/assert.h"

@@ -101,6 +101,10 @@ class Gen : public Back {
 
   using Lines = std::vector<std::string>;
 
+  // A static in the access bank, and one in any bank.
+  static Operand ram(sym_t* s, int32_t off = 0) { return Operand::access(s, off); }
+  static Operand bank(sym_t* s, int32_t off = 0) { return Operand::banked(s, off); }
+
   // The parts one after the other, as the sequences that call others build them.
   static Lines join(std::initializer_list<Lines> parts) {
     Lines all;

@@ -59,8 +59,7 @@ TEST_P(CompareRun, FlagsMatchCAtTheWidth) {
     }
     sym_t* a = sym(an.c_str());
     sym_t* b = sym(bn.c_str());
-    sym_t* x = fsr0 ? INDF0sym : a;
-    const int32_t xa = fsr0 ? ACCESS : BANKED;
+    const Operand x = fsr0 ? Operand::fsr0() : bank(a);
     auto add = [&](ocode_t* list, int flag, bool expected) {
       const std::string name = "r" + std::to_string(cases.size());
       cases.push_back({name, expected});
@@ -74,13 +73,13 @@ TEST_P(CompareRun, FlagsMatchCAtTheWidth) {
     for (uint8_t is_signed : {0, 1}) {
       const bool ge = is_signed ? as_signed(va, n) >= as_signed(vb, n) : as_unsigned(va, n) >= as_unsigned(vb, n);
       const bool le = is_signed ? as_signed(va, n) <= as_signed(vb, n) : as_unsigned(va, n) <= as_unsigned(vb, n);
-      add(odurnCompareLong(is_signed, n, x, 0, xa, b, 0, BANKED, 1, "t.c"), STATUS_C, ge);
-      add(odurnCompareLong_Iconst1(is_signed, n, x, 0, xa, vb, 1, "t.c"), STATUS_C, ge);
-      add(odurnCompareLong_Iconst2(is_signed, n, x, 0, xa, vb, 1, "t.c"), STATUS_C, le);
+      add(odurnCompareLong(is_signed, n, x, bank(b), 1, "t.c"), STATUS_C, ge);
+      add(odurnCompareLong_Iconst1(is_signed, n, x, vb, 1, "t.c"), STATUS_C, ge);
+      add(odurnCompareLong_Iconst2(is_signed, n, x, vb, 1, "t.c"), STATUS_C, le);
     }
-    add(odurnEqual(n, x, 0, xa, b, 0, BANKED, 1, "t.c"), STATUS_Z, as_unsigned(va, n) == as_unsigned(vb, n));
+    add(odurnEqual(n, x, bank(b), 1, "t.c"), STATUS_Z, as_unsigned(va, n) == as_unsigned(vb, n));
     const gcnst_t k{GCNST_INT, {static_cast<int32_t>(vb)}, 0};
-    add(odurnEqual_Gconst(n, x, 0, xa, k, 1, "t.c"), STATUS_Z, as_unsigned(va, n) == as_unsigned(vb, n));
+    add(odurnEqual_Gconst(n, x, k, 1, "t.c"), STATUS_Z, as_unsigned(va, n) == as_unsigned(vb, n));
   }
   // STATUS is named by the test's own lines too, whether or not a sequence
   // names it.

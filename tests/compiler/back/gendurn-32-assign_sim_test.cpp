@@ -30,9 +30,9 @@ enum YPlace { Y_BANKED, Y_ACCESS, Y_FRAME0, Y_FRAME, Y_FSR0, Y_ROM, Y_ARG_A, Y_A
 constexpr int32_t kFrameOffset = 3;
 
 struct Env {
-  LongLocation x;
-  LongLocation r;  // r.sym null: no copy
-  LongLocation y;
+  Operand x;
+  Operand r;  // none: no copy
+  Operand y;
   int32_t n;
 };
 
@@ -109,16 +109,16 @@ class AssignRun : public Gen {
     return code;
   }
 
-  LongLocation y_place(YPlace p, int32_t n) {
+  Operand y_place(YPlace p, int32_t n) {
     switch (p) {
-      case Y_BANKED: return {sym("yb"), 0, BANKED};
-      case Y_ACCESS: return {sym("ya"), 0, ACCESS};
-      case Y_FRAME0: return {INDF2sym, 0, ACCESS};
-      case Y_FRAME: return {INDF2sym, kFrameOffset, ACCESS};
-      case Y_FSR0: return {INDF0sym, 0, ACCESS};
-      case Y_ROM: return {tblptr_deref(), 0, ACCESS};
-      case Y_ARG_A: return {odurnMathArgA(n), 0, ACCESS};
-      default: return {odurnMathArgB(n), 0, ACCESS};
+      case Y_BANKED: return Operand::banked(sym("yb"));
+      case Y_ACCESS: return Operand::access(sym("ya"));
+      case Y_FRAME0: return Operand::slot(0);
+      case Y_FRAME: return Operand::slot(kFrameOffset);
+      case Y_FSR0: return Operand::fsr0();
+      case Y_ROM: return Operand::tblptr();
+      case Y_ARG_A: return Operand::access(odurnMathArgA(n));
+      default: return Operand::access(odurnMathArgB(n));
     }
   }
   static std::string y_home(YPlace p, int32_t n) {
@@ -160,12 +160,13 @@ class AssignRun : public Gen {
       code += "        movlb 0x0F\n";
       Env env;
       env.n = n;
-      env.x = where == ACCESS_BANK   ? LongLocation{sym("xa"), 0, ACCESS}
-              : where == OTHER_BANK  ? LongLocation{sym("xb"), 0, BANKED}
-              : where == THROUGH_FSR0 ? LongLocation{INDF0sym, 0, ACCESS}
-                                      : LongLocation{tblptr_deref(), 0, ACCESS};
-      env.r = c.copy ? LongLocation{sym(rhome.c_str()), 0, where == ACCESS_BANK ? ACCESS : BANKED}
-                     : LongLocation{nullptr, 0, ACCESS};
+      env.x = where == ACCESS_BANK    ? Operand::access(sym("xa"))
+              : where == OTHER_BANK   ? Operand::banked(sym("xb"))
+              : where == THROUGH_FSR0 ? Operand::fsr0()
+                                      : Operand::tblptr();
+      env.r = !c.copy                ? Operand()
+              : where == ACCESS_BANK ? Operand::access(sym(rhome.c_str()))
+                                     : Operand::banked(sym(rhome.c_str()));
       env.y = y_place(c.yplace, n);
       code += text.render(c.sequence(env), "c" + tag + "_");
       if (checks_pointer(c, where)) {
@@ -248,8 +249,8 @@ const CopOp kOps[] = {
 // x op= k, or x -= k for the cop -1.
 std::function<ocode_t*(const Env&)> constant_step(int32_t cop, int32_t k) {
   return [cop, k](const Env& e) {
-    if (cop < 0) return odurnSUBLongA_Iconst(e.n, e.r.sym, e.r.off, e.x.sym, e.x.off, e.x.a, k, 1, "t.c");
-    return odurncopLongA_Iconst(cop, e.n, e.r.sym, e.r.off, e.r.a, e.x.sym, e.x.off, e.x.a, k, 1, "t.c");
+    if (cop < 0) return odurnSUBLongA_Iconst(e.n, e.r, e.x, k, 1, "t.c");
+    return odurncopLongA_Iconst(cop, e.n, e.r, e.x, k, 1, "t.c");
   };
 }
 
@@ -283,10 +284,8 @@ std::vector<SimCase> byte_wise_cases(Where where) {
                          copy,
                          [cop](const Env& e) {
                            if (cop < 0)
-                             return odurnSUBLongA(e.n, e.r.sym, e.r.off, e.x.sym, e.x.off, e.x.a, e.y.sym, e.y.off,
-                                                  e.y.a, 1, "t.c");
-                           return odurncopLongA(cop, e.n, e.r.sym, e.r.off, e.x.sym, e.x.off, e.x.a, e.y.sym,
-                                                e.y.off, e.y.a, 1, "t.c");
+                             return odurnSUBLongA(e.n, e.r, e.x, e.y, 1, "t.c");
+                           return odurncopLongA(cop, e.n, e.r, e.x, e.y, 1, "t.c");
                          },
                          op.apply(x, y), false});
       }
@@ -340,9 +339,9 @@ std::vector<SimCase> library_cases(Where where, int32_t n) {
                  hex(x) + " by " + hex(y) + " place " + std::to_string(yplace),
              x, y, yplace, false,
              [op, is_signed](const Env& e) {
-               if (op == MUL) return odurnMULLongA(e.n, e.x.sym, e.x.off, e.y.sym, e.y.off, 1, "t.c");
-               if (op == DIV) return odurnDIVLongA(is_signed, e.n, e.x.sym, e.x.off, e.y.sym, e.y.off, 1, "t.c");
-               return odurnMODLongA(is_signed, e.n, MOD_SIGN_TESTED, e.x.sym, e.x.off, e.y.sym, e.y.off, 1, "t.c");
+               if (op == MUL) return odurnMULLongA(e.n, e.x, e.y, 1, "t.c");
+               if (op == DIV) return odurnDIVLongA(is_signed, e.n, e.x, e.y, 1, "t.c");
+               return odurnMODLongA(is_signed, e.n, MOD_SIGN_TESTED, e.x, e.y, 1, "t.c");
              },
              library_result(op, is_signed, n, x, y), true});
       }
@@ -350,7 +349,7 @@ std::vector<SimCase> library_cases(Where where, int32_t n) {
   }
   // y already in the first argument block: x goes to the second.
   cases.push_back({"*= y in the first block", 0x123456, 0x10203, Y_ARG_A, false,
-                   [](const Env& e) { return odurnMULLongA(e.n, e.x.sym, e.x.off, e.y.sym, e.y.off, 1, "t.c"); },
+                   [](const Env& e) { return odurnMULLongA(e.n, e.x, e.y, 1, "t.c"); },
                    library_result(MUL, false, n, 0x123456, 0x10203), true});
   return cases;
 }
@@ -365,7 +364,7 @@ std::vector<SimCase> constant_cases(int32_t n) {
     for (int32_t k : factors) {
       const uint32_t c = static_cast<uint32_t>(k);
       cases.push_back({hex(x) + " *= " + std::to_string(k), x, 0, Y_BANKED, false,
-                       [k](const Env& e) { return odurnMULLongA_Iconst(e.n, e.x.sym, e.x.off, e.x.a, k, 1, "t.c"); },
+                       [k](const Env& e) { return odurnMULLongA_Iconst(e.n, e.x, k, 1, "t.c"); },
                        library_result(MUL, false, n, x, c), true});
       // The most negative value is multiplied only (its negation among
       // them); the library cases divide it.
@@ -380,14 +379,13 @@ std::vector<SimCase> constant_cases(int32_t n) {
         // write-back ends on byte 0.
         cases.push_back({hex(x) + " /=" + sign + hex(divisor), x, 0, Y_BANKED, false,
                          [s, dk](const Env& e) {
-                           return odurnDIVLongA_Iconst(s, e.n, e.x.sym, e.x.off, e.x.a, dk, 1, "t.c");
+                           return odurnDIVLongA_Iconst(s, e.n, e.x, dk, 1, "t.c");
                          },
                          library_result(DIV, is_signed, n, x, divisor), true});
         const bool copy = index++ % 2 == 1;
         cases.push_back({hex(x) + " %=" + sign + hex(divisor), x, 0, Y_BANKED, copy,
                          [s, dk](const Env& e) {
-                           return odurnMODLongA_Iconst(s, e.n, e.r.sym, e.r.off, e.r.a, e.x.sym, e.x.off, e.x.a, dk,
-                                                       1, "t.c");
+                           return odurnMODLongA_Iconst(s, e.n, e.r, e.x, dk, 1, "t.c");
                          },
                          library_result(MOD, is_signed, n, x, divisor), false});
       }
@@ -396,8 +394,7 @@ std::vector<SimCase> constant_cases(int32_t n) {
   // An unsigned divisor of all ones is no -1.
   cases.push_back({"%= unsigned all ones", 0xFFFFFFFE, 0, Y_BANKED, true,
                    [](const Env& e) {
-                     return odurnMODLongA_Iconst(0, e.n, e.r.sym, e.r.off, e.r.a, e.x.sym, e.x.off, e.x.a,
-                                                 static_cast<int32_t>(mask_of(e.n)), 1, "t.c");
+                     return odurnMODLongA_Iconst(0, e.n, e.r, e.x, static_cast<int32_t>(mask_of(e.n)), 1, "t.c");
                    },
                    library_result(MOD, false, n, 0xFFFFFFFE, mask_of(n)), false});
   return cases;

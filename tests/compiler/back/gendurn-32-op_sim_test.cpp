@@ -22,7 +22,7 @@ namespace {
 enum Place { ACS, BANKED_PLACE, FSR0, ROM, FRAME, ARG_A, ARG_B, TBLPTR, LIBRARY };
 const char* const kPlaceNames[] = {"access", "banked", "fsr0", "rom", "frame", "argA", "argB", "tblptr", "library"};
 
-using Sequence = std::function<ocode_t*(const LongLocation& d, const LongLocation& a, const LongLocation& b)>;
+using Sequence = std::function<ocode_t*(const Operand& d, const Operand& a, const Operand& b)>;
 
 struct OpCase {
   std::string name;
@@ -60,7 +60,7 @@ class LongOpRun : public Gen {
  private:
   // The operand's location, after code that puts value v there. Role 'x',
   // 'y' or 'd' names its homes.
-  LongLocation place(const OpCase& c, Place p, char role, uint32_t v, const std::string& tag, std::string& code,
+  Operand place(const OpCase& c, Place p, char role, uint32_t v, const std::string& tag, std::string& code,
                      std::string& rom) {
     const std::string r(1, role);
     auto store = [&](const std::string& home, int32_t at = 0) {
@@ -69,32 +69,32 @@ class LongOpRun : public Gen {
                 std::to_string(at + i) + "\n";
     };
     switch (p) {
-      case ACS: store("a_" + r); return {sym(("a_" + r).c_str()), 0, ACCESS};
-      case BANKED_PLACE: store("b_" + r); return {sym(("b_" + r).c_str()), 0, BANKED};
+      case ACS: store("a_" + r); return Operand::access(sym(("a_" + r).c_str()));
+      case BANKED_PLACE: store("b_" + r); return Operand::banked(sym(("b_" + r).c_str()));
       case FSR0:
         store("p_" + r);
         code += "        lfsr 0, p_" + r + "\n";
-        return {INDF0sym, 0, ACCESS};
+        return Operand::fsr0();
       case ROM: {
         const std::string name = tag + r;
         rom += name + " data " + hex(v & 0xFFFF) + ", " + hex(v >> 16) + "\n";
         roms_.insert(name);
-        code += text_.render(odurnLoadAddressF(3, TBLPTRLsym, 0, ACCESS, sym(name.c_str()), 0, 1, "t.c"), tag + r);
-        return {tblptr_deref(), 0, ACCESS};
+        code += text_.render(odurnLoadAddressF(3, ram(TBLPTRLsym), sym(name.c_str()), 0, 1, "t.c"), tag + r);
+        return Operand::tblptr();
       }
       case FRAME: {
         // x at slot 0, y at slot 4 of a frame at `fr`.
         const int32_t slot = role == 'x' ? 0 : 4;
         store("fr", slot);
         code += "        lfsr 2, fr\n";
-        return {INDF2sym, slot, ACCESS};
+        return Operand::slot(slot);
       }
-      case ARG_A: store(odurnMathArgA(c.n)->name); return {odurnMathArgA(c.n), 0, ACCESS};
-      case ARG_B: store(odurnMathArgB(c.n)->name); return {odurnMathArgB(c.n), 0, ACCESS};
-      case TBLPTR: return {TBLPTRLsym, 0, ACCESS};
-      case LIBRARY: return {nullptr, 0, ACCESS};
+      case ARG_A: store(odurnMathArgA(c.n)->name); return Operand::access(odurnMathArgA(c.n));
+      case ARG_B: store(odurnMathArgB(c.n)->name); return Operand::access(odurnMathArgB(c.n));
+      case TBLPTR: return Operand::access(TBLPTRLsym);
+      case LIBRARY: return Operand();
     }
-    return {};
+    return Operand();
   }
 
   // Where the result is copied from after the sequence; empty when it is
@@ -120,9 +120,9 @@ class LongOpRun : public Gen {
       const OpCase& c = cases[k];
       const std::string tag = "q" + std::to_string(k);
       // The destination first: a program-memory operand sets TBLPTR last.
-      const LongLocation d = place(c, c.pd, 'd', c.in_place ? c.x : 0xA5A5A5A5u, tag, code, rom);
-      const LongLocation b = place(c, c.pb, 'y', c.y, tag, code, rom);
-      const LongLocation a = place(c, c.pa, 'x', c.x, tag, code, rom);
+      const Operand d = place(c, c.pd, 'd', c.in_place ? c.x : 0xA5A5A5A5u, tag, code, rom);
+      const Operand b = place(c, c.pb, 'y', c.y, tag, code, rom);
+      const Operand a = place(c, c.pa, 'x', c.x, tag, code, rom);
       code += "        movlb 0x0F\n";
       code += text_.render(c.sequence(d, a, b), tag + "s");
       const std::string home = result_home(c);
@@ -217,9 +217,9 @@ TEST_F(LongOpRun, ByteWiseOperationsIntoADestination) {
   for (int32_t n : {3, 4}) {
     for (const Binary& op : kByteWise) {
       const int32_t cop = op.cop;
-      Sequence sequence = [cop, n](const LongLocation& d, const LongLocation& a, const LongLocation& b) {
-        return cop < 0 ? odurnSUBLong(n, d.sym, d.off, d.a, a.sym, a.off, a.a, b.sym, b.off, b.a, 1, "t.c")
-                       : odurncopLong(cop, n, d.sym, d.off, d.a, a.sym, a.off, a.a, b.sym, b.off, b.a, 1, "t.c");
+      Sequence sequence = [cop, n](const Operand& d, const Operand& a, const Operand& b) {
+        return cop < 0 ? odurnSUBLong(n, d, a, b, 1, "t.c")
+                       : odurncopLong(cop, n, d, a, b, 1, "t.c");
       };
       for (const auto& places : kPlaces) {
         for (const auto& [x, y] : kPairs) {
@@ -259,10 +259,10 @@ TEST_F(LongOpRun, MultiplicationDivisionAndRemainder) {
       for (uint8_t is_signed : {0, 1}) {
         if (op.kind == 0 && !is_signed) continue;  // the low bytes of a product carry no sign
         const int kind = op.kind;
-        Sequence sequence = [kind, is_signed, n](const LongLocation&, const LongLocation& a, const LongLocation& b) {
-          if (kind == 0) return odurnMULLong(n, a.sym, a.off, b.sym, b.off, 1, "t.c");
-          if (kind == 1) return odurnDIVLong(is_signed, n, a.sym, a.off, b.sym, b.off, 1, "t.c");
-          return odurnMODLong(is_signed, n, a.sym, a.off, b.sym, b.off, 1, "t.c");
+        Sequence sequence = [kind, is_signed, n](const Operand&, const Operand& a, const Operand& b) {
+          if (kind == 0) return odurnMULLong(n, a, b, 1, "t.c");
+          if (kind == 1) return odurnDIVLong(is_signed, n, a, b, 1, "t.c");
+          return odurnMODLong(is_signed, n, a, b, 1, "t.c");
         };
         sym_t* result = kind == 0 ? odurnMathProduct(n) : kind == 1 ? odurnMathArgA(n) : odurnMathRemainder(n);
         const Place places[][2] = {{BANKED_PLACE, ACS}, {FSR0, ROM},   {ROM, FRAME},  {FRAME, FSR0},
@@ -323,21 +323,21 @@ TEST_F(LongOpRun, ConstantsAndNegationInPlace) {
       for (const Constant& k : constants) {
         if (k.four_bytes_only && n != 4) continue;
         const gcnst_t c = k.c;
-        Sequence store = [n, c](const LongLocation& d, const LongLocation&, const LongLocation&) {
-          return odurnMOVLong_Gconst(n, d.sym, d.off, d.a, c, 1, "t.c");
+        Sequence store = [n, c](const Operand& d, const Operand&, const Operand&) {
+          return odurnMOVLong_Gconst(n, d, c, 1, "t.c");
         };
         cases.push_back({"= constant", n, 0, 0, LIBRARY, LIBRARY, p, store, nullptr, k.expected, false, k.address_of});
         // Four bytes into the access bank, which needs no bank selection.
         if (n == 4 && p == ACS) {
-          Sequence load = [c](const LongLocation& d, const LongLocation&, const LongLocation&) {
-            return odurnLoadLiteral32(d.sym, d.off, d.a, c, 1, "t.c");
+          Sequence load = [c](const Operand& d, const Operand&, const Operand&) {
+            return odurnLoadLiteral32(d, c, 1, "t.c");
           };
           cases.push_back({"= 32-bit constant", n, 0, 0, LIBRARY, LIBRARY, p, load, nullptr, k.expected, false,
                            k.address_of});
         }
       }
-      Sequence negate = [n](const LongLocation& d, const LongLocation&, const LongLocation&) {
-        return odurnNegateLong(n, d.sym, d.off, d.a, 1, "t.c");
+      Sequence negate = [n](const Operand& d, const Operand&, const Operand&) {
+        return odurnNegateLong(n, d, 1, "t.c");
       };
       const uint32_t most_negative = 1u << (8 * n - 1);
       for (uint32_t x : {most_negative, 1u, 0u, 0x00FFFF01u, mask(n)})

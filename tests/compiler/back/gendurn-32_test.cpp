@@ -8,13 +8,7 @@ namespace {
 
 using Long = Gen;
 
-TEST_F(Long, OperandKindsAndLibraryBlocks) {
-  EXPECT_EQ(odurnLongOperandKind(INDF0sym), LongOperand::FSR0);
-  EXPECT_EQ(odurnLongOperandKind(tblptr_deref()), LongOperand::ROM);
-  EXPECT_EQ(odurnLongOperandKind(INDF2sym), LongOperand::FRAME);
-  EXPECT_EQ(odurnLongOperandKind(sym("x")), LongOperand::STATIC);
-  EXPECT_EQ(odurnLongOperandKind(WREGsym), LongOperand::STATIC);
-
+TEST_F(Long, LibraryBlocks) {
   const struct {
     int32_t n;
     sym_t* a;
@@ -39,41 +33,41 @@ TEST_F(Long, MovesByOperandKind) {
   sym_t* d = sym("d");
   sym_t* s = sym("s");
   // A frame slot: INDF2 for slot 0, PLUSW2 after MOVLW for the others.
-  EXPECT_EQ(render(odurnMOVLong(3, d, 0, INDF2sym, 0, 1, "t.c")),
+  EXPECT_EQ(render(odurnMOVLong(3, ram(d), Operand::slot(0), 1, "t.c")),
             (Lines{"movff INDF2, d", "movlw 1", "movff PLUSW2, d+1", "movlw 2", "movff PLUSW2, d+2"}));
-  EXPECT_EQ(render(odurnMOVLong(3, d, 1, INDF2sym, -2, 1, "t.c")),
+  EXPECT_EQ(render(odurnMOVLong(3, ram(d, 1), Operand::slot(-2), 1, "t.c")),
             (Lines{"movlw 254", "movff PLUSW2, d+1", "movlw 255", "movff PLUSW2, d+2", "movff INDF2, d+3"}));
-  EXPECT_EQ(render(odurnMOVLong(3, tblptr_deref(), 0, s, 2, 1, "t.c")),
+  EXPECT_EQ(render(odurnMOVLong(3, Operand::tblptr(), ram(s, 2), 1, "t.c")),
             (Lines{"movff s+2, TABLAT", "tblwtpostinc", "movff s+3, TABLAT", "tblwtpostinc", "movff s+4, TABLAT",
                    "tblwtpostinc"}));
-  EXPECT_EQ(render(odurnMOVLong(4, d, 0, tblptr_deref(), 0, 1, "t.c")),
+  EXPECT_EQ(render(odurnMOVLong(4, ram(d), Operand::tblptr(), 1, "t.c")),
             (Lines{"tblrdpostinc", "movff TABLAT, d", "tblrdpostinc", "movff TABLAT, d+1", "tblrdpostinc",
                    "movff TABLAT, d+2", "tblrdpostinc", "movff TABLAT, d+3"}));
-  EXPECT_EQ(render(odurnMOVLong(3, INDF0sym, 0, s, 0, 1, "t.c")),
+  EXPECT_EQ(render(odurnMOVLong(3, Operand::fsr0(), ram(s), 1, "t.c")),
             (Lines{"movff s, POSTINC0", "movff s+1, POSTINC0", "movff s+2, POSTINC0"}));
-  EXPECT_EQ(render(odurnMOVLong(3, d, 0, INDF0sym, 0, 1, "t.c")),
+  EXPECT_EQ(render(odurnMOVLong(3, ram(d), Operand::fsr0(), 1, "t.c")),
             (Lines{"movff POSTINC0, d", "movff POSTINC0, d+1", "movff POSTINC0, d+2"}));
-  EXPECT_EQ(render(odurnMOVLong(4, d, 4, s, 0, 1, "t.c")),
+  EXPECT_EQ(render(odurnMOVLong(4, ram(d, 4), ram(s), 1, "t.c")),
             (Lines{"movff s, d+4", "movff s+1, d+5", "movff s+2, d+6", "movff s+3, d+7"}));
   // A pointer destination takes a static source only.
-  EXPECT_DEATH(odurnMOVLong(3, INDF0sym, 0, tblptr_deref(), 0, 1, "t.c"), "");
-  EXPECT_DEATH(odurnMOVLong(3, tblptr_deref(), 0, INDF2sym, 0, 1, "t.c"), "");
+  EXPECT_DEATH(odurnMOVLong(3, Operand::fsr0(), Operand::tblptr(), 1, "t.c"), "");
+  EXPECT_DEATH(odurnMOVLong(3, Operand::tblptr(), Operand::slot(0), 1, "t.c"), "");
 }
 
 TEST_F(Long, NegationInPlace) {
   sym_t* x = sym("x");
-  EXPECT_EQ(render(odurnNegateLong(3, INDF0sym, 0, 0, 1, "t.c")),
+  EXPECT_EQ(render(odurnNegateLong(3, Operand::fsr0(), 1, "t.c")),
             (Lines{"movlw 0", "negf POSTINC0, 0", "comf INDF0, 1, 0", "addwfc POSTINC0, 1, 0", "comf INDF0, 1, 0",
                    "addwfc INDF0, 1, 0", "movf POSTDEC0, 1, 0", "movf POSTDEC0, 1, 0"}));
-  EXPECT_EQ(render(odurnNegateLong(3, tblptr_deref(), 0, 0, 1, "t.c")),
+  EXPECT_EQ(render(odurnNegateLong(3, Operand::tblptr(), 1, "t.c")),
             (Lines{"movlw 0", "tblrd", "negf TABLAT, 0", "tblwtpostinc", "tblrd", "comf TABLAT, 1, 0",
                    "addwfc TABLAT, 1, 0", "tblwtpostinc", "tblrd", "comf TABLAT, 1, 0", "addwfc TABLAT, 1, 0",
                    "tblwt", "tblrdpostdec", "tblrdpostdec"}));
   // 2n elements in the access bank: the compound subtraction counts on it.
-  const Lines access = render(odurnNegateLong(4, x, 2, 0, 1, "t.c"));
+  const Lines access = render(odurnNegateLong(4, ram(x, 2), 1, "t.c"));
   EXPECT_EQ(access, (Lines{"movlw 0", "negf x+2, 0", "comf x+3, 1, 0", "addwfc x+3, 1, 0", "comf x+4, 1, 0",
                            "addwfc x+4, 1, 0", "comf x+5, 1, 0", "addwfc x+5, 1, 0"}));
-  EXPECT_EQ(render(odurnNegateLong(3, x, 0, 1, 1, "t.c")),
+  EXPECT_EQ(render(odurnNegateLong(3, bank(x), 1, "t.c")),
             (Lines{"movlw 0", "movlb high(x)", "negf x, 1", "movlb high(x)", "comf x+1, 1, 1", "addwfc x+1, 1, 1",
                    "movlb high(x)", "comf x+2, 1, 1", "addwfc x+2, 1, 1"}));
 }
@@ -99,26 +93,26 @@ TEST_F(Long, FarProgramMemoryPointerSteps) {
 TEST_F(Long, ComplementAndConstants) {
   sym_t* d = sym("d");
   sym_t* s = sym("s");
-  EXPECT_EQ(render(odurnCom32(d, 0, 0, s, 0, 0, 1, "t.c")),
+  EXPECT_EQ(render(odurnCom32(ram(d), ram(s), 1, "t.c")),
             (Lines{"comf s, 0, 0", "movwf d, 0", "comf s+1, 0, 0", "movwf d+1, 0", "comf s+2, 0, 0", "movwf d+2, 0",
                    "comf s+3, 0, 0", "movwf d+3, 0"}));
-  EXPECT_EQ(render(odurnCom32(d, 1, 1, s, 0, 1, 1, "t.c")),
+  EXPECT_EQ(render(odurnCom32(bank(d, 1), bank(s), 1, "t.c")),
             (Lines{"movlb high(s)", "comf s, 0, 1", "movlb high(d+1)", "movwf d+1, 1", "movlb high(s+1)",
                    "comf s+1, 0, 1", "movlb high(d+2)", "movwf d+2, 1", "movlb high(s+2)", "comf s+2, 0, 1",
                    "movlb high(d+3)", "movwf d+3, 1", "movlb high(s+3)", "comf s+3, 0, 1", "movlb high(d+4)",
                    "movwf d+4, 1"}));
-  EXPECT_EQ(render(odurnLoadLiteralInt32(d, 0, 0, 0xFFFFFFFFu, 1, "t.c")),
+  EXPECT_EQ(render(odurnLoadLiteralInt32(ram(d), 0xFFFFFFFFu, 1, "t.c")),
             (Lines{"setf d, 0", "setf d+1, 0", "setf d+2, 0", "setf d+3, 0"}));
-  EXPECT_EQ(render(odurnLoadLiteralInt32(d, 0, 1, 0x12345678u, 1, "t.c")),
+  EXPECT_EQ(render(odurnLoadLiteralInt32(bank(d), 0x12345678u, 1, "t.c")),
             (Lines{"movlw 120", "movwf d, 1", "movlw 86", "movwf d+1, 1", "movlw 52", "movwf d+2, 1", "movlw 18",
                    "movwf d+3, 1"}));
   // The target layout of 1.0 is 00 00 00 7F; 0.0 is four zero bytes.
-  EXPECT_EQ(render(odurnMovLiteralFloat(d, 0, 0, 0x3F800000u, 1, "t.c")),
+  EXPECT_EQ(render(odurnMovLiteralFloat(ram(d), 0x3F800000u, 1, "t.c")),
             (Lines{"clrf d, 0", "clrf d+1, 0", "clrf d+2, 0", "movlw 127", "movwf d+3, 0"}));
-  EXPECT_EQ(render(odurnMovLiteralFloat(d, 0, 0, 0, 1, "t.c")),
+  EXPECT_EQ(render(odurnMovLiteralFloat(ram(d), 0, 1, "t.c")),
             (Lines{"clrf d, 0", "clrf d+1, 0", "clrf d+2, 0", "clrf d+3, 0"}));
   // -2.5 is 0xC0200000: exponent 0x80, sign at bit 23, fraction 0x200000.
-  EXPECT_EQ(render(odurnMovLiteralFloat(d, 0, 0, 0xC0200000u, 1, "t.c")),
+  EXPECT_EQ(render(odurnMovLiteralFloat(ram(d), 0xC0200000u, 1, "t.c")),
             (Lines{"clrf d, 0", "clrf d+1, 0", "movlw 160", "movwf d+2, 0", "movlw 128", "movwf d+3, 0"}));
 }
 
@@ -135,15 +129,15 @@ class LongConstant : public Gen {
 
 TEST_F(LongConstant, FourBytesOfAnyKind) {
   sym_t* d = sym("d");
-  EXPECT_EQ(render(odurnLoadLiteral32(d, 0, 0, integer(0xFFFFFFFFu), 1, "t.c")),
+  EXPECT_EQ(render(odurnLoadLiteral32(ram(d), integer(0xFFFFFFFFu), 1, "t.c")),
             (Lines{"setf d, 0", "setf d+1, 0", "setf d+2, 0", "setf d+3, 0"}));
-  EXPECT_EQ(render(odurnLoadLiteral32(d, 2, 1, integer(0x12345678u), 1, "t.c")),
+  EXPECT_EQ(render(odurnLoadLiteral32(bank(d, 2), integer(0x12345678u), 1, "t.c")),
             (Lines{"movlw 120", "movwf d+2, 1", "movlw 86", "movwf d+3, 1", "movlw 52", "movwf d+4, 1", "movlw 18",
                    "movwf d+5, 1"}));
-  EXPECT_EQ(render(odurnLoadLiteral32(d, 0, 0, ieee(0x3F800000u), 1, "t.c")),
+  EXPECT_EQ(render(odurnLoadLiteral32(ram(d), ieee(0x3F800000u), 1, "t.c")),
             (Lines{"clrf d, 0", "clrf d+1, 0", "clrf d+2, 0", "movlw 127", "movwf d+3, 0"}));
   // An address has three bytes; the fourth is 0.
-  EXPECT_EQ(render(odurnLoadLiteral32(d, 0, 0, address(sym("p"), 2), 1, "t.c")),
+  EXPECT_EQ(render(odurnLoadLiteral32(ram(d), address(sym("p"), 2), 1, "t.c")),
             (Lines{"movlw p+2", "movwf d, 0", "movlw high(p+2)", "movwf d+1, 0", "movlw upper(p+2)", "movwf d+2, 0",
                    "clrf d+3, 0"}));
 }
@@ -151,21 +145,21 @@ TEST_F(LongConstant, FourBytesOfAnyKind) {
 TEST_F(LongConstant, StoredByOperandKind) {
   sym_t* x = sym("x");
   // A banked static: the bank is selected before every byte.
-  EXPECT_EQ(render(odurnMOVLong_Gconst(4, x, 0, 1, integer(0x00FF0012u), 1, "t.c")),
+  EXPECT_EQ(render(odurnMOVLong_Gconst(4, bank(x), integer(0x00FF0012u), 1, "t.c")),
             (Lines{"movlb high(x)", "movlw 18", "movwf x, 1", "movlb high(x)", "clrf x+1, 1", "movlb high(x)",
                    "setf x+2, 1", "movlb high(x)", "clrf x+3, 1"}));
-  EXPECT_EQ(render(odurnMOVLong_Gconst(3, x, 1, 0, integer(0x00FF0012u), 1, "t.c")),
+  EXPECT_EQ(render(odurnMOVLong_Gconst(3, ram(x, 1), integer(0x00FF0012u), 1, "t.c")),
             (Lines{"movlw 18", "movwf x+1, 0", "clrf x+2, 0", "setf x+3, 0"}));
-  EXPECT_EQ(render(odurnMOVLong_Gconst(3, INDF0sym, 0, 0, integer(0x800001u), 1, "t.c")),
+  EXPECT_EQ(render(odurnMOVLong_Gconst(3, Operand::fsr0(), integer(0x800001u), 1, "t.c")),
             (Lines{"movlw 1", "movwf POSTINC0, 0", "clrf POSTINC0, 0", "movlw 128", "movwf POSTINC0, 0"}));
   // -2.5 in the target layout is 00 00 A0 80.
-  EXPECT_EQ(render(odurnMOVLong_Gconst(4, tblptr_deref(), 0, 0, ieee(0xC0200000u), 1, "t.c")),
+  EXPECT_EQ(render(odurnMOVLong_Gconst(4, Operand::tblptr(), ieee(0xC0200000u), 1, "t.c")),
             (Lines{"clrf TABLAT, 0", "tblwtpostinc", "clrf TABLAT, 0", "tblwtpostinc", "movlw 160", "movwf TABLAT, 0",
                    "tblwtpostinc", "movlw 128", "movwf TABLAT, 0", "tblwtpostinc"}));
-  EXPECT_EQ(render(odurnMOVLong_Gconst(4, INDF0sym, 0, 0, address(sym("p"), 0), 1, "t.c")),
+  EXPECT_EQ(render(odurnMOVLong_Gconst(4, Operand::fsr0(), address(sym("p"), 0), 1, "t.c")),
             (Lines{"movlw p", "movwf POSTINC0, 0", "movlw high(p)", "movwf POSTINC0, 0", "movlw upper(p)",
                    "movwf POSTINC0, 0", "clrf POSTINC0, 0"}));
-  EXPECT_DEATH(odurnMOVLong_Gconst(4, INDF2sym, 0, 0, integer(1), 1, "t.c"), "");
+  EXPECT_DEATH(odurnMOVLong_Gconst(4, Operand::slot(0), integer(1), 1, "t.c"), "");
 }
 
 }  // namespace

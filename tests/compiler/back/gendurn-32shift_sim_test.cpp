@@ -68,16 +68,15 @@ TEST_P(ShiftRun, ResultsMatchCAtTheWidth) {
                     std::to_string(i) + ", 1\n";
           sym_t* r = sym(name.c_str());
           if (fsr0) code += text.render(odurnLoadFSR(0, r, 0, 1, "t.c"), name + "f");
-          sym_t* x = fsr0 ? INDF0sym : r;
-          const int32_t a = fsr0 ? ACCESS : BANKED;
+          const Operand x = fsr0 ? Operand::fsr0() : Operand::banked(r);
           ocode_t* list;
           if (by_w) {
             code += "        movlw " + hex(count) + "\n";
-            list = op == LEFT ? odurnSHLLongA(n, 1, x, 0, a, WREGsym, 0, 0, 1, "t.c")
-                              : odurnSHRLongA(op == SIGNED_RIGHT, n, 1, x, 0, a, WREGsym, 0, 0, 1, "t.c");
+            list = op == LEFT ? odurnSHLLongA(n, 1, x, Operand::w(), 1, "t.c")
+                              : odurnSHRLongA(op == SIGNED_RIGHT, n, 1, x, Operand::w(), 1, "t.c");
           } else {
-            list = op == LEFT ? odurnSHLLongA_Iconst(n, x, 0, a, count, 1, "t.c")
-                              : odurnSHRLongA_Iconst(op == SIGNED_RIGHT, n, x, 0, a, count, 1, "t.c");
+            list = op == LEFT ? odurnSHLLongA_Iconst(n, x, count, 1, "t.c")
+                              : odurnSHRLongA_Iconst(op == SIGNED_RIGHT, n, x, count, 1, "t.c");
           }
           code += text.render(list, name + "_");
         }
@@ -133,7 +132,7 @@ TEST_F(SeparateBytesRun, ShiftsMatchUnsignedCShifts) {
         code += "        movlw " + hex(value >> (8 * i) & 0xFF) + "\n        movwf bytes+" + std::to_string(3 * i) +
                 ", 0\n";
       auto shift = left ? odurnSHL32InPlaceByConst : odurnSHR32InPlaceByConst;
-      code += text.render(shift(bytes, 0, ACCESS, bytes, 3, ACCESS, bytes, 6, ACCESS, bytes, 9, ACCESS, k, 1, "t.c"),
+      code += text.render(shift({bytes, 0}, {bytes, 3}, {bytes, 6}, {bytes, 9}, k, 1, "t.c"),
                           name + "_");
       for (int32_t i = 0; i < 4; ++i)
         code += "        movff bytes+" + std::to_string(3 * i) + ", " + name + "+" + std::to_string(i) + "\n";

@@ -16,7 +16,7 @@ class Bytes : public Gen {
     return c;
   }
   static Lines store(sym_t* s, int32_t off, int32_t a, gcnst_t c, int32_t k) {
-    return render(odurnStoreLiteralF(s, off, a, c, k, 1, "t.c"));
+    return render(odurnStoreLiteralF({s, off, a}, c, k, 1, "t.c"));
   }
 };
 
@@ -59,10 +59,10 @@ TEST_F(Bytes, FloatsAreStoredInTheTargetLayout) {
 
 TEST_F(Bytes, InternalFaults) {
   sym_t* x = sym("x");
-  EXPECT_DEATH(odurncopWF(4, x, 0, 1, 0, 1, "t.c"), "Assertion failed");
+  EXPECT_DEATH(odurncopWF(4, {x}, 1, 1, "t.c"), "Assertion failed");
   EXPECT_DEATH(odurncopLW(-1, 0, 1, "t.c"), "Assertion failed");
-  EXPECT_DEATH(odurncopLiteralF(4, x, 0, 1, 0, 1, "t.c"), "Assertion failed");
-  EXPECT_DEATH(odurncopBitfieldOneLiteral(7, x, 0, 0, 0, 1, 0, 1, 1, "t.c"), "Assertion failed");
+  EXPECT_DEATH(odurncopLiteralF(4, {x}, 1, 1, "t.c"), "Assertion failed");
+  EXPECT_DEATH(odurncopBitfieldOneLiteral(7, {x}, 0, 1, 0, 1, 1, "t.c"), "Assertion failed");
   EXPECT_DEATH(odurnLoadLiteralW(floating(0x3F800000u), 1, "t.c"), "Assertion failed");
   EXPECT_DEATH(odurnLoadLiteralVeryUpperW(address(x, 0), 1, "t.c"), "Assertion failed");
   EXPECT_DEATH(odurnAddLiteralW(floating(0), 1, "t.c"), "Assertion failed");
@@ -83,10 +83,10 @@ TEST_F(Bytes, InstructionsOfACop) {
                {B_XOR, "xorlw 300", "xorwf x+1, 1, 1", "xorwf x+1, 1, 1"}};
   for (const auto& c : cases) {
     EXPECT_EQ(render(odurncopLW(c.cop, 300, 1, "t.c")), (Lines{c.literal}));
-    EXPECT_EQ(render(odurncopWF(c.cop, x, 1, 1, 1, 1, "t.c")), (Lines{c.first}));
-    EXPECT_EQ(render(odurncopWFNext(c.cop, x, 1, 1, 1, 1, "t.c")), (Lines{c.next}));
+    EXPECT_EQ(render(odurncopWF(c.cop, {x, 1, 1}, 1, 1, "t.c")), (Lines{c.first}));
+    EXPECT_EQ(render(odurncopWFNext(c.cop, {x, 1, 1}, 1, 1, "t.c")), (Lines{c.next}));
   }
-  EXPECT_EQ(render(odurnSubWF(x, 0, 0, 1, 1, "t.c")), (Lines{"subwf x, 0, 1"}));
+  EXPECT_EQ(render(odurnSubWF({x, 0, 1}, 0, 1, "t.c")), (Lines{"subwf x, 0, 1"}));
   EXPECT_EQ(render(odurnLoadLW(7, 1, "t.c")), (Lines{"movlw 7"}));
 }
 
@@ -140,14 +140,14 @@ TEST_F(Bytes, RegisterWithALiteral) {
       {B_XOR, 0x81, {"movlw 129", "xorwf f, 1, 1"}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(render(odurncopLiteralF(c.cop, f, 0, c.k, 1, 1, "t.c")), c.first) << c.cop << " " << c.k;
+    EXPECT_EQ(render(odurncopLiteralF(c.cop, {f, 0, 1}, c.k, 1, "t.c")), c.first) << c.cop << " " << c.k;
     // A following byte differs only in its add, which takes the carry.
     if (c.cop != B_ADD) {
-      EXPECT_EQ(render(odurncopLiteralFNext(c.cop, f, 0, c.k, 1, 1, "t.c")), c.first) << c.cop << " " << c.k;
+      EXPECT_EQ(render(odurncopLiteralFNext(c.cop, {f, 0, 1}, c.k, 1, "t.c")), c.first) << c.cop << " " << c.k;
     }
   }
-  EXPECT_EQ(render(odurncopLiteralFNext(B_ADD, f, 2, 0, 0, 1, "t.c")), (Lines{"movlw 0", "addwfc f+2, 1, 0"}));
-  EXPECT_EQ(render(odurncopLiteralFNext(B_ADD, f, 2, 0xFF, 0, 1, "t.c")), (Lines{"movlw 255", "addwfc f+2, 1, 0"}));
+  EXPECT_EQ(render(odurncopLiteralFNext(B_ADD, {f, 2}, 0, 1, "t.c")), (Lines{"movlw 0", "addwfc f+2, 1, 0"}));
+  EXPECT_EQ(render(odurncopLiteralFNext(B_ADD, {f, 2}, 0xFF, 1, "t.c")), (Lines{"movlw 255", "addwfc f+2, 1, 0"}));
 }
 
 TEST_F(Bytes, OneBitFields) {
@@ -161,7 +161,7 @@ TEST_F(Bytes, OneBitFields) {
       {B_XOR, 1, {"btg f+1, 5, 1"}}, {B_XOR, 0, {}}, {B_ADD, 1, {"btg f+1, 5, 1"}}, {B_ADD, 4, {}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(render(odurncopBitfieldOneLiteral(c.cop, f, 1, 99, 1, 5, 98, c.k, 1, "t.c")), c.code)
+    EXPECT_EQ(render(odurncopBitfieldOneLiteral(c.cop, {f, 1, 1}, 99, 5, 98, c.k, 1, "t.c")), c.code)
         << c.cop << " " << c.k;
 }
 
@@ -175,13 +175,13 @@ TEST_F(Shifts8, LoopsByACount) {
   sym_t* x = sym("x");
   // The right shift sets Z from W without a mask, so W = 9 loops nine
   // times and leaves 0, as C does for a byte shifted by 9.
-  EXPECT_EQ(render(odurnSHR8InPlaceByW(x, 1, 1, 1, "t.c")),
+  EXPECT_EQ(render(odurnSHR8InPlaceByW({x, 1, 1}, 1, "t.c")),
             (Lines{"iorlw 0", "bz 5", "rrncf x+1, 1, 1", "bcf x+1, 7, 1", "decf WREG, 1, 0", "bnz -3"}));
-  EXPECT_EQ(render(odurnSHL8InPlaceByW(x, 0, 0, 1, "t.c")),
+  EXPECT_EQ(render(odurnSHL8InPlaceByW({x}, 1, "t.c")),
             (Lines{"bz 5", "rlncf x, 1, 0", "bcf x, 0, 0", "decf WREG, 1, 0", "bnz -3"}));
-  EXPECT_EQ(render(odurnSHL8WInPlaceByF(x, 0, 1, 1, "t.c")),
+  EXPECT_EQ(render(odurnSHL8WInPlaceByF({x, 0, 1}, 1, "t.c")),
             (Lines{"movf x, 1, 1", "bz 5", "rlncf WREG, 1, 0", "andlw 254", "decf x, 1, 1", "bnz -3"}));
-  EXPECT_EQ(render(odurnSHR8WInPlaceByF(x, 0, 0, 1, "t.c")),
+  EXPECT_EQ(render(odurnSHR8WInPlaceByF({x}, 1, "t.c")),
             (Lines{"movf x, 1, 0", "bz 5", "rrncf WREG, 1, 0", "andlw 127", "decf x, 1, 0", "bnz -3"}));
 }
 
@@ -249,8 +249,8 @@ TEST_F(Shifts8, RegisterByAConstantAndItsCost) {
       {200, {"clrf x, 1"}, {"clrf x, 1"}, 1},
   };
   for (const auto& c : cases) {
-    ocode_t* left = odurnSHL8InPlaceByConst(x, 0, 1, c.n, 1, "t.c");
-    ocode_t* right = odurnSHR8InPlaceByConst(x, 0, 1, c.n, 1, "t.c");
+    ocode_t* left = odurnSHL8InPlaceByConst({x, 0, 1}, c.n, 1, "t.c");
+    ocode_t* right = odurnSHR8InPlaceByConst({x, 0, 1}, c.n, 1, "t.c");
     EXPECT_EQ(render(left), c.left) << c.n;
     EXPECT_EQ(render(right), c.right) << c.n;
     EXPECT_EQ(odurnSHL8InPlaceByConstCost(c.n), c.cost) << c.n;
@@ -266,9 +266,7 @@ using Assign8 = Gen;
 struct Assign8Case {
   const char* name;
   int32_t cop;
-  sym_t* x;
-  int32_t xoff;
-  uint8_t xbanked;
+  Operand x;
   int32_t k;
   std::vector<std::string> code;
   int32_t words;
@@ -276,80 +274,70 @@ struct Assign8Case {
 
 TEST_F(Assign8, ByAConstant) {
   sym_t* x = sym("x");
-  sym_t* rom = TBLPTRLsym;
+  const Operand rom = Operand::tblptr();
+  const Operand fsr0 = Operand::fsr0();
   const Assign8Case cases[] = {
-      {"add 0", B_ADD, x, 0, 1, 0x100, {}, 0},
-      {"and ff", B_AND, INDF0sym, 0, 0, 0xFF, {}, 0},
-      {"or 0", B_OR, rom, 0, 0, 0, {}, 0},
-      {"xor 0", B_XOR, INDF2sym, 4, 0, 0, {}, 0},
-      {"and 0f rom", B_AND, rom, 0, 0, 0x0F, {"movlw 15", "tblrd", "andwf TABLAT, 1, 0", "tblwt"}, 4},
-      {"and 0 rom", B_AND, rom, 0, 0, 0, {"clrf TABLAT, 0", "tblwt"}, 2},
-      {"or ff rom", B_OR, rom, 0, 0, 0xFF, {"setf TABLAT, 0", "tblwt"}, 2},
-      {"xor ff rom", B_XOR, rom, 0, 0, 0xFF, {"tblrd", "comf TABLAT, 1, 0", "tblwt"}, 3},
+      {"add 0", B_ADD, bank(x), 0x100, {}, 0},
+      {"and ff", B_AND, fsr0, 0xFF, {}, 0},
+      {"or 0", B_OR, rom, 0, {}, 0},
+      {"xor 0", B_XOR, Operand::slot(4), 0, {}, 0},
+      {"and 0f rom", B_AND, rom, 0x0F, {"movlw 15", "tblrd", "andwf TABLAT, 1, 0", "tblwt"}, 4},
+      {"and 0 rom", B_AND, rom, 0, {"clrf TABLAT, 0", "tblwt"}, 2},
+      {"or ff rom", B_OR, rom, 0xFF, {"setf TABLAT, 0", "tblwt"}, 2},
+      {"xor ff rom", B_XOR, rom, 0xFF, {"tblrd", "comf TABLAT, 1, 0", "tblwt"}, 3},
       {"or 30 frame 5",
-       B_OR,
-       INDF2sym,
-       5,
-       0,
+       B_OR, Operand::slot(5),
        0x30,
        {"movlw 5", "movff PLUSW2, INDF1", "movlw 48", "iorwf INDF1, 1, 0", "movlw 5", "movff INDF1, PLUSW2"},
        8},
-      {"add 1 banked", B_ADD, x, 2, 1, 1, {"movlb high(x+2)", "incf x+2, 1, 1"}, 2},
-      {"add ff", B_ADD, x, 0, 0, -1, {"decf x, 1, 0"}, 1},
-      {"and one bit frame 0", B_AND, INDF2sym, 0, 0, 0xBF, {"bcf INDF2, 6, 0"}, 1},
-      {"xor one bit frame 3", B_XOR, INDF2sym, 3, 0, 0x04, {"movlw 3", "btg PLUSW2, 2, 0"}, 2},
-      {"or one bit fsr0", B_OR, INDF0sym, 0, 0, 0x80, {"bsf INDF0, 7, 0"}, 1},
-      {"add 3 fsr0", B_ADD, INDF0sym, 0, 0, 3, {"movlw 3", "addwf INDF0, 1, 0"}, 2},
-      {"xor 3 frame 0", B_XOR, INDF2sym, 0, 0, 3, {"movlw 3", "xorwf INDF2, 1, 0"}, 2},
-      {"add 7 banked", B_ADD, x, 1, 1, 7, {"movlw 7", "movlb high(x+1)", "addwf x+1, 1, 1"}, 3},
+      {"add 1 banked", B_ADD, bank(x, 2), 1, {"movlb high(x+2)", "incf x+2, 1, 1"}, 2},
+      {"add ff", B_ADD, ram(x), -1, {"decf x, 1, 0"}, 1},
+      {"and one bit frame 0", B_AND, Operand::slot(0), 0xBF, {"bcf INDF2, 6, 0"}, 1},
+      {"xor one bit frame 3", B_XOR, Operand::slot(3), 0x04, {"movlw 3", "btg PLUSW2, 2, 0"}, 2},
+      {"or one bit fsr0", B_OR, fsr0, 0x80, {"bsf INDF0, 7, 0"}, 1},
+      {"add 3 fsr0", B_ADD, fsr0, 3, {"movlw 3", "addwf INDF0, 1, 0"}, 2},
+      {"xor 3 frame 0", B_XOR, Operand::slot(0), 3, {"movlw 3", "xorwf INDF2, 1, 0"}, 2},
+      {"add 7 banked", B_ADD, bank(x, 1), 7, {"movlw 7", "movlb high(x+1)", "addwf x+1, 1, 1"}, 3},
   };
   for (const auto& c : cases) {
     int32_t counted = -1;
-    EXPECT_EQ(render(odurncop8A_Iconst(c.cop, c.x, c.xoff, c.xbanked, c.k, &counted, 1, "t.c")), c.code) << c.name;
+    EXPECT_EQ(render(odurncop8A_Iconst(c.cop, c.x, c.k, &counted, 1, "t.c")), c.code) << c.name;
     EXPECT_EQ(counted, c.words) << c.name;
     // Without a counter the list is the same.
-    EXPECT_EQ(render(odurncop8A_Iconst(c.cop, c.x, c.xoff, c.xbanked, c.k, nullptr, 1, "t.c")), c.code) << c.name;
+    EXPECT_EQ(render(odurncop8A_Iconst(c.cop, c.x, c.k, nullptr, 1, "t.c")), c.code) << c.name;
   }
 }
 
 TEST_F(Assign8, ByAByte) {
   sym_t* x = sym("x");
   sym_t* y = sym("y");
+  const Operand fsr0 = Operand::fsr0();
   const struct {
     const char* name;
-    sym_t* x;
-    int32_t xoff;
-    uint8_t xbanked;
-    sym_t* y;
-    int32_t yoff;
-    uint8_t ybanked;
+    Operand x;
+    Operand y;
     Lines code;
     int32_t words;
   } cases[] = {
-      {"static from banked static", x, 1, 0, y, 2, 1, {"movlb high(y+2)", "movf y+2, 0, 1", "xorwf x+1, 1, 0"}, 3},
-      {"banked static from W", x, 0, 1, WREGsym, 0, 0, {"movlb high(x)", "xorwf x, 1, 1"}, 2},
-      {"fsr0 from rom", INDF0sym, 0, 0, TBLPTRLsym, 0, 0, {"tblrd", "movf TABLAT, 0, 0", "xorwf INDF0, 1, 0"}, 3},
-      {"rom from fsr0", TBLPTRLsym, 0, 0, INDF0sym, 0, 0, {"movf INDF0, 0, 0", "tblrd", "xorwf TABLAT, 1, 0", "tblwt"},
+      {"static from banked static", ram(x, 1), bank(y, 2), {"movlb high(y+2)", "movf y+2, 0, 1", "xorwf x+1, 1, 0"}, 3},
+      {"banked static from W", bank(x), Operand::w(), {"movlb high(x)", "xorwf x, 1, 1"}, 2},
+      {"fsr0 from rom", fsr0, Operand::tblptr(), {"tblrd", "movf TABLAT, 0, 0", "xorwf INDF0, 1, 0"}, 3},
+      {"rom from fsr0", Operand::tblptr(), fsr0, {"movf INDF0, 0, 0", "tblrd", "xorwf TABLAT, 1, 0", "tblwt"},
        4},
-      {"frame 0 from frame 2", INDF2sym, 0, 0, INDF2sym, 2, 0, {"movlw 2", "movf PLUSW2, 0, 0", "xorwf INDF2, 1, 0"}, 3},
+      {"frame 0 from frame 2", Operand::slot(0), Operand::slot(2), {"movlw 2", "movf PLUSW2, 0, 0", "xorwf INDF2, 1, 0"}, 3},
       {"frame 3 from frame 0",
-       INDF2sym,
-       3,
-       0,
-       INDF2sym,
-       0,
-       0,
+       Operand::slot(3), Operand::slot(0),
        {"movlw 3", "movff PLUSW2, INDF1", "movf INDF2, 0, 0", "xorwf INDF1, 1, 0", "movlw 3", "movff INDF1, PLUSW2"},
        8},
   };
   for (const auto& c : cases) {
     int32_t counted = -1;
-    EXPECT_EQ(render(odurncop8A(B_XOR, c.x, c.xoff, c.xbanked, c.y, c.yoff, c.ybanked, &counted, 1, "t.c")), c.code)
+    EXPECT_EQ(render(odurncop8A(B_XOR, c.x, c.y, &counted, 1, "t.c")), c.code)
         << c.name;
     EXPECT_EQ(counted, c.words) << c.name;
   }
-  EXPECT_DEATH(odurncop8A(5, x, 0, 0, y, 0, 0, nullptr, 1, "t.c"), "Assertion failed");
-  EXPECT_DEATH(odurncop8A_Iconst(-1, x, 0, 0, 1, nullptr, 1, "t.c"), "Assertion failed");
+  EXPECT_DEATH(odurncop8A(5, ram(x), ram(y), nullptr, 1, "t.c"), "Assertion failed");
+  EXPECT_DEATH(odurncop8A_Iconst(-1, ram(x), 1, nullptr, 1, "t.c"), "Assertion failed");
 }
 
 }  // namespace

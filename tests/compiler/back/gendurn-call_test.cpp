@@ -30,15 +30,15 @@ TEST_F(Calls, DirectCallPopsItsArguments) {
 // Everything of the trampoline is fixed ("!") but the moves' second words.
 TEST_F(Calls, IndirectCallsGoThroughATrampoline) {
   sym_t* p = sym("p");
-  EXPECT_EQ(render(odurn_call_indirect(p, 0, 0, 0, 0, 1, "t.c")),
+  EXPECT_EQ(render(odurn_call_indirect(ram(p), 0, 0, 1, "t.c")),
             (Lines{"!bra 6", "!clrf PCLATU, 0", "!movff p+1, PCLATH", "!movf p, 0, 0", "!movwf PCL, 0", "!rcall -6"}));
-  EXPECT_EQ(render(odurn_call_indirect(p, 0, 1, 0, 1, 1, "t.c")),
+  EXPECT_EQ(render(odurn_call_indirect(bank(p), 0, 1, 1, "t.c")),
             (Lines{"!bra 8", "!movff p+2, PCLATU", "!movff p+1, PCLATH", "!movlb high(p)", "!movf p, 0, 1",
                    "!movwf PCL, 0", "!rcall -8"}));
-  EXPECT_EQ(render(odurn_call_indirect(p, 4, 1, 2, 0, 1, "t.c")),
+  EXPECT_EQ(render(odurn_call_indirect(bank(p, 4), 2, 0, 1, "t.c")),
             (Lines{"!bra 7", "!clrf PCLATU, 0", "!movff p+5, PCLATH", "!movlb high(p+4)", "!movf p+4, 0, 1",
                    "!movwf PCL, 0", "!rcall -7", kPop, kPop}));
-  EXPECT_EQ(render(odurn_call_indirect(p, 0, 0, 0, 1, 1, "t.c")),
+  EXPECT_EQ(render(odurn_call_indirect(ram(p), 0, 1, 1, "t.c")),
             (Lines{"!bra 7", "!movff p+2, PCLATU", "!movff p+1, PCLATH", "!movf p, 0, 0", "!movwf PCL, 0",
                    "!rcall -7"}));
 }

@@ -46,7 +46,7 @@ TEST_F(RomFloat, PreFormsLeaveTheNewValueInTheLibraryRegisters) {
 }
 
 TEST_F(RomFloat, PostDecrementCopiesTheOldValueAsItIsRead) {
-  ocode_t* list = odurnPstDecROMFloat(sym("r"), 2, 1, "t.c");
+  ocode_t* list = odurnPstDecROMFloat(ram(sym("r"), 2), 1, "t.c");
   EXPECT_EQ(length(list), 39);
   EXPECT_EQ(render(list), join({reads("r"), kOne, {"call FPS32, 0", "word2 FPS32"}, kWrites}));
 }
@@ -54,14 +54,14 @@ TEST_F(RomFloat, PostDecrementCopiesTheOldValueAsItIsRead) {
 TEST_F(RomFloat, PostIncrementSavesTheOldValueAcrossTheCall) {
   const Lines push = {"movff AARGB2, POSTINC1", "movff AARGB2+1, POSTINC1", "movff AARGB2+2, POSTINC1",
                       "movff AARGB2+3, POSTINC1"};
-  const Lines pop = render(odurnPop(sym("r"), 2, 4, 1, "t.c"));
-  EXPECT_EQ(render(odurnPstIncROMFloat(sym("r"), 2, 1, "t.c")),
+  const Lines pop = render(odurnPop(ram(sym("r"), 2), 4, 1, "t.c"));
+  EXPECT_EQ(render(odurnPstIncROMFloat(ram(sym("r"), 2), 1, "t.c")),
             join({reads("r"), push, kOne, {"call FPA32, 0", "word2 FPA32"}, kWrites, pop}));
 }
 
 TEST_F(RomFloat, OldValueNeverGoesToALibraryRegister) {
-  EXPECT_DEATH(odurnPstDecROMFloat(BARGB2sym, 0, 1, "t.c"), "");
-  EXPECT_DEATH(odurnPstIncROMFloat(AARGB3sym, 0, 1, "t.c"), "");
+  EXPECT_DEATH(odurnPstDecROMFloat(ram(BARGB2sym), 1, "t.c"), "");
+  EXPECT_DEATH(odurnPstIncROMFloat(ram(AARGB3sym), 1, "t.c"), "");
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ namespace {
 
 enum Place { ACCESS_BANK, OTHER_BANK, THROUGH_FSR0 };
 
-// The sequence on x (symbol, offset, banked flag).
-using Sequence = std::function<ocode_t*(sym_t* x, int32_t off, uint8_t banked)>;
+// The sequence on x.
+using Sequence = std::function<ocode_t*(const Operand& x)>;
 
 struct SimCase {
   std::string name;
@@ -69,9 +69,10 @@ class SeqRun : public Gen {
       }
       if (place == THROUGH_FSR0) code += "        lfsr 0, xb\n";
       code += "        movlb 0x0F\n" + c->prelude;
-      sym_t* x = place == THROUGH_FSR0 ? INDF0sym : sym(home.c_str());
-      const uint8_t banked = place == OTHER_BANK ? 1 : 0;
-      code += text.render(c->sequence(x, 0, banked), "c" + std::to_string(n) + "_");
+      const Operand x = place == THROUGH_FSR0 ? Operand::fsr0()
+                        : place == OTHER_BANK ? bank(sym(home.c_str()))
+                                              : ram(sym(home.c_str()));
+      code += text.render(c->sequence(x), "c" + std::to_string(n) + "_");
       for (int i = 0; i < c->width; ++i)
         code += "        movff " + home + "+" + std::to_string(i) + ", " + r + "+" + std::to_string(i) + "\n";
       results += r + " res " + std::to_string(c->width) + "\n";
@@ -110,31 +111,31 @@ TEST_F(SeqRun, EightBitShifts) {
   for (uint32_t n : kCounts) {
     const std::string w = "        movlw " + hex(n) + "\n";
     cases.push_back({"shr by W " + std::to_string(n), 1, 0xB5, w,
-                     [](sym_t* x, int32_t off, uint8_t a) { return odurnSHR8InPlaceByW(x, off, a, 1, "t.c"); },
+                     [](const Operand& x) { return odurnSHR8InPlaceByW(x.byte(), 1, "t.c"); },
                      shr(0xB5, n, 8)});
     cases.push_back({"shl by W " + std::to_string(n), 1, 0xB5, w + "        iorlw 0\n",
-                     [](sym_t* x, int32_t off, uint8_t a) { return odurnSHL8InPlaceByW(x, off, a, 1, "t.c"); },
+                     [](const Operand& x) { return odurnSHL8InPlaceByW(x.byte(), 1, "t.c"); },
                      shl(0xB5, n, 8)});
     cases.push_back({"shl by " + std::to_string(n), 1, 0xB5, "",
-                     [n](sym_t* x, int32_t off, uint8_t a) {
-                       return odurnSHL8InPlaceByConst(x, off, a, static_cast<int32_t>(n), 1, "t.c");
+                     [n](const Operand& x) {
+                       return odurnSHL8InPlaceByConst(x.byte(), static_cast<int32_t>(n), 1, "t.c");
                      },
                      shl(0xB5, n, 8)});
     cases.push_back({"shr by " + std::to_string(n), 1, 0xB5, "",
-                     [n](sym_t* x, int32_t off, uint8_t a) {
-                       return odurnSHR8InPlaceByConst(x, off, a, static_cast<int32_t>(n), 1, "t.c");
+                     [n](const Operand& x) {
+                       return odurnSHR8InPlaceByConst(x.byte(), static_cast<int32_t>(n), 1, "t.c");
                      },
                      shr(0xB5, n, 8)});
   }
   for (uint32_t n : {2u, 3u, 4u, 5u, 6u}) {
     cases.push_back({"shl 0xFF by " + std::to_string(n), 1, 0xFF, "",
-                     [n](sym_t* x, int32_t off, uint8_t a) {
-                       return odurnSHL8InPlaceByConst(x, off, a, static_cast<int32_t>(n), 1, "t.c");
+                     [n](const Operand& x) {
+                       return odurnSHL8InPlaceByConst(x.byte(), static_cast<int32_t>(n), 1, "t.c");
                      },
                      shl(0xFF, n, 8)});
     cases.push_back({"shr 0xFF by " + std::to_string(n), 1, 0xFF, "",
-                     [n](sym_t* x, int32_t off, uint8_t a) {
-                       return odurnSHR8InPlaceByConst(x, off, a, static_cast<int32_t>(n), 1, "t.c");
+                     [n](const Operand& x) {
+                       return odurnSHR8InPlaceByConst(x.byte(), static_cast<int32_t>(n), 1, "t.c");
                      },
                      shr(0xFF, n, 8)});
   }
@@ -158,8 +159,8 @@ TEST_F(SeqRun, EightBitCompoundAssignmentWithAConstant) {
     for (uint32_t k : {0x00u, 0x01u, 0x7Fu, 0x80u, 0xFFu, 0x30u, 0xF7u}) {
       const int32_t cop = op.cop;
       cases.push_back({std::string(op.name) + " " + std::to_string(k), 1, 0x5A, "",
-                       [cop, k](sym_t* x, int32_t off, uint8_t a) {
-                         return odurncop8A_Iconst(cop, x, off, a, static_cast<int32_t>(k), nullptr, 1, "t.c");
+                       [cop, k](const Operand& x) {
+                         return odurncop8A_Iconst(cop, x, static_cast<int32_t>(k), nullptr, 1, "t.c");
                        },
                        op.apply(0x5A, k)});
     }
@@ -174,25 +175,25 @@ TEST_F(SeqRun, SixteenBitShifts) {
       const std::string w = "        movlw " + hex(n) + "\n";
       const std::string tag = hex(value) + " by " + std::to_string(n);
       cases.push_back({"shl by W " + tag, 2, value, w + "        iorlw 0\n",
-                       [n](sym_t* x, int32_t off, uint8_t a) {
-                         return odurnSHL16A(x, off, a, WREGsym, 0, 0, 0, 1, "t.c");
+                       [n](const Operand& x) {
+                         return odurnSHL16A(x, Operand::w(), 0, 1, "t.c");
                        },
                        shl(value, n, 16)});
       cases.push_back({"shl " + tag, 2, value, "",
-                       [n](sym_t* x, int32_t off, uint8_t a) {
-                         return odurnSHL16A_Iconst(x, off, a, static_cast<int32_t>(n), 1, "t.c");
+                       [n](const Operand& x) {
+                         return odurnSHL16A_Iconst(x, static_cast<int32_t>(n), 1, "t.c");
                        },
                        shl(value, n, 16)});
       for (uint8_t is_signed : {0, 1}) {
         const uint32_t want = is_signed ? sar16(value, n) : shr(value, n, 16);
         cases.push_back({(is_signed ? "sar by W " : "shr by W ") + tag, 2, value, w,
-                         [is_signed](sym_t* x, int32_t off, uint8_t a) {
-                           return odurnSHR16A(is_signed, x, off, a, WREGsym, 0, 0, 1, "t.c");
+                         [is_signed](const Operand& x) {
+                           return odurnSHR16A(is_signed, x, Operand::w(), 1, "t.c");
                          },
                          want});
         cases.push_back({(is_signed ? "sar " : "shr ") + tag, 2, value, "",
-                         [is_signed, n](sym_t* x, int32_t off, uint8_t a) {
-                           return odurnSHR16A_Iconst(is_signed, x, off, a, static_cast<int32_t>(n), 1, "t.c");
+                         [is_signed, n](const Operand& x) {
+                           return odurnSHR16A_Iconst(is_signed, x, static_cast<int32_t>(n), 1, "t.c");
                          },
                          want});
       }
@@ -208,32 +209,32 @@ TEST_F(SeqRun, SixteenBitArithmeticWithAConstant) {
   for (uint32_t v : values) {
     for (int32_t k : factors) {
       cases.push_back({hex(v) + " *= " + std::to_string(k), 2, v, "",
-                       [k](sym_t* x, int32_t off, uint8_t a) { return odurnMUL16A_Iconst(x, off, a, k, 1, "t.c"); },
+                       [k](const Operand& x) { return odurnMUL16A_Iconst(x, k, 1, "t.c"); },
                        (v * static_cast<uint32_t>(k)) & 0xFFFF});
     }
     for (int32_t k : {0, 1, 0xFF, 0x0100, 0x00FF, 0x0201, 0x8000}) {
       const uint32_t uk = static_cast<uint32_t>(k);
       cases.push_back({hex(v) + " += " + hex(uk), 2, v, "",
-                       [k](sym_t* x, int32_t off, uint8_t a) {
-                         return odurncop16A_Iconst(B_ADD, x, off, a, k, 1, "t.c");
+                       [k](const Operand& x) {
+                         return odurncop16A_Iconst(B_ADD, x, k, 1, "t.c");
                        },
                        (v + uk) & 0xFFFF});
       cases.push_back({hex(v) + " -= " + hex(uk), 2, v, "",
-                       [k](sym_t* x, int32_t off, uint8_t a) { return odurnSUB16A_Iconst(x, off, a, k, 1, "t.c"); },
+                       [k](const Operand& x) { return odurnSUB16A_Iconst(x, k, 1, "t.c"); },
                        (v - uk) & 0xFFFF});
       cases.push_back({hex(v) + " ^= " + hex(uk), 2, v, "",
-                       [k](sym_t* x, int32_t off, uint8_t a) {
-                         return odurncop16A_Iconst(B_XOR, x, off, a, k, 1, "t.c");
+                       [k](const Operand& x) {
+                         return odurncop16A_Iconst(B_XOR, x, k, 1, "t.c");
                        },
                        (v ^ uk) & 0xFFFF});
       cases.push_back({hex(v) + " &= ~" + hex(uk), 2, v, "",
-                       [k](sym_t* x, int32_t off, uint8_t a) {
-                         return odurncop16A_Iconst(B_AND, x, off, a, ~k, 1, "t.c");
+                       [k](const Operand& x) {
+                         return odurncop16A_Iconst(B_AND, x, ~k, 1, "t.c");
                        },
                        v & ~uk & 0xFFFF});
     }
     cases.push_back({"-" + hex(v), 2, v, "",
-                     [](sym_t* x, int32_t off, uint8_t a) { return odurnNegate16(x, off, a, 1, "t.c"); },
+                     [](const Operand& x) { return odurnNegate16(x, 1, "t.c"); },
                      (0x10000 - v) & 0xFFFF});
   }
   run(cases, {ACCESS_BANK, OTHER_BANK, THROUGH_FSR0});
@@ -250,16 +251,16 @@ TEST_F(SeqRun, SixteenBitDivisionAndRemainderByAConstant) {
       const int32_t sk = static_cast<int16_t>(uk);
       const std::string tag = hex(v) + " by " + std::to_string(k);
       cases.push_back({"unsigned / " + tag, 2, v, "",
-                       [k](sym_t* x, int32_t off, uint8_t a) { return odurnDIV16A_Iconst(0, x, off, a, k, 1, "t.c"); },
+                       [k](const Operand& x) { return odurnDIV16A_Iconst(0, x, k, 1, "t.c"); },
                        v / uk});
       cases.push_back({"unsigned % " + tag, 2, v, "",
-                       [k](sym_t* x, int32_t off, uint8_t a) { return odurnMOD16A_Iconst(0, x, off, a, k, 1, "t.c"); },
+                       [k](const Operand& x) { return odurnMOD16A_Iconst(0, x, k, 1, "t.c"); },
                        v % uk});
       cases.push_back({"signed / " + tag, 2, v, "",
-                       [k](sym_t* x, int32_t off, uint8_t a) { return odurnDIV16A_Iconst(1, x, off, a, k, 1, "t.c"); },
+                       [k](const Operand& x) { return odurnDIV16A_Iconst(1, x, k, 1, "t.c"); },
                        static_cast<uint32_t>(sv / sk) & 0xFFFF});
       cases.push_back({"signed % " + tag, 2, v, "",
-                       [k](sym_t* x, int32_t off, uint8_t a) { return odurnMOD16A_Iconst(1, x, off, a, k, 1, "t.c"); },
+                       [k](const Operand& x) { return odurnMOD16A_Iconst(1, x, k, 1, "t.c"); },
                        static_cast<uint32_t>(sv % sk) & 0xFFFF});
     }
   }

@@ -70,12 +70,12 @@ class SwitchRun : public Gen {
       const SwitchCase& c = cases[k];
       const std::string tag = "k" + std::to_string(k) + "_";
       const std::string home = c.place == ACCESS_BANK ? "va" : "vb";
-      sym_t* value = sym(home.c_str());
+      Operand value = c.place == OTHER_BANK ? Operand::banked(sym(home.c_str())) : Operand::access(sym(home.c_str()));
       if (c.place == PROGRAM_MEMORY) {
         const std::string name = "vr" + std::to_string(k);
         rom += name + " data " + hex(c.value & 0xFFFF) + ", " + hex(c.value >> 16) + "\n";
-        code += text.render(odurnLoadAddressF(3, TBLPTRLsym, 0, ACCESS, sym(name.c_str()), 0, 1, "t.c"), tag + "p");
-        value = tblptr_deref();
+        code += text.render(odurnLoadAddressF(3, ram(TBLPTRLsym), sym(name.c_str()), 0, 1, "t.c"), tag + "p");
+        value = Operand::tblptr();
       } else {
         for (int32_t i = 0; i < c.n; ++i)
           code += "        movlw " + hex(c.value >> (8 * i) & 0xFF) + "\n        movff WREG, " + home + "+" +
@@ -83,14 +83,13 @@ class SwitchRun : public Gen {
       }
       if (c.place == THROUGH_FSR0) {
         code += "        lfsr 0, vb\n";
-        value = INDF0sym;
+        value = Operand::fsr0();
       }
       code += "        movlb 0x0F\n";
-      const uint8_t a = c.place == OTHER_BANK ? 1 : 0;
       switch_info_t* t = table(c, tag);
-      ocode_t* dispatch = c.n == 2   ? odurnSwitch16(value, 0, a, t, 1, "t.c")
-                          : c.n == 3 ? odurnSwitch24(value, 0, a, t, 1, "t.c")
-                                     : odurnSwitch32(value, 0, a, t, 1, "t.c");
+      ocode_t* dispatch = c.n == 2   ? odurnSwitch16(value, t, 1, "t.c")
+                          : c.n == 3 ? odurnSwitch24(value, t, 1, "t.c")
+                                     : odurnSwitch32(value, t, 1, "t.c");
       code += text.render(dispatch, tag + "w");
       for (size_t i = 0; i < c.values.size(); ++i)
         code += tag + std::to_string(i) + "\n        movlw " + std::to_string(i) + "\n        bra " + tag + "s\n";

@@ -12,15 +12,15 @@ TEST_F(Moves, ByteMovesAndLoadsOfW) {
   sym_t* a = sym("a");
   sym_t* b = sym("b");
   sym_t* v = sym("v");
-  EXPECT_EQ(odurnMovFFX(0, a, 0, b, 0, 1, "t.c"), nullptr);
-  EXPECT_EQ(render(odurnMovFFX(2, a, 0, b, 4, 1, "t.c")), (Lines{"movff a, b+4", "movff a+1, b+5"}));
-  EXPECT_EQ(render(odurnLoadW(INDF2sym, 300, 0, 1, "t.c")), (Lines{"movlw 44", "movf PLUSW2, 0, 0"}));
-  EXPECT_EQ(render(odurnLoadW(INDF2sym, 0, 0, 1, "t.c")), (Lines{"movf INDF2, 0, 0"}));
-  EXPECT_EQ(render(odurnLoadW(v, 0, 1, 1, "t.c")), (Lines{"movlb high(v)", "movf v, 0, 1"}));
-  EXPECT_EQ(render(odurnLoadW(v, 2, 0, 1, "t.c")), (Lines{"movf v+2, 0, 0"}));
-  EXPECT_EQ(render(odurnLoadW(INDF0sym, 3, 0, 1, "t.c")), (Lines{"movf INDF0, 0, 0"}));
-  EXPECT_EQ(render(odurnLoadW(TBLPTRLsym, 0, 0, 1, "t.c")), (Lines{"tblrd", "movf TABLAT, 0, 0"}));
-  EXPECT_EQ(render(odurnMovWF(v, 1, 1, 1, "t.c")), (Lines{"movwf v+1, 1"}));
+  EXPECT_EQ(odurnMovFFX(0, ram(a), ram(b), 1, "t.c"), nullptr);
+  EXPECT_EQ(render(odurnMovFFX(2, ram(a), ram(b, 4), 1, "t.c")), (Lines{"movff a, b+4", "movff a+1, b+5"}));
+  EXPECT_EQ(render(odurnLoadW(Operand::slot(300), 1, "t.c")), (Lines{"movlw 44", "movf PLUSW2, 0, 0"}));
+  EXPECT_EQ(render(odurnLoadW(Operand::slot(0), 1, "t.c")), (Lines{"movf INDF2, 0, 0"}));
+  EXPECT_EQ(render(odurnLoadW(bank(v), 1, "t.c")), (Lines{"movlb high(v)", "movf v, 0, 1"}));
+  EXPECT_EQ(render(odurnLoadW(ram(v, 2), 1, "t.c")), (Lines{"movf v+2, 0, 0"}));
+  EXPECT_EQ(render(odurnLoadW(Operand::fsr0(), 1, "t.c")), (Lines{"movf INDF0, 0, 0"}));
+  EXPECT_EQ(render(odurnLoadW(Operand::tblptr(), 1, "t.c")), (Lines{"tblrd", "movf TABLAT, 0, 0"}));
+  EXPECT_EQ(render(odurnMovWF({v, 1, 1}, 1, "t.c")), (Lines{"movwf v+1, 1"}));
   EXPECT_EQ(render(odurnCallCMATHdurn(FXM1616Usym, 1, "t.c")), (Lines{"call FXM1616U, 0", "word2 FXM1616U"}));
 }
 
@@ -38,25 +38,25 @@ TEST_F(Moves, FrameSlots) {
   EXPECT_EQ(render(odurnLoadStackW(2, 1, "t.c")), (Lines{"movlw 2", "movf PLUSW2, 0, 0"}));
   EXPECT_EQ(render(odurnMoveWToStack(0, 1, "t.c")), (Lines{"movwf INDF2, 0"}));
   EXPECT_EQ(render(odurnMoveWToStack(3, 1, "t.c")), (Lines{"movwf INDF1, 0", "movlw 3", "movff INDF1, PLUSW2"}));
-  EXPECT_EQ(render(odurnMoveFToStack(x, 1, 0, 1, "t.c")), (Lines{"movff x+1, INDF2"}));
-  EXPECT_EQ(render(odurnMoveFToStack(x, 0, -2, 1, "t.c")), (Lines{"movlw 254", "movff x, PLUSW2"}));
+  EXPECT_EQ(render(odurnMoveFToStack({x, 1}, 0, 1, "t.c")), (Lines{"movff x+1, INDF2"}));
+  EXPECT_EQ(render(odurnMoveFToStack({x}, -2, 1, "t.c")), (Lines{"movlw 254", "movff x, PLUSW2"}));
   // FSR2 steps up and back down for the two bytes at offset 0.
-  EXPECT_EQ(render(odurnLoadStack(0, d, 0, 2, 1, "t.c")), (Lines{"movff POSTINC2, d", "movff POSTDEC2, d+1"}));
-  EXPECT_EQ(render(odurnLoadStack(0, d, 0, 3, 1, "t.c")),
+  EXPECT_EQ(render(odurnLoadStack(0, ram(d), 2, 1, "t.c")), (Lines{"movff POSTINC2, d", "movff POSTDEC2, d+1"}));
+  EXPECT_EQ(render(odurnLoadStack(0, ram(d), 3, 1, "t.c")),
             (Lines{"movff INDF2, d", "movlw 1", "movff PLUSW2, d+1", "movlw 2", "movff PLUSW2, d+2"}));
-  EXPECT_EQ(render(odurnLoadStack(-2, d, 1, 2, 1, "t.c")),
+  EXPECT_EQ(render(odurnLoadStack(-2, ram(d, 1), 2, 1, "t.c")),
             (Lines{"movlw 254", "movff PLUSW2, d+1", "movlw 255", "movff PLUSW2, d+2"}));
 }
 
 TEST_F(Moves, FrameAddresses) {
   sym_t* d = sym("d");
-  EXPECT_EQ(render(odurnLoadStackSymAddress(0, d, 0, 0, 1, "t.c")),
+  EXPECT_EQ(render(odurnLoadStackSymAddress(0, ram(d), 1, "t.c")),
             (Lines{"movff FSR2L, d", "movff FSR2L+1, d+1"}));
-  EXPECT_EQ(render(odurnLoadStackSymAddress(5, d, 2, 1, 1, "t.c")),
+  EXPECT_EQ(render(odurnLoadStackSymAddress(5, bank(d, 2), 1, "t.c")),
             (Lines{"movlb high(d+2)", "movf FSR2L, 0, 0", "addlw 5", "movwf d+2, 1", "movff FSR2L+1, d+3"}));
   stack_multi_bank_flag = 1;
   // -3 >> 8 as an unsigned 32-bit value; the instruction keeps its low byte.
-  EXPECT_EQ(render(odurnLoadStackSymAddress(-3, d, 0, 0, 1, "t.c")),
+  EXPECT_EQ(render(odurnLoadStackSymAddress(-3, ram(d), 1, "t.c")),
             (Lines{"movf FSR2L, 0, 0", "addlw -3", "movwf d, 0", "movlw 16777215", "addwfc FSR2L+1, 0, 0",
                    "movwf d+1, 0"}));
 }
@@ -104,10 +104,10 @@ TEST_F(Moves, AddressLoads) {
   sym_t* x = sym("x");
   sym_t* p = sym("p");
   const Lines pairs = {"movlw x", "movwf FSR1L, 0", "movlw high(x)", "movwf FSR1L+1, 0"};
-  EXPECT_EQ(render(odurnLoadAddressF(2, FSR1Lsym, 0, 0, x, 0, 1, "t.c")), pairs);
-  EXPECT_EQ(render(odurnLoadAddressF(3, p, 0, 1, x, 4, 1, "t.c")),
+  EXPECT_EQ(render(odurnLoadAddressF(2, ram(FSR1Lsym), x, 0, 1, "t.c")), pairs);
+  EXPECT_EQ(render(odurnLoadAddressF(3, bank(p), x, 4, 1, "t.c")),
             (Lines{"movlw x+4", "movwf p, 1", "movlw high(x+4)", "movwf p+1, 1", "movlw upper(x+4)", "movwf p+2, 1"}));
-  EXPECT_DEATH(odurnLoadAddressF(3, FSR0Lsym, 0, 0, x, 0, 1, "t.c"), "n == 2");
+  EXPECT_DEATH(odurnLoadAddressF(3, ram(FSR0Lsym), x, 0, 1, "t.c"), "n == 2");
   sym_t* scn = sym(".scn");
   EXPECT_EQ(render(odurnLoadScnEndFSR(scn, 0, 2, 1, "t.c")),
             (Lines{"movlw endl(.scn)", "movwf FSR2L, 0", "movlw endh(.scn)", "movwf FSR2L+1, 0"}));
@@ -115,7 +115,7 @@ TEST_F(Moves, AddressLoads) {
   EXPECT_DEATH(odurnLoadFSR(3, x, 0, 1, "t.c"), "kPointerRegisters");
 
   lfsr_valid = 1;
-  ocode_t* lfsr = odurnLoadAddressF(2, FSR1Lsym, 0, 0, x, 0, 1, "t.c");
+  ocode_t* lfsr = odurnLoadAddressF(2, ram(FSR1Lsym), x, 0, 1, "t.c");
   EXPECT_EQ(render(lfsr), (Lines{"lfsr 1, x", "word2 x"}));
   EXPECT_EQ(lfsr->data.inst.ins->operand[1].reloc_type, RELOCT_LFSR1);
   EXPECT_EQ(lfsr->next->data.inst.ins->operand[0].reloc_type, RELOCT_LFSR2);
@@ -154,13 +154,13 @@ TEST_F(Moves, TrailingAdvancesAreTrimmed) {
 
 TEST_F(Moves, SoftwareStackSavesAndRestores) {
   sym_t* x = sym("x");
-  EXPECT_EQ(odurnPush(x, 0, 0, 1, "t.c"), nullptr);
-  EXPECT_EQ(odurnPop(x, 0, -1, 1, "t.c"), nullptr);
-  EXPECT_EQ(render(odurnPush(x, 1, 2, 1, "t.c")), (Lines{"movff x+1, POSTINC1", "movff x+2, POSTINC1"}));
-  EXPECT_EQ(render(odurnPop(x, 1, 2, 1, "t.c")),
+  EXPECT_EQ(odurnPush(ram(x), 0, 1, "t.c"), nullptr);
+  EXPECT_EQ(odurnPop(ram(x), -1, 1, "t.c"), nullptr);
+  EXPECT_EQ(render(odurnPush(ram(x, 1), 2, 1, "t.c")), (Lines{"movff x+1, POSTINC1", "movff x+2, POSTINC1"}));
+  EXPECT_EQ(render(odurnPop(ram(x, 1), 2, 1, "t.c")),
             (Lines{"movf POSTDEC1, 1, 0", "movff INDF1, x+2", "movf POSTDEC1, 1, 0", "movff INDF1, x+1"}));
-  EXPECT_EQ(render(odurnPushRev(x, 0, 2, 1, "t.c")), (Lines{"movff x+1, POSTINC1", "movff x, POSTINC1"}));
-  EXPECT_EQ(render(odurnPopRev(x, 0, 2, 1, "t.c")),
+  EXPECT_EQ(render(odurnPushRev(ram(x), 2, 1, "t.c")), (Lines{"movff x+1, POSTINC1", "movff x, POSTINC1"}));
+  EXPECT_EQ(render(odurnPopRev(ram(x), 2, 1, "t.c")),
             (Lines{"movf POSTDEC1, 1, 0", "movff INDF1, x", "movf POSTDEC1, 1, 0", "movff INDF1, x+1"}));
 }
 

@@ -93,7 +93,7 @@ class Run : public Gen, public ::testing::WithParamInterface<StackModel> {
     clobber = op(clobber, idurn_opWF(MOVF, count, 0, 0, 0));
     clobber = op(clobber, idurn_opWF(IORWF, count, 1, 0, 0));
     clobber = objAppend(clobber, objBNZLiteral(-6, 1, "t.c"));
-    clobber = objAppend(clobber, odurnMovFFX(1, bigdata, static_cast<int32_t>(size - 1), sym("seen"), 0, 1, "t.c"));
+    clobber = objAppend(clobber, odurnMovFFX(1, ram(bigdata, static_cast<int32_t>(size - 1)), ram(sym("seen")), 1, "t.c"));
     std::string isr_code = text.render(odurnProcessFunction(clobber, 0, 0, isr, 1, "t.c", 1, "t.c"), "i");
 
     auto push = [](int value) { return "        movlw 0x" + hex(static_cast<uint32_t>(value)) + "\n        movwf POSTINC1, 0\n"; };
@@ -107,11 +107,11 @@ class Run : public Gen, public ::testing::WithParamInterface<StackModel> {
     main_code += "        movlw 1\n        movwf PCLATU, 0\n";
     main_code += "        movlw low five\n        movwf nptr, 0\n        movlw high five\n        movwf nptr+1, 0\n";
     for (int i = 1; i <= 5; ++i) main_code += push(0x50 + i);
-    main_code += text.render(odurn_call_indirect(nptr, 0, 0, 5, 0, 1, "t.c"), "m3") + "        movwf r_near, 0\n";
+    main_code += text.render(odurn_call_indirect(ram(nptr), 5, 0, 1, "t.c"), "m3") + "        movwf r_near, 0\n";
     main_code +=
         "        banksel fptr\n        movlw low addfn\n        movwf fptr, 1\n        movlw high addfn\n"
         "        movwf fptr+1, 1\n        movlw upper addfn\n        movwf fptr+2, 1\n";
-    main_code += push(30) + push(12) + text.render(odurn_call_indirect(fptr, 0, 1, 2, 1, 1, "t.c"), "m4");
+    main_code += push(30) + push(12) + text.render(odurn_call_indirect(bank(fptr), 2, 1, 1, "t.c"), "m4");
     main_code += "        movwf r_far, 0\n";
     main_code += "        movlw 0x34\n        movwf v, 0\n        movlw 0x12\n        movwf v+1, 0\n";
     main_code += "        movlw 0xBC\n        movwf FSR0L, 0\n        movlw 0x0A\n        movwf FSR0H, 0\n";

@@ -3,6 +3,7 @@
 // set by hand, for the rules whose operands no landed family derives yet.
 #include <cstdlib>
 #include <initializer_list>
+#include <vector>
 
 #include "tests/compiler/select/select_fixture.h"
 
@@ -33,6 +34,9 @@ class Rules : public Select {
   // The rule's three passes in the reducer's order, with $$ = self and $1..
   // = leaves (their own reductions skipped); $$ as the actions leave it.
   attrib_t& run(int rule, pcodell_t* p, const attrib_t& self, std::initializer_list<attrib_t> leaves = {}) {
+    return run(rule, p, self, std::vector<attrib_t>(leaves));
+  }
+  attrib_t& run(int rule, pcodell_t* p, const attrib_t& self, const std::vector<attrib_t>& leaves) {
     s_attrib_stack[0] = self;
     attrib_t* slot = s_attrib_stack + 1;
     for (const attrib_t& leaf : leaves) *slot++ = leaf;

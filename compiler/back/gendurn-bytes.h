@@ -1,0 +1,9 @@
+#pragma once
+// The byte and word constants that the 8- and 16-bit sequences share.
+#include <cstdint>
+
+constexpr uint32_t kByteMask = 0xFF;
+constexpr uint32_t kWordMask = 0xFFFF;
+constexpr int32_t kHighByte = 1;
+constexpr int32_t kStatusCarry = 0;  // the carry bit of STATUS
+constexpr int32_t kStatusZero = 2;   // the zero bit of STATUS
