@@ -1,6 +1,8 @@
 #include "compiler/select/branchshapes.h"
 
 #include "compiler/back/gendurn-bytes.h"
+#include "compiler/back/gendurn.h"
+#include "compiler/back/ocodeseq.h"
 #include "compiler/front/symtbl.h"
 #include "gendurn.h"
 #include "platform/assert.h"

@@ -136,7 +136,7 @@ void shapeFloatCompare(Value result, Value a, Value b, sym_t* routine, const pco
 void shapeFloatTest(Value result, Value x, const pcodell_t* p) {
   OcodeSeq e(p->line, p->file);
   e.add(x.code());
-  e.add(odurnMovLiteralFloat(BARGB2sym, 0, ACCESS, 0, p->line, p->file));
+  e.add(odurnMovLiteralFloat(Operand::access(BARGB2sym, 0), 0, p->line, p->file));
   const Operand v = x;
   const Operand aarg = Operand::access(AARGB2sym, 0);
   if (v != aarg)

@@ -1,6 +1,8 @@
 #include "compiler/select/truthshapes.h"
 
 #include "compiler/back/gendurn-bytes.h"
+#include "compiler/back/gendurn.h"
+#include "compiler/back/ocodeseq.h"
 #include "compiler/select/branchshapes.h"
 
 namespace {
