@@ -30,6 +30,8 @@ namespace {
 constexpr int32_t kLine = 7;
 constexpr uint32_t kAggregateBytes = 5;
 constexpr int32_t kMemberOffset = 2;
+// The guard of a rule kept with its number that never applies.
+constexpr const char* kNeverHolds = "false";
 // A rule's code is far shorter; a longer walk has met a cycle.
 constexpr int kLongestList = 4096;
 
@@ -169,6 +171,12 @@ TEST_F(AllRules, EveryRuleKeepsItsLeavesCodeAndLinesAndItsGuard) {
   for (uint32_t c : {0x0u, 0x12u, 0xFFu, 0xFF00u, 0xFFFFu, 0x1234u, 0x80u, 0xFFFFFFFFu})
     for (uint32_t cop : {uint32_t(B_ADD), uint32_t(B_XOR)})
       for (int32_t frame : {0, 3}) worlds.push_back({c, cop, frame});
+  // Small factors and divisors, powers of two and their negations, and the
+  // identities of AND and OR.
+  for (uint32_t c : {1u, 2u, 4u, 8u, 16u, 32u, 64u, 0xFEu, 0xFCu, 0xF8u, 0xF0u, 0xE0u, 0xC0u})
+    worlds.push_back({c, B_ADD, 3});
+  for (uint32_t cop : {uint32_t(B_AND), uint32_t(B_OR)})
+    for (uint32_t c : {0x0u, 0xFFu}) worlds.push_back({c, cop, 3});
 
   for (const auto& rule : grammar_.rules) {
     const treegen::Rule& r = *rule;
@@ -192,7 +200,10 @@ TEST_F(AllRules, EveryRuleKeepsItsLeavesCodeAndLinesAndItsGuard) {
         EXPECT_THAT(out.printed, ::testing::HasSubstr(r.cost.condition)) << describe(w);
       }
     }
-    EXPECT_TRUE(clean) << "no setting satisfies the guard";
+    // A guard written as false keeps a rule that never applies.
+    if (r.cost.condition != kNeverHolds) {
+      EXPECT_TRUE(clean) << "no setting satisfies the guard";
+    }
     EXPECT_TRUE(refused) << "no setting refuses the guard";
   }
 }
