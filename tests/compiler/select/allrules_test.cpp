@@ -31,6 +31,8 @@ namespace {
 constexpr int32_t kLine = 7;
 constexpr uint32_t kAggregateBytes = 5;
 constexpr int32_t kMemberOffset = 2;
+// The guard of a rule kept with its number that never applies.
+constexpr const char* kNeverHolds = "false";
 // A rule's code is far shorter; a longer walk has met a cycle.
 constexpr int kLongestList = 4096;
 
@@ -180,10 +182,15 @@ TEST_F(AllRules, EveryRuleKeepsItsLeavesCodeAndLinesAndItsGuard) {
       for (int32_t frame : {0, 3})
         for (bool isVolatile : {false, true})
           for (int32_t member : {0, kMemberOffset}) worlds.push_back({c, cop, frame, isVolatile, member});
+  // Small factors and divisors, powers of two and their negations, and the
+  // identities of AND and OR.
+  for (uint32_t c : {8u, 16u, 32u, 64u, 0xFEu, 0xFCu, 0xF8u, 0xF0u, 0xE0u, 0xC0u})
+    worlds.push_back({c, B_ADD, 3, false});
+  for (uint32_t c : {0x0u, 0xFFu}) worlds.push_back({c, B_OR, 3, false});
 
   // Rules kept for their place in the tables whose guard never holds: the
   // high byte of a signed i is not i / 256 (-1 / 256 is 0), so these
-  // guards also ask for an unsigned division.
+  // guards also ask for an unsigned division; and guards written as false.
   const std::set<int> neverChosen = {1161, 1162, 1163};
 
   for (const auto& rule : grammar_.rules) {
@@ -208,8 +215,9 @@ TEST_F(AllRules, EveryRuleKeepsItsLeavesCodeAndLinesAndItsGuard) {
         EXPECT_THAT(out.printed, ::testing::HasSubstr(r.cost.condition)) << describe(w);
       }
     }
-    EXPECT_EQ(clean, neverChosen.count(r.number) == 0) << "no setting satisfies the guard, or one satisfies a guard "
-                                                           "that never holds";
+    const bool neverHolds = r.cost.condition == kNeverHolds || neverChosen.count(r.number) != 0;
+    EXPECT_EQ(clean, !neverHolds) << "no setting satisfies the guard, or one satisfies a guard "
+                                     "that never holds";
     EXPECT_TRUE(refused) << "no setting refuses the guard";
   }
 }

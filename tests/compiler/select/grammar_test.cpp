@@ -72,6 +72,15 @@ const struct Family {
        {"rv16tblptr", 1}, {"rv24tblptr", 1}, {"rv32tblptr", 1}, {"rvXtblptr", 1}, {"rvstructfsr0", 1},
        {"rvstructtblptr", 1}, {"icnst", 1}, {"gcnst", 17}, {"pram8", 1}, {"pram16", 1}, {"pstk0", 1}, {"pstk", 1},
        {"prom16", 1}, {"prom24", 1}, {"stmt", 4}, {"v32stk0", 1}}}},
+    // Addition and logic, subtraction, multiplication, division, remainder,
+    // increments and decrements of bytes; no chain rule, every rule a leaf.
+    {"8-bit arithmetic (589-960)",
+     {372,
+      0,
+      0,
+      {{"bnzero", 2}, {"wreg_Z", 138}, {"wreg", 19}, {"icnst", 12}, {"s8ram8", 14}, {"v8ram8", 16},
+       {"v8ram16", 20}, {"v8stk0", 18}, {"v8stk", 18}, {"rv8fsr0", 18}, {"rv8tblptr", 16}, {"prodl", 20},
+       {"rv8ram8", 1}, {"rv8ram16", 1}, {"aarg8", 12}, {"rem8", 21}, {"stmt", 12}, {"stmt_Z", 12}, {"tablat", 2}}}},
     // Address leaves (6 without leaves), address arithmetic, the address as
     // a general constant and written into a destination, read-outs from FSR0
     // and TBLPTR (29 chain rules in all), the indirections, and 162, 163, 366.
@@ -191,6 +200,7 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       // Sources computed into the destination (403, 409, 432, 441, 465, 470)
       // or into a temporary (474, 481, 486).
       {"sequencing, 24-bit, 32-bit and aggregate assignment", {{16, 68}, {399, 489}}, 0, 9},
+      {"8-bit arithmetic", {{589, 960}}, 0, 0},
       // The indirections that load FSR0 or TBLPTR name the register as their
       // pointer kid's destination.
       {"address leaves and indirect reads", {{162, 163}, {366, 366}, {2061, 2157}}, 20, 0},
@@ -223,6 +233,19 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
     EXPECT_EQ(pass0, f.pass0) << f.what;
     EXPECT_EQ(pass1, f.pass1) << f.what;
   }
+}
+
+// The 8-bit arithmetic rules by the operator at their root.
+TEST_F(Grammar, EightBitArithmeticHasItsRulesPerOperator) {
+  const std::map<std::string, int> want = {
+      {"I_TST8", 2},       {"I_cop8", 112},      {"I_SUB8", 44},       {"I_MUL8S", 58},      {"I_MUL8U", 44},
+      {"I_DIV8S", 14},     {"I_DIV8U", 20},      {"I_MOD8S", 19},      {"I_MOD8U", 11},      {"I_PSTINC8RAM", 10},
+      {"I_PSTDEC8RAM", 10}, {"I_PREINC8RAM", 10}, {"I_PREDEC8RAM", 10}, {"I_PSTINC8ROM", 2}, {"I_PSTDEC8ROM", 2},
+      {"I_PREINC8ROM", 2}, {"I_PREDEC8ROM", 2}};
+  std::map<std::string, int> got;
+  for (const auto& r : grammar_.rules)
+    if (r->number >= 589 && r->number <= 960) ++got[r->pattern->op->name];
+  EXPECT_EQ(got, want);
 }
 
 // The nonterminal table holds the 155 nonterminals in number order with
