@@ -14,8 +14,6 @@
 #undef MATH_BYTE
 #undef ROUTINE
 
-sym_t* TBLPTRDEREFsym;
-
 namespace {
 
 enum { REG8, REG16, REG24 };

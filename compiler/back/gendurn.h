@@ -28,9 +28,6 @@ struct sym_t;
 #undef MATH_BYTE
 #undef ROUTINE
 
-// Never set: a value in program memory at TBLPTR is Operand::tblptr().
-extern sym_t* TBLPTRDEREFsym;
-
 // Creates and declares the symbols above at file scope, in table order.
 void genInitSymbols();
 

@@ -70,7 +70,6 @@ TEST_F(Symbols, RoutinesAreVoidPrototypesInProgramMemory) {
   EXPECT_EQ(t->range, get_default_range(ROM_LOC));
   EXPECT_TRUE(is_type_basic(t->next, BT_VOID));
   EXPECT_EQ(t->next->location, RAM_LOC);
-  EXPECT_EQ(TBLPTRDEREFsym, nullptr);
 }
 
 TEST_F(Symbols, ReferencesNormaliseToOneName) {
