@@ -363,6 +363,26 @@ TEST(Calls, ResultsTestedInConditions) {
                    {"r", 1, 0x5A}});
 }
 
+// Arithmetic beside a call: a product computed before the call is kept
+// across it, in statics and in a local, at 8 and 16 bits.
+TEST(Calls, ArithmeticResultsLiveAcrossACall) {
+  const std::string source =
+      "int f(int x) { return x + 1; }\n"
+      "char g(char x) { return x + x + x; }\n"
+      "int a, b, r1, r2, r4;\n"
+      "char c, d, r3;\n"
+      "void main(void) {\n"
+      "  int t;\n"
+      "  a = 7; b = -3; c = 5; d = 11;\n"
+      "  r1 = a * b + f(a);\n"  // -21 + 8
+      "  r2 = f(b) - a * b;\n"  // -2 + 21
+      "  r3 = c * d + g(c);\n"  // 55 + 15
+      "  t = a * b;\n"
+      "  r4 = t + f(t);\n"      // -21 + -20
+      "}\n";
+  runBoth(source, {{"r1", 2, -13}, {"r2", 2, 19}, {"r3", 1, 70}, {"r4", 2, -41}});
+}
+
 // Function pointers in the access bank and in another bank, 16 and 24 bits
 // wide, with and without results.
 TEST(Calls, ThroughFunctionPointers) {
