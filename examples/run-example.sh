@@ -65,3 +65,15 @@ if have ostrelwin && have varnis && have bandor && have _bandor && have sevrat &
   echo "Outputs in $OUT/durnx:"
   ls "$OUT/durnx"
 fi
+
+# The same program with bump compiled from C.
+if have tolvec && have prennik && have ostrelwin && have varnis && have bandor && have _bandor \
+   && have sevrat && have pellam; then
+  cd "$OUT/durnx"
+  echo "DURNX sample with bump in C:"
+  step "$BIN/tolvec" -p DRN104 -fo=bumpc.o bump.c
+  step "$BIN/varnis" /q /c bumpc.lib bumpc.o
+  step "$BIN/bandor" drn104.lkr main.O show.O bumpc.lib /l . /m durnxc.map /o durnxc.out
+  echo "Linked hex file durnxc.hex:"
+  cat durnxc.hex
+fi
