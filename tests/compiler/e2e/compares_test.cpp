@@ -352,3 +352,34 @@ TEST(CompareMixedPrograms, AddressesAsSignedInts) {
 }
 
 }  // namespace
+
+// Values that the 16-bit multiplication and division leave in the math
+// library's registers, compared with constants, variables and each other.
+TEST(CompareMixedPrograms, ValuesInMathLibraryRegisters) {
+  e2e::runProgram({"products and quotients",
+                   "int x, y;\n"
+                   "unsigned int u, v;\n"
+                   "unsigned char r1, r2, r3, r4, r5, r6, r7, r8, r9;\n"
+                   "void main(void) {\n"
+                   "  x = 300; y = -7; u = 1000; v = 3;\n"
+                   "  r1 = x * y < 0;\n"         // -2100
+                   "  r2 = x * y == -2100;\n"
+                   "  r3 = x / y > -43;\n"       // -42, truncated toward 0
+                   "  r4 = x % y != 6;\n"        // 300 - 294
+                   "  r5 = u / v >= 333;\n"
+                   "  r6 = u % v < 1;\n"         // 1
+                   "  r7 = x * y > y * x;\n"
+                   "  r8 = u * v == 3000;\n"
+                   "  if (x / y < -41) r9 = 1;\n"
+                   "}\n",
+                   {{"r1", 1, 1},
+                    {"r2", 1, 1},
+                    {"r3", 1, 1},
+                    {"r4", 1, 0},
+                    {"r5", 1, 1},
+                    {"r6", 1, 0},
+                    {"r7", 1, 0},
+                    {"r8", 1, 1},
+                    {"r9", 1, 1}},
+                   {}});
+}
