@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int32_t kSignBit = 7;
 // The remainder's negation that the sign test skips: COMF, COMF, INCF,
 // MOVLW, ADDWFC.
 constexpr int32_t kOverNegation = 6;

@@ -9,6 +9,7 @@
 #include "compiler/back/gendurn-32.h"
 #include "compiler/back/gendurn-32shift.h"
 #include "compiler/back/gendurn-8.h"
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/back/ocodeseq.h"
 #include "compiler/front/copcodes.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int32_t kSignBit = 7;
 
 bool s_same(const Operand& p, const Operand& q) { return p.sym() == q.sym() && p.off() == q.off(); }
 

@@ -4,13 +4,13 @@
 #include <initializer_list>
 
 #include "compiler/back/gendurn-32.h"
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/back/ocodeseq.h"
 #include "platform/assert.h"
 
 namespace {
 
-constexpr int32_t kSignBit = 7;
 constexpr int32_t kLongBytes = 4;  // the byte-wise forms are 32-bit
 // A table-pointer result is 3 bytes: the first two wait in PRODL and PRODH.
 constexpr int32_t kTablePointerBytes = 3;

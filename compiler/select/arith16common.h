@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "compiler/back/ocodeseq.h"
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/operand.h"
 #include "compiler/select/value.h"
 
@@ -15,9 +16,6 @@ namespace arith16 {
 
 constexpr int32_t kLow = 0, kHigh = 1;
 constexpr int32_t kWordBytes = 2;
-constexpr int32_t kCarryBit = 0;  // of STATUS
-// A literal branch over the one-word instruction that follows it.
-constexpr int32_t kOverOneWord = 2;
 
 // The node's code: the leaves' code, then the sequence's.
 void finish(const Value& self, ocode_t* kids, const OcodeSeq& e);

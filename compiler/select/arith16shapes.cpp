@@ -325,7 +325,7 @@ void shapeSubInPlace16(const Value& self, const Value& x, const Value& y, const 
   for (int32_t i = 0; i < kWordBytes; ++i) {
     loadConstantW(e, k, i);
     if (constantFirst) {
-      if (i == kLow) e.BSF(STATUSsym, 0, kCarryBit, ACCESS);
+      if (i == kLow) e.BSF(STATUSsym, 0, kStatusCarry, ACCESS);
       e.wf(SUBFWB, d.byte(i), DEST_F);
     } else {
       e.wf(i == kLow ? SUBWF : SUBWFB, d.byte(i), DEST_F);

@@ -1,5 +1,6 @@
 #include "compiler/select/arith8shapes.h"
 
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/gendurn-8.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/pcodell.h"
@@ -7,12 +8,8 @@
 
 namespace {
 
-constexpr int32_t kByte = 0xFF;
-// STATUS bit 0, the carry: set, it means no borrow.
-constexpr int32_t kCarryBit = 0;
-
 // The constant of an icnst operand, as the literal instructions take it.
-int32_t literalOf(const Value& m) { return m->ICNST.value & kByte; }
+int32_t literalOf(const Value& m) { return m->ICNST.value & kByteMask; }
 
 // Code that ends with the operation on W: the constant's code comes first.
 void constantBesideW(OcodeSeq& e, const Value& m, const Value& w) {
@@ -60,10 +57,10 @@ void shapeSubtractFromW8(const Value& self, const Value& m, const Value& w, cons
   OcodeSeq e(p->line, p->file);
   if (m.operand().is(Operand::Where::Constant)) {
     constantBesideW(e, m, w);
-    e.ADDLW(-literalOf(m) & kByte);
+    e.ADDLW(-literalOf(m) & kByteMask);
   } else {
     const FileByte f = memoryBesideW(e, m, w);
-    e.BSF(STATUSsym, 0, kCarryBit, ACCESS);
+    e.BSF(STATUSsym, 0, kStatusCarry, ACCESS);  // set: no borrow
     e.wf(SUBFWB, f, DEST_W);
   }
   self.setCode(e.head());

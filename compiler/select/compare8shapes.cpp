@@ -24,8 +24,6 @@ Relation relationOf(const pcodell_t* p) {
   return Relation::Equal;
 }
 
-constexpr int32_t kSignBit = 7;
-constexpr int32_t kSignMask = 0x80;
 // The signed compare's literal distances in words: over RLCF and BRA to the
 // signs-equal path, and from that BRA past the end of the sequence.
 constexpr int32_t kToSignsEqual = 3;

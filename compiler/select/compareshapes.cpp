@@ -1,5 +1,6 @@
 #include "compiler/select/compareshapes.h"
 
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/gendurn-24.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/back/ocodeseq.h"
@@ -9,13 +10,9 @@
 
 namespace {
 
-constexpr int32_t kCarry = 0;     // STATUS bit
-constexpr int32_t kSignBit = 7;   // of a value's top byte
-constexpr int32_t kSignMask = 0x80;
 // From the BTFBC of the signs to the subtraction: over the answer for
 // differing signs and its BRA.
 constexpr int32_t kOverSignAnswer = 3;
-constexpr int32_t kHighByte = 1;
 
 // What an ordered operator asks: a > b is b < a; signed or not.
 struct Order {
@@ -137,7 +134,7 @@ void subtract(OcodeSeq& e, const Side& x, const Side& y, Banks& banks) {
     if (x.constantByte(i)) {
       TC_ASSERT_IN("compiler/select/gendurn-conditional16", !y.constantByte(i));
       x.load(e, i, banks);
-      if (i == 0) e.BSF(STATUSsym, 0, kCarry, ACCESS);
+      if (i == 0) e.BSF(STATUSsym, 0, kStatusCarry, ACCESS);
       e.wf(SUBFWB, y.reach(e, i, banks), DEST_W);
     } else {
       y.load(e, i, banks);
@@ -154,7 +151,7 @@ void compareSigns(OcodeSeq& e, const Side& x, const Side& y, Banks& banks) {
   if (y.inW()) {
     const FileByte top = x.reach(e, kHighByte, banks);
     e.add(objBTFBCLiteral(top.sym, top.off, top.a, kSignBit, kOverSignAnswer, e.line(), e.file()));
-    e.BCF(STATUSsym, 0, kCarry, ACCESS);
+    e.BCF(STATUSsym, 0, kStatusCarry, ACCESS);
     return;
   }
   // W = the high bytes' XOR: a variable's loaded, the other's XORed.
@@ -170,9 +167,9 @@ void compareSigns(OcodeSeq& e, const Side& x, const Side& y, Banks& banks) {
   uint32_t yHigh = 0;
   if (y.knownByte(kHighByte, yHigh)) {
     if (yHigh & kSignMask)
-      e.BSF(STATUSsym, 0, kCarry, ACCESS);
+      e.BSF(STATUSsym, 0, kStatusCarry, ACCESS);
     else
-      e.BCF(STATUSsym, 0, kCarry, ACCESS);
+      e.BCF(STATUSsym, 0, kStatusCarry, ACCESS);
   } else {
     e.wf(RLCF, y.reach(e, kHighByte, banks), DEST_W);
   }

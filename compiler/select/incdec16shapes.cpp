@@ -1,5 +1,6 @@
 #include "compiler/select/incdec16shapes.h"
 
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/back/olayer.h"
 #include "compiler/front/pcodell.h"
@@ -11,7 +12,6 @@ namespace {
 
 using Where = Operand::Where;
 
-constexpr uint32_t kByteMask = 0xFF;
 
 // What an increment or decrement node asks: the direction, whether the
 // value wanted is the old one, and the step's bytes.

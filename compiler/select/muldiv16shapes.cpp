@@ -14,7 +14,6 @@ namespace {
 
 using Where = Operand::Where;
 
-constexpr int32_t kSignBit = 7;
 // A bit-test branch over the four instructions of the remainder's
 // negation.
 constexpr int32_t kOverNegation = 5;
@@ -139,7 +138,7 @@ void shapeShiftLeft16(const Value& self, const Value& x, const pcodell_t* k, con
   OcodeSeq e(p->line, p->file);
   selectBank(e, d);
   for (int32_t n = odurn_log2(constantValue(k)); n > 0; --n) {
-    e.BCF(STATUSsym, 0, kCarryBit, ACCESS);
+    e.BCF(STATUSsym, 0, kStatusCarry, ACCESS);
     e.wf(RLCF, d.byte(kLow), DEST_F);
     e.wf(RLCF, d.byte(kHigh), DEST_F);
   }

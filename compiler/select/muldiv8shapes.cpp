@@ -1,5 +1,6 @@
 #include "compiler/select/muldiv8shapes.h"
 
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/pcodell.h"
 #include "compiler/select/arithshapes.h"
@@ -8,12 +9,7 @@
 
 namespace {
 
-constexpr uint32_t kByte = 0xFF;
-constexpr int32_t kSignBit = 7;
 constexpr int32_t kNibble = 4;
-// BTFBC over one one-word instruction: the branch lands on the second
-// element after it.
-constexpr int32_t kOverOneWord = 2;
 
 // W rotated by e bits (1 to 7) without carry, left or right, in the fewest
 // steps: a nibble swap stands for four, and six or seven one way are two or
@@ -50,7 +46,7 @@ void shapeMultiply8(const Value& self, const Value& m, const Value& w, const pco
   if (x.is(Operand::Where::Constant)) {
     e.add(m.code());
     e.add(w.code());
-    e.MULLW(static_cast<int32_t>(static_cast<uint32_t>(x.constant().value) & kByte));
+    e.MULLW(static_cast<int32_t>(static_cast<uint32_t>(x.constant().value) & kByteMask));
   } else {
     e.MULWF(memoryBesideW(e, m, w));
   }
@@ -73,7 +69,7 @@ void shapeMultiplyWByPowerOfTwo(const Value& self, const Value& w, const pcodell
   TC_ASSERT_IN("compiler/select/gendurn-arithmetic8", bits > 0 && bits < 8);
   OcodeSeq e(p->line, p->file);
   e.add(w.code());
-  e.ANDLW(static_cast<int32_t>(kByte >> bits));
+  e.ANDLW(static_cast<int32_t>(kByteMask >> bits));
   rotateW(e, bits, true);
   if (negate) negateW(e);
   self.setCode(e.head());
@@ -136,7 +132,7 @@ void shapeDivideWByPowerOfTwo(const Value& self, const Value& w, const pcodell_t
   TC_ASSERT_IN("compiler/select/gendurn-arithmetic8", bits > 0 && bits < 8);
   OcodeSeq e(p->line, p->file);
   e.add(w.code());
-  e.ANDLW(static_cast<int32_t>((kByte << bits) & kByte));
+  e.ANDLW(static_cast<int32_t>((kByteMask << bits) & kByteMask));
   rotateW(e, bits, false);
   self.setCode(e.head());
 }

@@ -8,7 +8,6 @@
 namespace {
 
 // Literal distances, counted in words from the branch itself.
-constexpr int32_t kOverOneWord = 2;     // past the next one-word instruction
 constexpr int32_t kToTheSecondClear = 4;  // past CLRF, BSF and BRA
 
 // Bytes 1 on of the destination cleared.
