@@ -2,7 +2,7 @@
 // grammar file. A guarded rule's actions test the guard again: a rule
 // chosen at its penalty (nothing else derived its nonterminal) must not
 // emit code its guard excludes, so the action hands the failure, named by
-// the guard's text, to brg_guard_failed and does nothing.
+// the guard's message (its text unless the rule gives one), to brg_guard_failed and does nothing.
 #include "tools/treegen/emit.h"
 
 namespace treegen {
@@ -24,7 +24,7 @@ void emitActions(const Grammar& g, const std::string& header, const SourceFile& 
       if (r->cost.kind == CostKind::Guard) {
         out << "  if (!(";
         out.grammarCode(r->cost.where, r->cost.condition);
-        out << "  )) {\n    brg_guard_failed(p, " << r->number << ", " << quoted(r->cost.condition) << ", "
+        out << "  )) {\n    brg_guard_failed(p, " << r->number << ", " << quoted(r->cost.message) << ", "
             << quoted(r->sourceName) << ");\n    return;\n  }\n";
       }
       out.grammarCode(a.where, a.code);

@@ -114,7 +114,7 @@ void emitRuleCost(const Rule& r, Output& out) {
       out << r.cost.constant;
       return;
     case CostKind::Guard:
-      out << "((" << r.cost.condition << ") ? " << r.cost.base << " : " << r.cost.penalty << ")";
+      out << "((" << r.cost.condition << ") ? (" << r.cost.base << ") : " << r.cost.penalty << ")";
       return;
     case CostKind::Expression:
       out << "(" << r.cost.expression << ")";

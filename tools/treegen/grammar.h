@@ -44,8 +44,9 @@ enum class CostKind { Constant, Guard, Expression };
 struct Cost {
   CostKind kind = CostKind::Constant;
   int constant = 0;
-  std::string condition;  // guard: its verbatim text, which names it in messages
-  int base = 0;
+  std::string condition;  // guard: its verbatim text
+  std::string message;    // guard: what message 100 quotes (the condition unless given)
+  std::string base;       // guard: a number or an expression, evaluated only while it holds
   int penalty = 0;
   std::string expression;
   Location where;

@@ -12,7 +12,10 @@
 //   lhs: PATTERN = number (cost)
 //     pass0 { ... }  pass1 { ... }  pass2 { ... }
 // A cost is a constant "(3)", a guard "(condition, base, penalty)" or any
-// other C++ expression over the node p. In actions $$ is the node's own
+// other C++ expression over the node p. A guard's base may be an expression
+// too, evaluated only while the condition holds; a fourth field, a string,
+// is the text message 100 quotes when the guard fails (the condition's own
+// text when there is none). In actions $$ is the node's own
 // record and $1.. its leaves', each handed to brg_value(record, nonterminal)
 // as the grammar's prologue defines it.
 #include <cctype>
@@ -465,17 +468,28 @@ bool Reader::cost(Rule& r) {
   std::string text;
   if (!readBalanced('(', ')', text)) return false;
   const std::vector<std::string> fields = topLevelFields(text);
-  if (fields.size() == 3) {
+  if (fields.size() == 3 || fields.size() == 4) {
     r.cost.kind = CostKind::Guard;
     r.cost.condition = fields[0];
-    if (fields[0].empty() || !smallNumber(fields[1], r.cost.base) || !smallNumber(fields[2], r.cost.penalty)) {
-      error(line, "a guarded cost is (condition, base, penalty) with two numbers up to 32767");
+    r.cost.base = fields[1];
+    r.cost.message = fields[0];
+    if (fields[0].empty() || fields[1].empty() || !smallNumber(fields[2], r.cost.penalty)) {
+      error(line, "a guarded cost is (condition, base, penalty[, \"message\"]) with a penalty up to 32767");
       return false;
+    }
+    if (fields.size() == 4) {
+      const std::string& m = fields[3];
+      if (m.size() < 2 || m.front() != '"' || m.back() != '"' || m.find('"', 1) != m.size() - 1 ||
+          m.find('\\') != std::string::npos) {
+        error(line, "a guard's message is one plain string in double quotes");
+        return false;
+      }
+      r.cost.message = m.substr(1, m.size() - 2);
     }
     return true;
   }
   if (fields.size() != 1 || fields[0].empty()) {
-    error(line, "a cost is (number), (expression) or (condition, base, penalty)");
+    error(line, "a cost is (number), (expression) or (condition, base, penalty[, \"message\"])");
     return false;
   }
   if (smallNumber(fields[0], r.cost.constant)) {

@@ -177,6 +177,30 @@ TEST_F(TinyMatcher, OneGuardServesTheConstantOnEitherSide) {
   EXPECT_EQ(tiny_guard_failures[0].condition, "tiny_zero(k)");
 }
 
+TEST_F(TinyMatcher, AGuardedCostExpressionIsEvaluatedOnlyWhileTheGuardHolds) {
+  // Rule 58 costs 100 / k while k is not zero; for zero the penalty stands
+  // and the division never runs (the sanitizers would stop it).
+  TinyNode* four = cnst(4);
+  TinyNode* zero = cnst(0);
+  _label(four);
+  _label(zero);
+  EXPECT_EQ(derivation(four, scaled_NT), D(58, 25));
+  EXPECT_EQ(derivation(zero, scaled_NT), D(58, 10000));
+
+  // The failed guard is named by the rule's own message, not its condition.
+  TinyAttr stack[2];
+  s_attrib_stack_tos = stack + 1;
+  tiny_guard_failures.clear();
+  tiny_emitted.clear();
+  _action_2_tbl[58](zero);
+  EXPECT_TRUE(tiny_emitted.empty());
+  ASSERT_EQ(tiny_guard_failures.size(), 1u);
+  EXPECT_EQ(tiny_guard_failures[0].rule, 58);
+  EXPECT_EQ(tiny_guard_failures[0].condition, "k != 0");
+  _action_2_tbl[58](four);
+  EXPECT_THAT(tiny_emitted, ::testing::ElementsAre("scaled"));
+}
+
 TEST_F(TinyMatcher, LeavesWithoutDerivationOrSumsPast32766AreNeverRecorded) {
   TinyNode* neg = node(T_NEG, node(T_REG));
   TinyNode* add = node(T_ADD, cnst(1), cnst(2));
