@@ -147,6 +147,18 @@ const struct Family {
       {{"rv16ram16", 93}, {"rv16ram8", 79}, {"wreg", 8}, {"wregC", 6}, {"wregZE", 6}, {"aarg32", 24},
        {"prod", 2}, {"aarg16", 12}, {"rem16", 13}, {"v8ram16", 2}, {"v8ram8", 2}, {"v8stk", 2}, {"stmt", 12},
        {"stmt_Z", 8}, {"v16ram16", 2}, {"v16ram8", 2}}}},
+    // x << n and x >> n into W or PRODL, ~x (88); x <<= n and x >>= n in
+    // place, on one-bit fields and on fields behind a pointer (47).
+    {"8-bit shifts, compound shifts and complement (3077-3211)",
+     {135, 0, 0,
+      {{"wreg", 43}, {"prodl", 1}, {"wreg_Z", 50}, {"rv8ram8", 1}, {"rv8ram16", 1}, {"stmt", 2}, {"v8ram8", 4},
+       {"v8ram16", 4}, {"v8stk0", 4}, {"v8stk", 5}, {"rv8fsr0", 10}, {"tablat", 10}}}},
+    // a << n by W, 1 << n, a << a constant and a byte in W widened and
+    // shifted (67); a <<= n where a lies (12).
+    {"16-bit left shifts (3212-3278, 3330-3341)",
+     {79, 0, 0,
+      {{"rv16ram8", 35}, {"rv16ram16", 31}, {"prod", 1}, {"v16ram8", 2}, {"v16ram16", 2}, {"v16stk0", 2},
+       {"rv16fsr0", 3}, {"rv16tblptr", 3}}}},
 };
 
 class Grammar : public ::testing::Test {
@@ -221,6 +233,10 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       // 1158, 1170, 1171, 1184, 1185, 1192, 1193); the right one (1054, 1055,
       // 1101, 1102) and the destination handed to a RAM operand (990, 992).
       {"16-bit arithmetic", {{961, 1233}}, 26, 6},
+      // ~x computed into the consumer's place (3210, 3211).
+      {"8-bit shifts and complement", {{3077, 3211}}, 2, 0},
+      // The value computed into the destination and shifted there.
+      {"16-bit left shifts", {{3212, 3278}, {3330, 3341}}, 29, 0},
   };
   for (const auto& f : kFamilies) {
     int pass0 = 0, pass1 = 0;
