@@ -321,13 +321,13 @@ void runAndCheck(const Program& program) {
 void addShifts(Program& program, char op, const Type& t, const int* values, size_t nValues, bool everyForm) {
   const std::vector<int> all = counts(t.bits);
   const At forms[] = {At::Literal, At::Assigned, At::Banked};
-  size_t form = 0;
   for (size_t i = 0; i < nValues; ++i)
-    for (int n : all) {
+    for (size_t j = 0; j < all.size(); ++j) {
       if (everyForm) {
-        for (At countAt : forms) program.shift(op, t, At::Banked, values[i], countAt, n);
+        for (At countAt : forms) program.shift(op, t, At::Banked, values[i], countAt, all[j]);
       } else {
-        program.shift(op, t, At::Banked, values[i], forms[form++ % std::size(forms)], n);
+        // Each count takes each form with some value.
+        program.shift(op, t, At::Banked, values[i], forms[(i + j) % std::size(forms)], all[j]);
       }
     }
   size_t turn = 0;
