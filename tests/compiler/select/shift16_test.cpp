@@ -47,8 +47,7 @@ TEST_F(Shift16, WorkedExamples) {
        {"ncode:", "call pow2x16, 0", "word2 pow2x16"}},
   };
   for (const auto& t : cases) {
-    const attrib_t& got =
-        t.leaves.size() == 1 ? run(t.rule, t.p, t.self, {t.leaves[0]}) : run(t.rule, t.p, t.self, {t.leaves[0], t.leaves[1]});
+    const attrib_t& got = run(t.rule, t.p, t.self, t.leaves);
     EXPECT_EQ(listing(got.ilist), t.code) << t.what;
   }
 }

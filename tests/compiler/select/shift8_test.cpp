@@ -15,9 +15,6 @@ class Shift8 : public Rules {
     record.bitf.flags = isSigned ? 1 : 0;
     return marked("fcode", record);
   }
-  const attrib_t& runOn(int rule, pcodell_t* p, const attrib_t& self, const std::vector<attrib_t>& leaves) {
-    return leaves.size() == 1 ? run(rule, p, self, {leaves[0]}) : run(rule, p, self, {leaves[0], leaves[1]});
-  }
 };
 
 TEST_F(Shift8, WorkedExamplesOfShiftsIntoW) {
@@ -49,7 +46,7 @@ TEST_F(Shift8, WorkedExamplesOfShiftsIntoW) {
        {"xcode:", "comf INDF2, 0, 0"}},
   };
   for (const auto& c : cases) {
-    const attrib_t& got = runOn(c.rule, c.p, {}, c.leaves);
+    const attrib_t& got = run(c.rule, c.p, {}, c.leaves);
     EXPECT_EQ(listing(got.ilist), c.code) << c.what;
   }
 }

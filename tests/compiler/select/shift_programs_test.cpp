@@ -21,7 +21,8 @@ namespace {
 // program memory; a count also as a literal, as a constant that is no
 // literal (the value of an assignment of one) and as a product in PRODL.
 enum class At { W, Call, Near, Banked, Frame0, Frame, Pointer, Rom, Literal, Assigned, Product };
-const At kValuePlaces[] = {At::W, At::Call, At::Near, At::Banked, At::Frame0, At::Frame, At::Pointer, At::Rom};
+const At kValuePlaces[] = {At::W,     At::Call,    At::Near, At::Banked,
+                           At::Frame0, At::Frame, At::Pointer, At::Rom, At::Product};
 const At kCountPlaces[] = {At::W,     At::Call,    At::Near,    At::Banked,   At::Frame0,  At::Frame,
                            At::Pointer, At::Rom, At::Literal, At::Assigned, At::Product};
 const At kObjectPlaces[] = {At::Near, At::Banked, At::Frame0, At::Frame, At::Pointer, At::Rom};
@@ -68,8 +69,10 @@ class Program {
     int before;  // where nothing is written, the byte must still be this
   };
 
-  // r = x op n, and r = (x op n) ^ 0x5A for a result used further.
-  void shift(char op, const Type& t, At valueAt, int value, At countAt, int count, bool usedFurther = false) {
+  // r = x op n, and r = (x op n) ^ 0x5A for a result used further; r in
+  // the access bank where asked and room is left.
+  void shift(char op, const Type& t, At valueAt, int value, At countAt, int count, bool usedFurther = false,
+             bool near = false) {
     // One frame slot at offset 0: a count there beside a value there moves.
     if (valueAt == At::Frame0 && countAt == At::Frame0) countAt = At::Frame;
     std::string setup;
@@ -81,7 +84,7 @@ class Program {
       e = "(" + e + " ^ 0x5A)";
       want ^= 0x5A;
     }
-    const std::string r = result(t);
+    const std::string r = result(t, near);
     add(setup + r + " = " + e + ";");
     expect(r, t, want);
   }
@@ -135,6 +138,32 @@ class Program {
       expect(held, t, after);
     }
     add(statement);
+  }
+
+  // r = (x << n) + (y << m): each shift computed into a temporary in the
+  // access bank.
+  void sumOfShifts(const Type& t, At xAt, int x, int n, At yAt, int y, int m) {
+    std::string setup;
+    const std::string a = operand(t, xAt, x, setup, "v");
+    const std::string b = operand(t, yAt, y, setup, "v");
+    const std::string r = result(t);
+    add(setup + r + " = (" + a + " << " + std::to_string(n) + ") + (" + b + " << " + std::to_string(m) + ");");
+    expect(r, t, shifted('<', static_cast<uint32_t>(x), n, t.bits) + shifted('<', static_cast<uint32_t>(y), m, t.bits));
+  }
+
+  // r = (a + b) << n: the sum computed into r and shifted there.
+  void sumShifted(const Type& t, int a, int b, int n, bool near) {
+    const std::string r = result(t, near);
+    add(r + " = (" + shared(t, At::Banked, a) + " + " + shared(t, At::Near, b) + ") << " + std::to_string(n) + ";");
+    expect(r, t, shifted('<', static_cast<uint32_t>(a + b), n, t.bits));
+  }
+
+  // r = (unsigned int)c << 8 for an unsigned char c: c computed into r's
+  // low byte and moved up.
+  void widenedByEight(int c, bool near) {
+    const std::string r = result(kUInt, near);
+    add(r + " = (unsigned int)" + shared(kUChar, At::Banked, c) + " << 8;");
+    expect(r, kUInt, static_cast<uint32_t>(c) << 8);
   }
 
   // r = ~x.
@@ -193,7 +222,8 @@ class Program {
  private:
   static constexpr size_t kBigBytes = 400, kSectionBytes = 100;
   static constexpr int kNearEvery = 7;
-  static constexpr size_t kNearBytes = 16;
+  // Results asked for in the access bank, and those given it in turn.
+  static constexpr size_t kNearBytes = 56, kNearBytesInTurn = 16;
 
   std::string literal(const Type& t, int value) const {
     const uint32_t mask = (1u << t.bits) - 1;
@@ -273,12 +303,13 @@ class Program {
     return {};
   }
 
-  std::string result(const Type& t) {
+  std::string result(const Type& t, bool near = false) {
     const std::string name = "r" + std::to_string(resultCount_++);
     const std::string line = std::string(t.name) + " " + name + ";\n";
     // A few results in the access bank, which is small; the others banked.
-    if (resultCount_ % kNearEvery == 0 && nearResults_.size() * (words_ ? 2 : 1) < kNearBytes)
-      nearResults_.push_back(line);
+    const size_t nearBytes = nearResults_.size() * (words_ ? 2 : 1);
+    if (near ? nearBytes < kNearBytes : resultCount_ % kNearEvery == 0 && nearBytes < kNearBytesInTurn)
+      nearResults_.push_back("near " + line);
     else
       results_.push_back(line);
     return name;
@@ -326,9 +357,16 @@ void addShifts(Program& program, char op, const Type& t, const int* values, size
       if (everyForm) {
         for (At countAt : forms) program.shift(op, t, At::Banked, values[i], countAt, all[j]);
       } else {
-        // Each count takes each form with some value.
-        program.shift(op, t, At::Banked, values[i], forms[(i + j) % std::size(forms)], all[j]);
+        // Each count takes each form with some value, and half the results
+        // go on through a temporary in the access bank.
+        program.shift(op, t, At::Banked, values[i], forms[(i + j) % std::size(forms)], all[j], (i + j) % 2 == 0);
       }
+    }
+  // The counts with sequences of their own, as literals, on every place.
+  for (At valueAt : kValuePlaces)
+    for (int n : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}) {
+      if (n >= t.bits + 2) break;
+      program.shift(op, t, valueAt, values[(n + 3) % nValues], At::Literal, n, n % 2 == 0, n % 3 == 0);
     }
   size_t turn = 0;
   for (At valueAt : kValuePlaces)
@@ -336,7 +374,7 @@ void addShifts(Program& program, char op, const Type& t, const int* values, size
       const int v = values[turn % nValues];
       const int n = all[(turn * 5 + 3) % all.size()];
       ++turn;
-      program.shift(op, t, valueAt, v, countAt, n, turn % 4 == 0);
+      program.shift(op, t, valueAt, v, countAt, n, turn % 2 == 0, countAt == At::W);
     }
 }
 
@@ -375,6 +413,8 @@ TEST(ShiftPrograms, CharComplementEverywhere) {
   Program program;
   for (At at : kValuePlaces)
     for (int v : kByteValues) program.complement(v % 2 ? kSChar : kUChar, at, v);
+  // A product in PRODL.
+  for (int v : {0x00, 0x5A, 0xFF}) program.complement(kUChar, At::Product, v);
   runAndCheck(program);
 }
 
@@ -382,6 +422,15 @@ TEST(ShiftPrograms, IntLeftShiftsOfEveryValueCountAndPlace) {
   for (const Type* t : {&kUInt, &kSInt}) {
     SCOPED_TRACE(t->name);
     Program program(true);
+    // Shifted values in temporaries and computed into the result, every
+    // count that is open-coded, into the access bank (first, while it has
+    // room) and banked.
+    for (bool near : {true, false}) {
+      for (int n = 0; n <= 17; ++n) program.sumShifted(*t, kWordValues[n % 7], 0x1234, n, near);
+      for (int c : {0x00, 0x81, 0xFF}) program.widenedByEight(c, near);
+    }
+    for (int n = 0; n <= 17; ++n)
+      program.sumOfShifts(*t, At::Near, kWordValues[n % 7], n, At::Banked, kWordValues[(n + 3) % 7], 17 - n);
     addShifts(program, '<', *t, kWordValues, std::size(kWordValues), false);
     runAndCheck(program);
   }
