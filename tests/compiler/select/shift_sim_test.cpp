@@ -1,8 +1,9 @@
-// Bit fields shifted in place by a count in a variable, run on the test
-// simulator: the rules' code made from records set by hand (no C program
-// reaches bit fields yet). The field's new value, cut to its width, goes
-// back into its byte beside the other bits, and W holds it, widened by its
-// sign for a signed field; right shifts are logical.
+// Shifts that no C program reaches run on the test simulator, the rules'
+// code made from records set by hand: bit fields shifted in place by a
+// count in a variable (the field's new value, cut to its width, goes back
+// into its byte beside the other bits, and W holds it, widened by its sign
+// for a signed field; right shifts are logical), and 1 << n computed
+// without the math library, which the costs never choose.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -47,7 +48,7 @@ Outcome expected(const Field& f, bool left, uint8_t byte, int n) {
   return {inPlace, static_cast<uint8_t>(w)};
 }
 
-class BitFieldShiftRun : public Rules {
+class ShiftRun : public Rules {
  protected:
   std::string code(const ocode_t* list) { return text_.render(list, "l" + std::to_string(++lists_) + "_"); }
   ::testing::AssertionResult runMain(sim::Harness& harness, const std::string& main, const std::string& results) {
@@ -63,7 +64,7 @@ class BitFieldShiftRun : public Rules {
   int lists_ = 0;
 };
 
-TEST_F(BitFieldShiftRun, AFieldBehindFsr0KeepsTheOtherBits) {
+TEST_F(ShiftRun, AFieldBehindFsr0KeepsTheOtherBits) {
   const Field fields[] = {{2, 3, false}, {2, 3, true}, {0, 1, true}, {5, 3, true}, {0, 8, false}, {1, 6, true}};
   const uint8_t bytes[] = {0xB5, 0x4A, 0x18};
   const int counts[] = {0, 1, 2, 7, 8, 200};
@@ -97,6 +98,22 @@ TEST_F(BitFieldShiftRun, AFieldBehindFsr0KeepsTheOtherBits) {
   sim::Harness harness;
   ASSERT_TRUE(runMain(harness, main, results));
   for (const sim::Expected& row : want) EXPECT_EQ(harness.check({row}), std::vector<std::string>{}) << row.variable;
+}
+
+TEST_F(ShiftRun, OneShiftedByACountInWWithoutTheLibrary) {
+  std::string main;
+  std::string results = "words udata_acs\n";  // an access-bank result
+  std::vector<sim::Expected> want;
+  for (int n : {0, 1, 7, 8, 9, 15, 16, 17, 255}) {
+    const std::string r = "w" + std::to_string(n);
+    pcodell_t* p = tree(node(I_SHL16, constantLeaf(I_CNST16, 1), node(I_NOP)));
+    main += "        movlw " + hex(n) + "\n" + code(run(3216, p, at(sym(r.c_str())), {attrib_t{}}).ilist);
+    results += r + " res 2\n";
+    want.push_back({r, 2, n < 16 ? 1 << n : 0});
+  }
+  sim::Harness harness;
+  ASSERT_TRUE(runMain(harness, main, results));
+  EXPECT_EQ(harness.check(want), std::vector<std::string>{});
 }
 
 }  // namespace
