@@ -52,8 +52,9 @@ void shiftByConstant(OcodeSeq& e, const Operand& s, const Operand& r, int32_t n)
     e.ANDLW(row.mask);
     e.MOVWF(r.byte(kHigh));
   } else if (n >= kByteMove) {
-    selectBank(e, r);
+    // MOVFF reaches r by its address: r's bank is needed only after it.
     e.movff(s.byte(kLow), r.byte(kHigh));
+    selectBank(e, r);
     e.CLRF(r.byte(kLow));
     for (int32_t i = kByteMove; i < n; ++i) {
       clearCarry(e);
@@ -99,6 +100,16 @@ void shapeShiftOneByW16(const Value& self, const Value& w, const pcodell_t* p) {
 void shapeShiftWordByConstant16(const Value& self, const Value& x, const pcodell_t* k, const pcodell_t* p) {
   OcodeSeq e(p->line, p->file);
   shiftByConstant(e, x, self, static_cast<int32_t>(constantValue(k) & kByteMask));
+  finish(self, x.code(), e);
+}
+
+void shapeClearWordBanked16(const Value& self, const Value& x, const pcodell_t* p) {
+  const Operand r = self;
+  const Operand banked = Operand::banked(r.sym(), r.off());
+  OcodeSeq e(p->line, p->file);
+  selectBank(e, banked);
+  e.CLRF(banked.byte(kLow));
+  e.CLRF(banked.byte(kHigh));
   finish(self, x.code(), e);
 }
 

@@ -22,6 +22,10 @@ void shapeShiftOneByW16(const Value& self, const Value& w, const pcodell_t* p);
 // its low byte.
 void shapeShiftWordByConstant16(const Value& self, const Value& x, const pcodell_t* k, const pcodell_t* p);
 
+// The destination = x << 16, that is 0, written through its bank (BANKSEL
+// and the banked access) wherever it lies; x is not read.
+void shapeClearWordBanked16(const Value& self, const Value& x, const pcodell_t* p);
+
 // The destination, which x was computed into, shifted by a constant that
 // is a value (an icnst) rather than a literal: 0 emits nothing.
 void shapeShiftWordByIcnst16(const Value& self, const Value& x, const Value& count, const pcodell_t* p);

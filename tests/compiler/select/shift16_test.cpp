@@ -33,6 +33,12 @@ TEST_F(Shift16, WorkedExamples) {
       // c computed into r's low byte, moved up.
       {"r = c << 8, c an unsigned byte", 3229, tree(node(I_SHL16, node(I_C8TO16U, node(I_NOP)), eight)),
        at(r), {marked("ccode")}, {"ccode:", "movff r, r+1", "clrf r, 0"}},
+      {"r = c << 8, r banked: its bank selected after the MOVFF", 3230,
+       tree(node(I_SHL16, node(I_C8TO16U, node(I_NOP)), constantLeaf(I_CNST8, 8))), at(r), {marked("ccode")},
+       {"ccode:", "movff r, r+1", "movlb high(r)", "clrf r, 1"}},
+      {"r = s << 16, s banked, r in the access bank: r written the banked way", 3274,
+       overConstant(I_SHL16, 16), at(r), {marked("scode", at(s))},
+       {"scode:", "movlb high(r)", "clrf r, 1", "clrf r+1, 1"}},
       {"r = s << 11, both banked: the low byte read before r's is cleared", 3246, overConstant(I_SHL16, 11), at(r),
        {marked("scode", at(s))},
        {"scode:", "movlb high(s)", "movf s, 0, 1", "movlb high(r)", "clrf r, 1", "rlcf WREG, 0, 0",
