@@ -391,3 +391,35 @@ TEST(ArithAssign8Programs, UnsignedDivisorsFrom0xC0) {
 }
 
 }  // namespace
+
+namespace {
+
+// A divisor wider than the object divides at its own width, as C says:
+// converted to the object's type first, 300 would be 44 (200 / 44 is 4)
+// and 256 would be 0.
+TEST(ArithAssign8Programs, ADivisorWiderThanTheObject) {
+  const char* source =
+      "unsigned char u1 = 200, u2 = 200, u3 = 200, u4 = 200, u5 = 200, u6 = 200;\n"
+      "signed char s1 = -100, s2 = -100, s3 = 100, s4 = 100;\n"
+      "int w = 300, m = -300;\n"
+      "void main(void) {\n"
+      "  u1 /= 300; u2 %= 300; u3 /= w; u4 %= w; u5 /= 256; u6 %= 256;\n"
+      "  s1 /= 300; s2 %= 300; s3 /= m; s4 %= m;\n"
+      "}\n";
+  sim::Harness harness;
+  ASSERT_TRUE(harness.build({{"wide.c", source}})) << harness.error();
+  ASSERT_TRUE(harness.run().reachedStop());
+  EXPECT_EQ(harness.check({{"u1", 1, 0},
+                           {"u2", 1, 200},
+                           {"u3", 1, 0},
+                           {"u4", 1, 200},
+                           {"u5", 1, 0},
+                           {"u6", 1, 200},
+                           {"s1", 1, 0},
+                           {"s2", 1, -100 & 0xFF},
+                           {"s3", 1, 0},
+                           {"s4", 1, 100}}),
+            std::vector<std::string>{});
+}
+
+}  // namespace
