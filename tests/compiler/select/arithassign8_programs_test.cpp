@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/compiler/select/charprogram.h"
 #include "tests/support/sim/harness.h"
 
 namespace {
@@ -26,27 +27,8 @@ bool inFrame(At at) { return at == At::Frame0 || at == At::Frame; }
 enum class Use { Statement, Value, Condition };
 const Use kUses[] = {Use::Statement, Use::Value, Use::Condition};
 
-// The value of a byte in a char type.
-int typed(int byte, bool isSigned) {
-  byte &= 0xFF;
-  return isSigned && byte >= 0x80 ? byte - 0x100 : byte;
-}
-
-// x op= y on chars of one type: both promoted to int, the result cut to
-// the object's byte.
-int evaluate(char op, bool isSigned, int x, int y) {
-  const int a = typed(x, isSigned), b = typed(y, isSigned);
-  int v = 0;
-  switch (op) {
-    case '+': v = a + b; break;
-    case '-': v = a - b; break;
-    case '&': v = a & b; break;
-    case '|': v = a | b; break;
-    case '^': v = a ^ b; break;
-    case '/': v = a / b; break;
-  }
-  return v & 0xFF;
-}
+using charprogram::evaluate;
+using charprogram::typed;
 
 struct Case {
   char op;
@@ -142,22 +124,7 @@ class Program {
   }
 
   std::string source() const {
-    std::string s = "#pragma idata access near_values\n";
-    for (const auto& line : near_) s += line;
-    s += "#pragma idata bank2 = 0x200\n";
-    for (const auto& line : banked_) s += line;
-    s += "#pragma idata\n";
-    for (const auto& line : rom_) s += line;
-    for (const auto& line : pointers_) s += line;
-    // Results in sections that each lie within one bank, as the bank
-    // selections take a section to do: the first ones at the start of
-    // bigdata, the others a hundred to a section.
-    for (size_t i = 0; i < results_.size(); ++i) {
-      if (i == 0) s += "#pragma udata bigdata\n";
-      if (i >= kBigData && (i - kBigData) % kPerSection == 0) s += "#pragma udata results" + std::to_string(i) + "\n";
-      s += results_[i];
-    }
-    s += "#pragma udata\n";
+    std::string s = charprogram::dataSections(near_, banked_, rom_, pointers_, results_);
     s += function("run_signed", true, signed_) + function("run_unsigned", false, unsigned_);
     s += "void main(void) {\n" + pointerSetup_ + "  run_signed();\n  run_unsigned();\n}\n";
     return s;
@@ -189,18 +156,10 @@ class Program {
       ASSERT_TRUE(harness.read(c.low, 1, low) && harness.read(c.high, 1, high)) << harness.error();
       EXPECT_EQ(low | high << 8, place.address & 0xFFFF) << "the pointer register after the update of " << c.object;
     }
-    const auto& writes = harness.machine().tableWrites();
     // An object in program memory holds its last table write, or its
     // first value where nothing wrote it.
-    for (const RomWrite& r : romWrites_) {
-      sim::SymbolPlace place;
-      std::string error;
-      ASSERT_TRUE(harness.program().find(r.object, place, error)) << error;
-      int last = r.before;
-      for (const sim::TableWrite& w : writes)
-        if (w.address == place.address) last = w.value;
-      EXPECT_EQ(last, r.after) << "the table write into " << r.object;
-    }
+    for (const RomWrite& r : romWrites_)
+      EXPECT_EQ(charprogram::lastTableWrite(harness, r.object, r.before), r.after) << "the table write into " << r.object;
   }
 
  private:
@@ -285,8 +244,6 @@ class Program {
     return "unsigned char " + fs + ";\nvoid " + name + "(void) {\n  " + type + " f0, f1, f2, f3;\n  " + fs +
            " = FSR1L;\n" + f.body + "}\n";
   }
-
-  static constexpr size_t kBigData = 250, kPerSection = 100;
 
   std::vector<std::string> near_, banked_, rom_, pointers_, results_;
   std::set<std::string> declared_;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <sstream>
 
 #include "tests/compiler/back/asmtext.h"
 #include "tests/compiler/back/seqprogram.h"
@@ -21,11 +22,7 @@ const char kData[] =
 
 class FieldRun : public Rules {
  protected:
-  static std::string hex(uint32_t v) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%X", v);
-    return text;
-  }
+  static std::string hex(uint32_t v) { return "0x" + (std::stringstream() << std::hex << v).str(); }
   std::string code(const ocode_t* list) { return text_.render(list, "l" + std::to_string(++lists_) + "_"); }
 
   AsmText text_;
