@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int32_t kBitsPerByte = 8;
-
 bool subtracts(const pcodell_t* p) { return p->opcode == I_SUB8A; }
 
 // The operation that a constant applies: x -= k is x += -k, which takes

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int32_t kBitsPerByte = 8;
-
 // 2^w - 1: a w-bit field's bits at bit 0.
 uint32_t fieldMask(const FieldBits& f) { return (1u << f.width) - 1; }
 
