@@ -147,6 +147,14 @@ const struct Family {
       {{"rv16ram16", 93}, {"rv16ram8", 79}, {"wreg", 8}, {"wregC", 6}, {"wregZE", 6}, {"aarg32", 24},
        {"prod", 2}, {"aarg16", 12}, {"rem16", 13}, {"v8ram16", 2}, {"v8ram8", 2}, {"v8stk", 2}, {"stmt", 12},
        {"stmt_Z", 8}, {"v16ram16", 2}, {"v16ram8", 2}}}},
+    // 8-bit compound add, and, or, xor, subtraction and division: I_cop8A
+    // 132, I_SUB8A 54, I_DIV8AS 34, I_DIV8AU 34; no chain rule, every rule a
+    // leaf.
+    {"8-bit compound assignment I (2158-2343, 2440-2507)",
+     {254, 0, 0,
+      {{"aarg8", 20}, {"bitfoneram16", 1}, {"bitfoneram8", 1}, {"icnst", 12}, {"rv8fsr0", 33}, {"rv8tblptr", 10},
+       {"stmt", 5}, {"tablat", 32}, {"v8ram16", 23}, {"v8ram8", 23}, {"v8stk0", 23}, {"v8stk", 37}, {"wreg", 12},
+       {"wreg_Z", 22}}}},
 };
 
 class Grammar : public ::testing::Test {
@@ -221,6 +229,7 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       // 1158, 1170, 1171, 1184, 1185, 1192, 1193); the right one (1054, 1055,
       // 1101, 1102) and the destination handed to a RAM operand (990, 992).
       {"16-bit arithmetic", {{961, 1233}}, 26, 6},
+      {"8-bit compound assignment I", {{2158, 2343}, {2440, 2507}}, 0, 0},
   };
   for (const auto& f : kFamilies) {
     int pass0 = 0, pass1 = 0;
@@ -245,6 +254,16 @@ TEST_F(Grammar, EightBitArithmeticHasItsRulesPerOperator) {
   std::map<std::string, int> got;
   for (const auto& r : grammar_.rules)
     if (r->number >= 589 && r->number <= 960) ++got[r->pattern->op->name];
+  EXPECT_EQ(got, want);
+}
+
+// The 8-bit compound assignment rules by the operator at their root.
+TEST_F(Grammar, EightBitCompoundAssignmentHasItsRulesPerOperator) {
+  const std::map<std::string, int> want = {{"I_cop8A", 132}, {"I_SUB8A", 54}, {"I_DIV8AS", 34}, {"I_DIV8AU", 34}};
+  std::map<std::string, int> got;
+  for (const auto& r : grammar_.rules)
+    if ((r->number >= 2158 && r->number <= 2343) || (r->number >= 2440 && r->number <= 2507))
+      ++got[r->pattern->op->name];
   EXPECT_EQ(got, want);
 }
 
