@@ -250,19 +250,24 @@ TEST(Link, RefusalsNameTheFileAndSectionAndLeaveNoOutput) {
 }
 
 // A symbol names its section by a signed 16-bit number, so a linked object
-// holds at most 32767 sections: the input sections and ".cinit" here. One
-// more is refused, with one error, before anything is written.
+// holds at most 32767 sections: the input sections, ".cinit" and the fill
+// sections of free program memory here. One more is refused, with one
+// error, before anything is written.
 TEST(Link, OutputSectionCountIsLimitedToWhatSymbolsCanNumber) {
+  const std::string tooMany =
+      "Error - The linked output would hold 32768 sections; an object file holds at most 32767.\n";
   struct Case {
-    int inputSections;  // spread over four objects
+    int inputSections;  // spread over four objects, 2 bytes each
+    const char* fill;   // of the code page, whose last 4 or 2 bytes stay free
     int status;
     std::string errors;
   } cases[] = {
-      {32766, 0, ""},
-      {32767, 1, "Error - The linked output would hold 32768 sections; an object file holds at most 32767.\n"},
+      {32766, "", 0, ""},
+      {32767, "", 1, tooMany},
+      {32766, " FILL=0x1234", 1, tooMany},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.inputSections);
+    SCOPED_TRACE(std::to_string(c.inputSections) + c.fill);
     testsupport::TempDir dir;
     std::vector<std::string> args{"t.lkr", "/o", "x.out"};
     for (int k = 0, first = 0; k < 4; ++k) {
@@ -274,7 +279,8 @@ TEST(Link, OutputSectionCountIsLimitedToWhatSymbolsCanNumber) {
       testsupport::writeObject(dir.file(name), text);
       args.push_back(name);
     }
-    dir.write("t.lkr", "CODEPAGE NAME=page START=0 END=0xFFFF\nDATABANK NAME=gpr START=0x60 END=0x7F\n");
+    dir.write("t.lkr", std::string("CODEPAGE NAME=page START=0 END=0xFFFF") + c.fill +
+                           "\nDATABANK NAME=gpr START=0x60 END=0x7F\n");
     testsupport::CliOptions options;
     options.workingDirectory = dir.path();
     auto r = testsupport::runTool("_bandor", args, options);
