@@ -1,0 +1,377 @@
+// 24- and 32-bit arithmetic in C programs run on the simulator: +, -, &, |,
+// ^, *, / and % on short long, unsigned short long, long and unsigned long,
+// with each operand static in the access bank, static in bank 2, a local at
+// frame offset 0 and further on, read through a pointer, in program memory,
+// a constant (cast to the operation's type, so that the operation stays at
+// its width) or a product that the math library leaves in its registers;
+// results stored in bank 2 and in the access bank. ++ and -- by steps of 1,
+// 2, 4 and 256 on short longs and far pointers, and by 1 on longs; sums and
+// differences of far pointers read through at once. Every result is stored
+// in an object of its width, so C's value at 24 or 32 bits is what the test
+// expects, worked out here from the operands.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/compiler/e2e/program.h"
+
+namespace {
+
+using e2e::hex;
+
+// Where an operand lies when the operator reads it.
+enum class At { Near, Banked, Frame0, Frame, Pointer, Rom, Const, Product };
+const At kPlaces[] = {At::Near, At::Banked, At::Frame0, At::Frame, At::Pointer, At::Rom, At::Product, At::Const};
+
+struct Width {
+  int bytes;
+  const char* signedType;
+  const char* unsignedType;
+};
+const Width kShortLong{3, "short long", "unsigned short long"};
+const Width kLong{4, "long", "unsigned long"};
+
+int64_t mask(int bytes) { return (int64_t{1} << (8 * bytes)) - 1; }
+int64_t asUnsigned(int64_t v, int bytes) { return v & mask(bytes); }
+int64_t asSigned(int64_t v, int bytes) {
+  const int64_t u = asUnsigned(v, bytes);
+  return u >> (8 * bytes - 1) ? u - (int64_t{1} << (8 * bytes)) : u;
+}
+
+// C's value of l op r for two operands of one type, as the bytes of a
+// result of that type.
+int64_t evaluate(char op, bool isUnsigned, int bytes, int64_t l, int64_t r) {
+  const int64_t a = isUnsigned ? asUnsigned(l, bytes) : asSigned(l, bytes);
+  const int64_t b = isUnsigned ? asUnsigned(r, bytes) : asSigned(r, bytes);
+  int64_t v = 0;
+  switch (op) {
+    case '+': v = a + b; break;
+    case '-': v = a - b; break;
+    case '*': v = static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b)); break;
+    case '&': v = a & b; break;
+    case '|': v = a | b; break;
+    case '^': v = a ^ b; break;
+    case '/': v = a / b; break;
+    case '%': v = a % b; break;
+  }
+  return asUnsigned(v, bytes);
+}
+
+struct Operand {
+  At at;
+  int64_t value;
+};
+
+// A C program of one width built case by case; every case stores its
+// result in a variable of its own. Operands in memory are variables
+// initialised to their values and shared by the cases that read the same
+// value at the same place; frame slots are set by the case itself.
+class Program {
+ public:
+  explicit Program(const Width& w) : w_(w) {}
+
+  std::string type(bool isUnsigned) const { return isUnsigned ? w_.unsignedType : w_.signedType; }
+  int bytes() const { return w_.bytes; }
+
+  // The constant as an operand of the type: cast, so that the operation
+  // keeps the type's width.
+  std::string literal(bool isUnsigned, int64_t value) const {
+    return "((" + type(isUnsigned) + ")" + hex(asUnsigned(value, w_.bytes)) + "u)";
+  }
+
+  // dest = left op right, dest a result in bank 2 or, through a scratch
+  // variable, in the access bank.
+  void compute(char op, bool isUnsigned, Operand left, Operand right, bool nearDestination = false) {
+    std::string setup;
+    const std::string l = text(isUnsigned, left, setup, "f3", "l");
+    const std::string r = text(isUnsigned, right, setup, left.at == At::Frame ? "f2" : "f3", "r");
+    const std::string result = newResult(type(isUnsigned));
+    std::string statement = setup;
+    if (nearDestination) {
+      const std::string scratch = isUnsigned ? "nu" : "ns";
+      if (declared_.insert(scratch).second) declareNear(type(isUnsigned) + " " + scratch + " = 0;");
+      statement += scratch + " = " + l + " " + op + " " + r + "; " + result + " = " + scratch + ";";
+    } else {
+      statement += result + " = " + l + " " + op + " " + r + ";";
+    }
+    add(statement, readsFrame(left) || readsFrame(right));
+    expected_.push_back({result, w_.bytes, evaluate(op, isUnsigned, w_.bytes, left.value, right.value)});
+  }
+
+  // An operand's C text; the value of a frame slot, or of a variable in the
+  // access bank (which has room for few), is set by setup.
+  std::string text(bool isUnsigned, Operand o, std::string& setup, const std::string& frame = "f3",
+                   const std::string& side = "l") {
+    switch (o.at) {
+      case At::Near: {
+        const std::string name = std::string(isUnsigned ? "nu" : "ns") + side;
+        if (declared_.insert(name).second) declareNear(type(isUnsigned) + " " + name + " = 0;");
+        setup += name + " = " + literal(isUnsigned, o.value) + "; ";
+        return name;
+      }
+      case At::Banked:
+      case At::Rom: return shared(isUnsigned, o.at, o.value);
+      case At::Frame0:
+      case At::Frame: {
+        const std::string slot = o.at == At::Frame0 ? "f0" : frame;
+        setup += slot + " = " + literal(false, o.value) + "; ";
+        return isUnsigned ? "(" + type(true) + ")" + slot : slot;
+      }
+      case At::Pointer: {
+        const std::string target = shared(isUnsigned, At::Banked, o.value);
+        const std::string name = "p_" + target;
+        if (declared_.insert(name).second) {
+          declareOther(type(isUnsigned) + " *" + name + ";");
+          setup_ += "  " + name + " = &" + target + ";\n";
+        }
+        return "*" + name;
+      }
+      case At::Const: return literal(isUnsigned, o.value);
+      case At::Product:
+        // Multiplied by 1 held in a variable: a product the compiler cannot
+        // see through, left in the library's registers.
+        return "(" + shared(isUnsigned, At::Banked, o.value) + " * " + shared(isUnsigned, At::Banked, 1) + ")";
+    }
+    return {};
+  }
+
+  // A variable of the type at a place, holding the value, shared.
+  std::string shared(bool isUnsigned, At at, int64_t value) {
+    const std::string name = std::string(isUnsigned ? "u" : "s") +
+                             (at == At::Near ? "n" : at == At::Banked ? "b" : "k") +
+                             std::to_string(asUnsigned(value, w_.bytes));
+    if (declared_.insert(name).second) {
+      const std::string line = type(isUnsigned) + " " + name + " = " + literal(isUnsigned, value) + ";";
+      if (at == At::Near) declareNear(line);
+      if (at == At::Banked) declareBanked(line);
+      if (at == At::Rom) declareOther("rom " + line);
+    }
+    return name;
+  }
+
+  // A statement of the test's own; readsFrame checks FSR1 and FSR2 around
+  // it.
+  void plain(const std::string& text, bool readsFrame = false) { add(text, readsFrame); }
+  void expect(const std::string& variable, int width, int64_t value) { expected_.push_back({variable, width, value}); }
+  void expectSame(const std::string& found, const std::string& wanted) { sameValues_.push_back({found, wanted}); }
+  void declareNear(const std::string& line) { near_.push_back("near " + line + "\n"); }
+  void declareBanked(const std::string& line) { banked_.push_back(line + "\n"); }
+  void declareOther(const std::string& line) { other_.push_back(line + "\n"); }
+  void declareResult(const std::string& declaration) { results_.push_back(declaration + ";\n"); }
+  void declareLocals(const std::string& text) { locals_ += text; }
+  std::string fresh(const std::string& prefix) { return prefix + std::to_string(++fresh_); }
+  std::string newResult(const std::string& declaration) {
+    const std::string name = "r" + std::to_string(results_.size());
+    results_.push_back(declaration + " " + name + ";\n");
+    return name;
+  }
+  std::vector<sim::Expected>& written() { return written_; }
+
+  std::string source() const {
+    std::string s = "#pragma idata access near_vars\n";
+    for (const auto& line : near_) s += line;
+    s += "#pragma idata bank2 = 0x200\n";
+    for (const auto& line : banked_) s += line;
+    s += "#pragma idata\n";
+    for (const auto& line : other_) s += line;
+    for (size_t i = 0; i < results_.size(); ++i) {
+      if (i % kResultsPerSection == 0) s += "#pragma udata results" + std::to_string(i / kResultsPerSection) + "\n";
+      s += results_[i];
+    }
+    s += "#pragma udata\n";
+    // f0 lies at frame offset 0, f2 and f3 further on.
+    s += "void main(void) {\n  " + std::string(w_.signedType) + " f0, f1, f2, f3;\n" + locals_ + setup_ + body_ +
+         "}\n";
+    return s;
+  }
+
+  const std::vector<sim::Expected>& expected() const { return expected_; }
+  const std::vector<std::pair<std::string, std::string>>& stackChecks() const { return stackChecks_; }
+  const std::vector<std::pair<std::string, std::string>>& sameValues() const { return sameValues_; }
+
+ private:
+  static bool readsFrame(Operand o) { return o.at == At::Frame0 || o.at == At::Frame; }
+
+  void add(const std::string& statement, bool readsFrame) {
+    if (!readsFrame) {
+      body_ += "  " + statement + "\n";
+      return;
+    }
+    const std::string n = std::to_string(stackChecks_.size());
+    const std::string before = "fb" + n, after = "fa" + n;
+    results_.push_back("unsigned char " + before + "[2], " + after + "[2];\n");
+    stackChecks_.push_back({before, after});
+    body_ += "  " + before + "[0] = FSR1L; " + before + "[1] = FSR2L; " + statement + " " + after +
+             "[0] = FSR1L; " + after + "[1] = FSR2L;\n";
+  }
+
+  // Results lie in sections of at most 40 declarations of at most 4 bytes.
+  static constexpr size_t kResultsPerSection = 40;
+  Width w_;
+  std::vector<std::string> near_, banked_, other_, results_;
+  std::set<std::string> declared_;
+  std::string body_, locals_, setup_;
+  std::vector<sim::Expected> expected_, written_;
+  std::vector<std::pair<std::string, std::string>> stackChecks_, sameValues_;
+  int fresh_ = 0;
+};
+
+// Builds and runs the program and checks every result, FSR1 and FSR2
+// around every frame operand, the registers compared and the table writes.
+void runAndCheck(Program& program) {
+  sim::Harness::Options options;
+  options.commandFile = sim::CommandFile::LargeProgram;
+  options.compilerOptions = {"-p=DRN137"};  // the device of the big command file
+  sim::Harness harness(options);
+  ASSERT_TRUE(harness.build({{"arithlong.c", program.source()}})) << harness.error() << "\n" << program.source();
+  sim::RunResult run = harness.run();
+  ASSERT_TRUE(run.reachedStop()) << run.report;
+  for (const sim::Expected& row : program.expected()) EXPECT_EQ(harness.check({row}), std::vector<std::string>{});
+  for (const auto& [before, after] : program.stackChecks()) {
+    uint64_t was = 0, is = 0;
+    ASSERT_TRUE(harness.read(before, 2, was) && harness.read(after, 2, is)) << harness.error();
+    EXPECT_EQ(is, was) << "FSR1L or FSR2L moved across the statement of " << after;
+  }
+  for (const auto& [found, wanted] : program.sameValues()) {
+    uint64_t f = 0, w = 0;
+    ASSERT_TRUE(harness.read(found, 3, f) && harness.read(wanted, 3, w)) << harness.error();
+    EXPECT_EQ(f, w) << found << " is not " << wanted;
+  }
+  EXPECT_EQ(e2e::checkTableWrites(harness, program.written()), std::vector<std::string>{});
+}
+
+// Operand pairs that carry and borrow through every byte, signs, and bytes
+// of 0 and 0xFF, written at 32 bits; a 24-bit program takes their low three
+// bytes.
+const std::pair<int64_t, int64_t> kPairs[] = {
+    {0x12FFFFFF, 0x00000001}, {0x7FFFFFFF, 0x00000001}, {0x00FF00FF, 0x00FFFF01}, {0x80000000, 0xFFFFFFFF},
+    {0x12345678, 0x87654321}, {0xA5C35A3C, 0x5A3CA5C3}, {0x00010000, 0x00000001}, {0x00800000, 0x00800000},
+    {0xFFFFFFFF, 0xFFFFFFFF}, {0x00000000, 0x80000001},
+};
+// Constants with bytes of 0x00, 0x01, 0xFF, one bit, one bit clear and
+// others.
+const int64_t kConstants[] = {0x00000000, 0x00000001, 0xFFFFFFFF, 0x01010101, 0x00010000, 0x00000100,
+                              0xFF00FF00, 0x800000FF, 0x7F7FFFFE, 0x12345678, 0x00800000, 0xFFFEFF7F,
+                              0x01000000, 0x000000FF};
+
+// Every place against every place (a constant not against a constant),
+// into bank 2 and the access bank, the types taking turns; then every
+// constant on either side of a place.
+void addOperatorCases(Program& program, char op) {
+  int turn = 0;
+  for (At left : kPlaces)
+    for (At right : kPlaces) {
+      if (left == At::Const && right == At::Const) continue;
+      for (bool nearDestination : {false, true}) {
+        const auto& [a, b] = kPairs[turn % std::size(kPairs)];
+        const bool isUnsigned = turn++ % 2;
+        const int64_t c = kConstants[turn % std::size(kConstants)];
+        const int64_t l = left == At::Const ? c : a;
+        // Both at frame offset 0: one slot, one value.
+        const int64_t r = right == At::Const ? c : left == At::Frame0 && right == At::Frame0 ? l : b;
+        program.compute(op, isUnsigned, {left, l}, {right, r}, nearDestination);
+      }
+    }
+  const At places[] = {At::Near, At::Banked, At::Frame0, At::Frame, At::Pointer, At::Rom, At::Product};
+  for (int64_t c : kConstants) {
+    const At at = places[turn % std::size(places)];
+    const int64_t v = kPairs[turn % std::size(kPairs)].first;
+    const bool isUnsigned = turn++ % 2;
+    program.compute(op, isUnsigned, {at, v}, {At::Const, c}, turn % 3 == 0);
+    program.compute(op, isUnsigned, {At::Const, c}, {at, v}, turn % 3 == 1);
+  }
+}
+
+TEST(ArithmeticLongPrograms, AdditionLogicAndSubtractionOnEveryPlace) {
+  for (const Width& w : {kShortLong, kLong})
+    for (char op : {'+', '-', '&', '|', '^'}) {
+      SCOPED_TRACE(std::to_string(w.bytes) + " bytes " + std::string(1, op));
+      Program program(w);
+      addOperatorCases(program, op);
+      runAndCheck(program);
+    }
+}
+
+// Products of every place against every place, and every multiplier with a
+// form of its own (0, 1, -1, powers of two and their negations, 256,
+// 0x10100, 10, 2^31) applied to a value computed into the destination.
+TEST(ArithmeticLongPrograms, Multiplication) {
+  const int64_t kMultipliers[] = {0, 1, -1, 2, 8, -8, -2, 256, 0x10100, 10, 0x80000000, 0x800000, 3};
+  for (const Width& w : {kShortLong, kLong}) {
+    SCOPED_TRACE(std::to_string(w.bytes) + " bytes");
+    Program places(w);
+    addOperatorCases(places, '*');
+    runAndCheck(places);
+    Program constants(w);
+    int turn = 0;
+    for (int64_t k : kMultipliers)
+      for (bool isUnsigned : {false, true})
+        for (At at : {At::Pointer, At::Near, At::Frame}) {
+          const int64_t v = kPairs[turn % std::size(kPairs)].first;
+          if (turn++ % 2)
+            constants.compute('*', isUnsigned, {at, v}, {At::Const, k}, turn % 3 == 0);
+          else
+            constants.compute('*', isUnsigned, {At::Const, k}, {at, v}, turn % 3 == 0);
+        }
+    runAndCheck(constants);
+  }
+}
+
+// Dividends and divisors of both signs and the extremes (never a divisor of
+// 0, never the most negative value over -1), in memory and as constants
+// with forms of their own, then every place of the dividend against every
+// place of the divisor.
+void addDivisionCases(Program& program, char op, bool isUnsigned, bool byPlace) {
+  const int bytes = program.bytes();
+  const int64_t mostNegative = int64_t{1} << (8 * bytes - 1);
+  const int64_t dividends[] = {0, 1, -1, mostNegative, mostNegative - 1, 0x123456, 0x7654321, -1000000};
+  const int64_t divisors[] = {1, -1, 2, -2, 8, -8, 256, 65792, 10, 0xFFFFFFF0, -3, 0xFFFFFD, 7};
+  auto allowed = [&](int64_t a, int64_t b) {
+    return asUnsigned(b, bytes) != 0 &&
+           (isUnsigned || asSigned(a, bytes) != asSigned(mostNegative, bytes) || asSigned(b, bytes) != -1);
+  };
+  int turn = 0;
+  if (!byPlace) {
+    for (int64_t a : dividends)
+      for (int64_t b : divisors) {
+        if (!allowed(a, b)) continue;
+        if (turn++ % 2)
+          program.compute(op, isUnsigned, {At::Banked, a}, {At::Near, b}, turn % 3 == 0);
+        else
+          program.compute(op, isUnsigned, {At::Pointer, a}, {At::Const, b}, turn % 3 == 0);
+      }
+    return;
+  }
+  // The remainder's sign is the dividend's.
+  for (const auto& [a, b] : {std::pair<int64_t, int64_t>{-7, 2}, {7, -2}, {-7, -2}}) {
+    program.compute(op, isUnsigned, {At::Near, a}, {At::Banked, b});
+    program.compute(op, isUnsigned, {At::Frame0, a}, {At::Frame, b});
+  }
+  for (At left : kPlaces)
+    for (At right : kPlaces) {
+      if (left == At::Const && right == At::Const) continue;
+      int64_t a = dividends[turn % std::size(dividends)];
+      int64_t b = divisors[(turn * 7 + 3) % std::size(divisors)];
+      if (left == At::Frame0 && right == At::Frame0) a = b;
+      if (!allowed(a, b)) b = 3;
+      program.compute(op, isUnsigned, {left, a}, {right, b}, turn++ % 2);
+    }
+}
+
+TEST(ArithmeticLongPrograms, DivisionAndRemainder) {
+  for (const Width& w : {kShortLong, kLong})
+    for (char op : {'/', '%'})
+      for (bool isUnsigned : {false, true})
+        for (bool byPlace : {false, true}) {
+          SCOPED_TRACE(std::to_string(w.bytes) + " bytes " + std::string(1, op) + (isUnsigned ? " unsigned" : "") +
+                       (byPlace ? " by place" : " by value"));
+          Program program(w);
+          addDivisionCases(program, op, isUnsigned, byPlace);
+          runAndCheck(program);
+        }
+}
+
+}  // namespace
