@@ -374,4 +374,204 @@ TEST(ArithmeticLongPrograms, DivisionAndRemainder) {
         }
 }
 
+// ++ and -- before and after, as a statement and as a value, on an object
+// in the access bank, in bank 2, at frame offset 0 and further on, through
+// a pointer and in program memory: short longs by 1 and far pointers by 2,
+// 4 and 256 (24 bits), longs by 1 (32 bits). The starting values carry or
+// borrow through the upper bytes; each object's new value is checked too
+// (copied out of the access bank and the frame, in program memory as the
+// table writes leave it).
+TEST(ArithmeticLongPrograms, IncrementsAndDecrements) {
+  const struct Kind {
+    const char* type;
+    int bytes;
+    int64_t step;
+    const char* near;
+    const char* frame;  // null: the program's slots f0 and f3
+  } kinds24[] = {{"short long", 3, 1, "ns1", nullptr},
+                 {"far rom int *", 3, 2, "nq2", "q2"},
+                 {"far rom long *", 3, 4, "nq4", "q4"},
+                 {"far rom struct S256 *", 3, 256, "nq256", "q256"}},
+    kinds32[] = {{"long", 4, 1, "nl1", nullptr}, {"unsigned long", 4, 1, "nu1", "qu"}};
+  enum class Obj { Near, Banked, Frame0, Frame, Pointer, Rom };
+  for (const Width& w : {kShortLong, kLong}) {
+    Program program(w);
+    program.declareOther("struct S256 { char b[256]; };");
+    program.declareLocals(w.bytes == 3 ? "  far rom int *q2;\n  far rom long *q4;\n  far rom struct S256 *q256;\n"
+                                       : "  unsigned long qu;\n");
+    int turn = 0;
+    for (const Kind& kind : w.bytes == 3 ? std::vector<Kind>(std::begin(kinds24), std::end(kinds24))
+                                         : std::vector<Kind>(std::begin(kinds32), std::end(kinds32))) {
+      program.declareNear(std::string(kind.type) + " " + kind.near + " = 0;");
+      for (const char* form : {"++x", "x++", "--x", "x--"})
+        for (Obj obj : {Obj::Near, Obj::Banked, Obj::Frame0, Obj::Frame, Obj::Pointer, Obj::Rom})
+          for (bool asValue : {false, true}) {
+            if (obj == Obj::Frame0 && kind.frame) continue;
+            const bool pre = form[0] == form[1];
+            const bool up = std::string(form).find('+') != std::string::npos;
+            const int64_t starts[] = {up ? 0x12FFFFFF : 0x12000000, up ? 0x00FFFFFE : 0x01000001,
+                                      up ? 0x7FFFFF00 : 0x00000100};
+            const int64_t start = asUnsigned(starts[turn++ % 3], kind.bytes);
+            const int64_t after = asUnsigned(up ? start + kind.step : start - kind.step, kind.bytes);
+            const std::string type = kind.type;
+            const std::string init = "(" + type + ")" + hex(start);
+            const bool pointer = type.back() == '*';
+            std::string object, statement, held;
+            switch (obj) {
+              case Obj::Banked:
+              case Obj::Rom: {
+                object = program.fresh("o");
+                const std::string declared = obj != Obj::Rom ? type + " " + object
+                                             : pointer       ? type + " rom " + object
+                                                             : "rom " + type + " " + object;
+                const std::string line = declared + " = " + init + ";";
+                if (obj == Obj::Banked) program.declareBanked(line);
+                else program.declareOther(line);
+                held = object;
+                break;
+              }
+              case Obj::Near:
+              case Obj::Frame0:
+              case Obj::Frame:
+                object = obj == Obj::Near ? kind.near : obj == Obj::Frame0 ? "f0" : kind.frame ? kind.frame : "f3";
+                statement = object + " = " + init + "; ";
+                break;
+              case Obj::Pointer: {
+                const std::string target = program.fresh("o");
+                program.declareBanked(type + " " + target + " = " + init + ";");
+                const std::string p = program.fresh("pp");
+                program.declareOther(type + " *" + p + ";");
+                statement = p + " = &" + target + "; ";
+                object = "(*" + p + ")";
+                held = target;
+                break;
+              }
+            }
+            const std::string expression = pre ? std::string(form, 2) + object : object + std::string(form + 1);
+            if (asValue) {
+              const std::string result = program.fresh("v");
+              program.declareResult(type + " " + result);
+              statement += result + " = " + expression + ";";
+              program.expect(result, kind.bytes, pre ? after : start);
+            } else {
+              statement += expression + ";";
+            }
+            if (obj == Obj::Rom) {
+              // A byte that the step leaves alone gets no table write (the
+              // low byte of a step of 256): its value is the value form's.
+              if (kind.step & 0xFF) program.written().push_back({object, kind.bytes, after});
+            } else if (obj == Obj::Near || obj == Obj::Frame0 || obj == Obj::Frame) {
+              held = program.fresh("h");
+              program.declareResult(type + " " + held);
+              statement += " " + held + " = " + object + ";";
+            }
+            if (obj != Obj::Rom) program.expect(held, kind.bytes, after);
+            program.plain(statement, obj == Obj::Frame0 || obj == Obj::Frame);
+          }
+    }
+    runAndCheck(program);
+  }
+}
+
+// Far pointers used at once as addresses, so that the value goes to TBLPTR
+// while an operand is read through TBLPTR: a pointer read from program
+// memory plus or minus an index, and a pointer in program memory stepped
+// by ++ and -- before and after (each case on a pointer of its own, as the
+// table writes do not change program memory). Where FSR0 and TBLPTR are
+// left by the steps of 6.117's shapes: past a short long and a long changed
+// as a statement through FSR0, on a long's top byte when its value is
+// wanted, past a short long in program memory and on a long's top byte.
+TEST(ArithmeticLongPrograms, FarPointersReadThroughAtOnce) {
+  constexpr int64_t kTextAddress = 0x6000;  // where rtext lies
+  Program program(kShortLong);
+  program.declareOther(
+      "#pragma romdata rtext = 0x6000\nfar rom char rtext[] = \"abcdefghij\";\n#pragma romdata\n"
+      "far rom char * rom farptrs[2] = {rtext + 3, rtext + 7};\n"
+      "far rom char * rom *pp;\n"
+      "char c;");
+  program.declareNear("short long n2 = 2; int i1 = 1;");
+  const struct {
+    std::string expression;
+    char value;
+    int64_t written;  // the pointer's new value as an offset into rtext, or -1
+  } cases[] = {
+      {"*(farptrs[i1] - n2)", 'f', -1},
+      {"*(farptrs[i1 - 1] + n2)", 'f', -1},
+      {"*(n2 + farptrs[i1])", 'j', -1},
+      {"*(*pp)++", 'e', 5},
+      {"*++*pp", 'f', 5},
+      {"*(*pp)--", 'e', 3},
+      {"*--*pp", 'd', 3},
+  };
+  for (const auto& c : cases) {
+    std::string statement;
+    if (c.written >= 0) {
+      const std::string ptr = program.fresh("fp");
+      program.declareOther("far rom char * rom " + ptr + " = rtext + 4;");
+      statement = "pp = &" + ptr + "; ";
+      // The pointer's new value, rtext + offset, as the table writes leave
+      // it.
+      program.written().push_back({ptr, 3, kTextAddress + c.written});
+    }
+    const std::string result = program.fresh("a");
+    program.declareResult("char " + result);
+    program.plain(statement + result + " = " + c.expression + ";");
+    program.expect(result, 1, c.value);
+  }
+  const struct {
+    const char* object;
+    const char* declaration;
+    const char* pointer;
+    const char* statement;
+    bool rom;
+    int offset;  // where the register ends, from the object's address
+  } registers[] = {
+      {"ro1", "short long ro1 = 5;", "short long *rp1 = &ro1;", "(*rp1)++;", false, 3},
+      {"ro2", "long ro2 = 5;", "long *rp2 = &ro2;", "(*rp2)--;", false, 4},
+      {"ro3", "long ro3 = 5;", "long *rp3 = &ro3;", "rv3 = ++(*rp3);", false, 3},
+      {"ro4", "far rom short long ro4 = 5;", "far rom short long *rp4 = &ro4;", "(*rp4)++;", true, 3},
+      {"ro5", "far rom long ro5 = 5;", "far rom long *rp5 = &ro5;", "rv5 = (*rp5)--;", true, 3},
+  };
+  program.declareResult("long rv3");
+  program.declareResult("long rv5");
+  for (const auto& r : registers) {
+    program.declareOther(r.declaration);
+    program.declareOther(r.pointer);
+    const std::string found = program.fresh("reg"), wanted = program.fresh("adr");
+    program.declareResult("unsigned char " + found + "[3]");
+    program.declareResult("unsigned short long " + wanted);
+    const std::string reg = r.rom ? "TBLPTR" : "FSR0";
+    const std::string object = r.object;
+    program.plain(wanted + " = (unsigned short long)&" + object + " + " + std::to_string(r.offset) + "; " +
+                  r.statement + " " + found + "[0] = " + reg + "L; " + found + "[1] = " + reg + "H; " + found +
+                  "[2] = " + (r.rom ? "TBLPTRU" : "0") + ";");
+    program.expectSame(found, wanted);
+  }
+  runAndCheck(program);
+}
+
+// (char)(x & 0xFF) of a long is x's low byte, as is (char)(x & 0x12FF); with
+// OR, or a constant whose low byte is not 0xFF, the whole value is formed.
+TEST(ArithmeticLongPrograms, LowByteOfAMaskedLong) {
+  Program program(kLong);
+  program.declareNear("long mx = 0x12345687;");
+  program.declareBanked("long bx = 0x7654A5C3;");
+  const struct {
+    const char* expression;
+    int64_t value;
+  } cases[] = {
+      {"(unsigned char)(mx & 0xFF)", 0x87}, {"(unsigned char)(bx & 0xFF)", 0xC3},
+      {"(unsigned char)(mx & 0x12FF)", 0x87}, {"(unsigned char)(bx & 0xFFFFFFFF)", 0xC3},
+      {"(unsigned char)(mx & 0x0F)", 0x07}, {"(unsigned char)(bx | 0xFF)", 0xFF},
+      {"(unsigned char)(bx + 0xFF)", 0xC2},
+  };
+  for (const auto& c : cases) {
+    const std::string result = program.fresh("lb");
+    program.declareResult("unsigned char " + result);
+    program.plain(result + " = " + c.expression + ";");
+    program.expect(result, 1, c.value);
+  }
+  runAndCheck(program);
+}
+
 }  // namespace
