@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -571,6 +572,110 @@ TEST(ArithmeticLongPrograms, LowByteOfAMaskedLong) {
     program.plain(result + " = " + c.expression + ";");
     program.expect(result, 1, c.value);
   }
+  runAndCheck(program);
+}
+
+// A float's bytes in the target's layout: the IEEE exponent in the top
+// byte, the sign in bit 23, the fraction below.
+int64_t targetFloat(float f) {
+  uint32_t ieee = 0;
+  std::memcpy(&ieee, &f, sizeof ieee);
+  return int64_t{(ieee >> 23 & 0xFF) << 24 | (ieee >> 31) << 23 | (ieee & 0x7FFFFF)};
+}
+
+// Float +, -, * and / on values the target's format holds exactly, each
+// operand in the access bank, in bank 2, at frame offset 0 and further
+// on, through a pointer and in program memory, results in bank 2 and in
+// the access bank; ++ and -- of -0.5 before and after, as a statement and
+// as a value, at each place (in program memory as the table writes leave
+// it; through a pointer only before the value is taken, the one form the
+// rules have). Float constants stored whole.
+TEST(ArithmeticLongPrograms, Floats) {
+  const Width kFloat{4, "float", "float"};
+  Program program(kFloat);
+  program.declareNear("float nf = 0, nr = 0;");
+  program.declareBanked("float bf[2] = {0, 0};");
+  program.declareOther("rom float rf[4] = {1.5, 0.75, -2.5, 7.0};\nfloat *pf;");
+  enum class Obj { Near, Banked, Frame0, Frame, Pointer, Rom };
+  const Obj places[] = {Obj::Near, Obj::Banked, Obj::Frame0, Obj::Frame, Obj::Pointer, Obj::Rom};
+  // Where each operand lies, its value set by the statement (but in
+  // program memory).
+  auto place = [&](Obj obj, int side, float value, int romIndex, std::string& setup) -> std::string {
+    const std::string v = std::to_string(value);
+    switch (obj) {
+      case Obj::Near: setup += "nf = " + v + "; "; return "nf";
+      case Obj::Banked: setup += "bf[" + std::to_string(side) + "] = " + v + "; "; return "bf[" + std::to_string(side) + "]";
+      case Obj::Frame0: setup += "f0 = " + v + "; "; return "f0";
+      case Obj::Frame: setup += "f" + std::to_string(2 + side) + " = " + v + "; "; return "f" + std::to_string(2 + side);
+      case Obj::Pointer: setup += "bf[" + std::to_string(side) + "] = " + v + "; pf = &bf[" + std::to_string(side) + "]; ";
+        return "*pf";
+      case Obj::Rom: return "rf[" + std::to_string(romIndex) + "]";
+    }
+    return {};
+  };
+  const struct {
+    char op;
+    float a, b;
+    int romA;  // rf's element holding a
+  } operations[] = {{'+', 1.5f, 2.25f, 0}, {'-', 0.75f, 2.0f, 1}, {'*', -2.5f, 4.0f, 2}, {'/', 7.0f, 2.0f, 3}};
+  int turn = 0;
+  for (const auto& o : operations)
+    for (Obj left : places) {
+      const Obj right = places[turn % std::size(places)];
+      std::string setup;
+      const std::string l = place(left, 0, o.a, o.romA, setup);
+      // The right operand is never in program memory: rf holds the left ones.
+      std::string r = right == Obj::Rom || (right == left && left != Obj::Frame && left != Obj::Banked)
+                          ? "2.0f" : place(right, 1, o.b, 0, setup);
+      const float b = r == "2.0f" ? 2.0f : o.b;
+      const float value = o.op == '+' ? o.a + b : o.op == '-' ? o.a - b : o.op == '*' ? o.a * b : o.a / b;
+      const std::string result = program.fresh("fr");
+      program.declareResult("float " + result);
+      const bool near = turn++ % 2;
+      const std::string expression = l + " " + o.op + " " + r;
+      program.plain(setup + (near ? "nr = " + expression + "; " + result + " = nr;" : result + " = " + expression + ";"),
+                    true);
+      program.expect(result, 4, targetFloat(value));
+    }
+  for (float c : {1.0f, -1.0f, 0.0f, 3.75f}) {
+    const std::string result = program.fresh("fc");
+    program.declareResult("float " + result);
+    program.plain("nr = " + std::to_string(c) + "; " + result + " = nr;");
+    program.expect(result, 4, targetFloat(c));
+  }
+  for (const char* form : {"++x", "x++", "--x", "x--"})
+    for (Obj obj : places)
+      for (bool asValue : {false, true}) {
+        const bool pre = form[0] == form[1];
+        // Through a pointer a float steps only before its value is taken.
+        if (obj == Obj::Pointer && !pre) continue;
+        const bool up = std::string(form).find('+') != std::string::npos;
+        const float start = -0.5f, after = up ? 0.5f : -1.5f;
+        std::string statement, object, held;
+        if (obj == Obj::Rom) {
+          object = program.fresh("ro");
+          program.declareOther("rom float " + object + " = -0.5;");
+          program.written().push_back({object, 4, targetFloat(after)});
+        } else {
+          object = place(obj, 0, start, 0, statement);
+          held = program.fresh("fh");
+          program.declareResult("float " + held);
+        }
+        const std::string expression = pre ? std::string(form, 2) + object : object + std::string(form + 1);
+        if (asValue) {
+          const std::string result = program.fresh("fv");
+          program.declareResult("float " + result);
+          statement += result + " = " + expression + ";";
+          program.expect(result, 4, targetFloat(pre ? after : start));
+        } else {
+          statement += expression + ";";
+        }
+        if (obj != Obj::Rom) {
+          statement += " " + held + " = " + object + ";";
+          program.expect(held, 4, targetFloat(after));
+        }
+        program.plain(statement, obj == Obj::Frame0 || obj == Obj::Frame);
+      }
   runAndCheck(program);
 }
 
