@@ -679,4 +679,56 @@ TEST(ArithmeticLongPrograms, Floats) {
   runAndCheck(program);
 }
 
+// Products, quotients and remainders of longs by constants used at once as
+// an operand of a sum or of XOR, where the library's registers hold them:
+// the constant, an integer or the address of a static, goes straight into
+// an argument block; a signed remainder by a negative constant takes the
+// dividend's sign; a constant over a value computed into the second block.
+TEST(ArithmeticLongPrograms, LibraryResultsUsedAtOnce) {
+  constexpr int64_t kAnchor = 0x345;  // the address of anchor
+  Program program(kLong);
+  program.declareOther("#pragma udata anchored = 0x345\nunsigned char anchor;\n#pragma udata");
+  const std::string address = "(unsigned long)&anchor";
+  const int64_t values[] = {1000000, -1000000, 0x7FFFFFFF, 5};
+  const int64_t constants[] = {10, -3, 7, 0x10100, -8, 3};
+  int turn = 0;
+  for (char op : {'*', '/', '%'})
+    for (bool isUnsigned : {false, true})
+      for (int64_t c : constants) {
+        const int64_t x = values[turn % std::size(values)], z = values[(turn + 1) % std::size(values)];
+        std::string setup;
+        const std::string xs = program.text(isUnsigned, {At::Banked, x}, setup);
+        const std::string zs = program.text(isUnsigned, {At::Banked, z}, setup);
+        const std::string inner = "(" + xs + " " + op + " " + program.literal(isUnsigned, c) + ")";
+        const int64_t q = evaluate(op, isUnsigned, 4, x, c);
+        const bool sum = turn++ % 2;
+        const std::string result = program.newResult(program.type(isUnsigned));
+        program.plain(result + " = " + (sum ? inner + " + " + zs : zs + " ^ " + inner) + ";");
+        program.expect(result, 4, evaluate(sum ? '+' : '^', isUnsigned, 4, sum ? q : z, sum ? z : q));
+      }
+  // A constant, and an address, over a value computed into the second
+  // block; a value over, and times, an address.
+  for (int64_t x : {7, 1000, 0x345, 0x7FFFFFFF}) {
+    std::string setup;
+    const std::string xs = program.text(true, {At::Banked, x}, setup);
+    const std::string one = program.text(true, {At::Banked, 1}, setup);
+    const struct {
+      std::string expression;
+      int64_t value;
+    } cases[] = {
+        {"(100000ul % (" + xs + " + " + one + ")) + " + one, 100000 % (x + 1) + 1},
+        {"(" + address + " % (" + xs + " + " + one + ")) + " + one, kAnchor % (x + 1) + 1},
+        {"(" + xs + " % " + address + ") + " + one, x % kAnchor + 1},
+        {"(" + xs + " / " + address + ") + " + one, x / kAnchor + 1},
+        {"(" + xs + " * " + address + ") + " + one, asUnsigned(x * kAnchor + 1, 4)},
+    };
+    for (const auto& c : cases) {
+      const std::string result = program.newResult(program.type(true));
+      program.plain(result + " = " + c.expression + ";");
+      program.expect(result, 4, c.value);
+    }
+  }
+  runAndCheck(program);
+}
+
 }  // namespace
