@@ -13,11 +13,11 @@
 
 #include <cstdint>
 #include <cstring>
-#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "tests/compiler/e2e/program.h"
+#include "tests/compiler/select/arith_program.h"
 
 namespace {
 
@@ -69,10 +69,11 @@ struct Operand {
 // A C program of one width built case by case; every case stores its
 // result in a variable of its own. Operands in memory are variables
 // initialised to their values and shared by the cases that read the same
-// value at the same place; frame slots are set by the case itself.
-class Program {
+// value at the same place; frame slots, and the few variables the access
+// bank has room for, are set by the case itself.
+class Program : public ArithProgram {
  public:
-  explicit Program(const Width& w) : w_(w) {}
+  explicit Program(const Width& w) : ArithProgram(w.signedType), w_(w) {}
 
   std::string type(bool isUnsigned) const { return isUnsigned ? w_.unsignedType : w_.signedType; }
   int bytes() const { return w_.bytes; }
@@ -93,13 +94,13 @@ class Program {
     std::string statement = setup;
     if (nearDestination) {
       const std::string scratch = isUnsigned ? "nu" : "ns";
-      if (declared_.insert(scratch).second) declareNear(type(isUnsigned) + " " + scratch + " = 0;");
+      if (declare(scratch)) declareNear(type(isUnsigned) + " " + scratch + " = 0;");
       statement += scratch + " = " + l + " " + op + " " + r + "; " + result + " = " + scratch + ";";
     } else {
       statement += result + " = " + l + " " + op + " " + r + ";";
     }
-    add(statement, readsFrame(left) || readsFrame(right));
-    expected_.push_back({result, w_.bytes, evaluate(op, isUnsigned, w_.bytes, left.value, right.value)});
+    plain(statement, readsFrame(left) || readsFrame(right));
+    expect(result, w_.bytes, evaluate(op, isUnsigned, w_.bytes, left.value, right.value));
   }
 
   // An operand's C text; the value of a frame slot, or of a variable in the
@@ -109,7 +110,7 @@ class Program {
     switch (o.at) {
       case At::Near: {
         const std::string name = std::string(isUnsigned ? "nu" : "ns") + side;
-        if (declared_.insert(name).second) declareNear(type(isUnsigned) + " " + name + " = 0;");
+        if (declare(name)) declareNear(type(isUnsigned) + " " + name + " = 0;");
         setup += name + " = " + literal(isUnsigned, o.value) + "; ";
         return name;
       }
@@ -124,9 +125,9 @@ class Program {
       case At::Pointer: {
         const std::string target = shared(isUnsigned, At::Banked, o.value);
         const std::string name = "p_" + target;
-        if (declared_.insert(name).second) {
+        if (declare(name)) {
           declareOther(type(isUnsigned) + " *" + name + ";");
-          setup_ += "  " + name + " = &" + target + ";\n";
+          setUp(name + " = &" + target + ";");
         }
         return "*" + name;
       }
@@ -139,110 +140,26 @@ class Program {
     return {};
   }
 
-  // A variable of the type at a place, holding the value, shared.
+  // A variable of the type in bank 2 or in program memory, holding the
+  // value, shared.
   std::string shared(bool isUnsigned, At at, int64_t value) {
-    const std::string name = std::string(isUnsigned ? "u" : "s") +
-                             (at == At::Near ? "n" : at == At::Banked ? "b" : "k") +
+    const std::string name = std::string(isUnsigned ? "u" : "s") + (at == At::Banked ? "b" : "k") +
                              std::to_string(asUnsigned(value, w_.bytes));
-    if (declared_.insert(name).second) {
+    if (declare(name)) {
       const std::string line = type(isUnsigned) + " " + name + " = " + literal(isUnsigned, value) + ";";
-      if (at == At::Near) declareNear(line);
       if (at == At::Banked) declareBanked(line);
       if (at == At::Rom) declareOther("rom " + line);
     }
     return name;
   }
 
-  // A statement of the test's own; readsFrame checks FSR1 and FSR2 around
-  // it.
-  void plain(const std::string& text, bool readsFrame = false) { add(text, readsFrame); }
-  void expect(const std::string& variable, int width, int64_t value) { expected_.push_back({variable, width, value}); }
-  void expectSame(const std::string& found, const std::string& wanted) { sameValues_.push_back({found, wanted}); }
-  void declareNear(const std::string& line) { near_.push_back("near " + line + "\n"); }
-  void declareBanked(const std::string& line) { banked_.push_back(line + "\n"); }
-  void declareOther(const std::string& line) { other_.push_back(line + "\n"); }
-  void declareResult(const std::string& declaration) { results_.push_back(declaration + ";\n"); }
-  void declareLocals(const std::string& text) { locals_ += text; }
-  std::string fresh(const std::string& prefix) { return prefix + std::to_string(++fresh_); }
-  std::string newResult(const std::string& declaration) {
-    const std::string name = "r" + std::to_string(results_.size());
-    results_.push_back(declaration + " " + name + ";\n");
-    return name;
-  }
-  std::vector<sim::Expected>& written() { return written_; }
-
-  std::string source() const {
-    std::string s = "#pragma idata access near_vars\n";
-    for (const auto& line : near_) s += line;
-    s += "#pragma idata bank2 = 0x200\n";
-    for (const auto& line : banked_) s += line;
-    s += "#pragma idata\n";
-    for (const auto& line : other_) s += line;
-    for (size_t i = 0; i < results_.size(); ++i) {
-      if (i % kResultsPerSection == 0) s += "#pragma udata results" + std::to_string(i / kResultsPerSection) + "\n";
-      s += results_[i];
-    }
-    s += "#pragma udata\n";
-    // f0 lies at frame offset 0, f2 and f3 further on.
-    s += "void main(void) {\n  " + std::string(w_.signedType) + " f0, f1, f2, f3;\n" + locals_ + setup_ + body_ +
-         "}\n";
-    return s;
-  }
-
-  const std::vector<sim::Expected>& expected() const { return expected_; }
-  const std::vector<std::pair<std::string, std::string>>& stackChecks() const { return stackChecks_; }
-  const std::vector<std::pair<std::string, std::string>>& sameValues() const { return sameValues_; }
-
  private:
   static bool readsFrame(Operand o) { return o.at == At::Frame0 || o.at == At::Frame; }
 
-  void add(const std::string& statement, bool readsFrame) {
-    if (!readsFrame) {
-      body_ += "  " + statement + "\n";
-      return;
-    }
-    const std::string n = std::to_string(stackChecks_.size());
-    const std::string before = "fb" + n, after = "fa" + n;
-    results_.push_back("unsigned char " + before + "[2], " + after + "[2];\n");
-    stackChecks_.push_back({before, after});
-    body_ += "  " + before + "[0] = FSR1L; " + before + "[1] = FSR2L; " + statement + " " + after +
-             "[0] = FSR1L; " + after + "[1] = FSR2L;\n";
-  }
-
-  // Results lie in sections of at most 40 declarations of at most 4 bytes.
-  static constexpr size_t kResultsPerSection = 40;
   Width w_;
-  std::vector<std::string> near_, banked_, other_, results_;
-  std::set<std::string> declared_;
-  std::string body_, locals_, setup_;
-  std::vector<sim::Expected> expected_, written_;
-  std::vector<std::pair<std::string, std::string>> stackChecks_, sameValues_;
-  int fresh_ = 0;
 };
 
-// Builds and runs the program and checks every result, FSR1 and FSR2
-// around every frame operand, the registers compared and the table writes.
-void runAndCheck(Program& program) {
-  sim::Harness::Options options;
-  options.commandFile = sim::CommandFile::LargeProgram;
-  options.compilerOptions = {"-p=DRN137"};  // the device of the big command file
-  sim::Harness harness(options);
-  ASSERT_TRUE(harness.build({{"arithlong.c", program.source()}})) << harness.error() << "\n" << program.source();
-  sim::RunResult run = harness.run();
-  ASSERT_TRUE(run.reachedStop()) << run.report;
-  for (const sim::Expected& row : program.expected()) EXPECT_EQ(harness.check({row}), std::vector<std::string>{});
-  for (const auto& [before, after] : program.stackChecks()) {
-    uint64_t was = 0, is = 0;
-    ASSERT_TRUE(harness.read(before, 2, was) && harness.read(after, 2, is)) << harness.error();
-    EXPECT_EQ(is, was) << "FSR1L or FSR2L moved across the statement of " << after;
-  }
-  for (const auto& [found, wanted] : program.sameValues()) {
-    uint64_t f = 0, w = 0;
-    ASSERT_TRUE(harness.read(found, 3, f) && harness.read(wanted, 3, w)) << harness.error();
-    EXPECT_EQ(f, w) << found << " is not " << wanted;
-  }
-  EXPECT_EQ(e2e::checkTableWrites(harness, program.written()), std::vector<std::string>{});
-}
+void runAndCheck(Program& program) { program.runAndCheck("arithlong.c"); }
 
 // Operand pairs that carry and borrow through every byte, signs, and bytes
 // of 0 and 0xFF, written at 32 bits; a 24-bit program takes their low three
@@ -259,22 +176,20 @@ const int64_t kConstants[] = {0x00000000, 0x00000001, 0xFFFFFFFF, 0x01010101, 0x
                               0x01000000, 0x000000FF};
 
 // Every place against every place (a constant not against a constant),
-// into bank 2 and the access bank, the types taking turns; then every
+// into bank 2 or the access bank, the types taking turns; then every
 // constant on either side of a place.
 void addOperatorCases(Program& program, char op) {
   int turn = 0;
   for (At left : kPlaces)
     for (At right : kPlaces) {
       if (left == At::Const && right == At::Const) continue;
-      for (bool nearDestination : {false, true}) {
-        const auto& [a, b] = kPairs[turn % std::size(kPairs)];
-        const bool isUnsigned = turn++ % 2;
-        const int64_t c = kConstants[turn % std::size(kConstants)];
-        const int64_t l = left == At::Const ? c : a;
-        // Both at frame offset 0: one slot, one value.
-        const int64_t r = right == At::Const ? c : left == At::Frame0 && right == At::Frame0 ? l : b;
-        program.compute(op, isUnsigned, {left, l}, {right, r}, nearDestination);
-      }
+      const auto& [a, b] = kPairs[turn % std::size(kPairs)];
+      const bool isUnsigned = turn++ % 2;
+      const int64_t c = kConstants[turn % std::size(kConstants)];
+      const int64_t l = left == At::Const ? c : a;
+      // Both at frame offset 0: one slot, one value.
+      const int64_t r = right == At::Const ? c : left == At::Frame0 && right == At::Frame0 ? l : b;
+      program.compute(op, isUnsigned, {left, l}, {right, r}, turn % 3 == 0);
     }
   const At places[] = {At::Near, At::Banked, At::Frame0, At::Frame, At::Pointer, At::Rom, At::Product};
   for (int64_t c : kConstants) {
@@ -546,7 +461,7 @@ TEST(ArithmeticLongPrograms, FarPointersReadThroughAtOnce) {
     program.plain(wanted + " = (unsigned short long)&" + object + " + " + std::to_string(r.offset) + "; " +
                   r.statement + " " + found + "[0] = " + reg + "L; " + found + "[1] = " + reg + "H; " + found +
                   "[2] = " + (r.rom ? "TBLPTRU" : "0") + ";");
-    program.expectSame(found, wanted);
+    program.expectSame(found, wanted, 3);
   }
   runAndCheck(program);
 }
@@ -608,7 +523,7 @@ TEST(ArithmeticLongPrograms, Floats) {
       case Obj::Frame0: setup += "f0 = " + v + "; "; return "f0";
       case Obj::Frame: setup += "f" + std::to_string(2 + side) + " = " + v + "; "; return "f" + std::to_string(2 + side);
       case Obj::Pointer: setup += "bf[" + std::to_string(side) + "] = " + v + "; pf = &bf[" + std::to_string(side) + "]; ";
-        return "*pf";
+        return "(*pf)";
       case Obj::Rom: return "rf[" + std::to_string(romIndex) + "]";
     }
     return {};
