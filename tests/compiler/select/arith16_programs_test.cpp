@@ -457,7 +457,7 @@ TEST(Arithmetic16Programs, IncrementsAndDecrementsByEveryStep) {
                {"struct S256 *", 256, nullptr, "q256", "nq256"},
                {"struct S257 *", 257, nullptr, "q257", "nq257"},
                {"struct S300 *", 300, nullptr, "q300", "nq300"}};
-  enum class Obj { Near, Banked, Frame0, Frame, Pointer, Rom };
+  using Obj = ArithProgram::Object;
   Program program;
   program.declareOther(
       "struct S256 { char b[256]; };\nstruct S257 { char b[257]; };\nstruct S300 { char b[300]; };");
@@ -469,63 +469,14 @@ TEST(Arithmetic16Programs, IncrementsAndDecrementsByEveryStep) {
       for (Obj obj : {Obj::Near, Obj::Banked, Obj::Frame0, Obj::Frame, Obj::Pointer, Obj::Rom})
         for (bool asValue : {false, true}) {
           if (obj == Obj::Frame0 && !kind.frame0) continue;
-          const bool pre = form[0] == form[1];
           const bool up = std::string(form).find('+') != std::string::npos;
           const int32_t start = (up ? 0x12FF : 0x1200) - (turn++ % 2) * (up ? 0x100 : 0);
           const int32_t after = word(up ? start + kind.step : start - kind.step);
           const std::string type = kind.type;
           const std::string init = "(" + type + ")" + std::to_string(start);
-          std::string object, statement, held;
-          switch (obj) {
-            case Obj::Banked:
-            case Obj::Rom: {
-              object = program.fresh("o");
-              // In program memory the object itself is rom: after the '*' of a pointer.
-              const bool pointer = type.back() == '*';
-              const std::string declared = obj != Obj::Rom ? type + " " + object
-                                           : pointer       ? type + " rom " + object
-                                                           : "rom " + type + " " + object;
-              const std::string line = declared + " = " + init + ";";
-              if (obj == Obj::Banked) program.declareBanked(line);
-              else program.declareOther(line);
-              held = object;
-              break;
-            }
-            case Obj::Near:
-            case Obj::Frame0:
-            case Obj::Frame:
-              object = obj == Obj::Near ? kind.near : obj == Obj::Frame0 ? kind.frame0 : kind.frame;
-              statement = object + " = " + init + "; ";
-              break;
-            case Obj::Pointer: {
-              const std::string target = program.fresh("o");
-              program.declareBanked(type + " " + target + " = " + init + ";");
-              const std::string pointer = program.fresh("pp");
-              program.declareOther(type + " *" + pointer + ";");
-              statement = pointer + " = &" + target + "; ";
-              object = "(*" + pointer + ")";
-              held = target;
-              break;
-            }
-          }
-          const std::string expression = pre ? std::string(form, 2) + object : object + std::string(form + 1);
-          if (asValue) {
-            const std::string result = program.fresh("v");
-            program.declareResult(type + " " + result);
-            statement += result + " = " + expression + ";";
-            program.expect(result, 2, pre ? after : start);
-          } else {
-            statement += expression + ";";
-          }
-          if (obj == Obj::Rom) {
-            program.written().push_back({object, 2, after});
-          } else if (obj == Obj::Near || obj == Obj::Frame0 || obj == Obj::Frame) {
-            held = program.fresh("h");
-            program.declareResult(type + " " + held);
-            statement += " " + held + " = " + object + ";";
-          }
-          if (obj != Obj::Rom) program.expect(held, 2, after);
-          program.plain(statement, obj == Obj::Frame0 || obj == Obj::Frame);
+          const std::string local =
+              obj == Obj::Near ? kind.near : obj == Obj::Frame0 ? kind.frame0 : obj == Obj::Frame ? kind.frame : "";
+          program.stepCase(type, 2, form, obj, asValue, init, start, after, local);
         }
   runAndCheck(program);
 }

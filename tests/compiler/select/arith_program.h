@@ -65,6 +65,73 @@ class ArithProgram {
   // Program-memory variables and the bytes the table writes leave there.
   std::vector<sim::Expected>& written() { return written_; }
 
+  // Where the object of a ++ or -- case lies.
+  enum class Object { Near, Banked, Frame0, Frame, Pointer, Rom };
+  // One ++ or -- case, form "++x", "x++", "--x" or "x--", as a statement or
+  // as a value, on an object of the type (width bytes) that starts as init
+  // (C text for start) and ends as after: `local` names the object in the
+  // access bank or the frame, which the case sets; one in bank 2, behind a
+  // pointer or in program memory is declared for the case. The object's
+  // new value is checked too (copied out of the access bank and the frame,
+  // in program memory as the table writes leave it when romWritten: a step
+  // that leaves a byte alone writes no byte).
+  void stepCase(const std::string& type, int width, const std::string& form, Object at, bool asValue,
+                const std::string& init, int64_t start, int64_t after, const std::string& local = "",
+                bool romWritten = true) {
+    const bool pre = form[0] == form[1];
+    std::string object, statement, held;
+    switch (at) {
+      case Object::Banked:
+      case Object::Rom: {
+        object = fresh("o");
+        // In program memory the object itself is rom: after the '*' of a pointer.
+        const bool pointer = type.back() == '*';
+        const std::string declared = at != Object::Rom ? type + " " + object
+                                     : pointer         ? type + " rom " + object
+                                                       : "rom " + type + " " + object;
+        const std::string line = declared + " = " + init + ";";
+        if (at == Object::Banked) declareBanked(line);
+        else declareOther(line);
+        held = object;
+        break;
+      }
+      case Object::Near:
+      case Object::Frame0:
+      case Object::Frame:
+        object = local;
+        statement = object + " = " + init + "; ";
+        break;
+      case Object::Pointer: {
+        const std::string target = fresh("o");
+        declareBanked(type + " " + target + " = " + init + ";");
+        const std::string pointer = fresh("pp");
+        declareOther(type + " *" + pointer + ";");
+        statement = pointer + " = &" + target + "; ";
+        object = "(*" + pointer + ")";
+        held = target;
+        break;
+      }
+    }
+    const std::string expression = pre ? form.substr(0, 2) + object : object + form.substr(1);
+    if (asValue) {
+      const std::string result = fresh("v");
+      declareResult(type + " " + result);
+      statement += result + " = " + expression + ";";
+      expect(result, width, pre ? after : start);
+    } else {
+      statement += expression + ";";
+    }
+    if (at == Object::Rom) {
+      if (romWritten) written_.push_back({object, width, after});
+    } else if (at == Object::Near || at == Object::Frame0 || at == Object::Frame) {
+      held = fresh("h");
+      declareResult(type + " " + held);
+      statement += " " + held + " = " + object + ";";
+    }
+    if (at != Object::Rom) expect(held, width, after);
+    plain(statement, at == Object::Frame0 || at == Object::Frame);
+  }
+
   std::string source() const {
     std::string s = "#pragma idata access near_vars\n";
     for (const auto& line : near_) s += line;

@@ -309,7 +309,7 @@ TEST(ArithmeticLongPrograms, IncrementsAndDecrements) {
                  {"far rom long *", 3, 4, "nq4", "q4"},
                  {"far rom struct S256 *", 3, 256, "nq256", "q256"}},
     kinds32[] = {{"long", 4, 1, "nl1", nullptr}, {"unsigned long", 4, 1, "nu1", "qu"}};
-  enum class Obj { Near, Banked, Frame0, Frame, Pointer, Rom };
+  using Obj = ArithProgram::Object;
   for (const Width& w : {kShortLong, kLong}) {
     Program program(w);
     program.declareOther("struct S256 { char b[256]; };");
@@ -323,7 +323,6 @@ TEST(ArithmeticLongPrograms, IncrementsAndDecrements) {
         for (Obj obj : {Obj::Near, Obj::Banked, Obj::Frame0, Obj::Frame, Obj::Pointer, Obj::Rom})
           for (bool asValue : {false, true}) {
             if (obj == Obj::Frame0 && kind.frame) continue;
-            const bool pre = form[0] == form[1];
             const bool up = std::string(form).find('+') != std::string::npos;
             const int64_t starts[] = {up ? 0x12FFFFFF : 0x12000000, up ? 0x00FFFFFE : 0x01000001,
                                       up ? 0x7FFFFF00 : 0x00000100};
@@ -331,58 +330,13 @@ TEST(ArithmeticLongPrograms, IncrementsAndDecrements) {
             const int64_t after = asUnsigned(up ? start + kind.step : start - kind.step, kind.bytes);
             const std::string type = kind.type;
             const std::string init = "(" + type + ")" + hex(start);
-            const bool pointer = type.back() == '*';
-            std::string object, statement, held;
-            switch (obj) {
-              case Obj::Banked:
-              case Obj::Rom: {
-                object = program.fresh("o");
-                const std::string declared = obj != Obj::Rom ? type + " " + object
-                                             : pointer       ? type + " rom " + object
-                                                             : "rom " + type + " " + object;
-                const std::string line = declared + " = " + init + ";";
-                if (obj == Obj::Banked) program.declareBanked(line);
-                else program.declareOther(line);
-                held = object;
-                break;
-              }
-              case Obj::Near:
-              case Obj::Frame0:
-              case Obj::Frame:
-                object = obj == Obj::Near ? kind.near : obj == Obj::Frame0 ? "f0" : kind.frame ? kind.frame : "f3";
-                statement = object + " = " + init + "; ";
-                break;
-              case Obj::Pointer: {
-                const std::string target = program.fresh("o");
-                program.declareBanked(type + " " + target + " = " + init + ";");
-                const std::string p = program.fresh("pp");
-                program.declareOther(type + " *" + p + ";");
-                statement = p + " = &" + target + "; ";
-                object = "(*" + p + ")";
-                held = target;
-                break;
-              }
-            }
-            const std::string expression = pre ? std::string(form, 2) + object : object + std::string(form + 1);
-            if (asValue) {
-              const std::string result = program.fresh("v");
-              program.declareResult(type + " " + result);
-              statement += result + " = " + expression + ";";
-              program.expect(result, kind.bytes, pre ? after : start);
-            } else {
-              statement += expression + ";";
-            }
-            if (obj == Obj::Rom) {
-              // A byte that the step leaves alone gets no table write (the
-              // low byte of a step of 256): its value is the value form's.
-              if (kind.step & 0xFF) program.written().push_back({object, kind.bytes, after});
-            } else if (obj == Obj::Near || obj == Obj::Frame0 || obj == Obj::Frame) {
-              held = program.fresh("h");
-              program.declareResult(type + " " + held);
-              statement += " " + held + " = " + object + ";";
-            }
-            if (obj != Obj::Rom) program.expect(held, kind.bytes, after);
-            program.plain(statement, obj == Obj::Frame0 || obj == Obj::Frame);
+            const std::string local = obj == Obj::Near     ? kind.near
+                                      : obj == Obj::Frame0 ? "f0"
+                                      : obj == Obj::Frame  ? (kind.frame ? kind.frame : "f3")
+                                                           : "";
+            // A step of 256 leaves the low byte alone, which gets no table
+            // write: its value is the value form's.
+            program.stepCase(type, kind.bytes, form, obj, asValue, init, start, after, local, (kind.step & 0xFF) != 0);
           }
     }
     runAndCheck(program);
@@ -511,7 +465,7 @@ TEST(ArithmeticLongPrograms, Floats) {
   program.declareNear("float nf = 0, nr = 0;");
   program.declareBanked("float bf[2] = {0, 0};");
   program.declareOther("rom float rf[4] = {1.5, 0.75, -2.5, 7.0};\nfloat *pf;");
-  enum class Obj { Near, Banked, Frame0, Frame, Pointer, Rom };
+  using Obj = ArithProgram::Object;
   const Obj places[] = {Obj::Near, Obj::Banked, Obj::Frame0, Obj::Frame, Obj::Pointer, Obj::Rom};
   // Where each operand lies, its value set by the statement (but in
   // program memory).
@@ -561,35 +515,12 @@ TEST(ArithmeticLongPrograms, Floats) {
   for (const char* form : {"++x", "x++", "--x", "x--"})
     for (Obj obj : places)
       for (bool asValue : {false, true}) {
-        const bool pre = form[0] == form[1];
         // Through a pointer a float steps only before its value is taken.
-        if (obj == Obj::Pointer && !pre) continue;
+        if (obj == Obj::Pointer && form[0] != form[1]) continue;
         const bool up = std::string(form).find('+') != std::string::npos;
-        const float start = -0.5f, after = up ? 0.5f : -1.5f;
-        std::string statement, object, held;
-        if (obj == Obj::Rom) {
-          object = program.fresh("ro");
-          program.declareOther("rom float " + object + " = -0.5;");
-          program.written().push_back({object, 4, targetFloat(after)});
-        } else {
-          object = place(obj, 0, start, 0, statement);
-          held = program.fresh("fh");
-          program.declareResult("float " + held);
-        }
-        const std::string expression = pre ? std::string(form, 2) + object : object + std::string(form + 1);
-        if (asValue) {
-          const std::string result = program.fresh("fv");
-          program.declareResult("float " + result);
-          statement += result + " = " + expression + ";";
-          program.expect(result, 4, targetFloat(pre ? after : start));
-        } else {
-          statement += expression + ";";
-        }
-        if (obj != Obj::Rom) {
-          statement += " " + held + " = " + object + ";";
-          program.expect(held, 4, targetFloat(after));
-        }
-        program.plain(statement, obj == Obj::Frame0 || obj == Obj::Frame);
+        const std::string local = obj == Obj::Near ? "nf" : obj == Obj::Frame0 ? "f0" : obj == Obj::Frame ? "f2" : "";
+        program.stepCase("float", 4, form, obj, asValue, "-0.5", targetFloat(-0.5f), targetFloat(up ? 0.5f : -1.5f),
+                         local);
       }
   runAndCheck(program);
 }

@@ -48,21 +48,6 @@ class ArithLong : public Rules {
       default: return run(rule, p, self, {leaves[0], leaves[1]});
     }
   }
-
-  // Labels op over a left value leaf that derives nt (and its closure) at
-  // cost 0 and a 32-bit constant on the right.
-  pcodell_t* overConstant(int32_t opcode, int leftNt, void (*closure)(pcodell_t*, int), uint32_t c,
-                          void (*labeller)(pcodell_t*)) {
-    pcodell_t* left = node(I_NOP);
-    pcodell_t* k = node(I_CNST32);
-    k->data.expr.cnst.value.value.set_int32(static_cast<int32_t>(c));
-    pcodell_t* p = tree(node(opcode, left, k));
-    _label(p);
-    p->LEFT_CHILD = valueLeaf(leftNt, 0, closure);
-    tree(left);
-    labeller(p);
-    return p;
-  }
 };
 
 struct Case {
@@ -169,13 +154,14 @@ TEST_F(ArithLong, FloatConstantsInAnyBank) {
 // constant rules 1495 and 1496.
 TEST_F(ArithLong, TheConstant256TakesItsOwnRules) {
   for (const auto& [k, rule] : {std::pair{256u, 1479}, {65792u, 1480}}) {
-    pcodell_t* p = overConstant(I_MUL32U, rv32ram16_NT, _closure_rv32ram16, k, _label_I_MUL32U);
+    pcodell_t* p = labelled(I_MUL32U, 0, rv32ram16_NT, _closure_rv32ram16, constantLeaf(I_CNST32, k), _label_I_MUL32U);
     EXPECT_EQ(_rule(p->state, rv32ram16_NT), rule) << k;
   }
   for (const auto& [k, wide, near] : {std::tuple{256u, 1497, 1498}, {65792u, 1496, 1495}}) {
-    pcodell_t* banked = overConstant(I_DIV32U, v32ram16_NT, _closure_v32ram16, k, _label_I_DIV32U);
+    pcodell_t* banked =
+        labelled(I_DIV32U, 0, v32ram16_NT, _closure_v32ram16, constantLeaf(I_CNST32, k), _label_I_DIV32U);
     EXPECT_EQ(_rule(banked->state, rv32ram16_NT), wide) << k;
-    pcodell_t* access = overConstant(I_DIV32U, v32ram8_NT, _closure_v32ram8, k, _label_I_DIV32U);
+    pcodell_t* access = labelled(I_DIV32U, 0, v32ram8_NT, _closure_v32ram8, constantLeaf(I_CNST32, k), _label_I_DIV32U);
     EXPECT_EQ(_rule(access->state, rv32ram8_NT), near) << k;
   }
 }
