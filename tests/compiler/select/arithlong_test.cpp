@@ -63,7 +63,6 @@ TEST_F(ArithLong, WorkedExamplesOfSumsDifferencesAndConstants) {
   sym_t* x = sym("x");
   sym_t* y = sym("y");
   sym_t* d = sym("d");
-  const Lines none;
   auto constant = [&](int rule, int32_t opcode, uint32_t cop, int32_t k, const char* what, Lines code) {
     Lines withKid{"dcode:"};
     withKid.insert(withKid.end(), code.begin(), code.end());
@@ -73,6 +72,13 @@ TEST_F(ArithLong, WorkedExamplesOfSumsDifferencesAndConstants) {
       {"x + y into d", 1234, binary(I_cop24, B_ADD), at(d), {leaf("xcode", at(x)), leaf("ycode", at(y))},
        {"xcode:", "ycode:", "movf x, 0, 0", "addwf y, 0, 0", "movwf d, 0", "movf x+1, 0, 0", "addwfc y+1, 0, 0",
         "movwf d+1, 0", "movf x+2, 0, 0", "addwfc y+2, 0, 0", "movwf d+2, 0"}},
+      // Beside the library's registers on the left, a variable in the access
+      // bank is reached after a bank selection of its own address.
+      {"AARG + access y into d", 1244, binary(I_cop24, B_ADD), at(d),
+       {leaf("scode", at(AARGB2sym)), leaf("ycode", at(y))},
+       {"ycode:", "scode:", "movf AARGB2, 0, 0", "movlb high(y)", "addwf y, 0, 1", "movwf d, 0",
+        "movf AARGB2+1, 0, 0", "movlb high(y+1)", "addwfc y+1, 0, 1", "movwf d+1, 0", "movf AARGB2+2, 0, 0",
+        "movlb high(y+2)", "addwfc y+2, 0, 1", "movwf d+2, 0"}},
       {"x - y into d", 1270, binary(I_SUB24), at(d), {leaf("xcode", at(x)), leaf("ycode", at(y))},
        {"xcode:", "ycode:", "movf y, 0, 0", "subwf x, 0, 0", "movwf d, 0", "movf y+1, 0, 0", "subwfb x+1, 0, 0",
         "movwf d+1, 0", "movf y+2, 0, 0", "subwfb x+2, 0, 0", "movwf d+2, 0"}},
@@ -100,7 +106,6 @@ TEST_F(ArithLong, WorkedExamplesOfSumsDifferencesAndConstants) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(listing(runOn(c.rule, c.p, c.self, c.leaves).ilist), c.code);
   }
-  (void)none;
 }
 
 TEST_F(ArithLong, WorkedExamplesOfTheLibraryAndTheSteps) {
