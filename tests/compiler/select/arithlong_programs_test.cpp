@@ -506,6 +506,32 @@ TEST(ArithmeticLongPrograms, Floats) {
                     true);
       program.expect(result, 4, targetFloat(value));
     }
+  // The old value of a post-increment or post-decrement as the left operand
+  // of a following operation, the object holding the new value.
+  program.declareBanked("float ba = 1.5, bb = 2.5;");
+  const struct {
+    const char* statement;
+    const char* result;
+    float value;
+    const char* object;
+    float after;
+  } usedAtOnce[] = {
+      {"%s = ba++ * 2.0f;", "float", 3.0f, "ba", 2.5f},
+      {"%s = bb-- + 0.25f;", "float", 2.75f, "bb", 1.5f},
+      {"f2 = -3.0; %s = f2-- / 2.0f; fw1 = f2;", "float", -1.5f, "fw1", -4.0f},
+      {"f0 = 0.5; %s = f0++ - 1.0f; fw2 = f0;", "float", -0.5f, "fw2", 1.5f},
+  };
+  program.declareResult("float fw1");
+  program.declareResult("float fw2");
+  for (const auto& u : usedAtOnce) {
+    const std::string result = program.fresh("fu");
+    program.declareResult(std::string(u.result) + " " + result);
+    std::string statement = u.statement;
+    statement.replace(statement.find("%s"), 2, result);
+    program.plain(statement, true);
+    program.expect(result, 4, targetFloat(u.value));
+    program.expect(u.object, 4, targetFloat(u.after));
+  }
   for (float c : {1.0f, -1.0f, 0.0f, 3.75f}) {
     const std::string result = program.fresh("fc");
     program.declareResult("float " + result);

@@ -3,6 +3,7 @@
 // guards of the constants 256 and 65792 choose.
 #include <gmock/gmock.h>
 
+#include "compiler/back/gendurntmp.h"
 #include "tests/compiler/select/rule_fixture.h"
 
 namespace {
@@ -152,6 +153,30 @@ TEST_F(ArithLong, FloatConstantsInAnyBank) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(listing(run(1570, floatConstant(c.value), at(f)).ilist), c.code);
   }
+}
+
+// A post-increment whose old value the consumer wants in the A argument,
+// which the call overwrites: from data memory the old value waits in B
+// while the new one is stored, then moves to A; from program memory it
+// waits in a temporary.
+TEST_F(ArithLong, OldFloatWantedInTheAArgumentWaitsElsewhere) {
+  sym_t* f = sym("f");
+  pcodell_t* memory = tree(node(I_PSTINCFRAM, node(I_IND32RAM16, node(I_NOP))));
+  const Lines inMemory = listing(run(1575, memory, at(AARGB2sym), {leaf("fcode", at(f))}).ilist);
+  const Lines tail(inMemory.end() - 12, inMemory.end());
+  EXPECT_EQ(tail, (Lines{"movff f, BARGB2", "movff f+1, BARGB2+1", "movff f+2, BARGB2+2", "movff f+3, BARGB2+3",
+                         "movff AARGB2, f", "movff AARGB2+1, f+1", "movff AARGB2+2, f+2", "movff AARGB2+3, f+3",
+                         "movff BARGB2, AARGB2", "movff BARGB2+1, AARGB2+1", "movff BARGB2+2, AARGB2+2",
+                         "movff BARGB2+3, AARGB2+3"}));
+
+  tmp_enter_main();
+  pcodell_t* rom = tree(node(I_PSTINCFROM, node(I_NOP)));
+  const Lines inRom = listing(run(1597, rom, at(AARGB2sym), {leaf("tcode")}).ilist);
+  tmp_clear();
+  const Lines last(inRom.end() - 4, inRom.end());
+  for (int k = 0; k < 4; ++k)
+    EXPECT_THAT(last[k], ::testing::EndsWith(", AARGB2" + (k ? "+" + std::to_string(k) : std::string())));
+  EXPECT_THAT(last[0], ::testing::Not(::testing::HasSubstr("BARGB")));
 }
 
 // Unsigned x * 256 takes the byte moves of 1479, x * 65792 the constant
