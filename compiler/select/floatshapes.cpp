@@ -41,19 +41,16 @@ bool isPost(const pcodell_t* p) {
   return false;
 }
 
-// Byte i of a float at an address or in the frame, with what reaching it
-// takes.
-FileByte floatByte(OcodeSeq& e, const Operand& x, int32_t i) { return reach(e, x, i); }
-
-// The four bytes of x into the block at `to` (AARGB2 or BARGB2).
+// The four bytes of x, at an address or in the frame, into the block at
+// `to` (AARGB2 or BARGB2).
 void copyIn(OcodeSeq& e, const Operand& x, const Operand& to) {
-  for (int32_t i = 0; i < kFloatBytes; ++i) e.movff(floatByte(e, x, i), to.byte(i));
+  for (int32_t i = 0; i < kFloatBytes; ++i) e.movff(reach(e, x, i), to.byte(i));
 }
 
 // A's four bytes into x.
 void copyOut(OcodeSeq& e, const Operand& x) {
   const Operand a = floatA();
-  for (int32_t i = 0; i < kFloatBytes; ++i) e.movff(a.byte(i), floatByte(e, x, i));
+  for (int32_t i = 0; i < kFloatBytes; ++i) e.movff(a.byte(i), reach(e, x, i));
 }
 
 void call(OcodeSeq& e, sym_t* routine) { e.add(odurnCallCMATHdurn(routine, e.line(), e.file())); }
