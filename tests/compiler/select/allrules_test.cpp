@@ -220,6 +220,7 @@ TEST_F(AllRules, EveryRuleKeepsItsLeavesCodeAndLinesAndItsGuard) {
       } else {
         refused = true;
         EXPECT_THAT(out.printed, ::testing::HasSubstr("Fatal [100]")) << describe(w);
+        // The guard's own text, or the text the rule gives message 100.
         EXPECT_THAT(out.printed, ::testing::HasSubstr(r.cost.message)) << describe(w);
       }
     }
