@@ -1,0 +1,50 @@
+// Programs that random C programs and fuzzing found compiled wrong or
+// refused wrongly, run on the simulator and held against C's values, and
+// the inputs that must be refused with a message rather than a crash.
+// Expected values are worked out by hand at the target's widths (int 16
+// bits, long 32).
+#include <string>
+#include <vector>
+
+#include "tests/compiler/e2e/program.h"
+#include "tests/support/cli.h"
+
+namespace {
+
+// An index divided or taken modulo by a constant is a value, not an
+// address: its dividend keeps its high byte (0xD0 and 0x75 here, more than
+// FSR0H's four bits). 53324 % 7 = 5, 53324 / 9000 = 5, 30000 % 7 = 5,
+// 30000 / 6000 = 5, 4101 % 16 = 5, 0x1005 / 0x333 = 5.
+TEST(Regressions, QuotientsAndRemaindersIndexArrays) {
+  e2e::runProgram({"division by a constant as an index",
+                   "unsigned char c[8] = {10, 11, 12, 13, 14, 15, 16, 17};\n"
+                   "rom unsigned char rc[8] = {20, 21, 22, 23, 24, 25, 26, 27};\n"
+                   "unsigned int v = 53324;\n"
+                   "int s = 30000;\n"
+                   "unsigned char r1, r2, r3, r4, r5, r6, r7, r8, r9, r10;\n"
+                   "void main(void) {\n"
+                   "  unsigned int l = 0x1005;\n"
+                   "  r1 = c[v % 7];\n"
+                   "  r2 = c[v / 9000];\n"
+                   "  r3 = rc[v % 7];\n"
+                   "  r4 = rc[v / 9000];\n"
+                   "  r5 = c[s % 7];\n"
+                   "  r6 = c[s / 6000];\n"
+                   "  r7 = rc[s % 7];\n"
+                   "  r8 = rc[s / 6000];\n"
+                   "  r9 = c[l % 16];\n"
+                   "  r10 = rc[l / 0x333];\n"
+                   "}\n",
+                   {{"r1", 1, 15},
+                    {"r2", 1, 15},
+                    {"r3", 1, 25},
+                    {"r4", 1, 25},
+                    {"r5", 1, 15},
+                    {"r6", 1, 15},
+                    {"r7", 1, 25},
+                    {"r8", 1, 25},
+                    {"r9", 1, 15},
+                    {"r10", 1, 25}}});
+}
+
+}  // namespace
