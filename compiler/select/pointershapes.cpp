@@ -128,8 +128,9 @@ void shapeReadOut(Value result, Value leaf, const pcodell_t* p) {
   const Walk walk(x, n, WalkEnd::Last);
   sym_t* const reg = x.is(Where::Tblptr) ? TBLPTRLsym : FSR0Lsym;
   OcodeSeq e(p->line, p->file);
-  if (d.sym() == reg) {
-    // The pointer register is written only once every byte is read.
+  if (d.sym() == reg && n > 1) {
+    // The pointer register is written only once every byte is read. One
+    // byte needs no care: MOVFF reads its source before it writes.
     TC_ASSERT_IN("compiler/select/gendurn-pointers", (n == 2 || n == 3) && d.off() == 0);
     selectBank(e, d);
     e.wf(MOVF, walk.read(e, 0), DEST_W);

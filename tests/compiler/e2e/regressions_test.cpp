@@ -47,4 +47,47 @@ TEST(Regressions, QuotientsAndRemaindersIndexArrays) {
                     {"r10", 1, 25}}});
 }
 
+// A signed char read through a pointer, a member or an element indexes a
+// data or program-memory array, is widened on its own, and indexes through
+// a pointer into the middle of an array, where a negative index reaches
+// back: g0[3], g0[2], g0[1], then mid[-2] = g0[2] and mid[-1] = g0[3].
+TEST(Regressions, SignedCharsReadThroughPointersIndexArrays) {
+  e2e::runProgram({"signed char indexes",
+                   "unsigned char g0[8] = {40, 41, 42, 43, 44, 45, 46, 47};\n"
+                   "unsigned char *mid = &g0[4];\n"
+                   "rom unsigned char rt[8] = {50, 51, 52, 53, 54, 55, 56, 57};\n"
+                   "signed char sc[3] = {3, -2, 1};\n"
+                   "signed char *q = &sc[0];\n"
+                   "struct M { unsigned char a; signed char m; } ms = {7, 2};\n"
+                   "struct M *p = &ms;\n"
+                   "rom signed char rs[3] = {-1, 6, 4};\n"
+                   "rom signed char *rp = &rs[1];\n"
+                   "unsigned char j = 2;\n"
+                   "unsigned char r1, r2, r3, r4, r5, r6, r7, r8;\n"
+                   "int i1, i2;\n"
+                   "void main(void) {\n"
+                   "  r1 = g0[*q];\n"
+                   "  r2 = g0[p->m];\n"
+                   "  r3 = g0[sc[j]];\n"
+                   "  i1 = (int)*q;\n"
+                   "  r4 = rt[*rp];\n"
+                   "  r5 = rt[rs[j]];\n"
+                   "  q = &sc[1];\n"
+                   "  r6 = mid[*q];\n"
+                   "  i2 = (int)*q;\n"
+                   "  r7 = mid[rs[0]];\n"
+                   "  r8 = g0[*q + 3];\n"
+                   "}\n",
+                   {{"r1", 1, 43},
+                    {"r2", 1, 42},
+                    {"r3", 1, 41},
+                    {"i1", 2, 3},
+                    {"r4", 1, 56},
+                    {"r5", 1, 54},
+                    {"r6", 1, 42},
+                    {"i2", 2, -2},
+                    {"r7", 1, 43},
+                    {"r8", 1, 41}}});
+}
+
 }  // namespace
