@@ -90,4 +90,94 @@ TEST(Regressions, SignedCharsReadThroughPointersIndexArrays) {
                     {"r8", 1, 41}}});
 }
 
+// A constant that is negative as a 16-bit number moves an address back,
+// in code and in initialisers, from data, a member, the frame and both
+// kinds of program memory; offsets past the object in code that never runs
+// (-1, -2, and 20000 ints, 40000 bytes, which wraps to -25536) compile.
+TEST(Regressions, NegativeConstantOffsetsMoveAddressesBack) {
+  e2e::runProgram({"negative offsets",
+                   "int g1[5] = {100, 101, 102, 103, 104};\n"
+                   "unsigned char ga[4] = {60, 61, 62, 63};\n"
+                   "struct S { unsigned char a; unsigned char m[3]; } gs = {70, {71, 72, 73}};\n"
+                   "rom unsigned char rt[4] = {80, 81, 82, 83};\n"
+                   "far rom unsigned char frt[4] = {90, 91, 92, 93};\n"
+                   "int gi[4];\n"
+                   "int *pi = &g1[3] + (-2);\n"
+                   "unsigned char *pa = &ga[3] - 2;\n"
+                   "rom unsigned char *rp = &rt[3] + (-1);\n"
+                   "far rom unsigned char *frp = &frt[3] - 2;\n"
+                   "unsigned char never;\n"
+                   "int *p;\n"
+                   "int i1, i2, i3;\n"
+                   "unsigned char r1, r2, r3, r4, r5, r6, r7, r8, r9;\n"
+                   "void main(void) {\n"
+                   "  unsigned char la[4];\n"
+                   "  la[0] = 20; la[1] = 21; la[2] = 22; la[3] = 23;\n"
+                   "  p = &g1[3] + (-1);\n"
+                   "  i1 = *p;\n"
+                   "  i2 = *pi;\n"
+                   "  i3 = (&g1[4])[-4];\n"
+                   "  r1 = (&ga[2])[-1];\n"
+                   "  r2 = (&gs.m[2])[-2];\n"
+                   "  r3 = (&rt[3])[-2];\n"
+                   "  r4 = (&frt[3])[-3];\n"
+                   "  r5 = (&la[3])[-2];\n"
+                   "  r6 = *pa;\n"
+                   "  r7 = *rp;\n"
+                   "  r8 = *frp;\n"
+                   "  if (never) {\n"
+                   "    r9 = ga[-1];\n"
+                   "    r9 = gs.m[-1];\n"
+                   "    r9 = rt[-2];\n"
+                   "    i3 = gi[20000];\n"
+                   "    i3 = gi[40000U];\n"
+                   "  }\n"
+                   "}\n",
+                   {{"i1", 2, 102},
+                    {"i2", 2, 101},
+                    {"i3", 2, 100},
+                    {"r1", 1, 61},
+                    {"r2", 1, 71},
+                    {"r3", 1, 81},
+                    {"r4", 1, 90},
+                    {"r5", 1, 21},
+                    {"r6", 1, 61},
+                    {"r7", 1, 82},
+                    {"r8", 1, 91}}});
+}
+
+// What tolvec says about a source, whether it wrote the object.
+struct Compiled {
+  testsupport::CliResult result;
+  bool object;
+};
+
+Compiled compile(const std::string& source) {
+  testsupport::TempDir dir;
+  dir.write("prog.c", source);
+  testsupport::CliOptions options;
+  options.workingDirectory = dir.path();
+  Compiled c{testsupport::runTool("tolvec", {"prog.c", "-fo", "prog.o"}, options), false};
+  c.object = dir.exists("prog.o");
+  return c;
+}
+
+// A displacement that a relocation cannot carry (a far program address 40000
+// bytes on) is refused once, at its statement's line.
+TEST(Regressions, DisplacementPastTheRelocationIsRefusedAtItsLine) {
+  const Compiled c = compile(
+      "far rom unsigned char frt[4] = {1, 2, 3, 4};\n"
+      "unsigned char never, r;\n"
+      "void main(void) {\n"
+      "  if (never)\n"
+      "    r = frt[40000];\n"
+      "  r = 1;\n"
+      "}\n");
+  EXPECT_NE(c.result.status, 0);
+  EXPECT_FALSE(c.object);
+  const std::string message = "prog.c:5:Error: offset 40000 from symbol 'frt' does not fit a relocation (-32768 to 32767)\n";
+  EXPECT_NE(c.result.out.find(message), std::string::npos) << c.result.out;
+  EXPECT_EQ(c.result.out.find(message), c.result.out.rfind(message)) << c.result.out;
+}
+
 }  // namespace
