@@ -180,4 +180,42 @@ TEST(Regressions, DisplacementPastTheRelocationIsRefusedAtItsLine) {
   EXPECT_EQ(c.result.out.find(message), c.result.out.rfind(message)) << c.result.out;
 }
 
+// A size past 32 bits is not wrapped into a small one: the object, the
+// frame or the structure is refused as too large, and no object is written.
+TEST(Regressions, SizesPast32BitsAreRefused) {
+  const struct {
+    const char* what;
+    const char* source;
+    const char* message;
+  } cases[] = {
+      {"0x80000001 ints, 2 bytes once wrapped",
+       "int g[0x80000001];\nvoid main(void) { g[0] = 1; }\n",
+       "Error: size of 'g' (4294967295 bytes or more) does not fit its symbol's aux entry (at most 65535)\n"},
+      {"a local of 0x40000000 longs, a frame of 0 bytes once wrapped",
+       "void main(void) {\n  long a[0x40000000];\n  a[0] = 1;\n}\n",
+       "prog.c:2:Error [1300] stack frame too large\n"},
+      {"a parameter of 1 + 0xFFFFFFFF bytes",
+       "struct B { char c; char a[0xFFFFFFFF]; };\nvoid f(struct B b) { }\nvoid main(void) { }\n",
+       "Error [1301] parameter frame too large\n"},
+      {"a structure of 1 + 0xFFFFFFFF bytes, sizeof 0 once wrapped",
+       "struct B { char c; char a[0xFFFFFFFF]; };\nunsigned long n;\nvoid main(void) { n = sizeof(struct B); }\n",
+       "prog.c:1:Error: size of 'B' (4294967295 bytes or more) does not fit its symbol's aux entry (at most "
+       "65535)\n"},
+      {"members past 0x7FFFFFFF",
+       "struct B { char a[0xFFFFFFFF]; char b; char c; };\nstruct B *p;\nchar r;\nvoid main(void) { r = p->c; }\n",
+       "prog.c:1:Error: size of 'B' (4294967295 bytes or more) does not fit its symbol's aux entry (at most "
+       "65535)\n"},
+      {"a structure one byte past the limit",
+       "struct B { char a[0x7FFF]; char b[0x7FFF]; char c; int d : 3; int e : 4; };\nvoid main(void) { }\n",
+       "prog.c:1:Error: size of 'B' (65536 bytes) does not fit its symbol's aux entry (at most 65535)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Compiled result = compile(c.source);
+    EXPECT_NE(result.result.status, 0);
+    EXPECT_FALSE(result.object);
+    EXPECT_NE(result.result.out.find(c.message), std::string::npos) << result.result.out;
+  }
+}
+
 }  // namespace
