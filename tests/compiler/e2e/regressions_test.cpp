@@ -218,4 +218,28 @@ TEST(Regressions, SizesPast32BitsAreRefused) {
   }
 }
 
+// An extern with an initialiser at file scope defines the object, with the
+// linkage its declarations give it: another module reads the external
+// ones, and an earlier static declaration keeps its object internal.
+TEST(Regressions, InitialisedExternsAreDefinitions) {
+  e2e::runProgram({"initialised externs",
+                   "extern int x = 0x1234;\n"
+                   "extern unsigned char a[3] = {7, 8, 9};\n"
+                   "int w;\n"
+                   "extern int w = -5;\n"
+                   "static int y;\n"
+                   "extern int y = 300;\n"
+                   "int r1, r3, r4;\n"
+                   "unsigned char r2;\n"
+                   "void other(void);\n"
+                   "void main(void) { r1 = x; r2 = a[2]; r3 = w; r4 = y; other(); }\n",
+                   {{"r1", 2, 0x1234}, {"r2", 1, 9}, {"r3", 2, -5}, {"r4", 2, 300}, {"s1", 2, 0x1234}, {"s2", 1, 8}},
+                   {{"other.c",
+                     "extern int x;\n"
+                     "extern unsigned char a[3];\n"
+                     "int s1;\n"
+                     "unsigned char s2;\n"
+                     "void other(void) { s1 = x; s2 = a[1]; }\n"}}});
+}
+
 }  // namespace
