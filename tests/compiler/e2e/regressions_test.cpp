@@ -242,4 +242,32 @@ TEST(Regressions, InitialisedExternsAreDefinitions) {
                      "void other(void) { s1 = x; s2 = a[1]; }\n"}}});
 }
 
+// A local union is initialised through its first declared member at that
+// member's width, whichever member sorts first by name and wherever the
+// union lies in the frame; also a first member that has no name.
+TEST(Regressions, LocalUnionsInitialiseTheirFirstMember) {
+  e2e::runProgram({"local unions",
+                   "union B { unsigned char z; unsigned int a; };\n"
+                   "union W { unsigned int y; unsigned long b; };\n"
+                   "union S { struct { unsigned char lo, hi; } p; unsigned long q; };\n"
+                   "union N { struct { unsigned char c, d; }; unsigned long e; };\n"
+                   "unsigned char r1, r4, r5, r6, r7;\n"
+                   "unsigned int r2, r3;\n"
+                   "void main(void) {\n"
+                   "  unsigned char pad = 1;\n"
+                   "  union B b = {0xA5};\n"
+                   "  union W w = {0x1234};\n"
+                   "  union S s = {{7, 9}};\n"
+                   "  union N n = {{3, 4}};\n"
+                   "  union W w0[2] = {{0x5678}, {0x9ABC}};\n"
+                   "  r1 = b.z;\n"
+                   "  r2 = w.y;\n"
+                   "  r3 = w0[1].y;\n"
+                   "  r4 = s.p.lo; r5 = s.p.hi;\n"
+                   "  r6 = n.c; r7 = n.d + pad;\n"
+                   "}\n",
+                   {{"r1", 1, 0xA5}, {"r2", 2, 0x1234}, {"r3", 2, 0x9ABC}, {"r4", 1, 7}, {"r5", 1, 9}, {"r6", 1, 3},
+                    {"r7", 1, 5}}});
+}
+
 }  // namespace
