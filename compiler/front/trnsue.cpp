@@ -72,6 +72,13 @@ su_member_t* s_define_member(bool is_union, const char* name, typehl_t* chain, p
     post_error(1169);
     return nullptr;
   }
+  // A member holds a value: never void, nor a function.
+  if (is_type_basic(type, BT_VOID) || is_type_function(type)) {
+    const std::string text = std::string("member '") + (name ? name : "") + "' cannot have " +
+                             (is_type_function(type) ? "a function type" : "type 'void'");
+    post_error(1000, text.c_str());
+    return nullptr;
+  }
   auto* member = unit_new<su_member_t>();
   member->name = name ? unit_strdup(name) : nullptr;
   member->type = type;

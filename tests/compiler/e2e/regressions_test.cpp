@@ -270,4 +270,30 @@ TEST(Regressions, LocalUnionsInitialiseTheirFirstMember) {
                     {"r7", 1, 5}}});
 }
 
+// A member of type void (or of a function type) is refused where the
+// structure is defined, used or initialised, never an assertion.
+TEST(Regressions, VoidAndFunctionMembersAreRefused) {
+  const struct {
+    const char* what;
+    const char* source;
+    const char* message;
+  } cases[] = {
+      {"initialised", "struct S { int a; void m; } s = {1};\nvoid main(void) { }\n",
+       "prog.c:1:Error [1000] member 'm' cannot have type 'void'\n"},
+      {"declared and used", "struct S { int a;\n  void m; };\nstruct S s;\nvoid main(void) { s.a = 1; }\n",
+       "prog.c:2:Error [1000] member 'm' cannot have type 'void'\n"},
+      {"in a union", "union U { void v; int a; } u;\nvoid main(void) { }\n",
+       "prog.c:1:Error [1000] member 'v' cannot have type 'void'\n"},
+      {"a function", "struct S { int a; int f(void); } s;\nvoid main(void) { }\n",
+       "prog.c:1:Error [1000] member 'f' cannot have a function type\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Compiled result = compile(c.source);
+    EXPECT_EQ(result.result.status, 1);
+    EXPECT_FALSE(result.object);
+    EXPECT_NE(result.result.out.find(c.message), std::string::npos) << result.result.out;
+  }
+}
+
 }  // namespace
