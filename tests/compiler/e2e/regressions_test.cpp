@@ -296,4 +296,63 @@ TEST(Regressions, VoidAndFunctionMembersAreRefused) {
   }
 }
 
+// ++ and -- as statements on a member of the first local structure, at
+// frame offset 0 and 1, 8 and 16 bits wide, after a store into another local
+// and after a call's result is stored there (either leaves a frame offset
+// in W). Only the member changes: the structure's other bytes and the other
+// local keep their values.
+TEST(Regressions, StepsOfMembersOfTheFirstLocalStructure) {
+  struct Member {
+    const char* declaration;  // of the first local, s, with a member m
+    const char* initialisation;
+    int offset;  // of m
+    int bytes;   // of m
+    std::vector<int> start;  // s's bytes, low byte of each member first
+  };
+  const Member members[] = {
+      {"struct { unsigned int m; unsigned char o; } s;", "s.m = 0x01FF; s.o = 20;", 0, 2, {0xFF, 0x01, 20}},
+      {"struct { unsigned char m; unsigned int o; } s;", "s.m = 0x80; s.o = 0x1234;", 0, 1, {0x80, 0x34, 0x12}},
+      {"struct { unsigned char o; unsigned int m; } s;", "s.o = 20; s.m = 0x01FF;", 1, 2, {20, 0xFF, 0x01}},
+      {"struct { unsigned char o; unsigned char m; unsigned int p; } s;", "s.o = 20; s.m = 0x80; s.p = 0x1234;", 1,
+       1, {20, 0x80, 0x34, 0x12}},
+  };
+  const struct {
+    const char* before;
+    const char* after;
+    int step;
+  } steps[] = {{"++", "", 1}, {"--", "", -1}, {"", "++", 1}, {"", "--", -1}};
+  const struct {
+    const char* statement;
+    int value;
+  } preludes[] = {{"t = 3;", 3}, {"t = one();", 1}};
+
+  std::string program = "unsigned char one(void) { return 1; }\n";
+  std::string calls;
+  std::vector<sim::Expected> expected;
+  int n = 0;
+  for (const Member& m : members)
+    for (const auto& step : steps)
+      for (const auto& prelude : preludes) {
+        const std::string f = std::to_string(n++);
+        const std::string size = std::to_string(m.start.size());
+        program += "unsigned char t" + f + ", s" + f + "[" + size + "];\n" + "void f" + f + "(void) {\n  " +
+                   m.declaration + "\n  unsigned char t, i;\n  " + m.initialisation + "\n  " + prelude.statement +
+                   "\n  " + step.before + "s.m" + step.after + ";\n  t" + f + " = t;\n  for (i = 0; i < " + size +
+                   "; ++i) s" + f + "[i] = ((unsigned char *)&s)[i];\n}\n";
+        calls += "  f" + f + "();\n";
+        // s's bytes after the step, as one little-endian row.
+        int64_t member = 0, row = 0;
+        for (int k = m.bytes - 1; k >= 0; --k) member = member << 8 | m.start[m.offset + k];
+        member = (member + step.step) & (m.bytes == 1 ? 0xFF : 0xFFFF);
+        for (int k = static_cast<int>(m.start.size()) - 1; k >= 0; --k) {
+          const bool inMember = k >= m.offset && k < m.offset + m.bytes;
+          row = row << 8 | (inMember ? member >> (8 * (k - m.offset)) & 0xFF : m.start[k]);
+        }
+        expected.push_back({"s" + f, static_cast<int>(m.start.size()), row});
+        expected.push_back({"t" + f, 1, prelude.value});
+      }
+  program += "void main(void) {\n" + calls + "}\n";
+  e2e::runProgram({"steps of members at frame offsets 0 and 1", program, expected});
+}
+
 }  // namespace
