@@ -14,14 +14,15 @@ namespace {
 // An index divided or taken modulo by a constant is a value, not an
 // address: its dividend keeps its high byte (0xD0 and 0x75 here, more than
 // FSR0H's four bits). 53324 % 7 = 5, 53324 / 9000 = 5, 30000 % 7 = 5,
-// 30000 / 6000 = 5, 4101 % 16 = 5, 0x1005 / 0x333 = 5.
+// 30000 / 6000 = 5, 4101 % 16 = 5, 0x1005 / 0x333 = 5, 53324 / 4096 - 8 = 5
+// (a shift in place), 53324 % 8192 / 820 = 4172 / 820 = 5.
 TEST(Regressions, QuotientsAndRemaindersIndexArrays) {
   e2e::runProgram({"division by a constant as an index",
                    "unsigned char c[8] = {10, 11, 12, 13, 14, 15, 16, 17};\n"
                    "rom unsigned char rc[8] = {20, 21, 22, 23, 24, 25, 26, 27};\n"
                    "unsigned int v = 53324;\n"
                    "int s = 30000;\n"
-                   "unsigned char r1, r2, r3, r4, r5, r6, r7, r8, r9, r10;\n"
+                   "unsigned char r1, r2, r3, r4, r5, r6, r7, r8, r9, r10, r11, r12;\n"
                    "void main(void) {\n"
                    "  unsigned int l = 0x1005;\n"
                    "  r1 = c[v % 7];\n"
@@ -34,6 +35,8 @@ TEST(Regressions, QuotientsAndRemaindersIndexArrays) {
                    "  r8 = rc[s / 6000];\n"
                    "  r9 = c[l % 16];\n"
                    "  r10 = rc[l / 0x333];\n"
+                   "  r11 = c[v / 4096 - 8];\n"
+                   "  r12 = rc[v % 8192 / 820];\n"
                    "}\n",
                    {{"r1", 1, 15},
                     {"r2", 1, 15},
@@ -44,7 +47,9 @@ TEST(Regressions, QuotientsAndRemaindersIndexArrays) {
                     {"r7", 1, 25},
                     {"r8", 1, 25},
                     {"r9", 1, 15},
-                    {"r10", 1, 25}}});
+                    {"r10", 1, 25},
+                    {"r11", 1, 15},
+                    {"r12", 1, 25}}});
 }
 
 // A signed char read through a pointer, a member or an element indexes a
