@@ -151,48 +151,46 @@ TEST(Regressions, NegativeConstantOffsetsMoveAddressesBack) {
                     {"r8", 1, 91}}});
 }
 
-// What tolvec says about a source, whether it wrote the object.
-struct Compiled {
-  testsupport::CliResult result;
-  bool object;
+// A source that tolvec must refuse, and the message it prints.
+struct Refusal {
+  const char* what;
+  const char* source;
+  const char* message;
 };
 
-Compiled compile(const std::string& source) {
+// tolvec ends with a failure status, prints the message once and writes no
+// object.
+void expectRefused(const Refusal& c) {
+  SCOPED_TRACE(c.what);
   testsupport::TempDir dir;
-  dir.write("prog.c", source);
+  dir.write("prog.c", c.source);
   testsupport::CliOptions options;
   options.workingDirectory = dir.path();
-  Compiled c{testsupport::runTool("tolvec", {"prog.c", "-fo", "prog.o"}, options), false};
-  c.object = dir.exists("prog.o");
-  return c;
+  const testsupport::CliResult r = testsupport::runTool("tolvec", {"prog.c", "-fo", "prog.o"}, options);
+  EXPECT_NE(r.status, 0);
+  EXPECT_FALSE(dir.exists("prog.o"));
+  EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find(c.message), r.out.rfind(c.message)) << r.out;
 }
 
 // A displacement that a relocation cannot carry (a far program address 40000
 // bytes on) is refused once, at its statement's line.
 TEST(Regressions, DisplacementPastTheRelocationIsRefusedAtItsLine) {
-  const Compiled c = compile(
-      "far rom unsigned char frt[4] = {1, 2, 3, 4};\n"
-      "unsigned char never, r;\n"
-      "void main(void) {\n"
-      "  if (never)\n"
-      "    r = frt[40000];\n"
-      "  r = 1;\n"
-      "}\n");
-  EXPECT_NE(c.result.status, 0);
-  EXPECT_FALSE(c.object);
-  const std::string message = "prog.c:5:Error: offset 40000 from symbol 'frt' does not fit a relocation (-32768 to 32767)\n";
-  EXPECT_NE(c.result.out.find(message), std::string::npos) << c.result.out;
-  EXPECT_EQ(c.result.out.find(message), c.result.out.rfind(message)) << c.result.out;
+  expectRefused({"40000 bytes on",
+                 "far rom unsigned char frt[4] = {1, 2, 3, 4};\n"
+                 "unsigned char never, r;\n"
+                 "void main(void) {\n"
+                 "  if (never)\n"
+                 "    r = frt[40000];\n"
+                 "  r = 1;\n"
+                 "}\n",
+                 "prog.c:5:Error: offset 40000 from symbol 'frt' does not fit a relocation (-32768 to 32767)\n"});
 }
 
 // A size past 32 bits is not wrapped into a small one: the object, the
 // frame or the structure is refused as too large, and no object is written.
 TEST(Regressions, SizesPast32BitsAreRefused) {
-  const struct {
-    const char* what;
-    const char* source;
-    const char* message;
-  } cases[] = {
+  const Refusal cases[] = {
       {"0x80000001 ints, 2 bytes once wrapped",
        "int g[0x80000001];\nvoid main(void) { g[0] = 1; }\n",
        "Error: size of 'g' (4294967295 bytes or more) does not fit its symbol's aux entry (at most 65535)\n"},
@@ -214,13 +212,7 @@ TEST(Regressions, SizesPast32BitsAreRefused) {
        "struct B { char a[0x7FFF]; char b[0x7FFF]; char c; int d : 3; int e : 4; };\nvoid main(void) { }\n",
        "prog.c:1:Error: size of 'B' (65536 bytes) does not fit its symbol's aux entry (at most 65535)\n"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Compiled result = compile(c.source);
-    EXPECT_NE(result.result.status, 0);
-    EXPECT_FALSE(result.object);
-    EXPECT_NE(result.result.out.find(c.message), std::string::npos) << result.result.out;
-  }
+  for (const Refusal& c : cases) expectRefused(c);
 }
 
 // An extern with an initialiser at file scope defines the object, with the
@@ -278,11 +270,7 @@ TEST(Regressions, LocalUnionsInitialiseTheirFirstMember) {
 // A member of type void (or of a function type) is refused where the
 // structure is defined, used or initialised, never an assertion.
 TEST(Regressions, VoidAndFunctionMembersAreRefused) {
-  const struct {
-    const char* what;
-    const char* source;
-    const char* message;
-  } cases[] = {
+  const Refusal cases[] = {
       {"initialised", "struct S { int a; void m; } s = {1};\nvoid main(void) { }\n",
        "prog.c:1:Error [1000] member 'm' cannot have type 'void'\n"},
       {"declared and used", "struct S { int a;\n  void m; };\nstruct S s;\nvoid main(void) { s.a = 1; }\n",
@@ -292,13 +280,7 @@ TEST(Regressions, VoidAndFunctionMembersAreRefused) {
       {"a function", "struct S { int a; int f(void); } s;\nvoid main(void) { }\n",
        "prog.c:1:Error [1000] member 'f' cannot have a function type\n"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const Compiled result = compile(c.source);
-    EXPECT_EQ(result.result.status, 1);
-    EXPECT_FALSE(result.object);
-    EXPECT_NE(result.result.out.find(c.message), std::string::npos) << result.result.out;
-  }
+  for (const Refusal& c : cases) expectRefused(c);
 }
 
 // ++ and -- as statements on a member of the first local structure, at
