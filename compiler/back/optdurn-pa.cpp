@@ -4,6 +4,7 @@
 // return or a jump, a branch to it).
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -295,14 +296,27 @@ struct dictionary_builder_t {
   struct place_hash {
     size_t operator()(const place_t& k) const { return std::hash<const void*>()(k.first) * 31 + k.at; }
   };
+  static constexpr size_t NONE = SIZE_MAX;
   std::vector<growing_t> items;
   std::unordered_map<place_t, size_t, place_hash> earliest;  // (length, first) -> item
   std::unordered_set<place_t, place_hash> held;              // (item, first)
+  // Told when the earliest item holding an element at a length changes.
+  std::function<void(const ocode_t* first, int32_t length, size_t before, size_t now)> moved;
+
+  size_t earliest_of(const ocode_t* first, int32_t length) const {
+    auto at = earliest.find({static_cast<size_t>(length), first});
+    return at == earliest.end() ? NONE : at->second;
+  }
 
   void note(size_t k, const pa_match_t& m) {
     held.insert({k, m.first});
-    auto at = earliest.try_emplace({static_cast<size_t>(items[k].length), m.first}, k).first;
-    at->second = std::min(at->second, k);
+    const int32_t n = items[k].length;
+    auto [at, made] = earliest.try_emplace({static_cast<size_t>(n), m.first}, k);
+    if (made || k < at->second) {
+      const size_t before = made ? NONE : at->second;
+      at->second = k;
+      if (moved) moved(m.first, n, before, k);
+    }
     items[k].spans[m.first->number] = m.last->number;
   }
 
@@ -383,59 +397,275 @@ struct start_t {
   uint32_t index;
 };
 
-// The keys of three elements from a start position. Two positions whose
-// first three keys differ match for two elements at most, which never makes
-// a dictionary item; only starts with equal grams are compared.
-struct gram_t {
-  int32_t k[3];
-  bool operator==(const gram_t& o) const { return k[0] == o.k[0] && k[1] == o.k[1] && k[2] == o.k[2]; }
+// A pair to try: A's start i and B's start j.
+struct pair_t {
+  uint32_t b, i, j;
+  bool operator<(const pair_t& o) const { return b != o.b ? b < o.b : i != o.i ? i < o.i : j < o.j; }
 };
-struct gram_hash {
-  size_t operator()(const gram_t& g) const {
-    return (static_cast<size_t>(static_cast<uint32_t>(g.k[0])) * 1000003u ^ static_cast<uint32_t>(g.k[1])) * 1000003u ^
-           static_cast<uint32_t>(g.k[2]);
+
+// Whether a sequence may end with this element: not with a conditional
+// branch, nor with the first word of a two-word instruction.
+bool s_may_end(const ocode_t* oc) { return !s_is_word2(oc->next) && !(is_branch(oc) && !is_unconditional_branch(oc)); }
+
+// Finds the pairs of start positions that may change the dictionary.
+//
+// A pair's length is n when its starts share their first n keys, n is a
+// length at which a sequence may end, and they part before the next such
+// length n'. So the starts that share their first n keys form a node, each
+// node's starts fall into children by their first n' keys, and the pairs of
+// length n are the pairs of one node from different children. Such a pair
+// changes nothing when one item of length n already holds both starts. Once
+// the node's starts from the current block A onward all lie in one child, or
+// are all held by one item of length n, no later pair of the node changes
+// anything (only pairs of the node ever change its starts' items), and the
+// node is passed over. The rest are tried in the order of the full walk.
+// This holds when whether a sequence may end at an element follows from its
+// key, as it does for compiled code; otherwise every pair of equal first
+// three keys is tried.
+class pair_finder_t {
+ public:
+  pair_finder_t(const pass_t& p, dictionary_builder_t& dictionary) : p_(p), dictionary_(dictionary) {
+    for (size_t a = 0; a < p.blocks.size(); ++a) {
+      block_first_.push_back(static_cast<uint32_t>(starts_.size()));
+      if (!s_takes_part(p.blocks[a])) continue;
+      const auto& A = p.elements[a];
+      for (size_t i = 0; i + 3 < A.size(); ++i)
+        if (!s_is_word2(A[i])) starts_.push_back({static_cast<uint32_t>(a), static_cast<uint32_t>(i)});
+    }
+    block_first_.push_back(static_cast<uint32_t>(starts_.size()));
+    by_keys_ = s_end_follows_key();
+    s_prefixes();
+    if (!by_keys_) return;
+    for (uint32_t x = 0; x < starts_.size(); ++x) start_of_[element(x, 0)] = x;
+    s_nodes();
+    dictionary.moved = [this](const ocode_t* first, int32_t n, size_t before, size_t now) {
+      s_moved(first, n, before, now);
+    };
+  }
+
+  // The pairs of block a to try, in the walk's order.
+  void collect(uint32_t a, std::vector<pair_t>& pairs) {
+    pairs.clear();
+    // Within the block: every two starts of equal first three keys.
+    for (uint32_t x = block_first_[a]; x < block_first_[a + 1]; ++x)
+      for (uint32_t y = block_first_[a]; y < block_first_[a + 1]; ++y)
+        if (x != y && gram_[x] == gram_[y]) pairs.push_back({a, starts_[x].index, starts_[y].index});
+    for (uint32_t x = block_first_[a]; x < block_first_[a + 1]; ++x) {
+      if (by_keys_) {
+        s_collect_by_nodes(a, x, pairs);
+      } else {
+        const std::vector<uint32_t>& same = by_gram_[gram_[x]];
+        for (auto y = std::upper_bound(same.begin(), same.end(), block_first_[a + 1] - 1); y != same.end(); ++y)
+          pairs.push_back({starts_[*y].block, starts_[x].index, starts_[*y].index});
+      }
+    }
+    std::sort(pairs.begin(), pairs.end());
+  }
+
+  // Block a's starts take part in no later pair as the second start.
+  void retire(uint32_t a) {
+    retired_ = a + 1;
+    if (!by_keys_) return;
+    for (uint32_t x = block_first_[a]; x < block_first_[a + 1]; ++x)
+      for (uint32_t d = 0; d < slots_[x]; ++d) {
+        const int32_t v = node_[base_[x] + d];
+        if (v < 0) continue;
+        node_t& node = nodes_[v];
+        if (--children_[{v, child_[base_[x] + d]}].live == 0) --node.live_children;
+        const size_t held = dictionary_.earliest_of(element(x, 0), static_cast<int32_t>(d + kShortest));
+        if (held == dictionary_builder_t::NONE)
+          --node.unheld;
+        else
+          s_count_holder(v, held, -1);
+      }
+  }
+
+ private:
+  static constexpr uint32_t kShortest = 3;  // the shortest length that can save words
+  struct node_t {
+    int32_t live_children = 0;  // children with starts from the current block on
+    int32_t unheld = 0;         // such starts that no item of the node's length holds
+    int32_t holders = 0;        // items that hold such starts
+    std::vector<int64_t> children;
+  };
+  struct child_key_t {
+    int32_t node;
+    int64_t child;
+    bool operator==(const child_key_t& o) const { return node == o.node && child == o.child; }
+  };
+  struct child_hash {
+    size_t operator()(const child_key_t& k) const { return std::hash<int64_t>()(k.child) * 31 + static_cast<size_t>(k.node); }
+  };
+  struct child_t {
+    int32_t live = 0;
+    std::vector<uint32_t> starts;
+  };
+
+  const pass_t& p_;
+  dictionary_builder_t& dictionary_;
+  std::vector<start_t> starts_;        // every start, in walk order
+  std::vector<uint32_t> block_first_;  // each block's first start
+  uint32_t retired_ = 0;               // blocks before this one are done
+  bool by_keys_ = false;
+  std::vector<int32_t> gram_;          // each start's first three keys, as a prefix number
+  std::unordered_map<int32_t, std::vector<uint32_t>> by_gram_;
+  std::vector<std::vector<char>> may_end_;  // per block and element
+  std::vector<uint32_t> base_;         // each start's first slot: lengths kShortest up to what others share
+  std::vector<uint32_t> slots_;        // each start's number of slots
+  std::vector<int32_t> node_;          // per slot: the node, or -1 where no sequence may end
+  std::vector<int64_t> child_;         // per slot: the child within the node
+  std::unordered_map<const ocode_t*, uint32_t> start_of_;
+  std::unordered_map<int32_t, int32_t> node_of_prefix_;
+  std::vector<node_t> nodes_;
+  std::unordered_map<child_key_t, child_t, child_hash> children_;
+  std::unordered_map<uint64_t, int32_t> held_by_;  // (node, item) -> starts held
+
+  ocode_t* element(uint32_t x, uint32_t d) const { return p_.elements[starts_[x].block][starts_[x].index + d]; }
+  bool may_end(uint32_t x, uint32_t d) const { return may_end_[starts_[x].block][starts_[x].index + d]; }
+  // Elements from a start to its block's end.
+  uint32_t length(uint32_t x) const {
+    return static_cast<uint32_t>(p_.elements[starts_[x].block].size() - starts_[x].index);
+  }
+
+  // Marks where sequences may end; whether that follows from the keys.
+  bool s_end_follows_key() {
+    std::unordered_map<int32_t, char> by_key;
+    bool follows = true;
+    may_end_.resize(p_.blocks.size());
+    for (size_t a = 0; a < p_.blocks.size(); ++a) {
+      if (!s_takes_part(p_.blocks[a])) continue;
+      for (const ocode_t* oc : p_.elements[a]) {
+        may_end_[a].push_back(s_may_end(oc));
+        auto [at, made] = by_key.try_emplace(oc->match_key, may_end_[a].back());
+        if (!made && at->second != may_end_[a].back()) follows = false;
+      }
+    }
+    return follows;
+  }
+
+  // Numbers the prefixes of keys that the starts begin, level by level, as
+  // far as another start shares them; with keys ending sequences, each
+  // start's nodes and children up to there.
+  void s_prefixes() {
+    std::vector<std::vector<int32_t>> chain(starts_.size());
+    std::vector<uint32_t> active(starts_.size());
+    for (uint32_t x = 0; x < starts_.size(); ++x) active[x] = x;
+    std::unordered_map<uint64_t, std::pair<int32_t, int32_t>> level;  // (prefix, key) -> (prefix, starts)
+    int32_t next = 1;
+    for (uint32_t m = 0; !active.empty(); ++m) {
+      level.clear();
+      auto key_of = [&](uint32_t x) {
+        const int32_t parent = m ? chain[x][m - 1] : 0;
+        return static_cast<uint64_t>(static_cast<uint32_t>(parent)) << 32 | static_cast<uint32_t>(element(x, m)->match_key);
+      };
+      active.erase(std::remove_if(active.begin(), active.end(), [&](uint32_t x) { return m >= length(x); }),
+                   active.end());
+      for (uint32_t x : active) {
+        auto& e = level[key_of(x)];
+        if (e.second++ == 0) e.first = next++;
+      }
+      std::vector<uint32_t> sharing;
+      for (uint32_t x : active) {
+        const auto& e = level[key_of(x)];
+        chain[x].push_back(e.first);
+        if (m + 1 < kShortest || e.second > 1) sharing.push_back(x);
+      }
+      active.swap(sharing);
+    }
+    for (uint32_t x = 0; x < starts_.size(); ++x) {
+      gram_.push_back(chain[x][kShortest - 1]);
+      if (!by_keys_) {
+        by_gram_[gram_.back()].push_back(x);
+        continue;
+      }
+      base_.push_back(static_cast<uint32_t>(node_.size()));
+      const uint32_t reach = static_cast<uint32_t>(chain[x].size());
+      slots_.push_back(reach - kShortest + 1);
+      int64_t child = -static_cast<int64_t>(x) - 1;  // no start shares a longer sequence: a child of its own
+      const size_t first_slot = node_.size();
+      node_.resize(first_slot + slots_.back(), -1);
+      child_.resize(first_slot + slots_.back());
+      for (uint32_t m = reach; m-- > kShortest - 1;) {
+        const size_t slot = first_slot + m - (kShortest - 1);
+        child_[slot] = child;
+        if (!may_end(x, m)) continue;
+        int32_t& v = node_of_prefix_.try_emplace(chain[x][m], static_cast<int32_t>(nodes_.size())).first->second;
+        if (v == static_cast<int32_t>(nodes_.size())) nodes_.emplace_back();
+        node_[slot] = v;
+        child = chain[x][m];
+      }
+    }
+  }
+
+  void s_nodes() {
+    for (uint32_t x = 0; x < starts_.size(); ++x)
+      for (uint32_t d = 0; d < slots_[x]; ++d) {
+        const int32_t v = node_[base_[x] + d];
+        if (v < 0) continue;
+        node_t& node = nodes_[v];
+        child_t& child = children_[{v, child_[base_[x] + d]}];
+        if (child.starts.empty()) node.children.push_back(child_[base_[x] + d]);
+        child.starts.push_back(x);
+        if (child.live++ == 0) ++node.live_children;
+        ++node.unheld;
+      }
+  }
+
+  void s_count_holder(int32_t v, size_t item, int32_t by) {
+    int32_t& count = held_by_[static_cast<uint64_t>(v) << 32 | item];
+    if (count == 0) ++nodes_[v].holders;
+    count += by;
+    if (count == 0) --nodes_[v].holders;
+  }
+
+  void s_moved(const ocode_t* first, int32_t n, size_t before, size_t now) {
+    auto at = start_of_.find(first);
+    TC_ASSERT(at != start_of_.end());
+    const uint32_t x = at->second;
+    if (starts_[x].block < retired_ || n < static_cast<int32_t>(kShortest)) return;
+    const uint32_t d = static_cast<uint32_t>(n) - kShortest;
+    TC_ASSERT(d < slots_[x] && node_[base_[x] + d] >= 0);
+    const int32_t v = node_[base_[x] + d];
+    if (before == dictionary_builder_t::NONE)
+      --nodes_[v].unheld;
+    else
+      s_count_holder(v, before, -1);
+    s_count_holder(v, now, 1);
+  }
+
+  bool s_settled(const node_t& node) const {
+    return node.live_children <= 1 || (node.unheld == 0 && node.holders == 1);
+  }
+
+  void s_collect_by_nodes(uint32_t a, uint32_t x, std::vector<pair_t>& pairs) {
+    for (uint32_t d = 0; d < slots_[x]; ++d) {
+      const int32_t v = node_[base_[x] + d];
+      if (v < 0 || s_settled(nodes_[v])) continue;
+      for (int64_t c : nodes_[v].children) {
+        if (c == child_[base_[x] + d]) continue;
+        const child_t& child = children_.find({v, c})->second;
+        if (child.live == 0) continue;
+        for (auto y = std::upper_bound(child.starts.begin(), child.starts.end(), block_first_[a + 1] - 1);
+             y != child.starts.end(); ++y)
+          pairs.push_back({starts_[*y].block, starts_[x].index, starts_[*y].index});
+      }
+    }
   }
 };
 
-gram_t s_gram(const std::vector<ocode_t*>& elements, size_t i) {
-  return {{elements[i]->match_key, elements[i + 1]->match_key, elements[i + 2]->match_key}};
-}
-
 // The pairs are tried in the order of a walk over every block A, every block
 // B from A onward, every start of A and every start of B, so that the items
-// grow in the same order: for each A its pairs are gathered from the starts
-// of equal grams and sorted into that order.
+// grow in the same order.
 void s_pa_create_dictionary(pass_t& p) {
   p.elements.clear();
   for (const block_t* b : p.blocks) p.elements.push_back(s_elements_of(b));
-  std::unordered_map<gram_t, std::vector<start_t>, gram_hash> starts;
-  auto each_start = [&](size_t a, auto visit) {
-    if (!s_takes_part(p.blocks[a])) return;
-    const auto& A = p.elements[a];
-    for (size_t i = 0; i + 3 < A.size(); ++i)
-      if (!s_is_word2(A[i])) visit(i);
-  };
-  for (size_t a = 0; a < p.blocks.size(); ++a)
-    each_start(a, [&](size_t i) {
-      starts[s_gram(p.elements[a], i)].push_back({static_cast<uint32_t>(a), static_cast<uint32_t>(i)});
-    });
   dictionary_builder_t dictionary;
-  struct pair_t {
-    uint32_t b, i, j;
-    bool operator<(const pair_t& o) const { return b != o.b ? b < o.b : i != o.i ? i < o.i : j < o.j; }
-  };
+  pair_finder_t finder(p, dictionary);
   std::vector<pair_t> pairs;
-  for (size_t a = 0; a < p.blocks.size(); ++a) {
-    pairs.clear();
-    each_start(a, [&](size_t i) {
-      const std::vector<start_t>& same = starts[s_gram(p.elements[a], i)];
-      auto from = std::lower_bound(same.begin(), same.end(), a,
-                                   [](const start_t& s, size_t block) { return s.block < block; });
-      for (; from != same.end(); ++from)
-        if (from->block != a || from->index != i) pairs.push_back({from->block, static_cast<uint32_t>(i), from->index});
-    });
-    std::sort(pairs.begin(), pairs.end());
+  for (uint32_t a = 0; a < p.blocks.size(); ++a) {
+    finder.collect(a, pairs);
     for (const pair_t& pr : pairs) s_pa_find_match(p, dictionary, a, pr.i, pr.b, pr.j);
+    finder.retire(a);
   }
   p.dictionary = dictionary.finish();
 }
