@@ -16,6 +16,7 @@ class AbstractionOracle : public Opt {
  protected:
   std::vector<sym_t*> v;
   sym_t* callee = nullptr;
+  bool stray = false;  // some clears are followed by a second word of their own
 
   void fresh() {
     options({"-topa"});
@@ -28,7 +29,10 @@ class AbstractionOracle : public Opt {
   void instruction(Code& code, std::mt19937& rng) {
     const int k = static_cast<int>(rng() % 4);
     switch (rng() % 6) {
-      case 0: code.inst(idurn_CLRF(v[k], 0, 0)); break;
+      case 0:
+        code.inst(idurn_CLRF(v[k], 0, 0));
+        if (stray && rng() % 3 == 0) code.inst(idurn_MOVFF2(v[k], 0, v[k], 0));
+        break;
       case 1: code.inst(idurn_MOVLW(static_cast<int32_t>(rng() % 3))); break;
       case 2: code.inst(idurn_MOVWF(v[k], 0, 0)); break;
       case 3: code.inst(idurn_SETF(v[k], 0, 0)); break;
@@ -107,19 +111,25 @@ class AbstractionOracle : public Opt {
 };
 
 TEST_F(AbstractionOracle, MakesTheSameProceduresAsTheQuadraticForm) {
+  // With stray second words, whether a sequence may end after an element no
+  // longer follows from its key, and the pass tries every pair.
   const struct {
     uint32_t seed;
     int functions;
-  } cases[] = {{1, 6}, {2, 12}, {3, 24}, {4, 40}, {5, 40}, {6, 64}, {7, 64}, {8, 96}};
+    bool stray;
+  } cases[] = {{1, 6, false},  {2, 12, false}, {3, 24, false}, {4, 40, false},
+               {5, 40, false}, {6, 64, false}, {7, 24, true},  {8, 48, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "seed " << c.seed << ", " << c.functions << " functions");
     TearDown();
     SetUp();
     fresh();
+    stray = c.stray;
     const auto want = run(section(c.seed, c.functions), pa_reference::perform);
     TearDown();
     SetUp();
     fresh();
+    stray = c.stray;
     const auto got = run(section(c.seed, c.functions), perform_procedural_abstraction);
     EXPECT_NE(want.first.find("__pa_1"), std::string::npos);  // the case abstracts something
     EXPECT_EQ(got.second, want.second);
