@@ -270,6 +270,7 @@ bool s_pa_calculate_basic_blocks(pass_t& p, ocode_t* list) {
 
 std::vector<ocode_t*> s_elements_of(const block_t* b) {
   std::vector<ocode_t*> out;
+  out.reserve(static_cast<size_t>(std::max(b->length, 0)));
   for (ocode_t* oc = b->bblock; oc; oc = oc == b->eblock ? nullptr : oc->next) out.push_back(oc);
   return out;
 }
@@ -534,6 +535,7 @@ class pair_finder_t {
     may_end_.resize(p_.blocks.size());
     for (size_t a = 0; a < p_.blocks.size(); ++a) {
       if (!s_takes_part(p_.blocks[a])) continue;
+      may_end_[a].reserve(p_.elements[a].size());
       for (const ocode_t* oc : p_.elements[a]) {
         may_end_[a].push_back(s_may_end(oc));
         auto [at, made] = by_key.try_emplace(oc->match_key, may_end_[a].back());
@@ -550,25 +552,28 @@ class pair_finder_t {
     std::vector<std::vector<int32_t>> chain(starts_.size());
     std::vector<uint32_t> active(starts_.size());
     for (uint32_t x = 0; x < starts_.size(); ++x) active[x] = x;
-    std::unordered_map<uint64_t, std::pair<int32_t, int32_t>> level;  // (prefix, key) -> (prefix, starts)
+    using prefix_t = std::pair<int32_t, int32_t>;  // a prefix's number and how many starts begin it
+    std::vector<prefix_t*> of;                      // each active start's prefix at this level
+    std::vector<uint32_t> sharing;
     int32_t next = 1;
     for (uint32_t m = 0; !active.empty(); ++m) {
-      level.clear();
-      auto key_of = [&](uint32_t x) {
-        const int32_t parent = m ? chain[x][m - 1] : 0;
-        return static_cast<uint64_t>(static_cast<uint32_t>(parent)) << 32 | static_cast<uint32_t>(element(x, m)->match_key);
-      };
       active.erase(std::remove_if(active.begin(), active.end(), [&](uint32_t x) { return m >= length(x); }),
                    active.end());
+      // A table of this level's size: one kept across levels would be
+      // cleared bucket by bucket at each of them.
+      std::unordered_map<uint64_t, prefix_t> level(active.size());  // (prefix, key) -> prefix
+      of.clear();
       for (uint32_t x : active) {
-        auto& e = level[key_of(x)];
+        const int32_t parent = m ? chain[x][m - 1] : 0;
+        prefix_t& e = level[static_cast<uint64_t>(static_cast<uint32_t>(parent)) << 32 |
+                            static_cast<uint32_t>(element(x, m)->match_key)];
         if (e.second++ == 0) e.first = next++;
+        of.push_back(&e);
       }
-      std::vector<uint32_t> sharing;
-      for (uint32_t x : active) {
-        const auto& e = level[key_of(x)];
-        chain[x].push_back(e.first);
-        if (m + 1 < kShortest || e.second > 1) sharing.push_back(x);
+      sharing.clear();
+      for (size_t k = 0; k < active.size(); ++k) {
+        chain[active[k]].push_back(of[k]->first);
+        if (m + 1 < kShortest || of[k]->second > 1) sharing.push_back(active[k]);
       }
       active.swap(sharing);
     }
