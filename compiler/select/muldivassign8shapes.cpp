@@ -17,7 +17,72 @@ void writeBack(OcodeSeq& e, const Operand& x) {
   if (x.is(Operand::Where::Tblptr)) e.TBLWT();
 }
 
+// One-operand updates of the byte x where it lies, which may take W: a
+// frame slot at an offset is copied into INDF1, updated there and copied
+// back; a byte in program memory is read into TABLAT and written back.
+template <class Update>
+void updateInPlace(OcodeSeq& e, const Operand& x, Update update) {
+  if (x.is(Operand::Where::Frame) && x.offsetInW()) {
+    const FileByte scratch{INDF1sym};
+    e.movff(slotInW(e, x.off()), scratch);
+    update(scratch);
+    e.movff(scratch, slotInW(e, x.off()));
+    return;
+  }
+  update(readInPlace(e, x));
+  writeBack(e, x);
+}
+
 }  // namespace
+
+void shapeMultiply8A(const Value& self, const Value& target, const Value& operand, const pcodell_t* p) {
+  const Operand x = target.operand(), y = operand.operand();
+  const FileByte product{PRODLsym};
+  OcodeSeq e(p->line, p->file);
+  joinLeaves(e, target, operand);
+  if (x.is(Operand::Where::Frame) && x.offsetInW()) {
+    const FileByte scratch{INDF1sym};
+    e.movff(slotInW(e, x.off()), scratch);
+    loadW(e, y);
+    e.MULWF(scratch);
+    e.movff(product, slotInW(e, x.off()));
+  } else {
+    if (!y.inW()) loadW(e, y);
+    const FileByte f = readInPlace(e, x);
+    e.MULWF(f);
+    e.movff(product, f);
+    writeBack(e, x);
+  }
+  self.setCode(e.head());
+  namesResult(self, x);
+}
+
+void shapeFieldMultiply8(const Value& self, const Value& field, const Value& operand, const pcodell_t* p) {
+  const Operand container = field.operand(), y = operand.operand();
+  const FieldBits bits = fieldBits(field);
+  OcodeSeq e(p->line, p->file);
+  joinLeaves(e, field, operand);
+  readField(e, container, bits);
+  selectBank(e, y);
+  e.MULWF(reach(e, y));
+  writeField(e, container, bits, Operand::access(PRODLsym));
+  self.setCode(e.head());
+}
+
+void shapeMultiplyByPowerOfTwo8A(const Value& self, const Value& target, const pcodell_t* k, bool negate,
+                                 const pcodell_t* p) {
+  const int32_t bits = negate ? log2OfNegated(k) : log2Of(k);
+  TC_ASSERT_IN("compiler/select/gendurn-arith-assign8", bits >= 0);
+  const Operand x = target.operand();
+  OcodeSeq e(p->line, p->file);
+  e.add(target.code());
+  updateInPlace(e, x, [&](const FileByte& f) {
+    if (negate) e.NEGF(f);
+    e.add(odurnSHL8InPlaceByConst(f, bits, p->line, p->file));
+  });
+  self.setCode(e.head());
+  namesResult(self, x);
+}
 
 void shapeDivide8A(const Value& self, const Value& target, const Value& divisor, const pcodell_t* p) {
   const Operand x = target.operand();
@@ -60,15 +125,7 @@ void shapeShiftRight8A(const Value& self, const Value& target, const pcodell_t* 
   const Operand x = target.operand();
   OcodeSeq e(p->line, p->file);
   e.add(target.code());
-  if (x.is(Operand::Where::Frame) && x.offsetInW()) {
-    const FileByte scratch{INDF1sym};
-    e.movff(slotInW(e, x.off()), scratch);
-    e.add(odurnSHR8InPlaceByConst(scratch, bits, p->line, p->file));
-    e.movff(scratch, slotInW(e, x.off()));
-  } else {
-    e.add(odurnSHR8InPlaceByConst(readInPlace(e, x), bits, p->line, p->file));
-    writeBack(e, x);
-  }
+  updateInPlace(e, x, [&](const FileByte& f) { e.add(odurnSHR8InPlaceByConst(f, bits, p->line, p->file)); });
   self.setCode(e.head());
   namesResult(self, x);
 }

@@ -1,12 +1,32 @@
 #pragma once
-// Shapes of the 8-bit x /= y (I_DIV8AS signed, I_DIV8AU unsigned): the
-// math library's FXD0808S or FXD0808U on the byte where it lies, a signed
-// division by 1 or -1 in place, and an unsigned division by a power of two
-// as a right shift in place. The constant node of a pattern is k, taken as
-// an unsigned byte.
+// Shapes of the 8-bit x *= y (I_MUL8AS, I_MUL8AU), x /= y (I_DIV8AS,
+// I_DIV8AU) and x %= y (I_MOD8AS, I_MOD8AU). A product is the hardware
+// multiplier's low byte, the same for either signedness, or a left shift in
+// place for a factor of 2^n or -2^n. Quotients and remainders come from the
+// math library's FXD0808S or FXD0808U on the byte where it lies, but for
+// the divisors that a pass-through, a negation, a clear, a mask or a right
+// shift serve. The constant node of a pattern is k, taken as an unsigned
+// byte.
 #include "compiler/select/value.h"
 
 struct pcodell_t;
+
+// x *= y: y into W, MULWF on the byte, PRODL back into it. A frame slot
+// at an offset is copied into INDF1 first, as its offset and y cannot share
+// W, and PRODL goes back after the offset is loaded again; a byte in
+// program memory is multiplied in TABLAT and written back.
+void shapeMultiply8A(const Value& self, const Value& target, const Value& operand, const pcodell_t* p);
+
+// A bit field behind FSR0 or TBLPTR *= y: the field into W (sign-extended
+// for a signed field), MULWF on y, PRODL cut to the field's width and
+// merged back; W holds the new value.
+void shapeFieldMultiply8(const Value& self, const Value& field, const Value& operand, const pcodell_t* p);
+
+// x *= 2^n, or with `negate` x *= -2^n (NEGF first): x shifted left by n in
+// place. A frame slot at an offset is updated in INDF1 (the shift may take
+// W) and copied back; a byte in program memory in TABLAT.
+void shapeMultiplyByPowerOfTwo8A(const Value& self, const Value& target, const pcodell_t* k, bool negate,
+                                 const pcodell_t* p);
 
 // x /= y through the library: x into AARGB0, y into BARGB0 unless it is
 // there (barg8), the call, the quotient back into x; it stays in AARGB0.

@@ -1,6 +1,6 @@
 // 8-bit compound assignments in C programs run on the simulator: +=, -=,
-// &=, |=, ^= and /= on signed and unsigned char objects in the access bank,
-// in bank 2, at frame offset 0 and 3, behind a pointer and in program
+// &=, |=, ^=, *=, /= and %= on signed and unsigned char objects in the
+// access bank, in bank 2, at frame offset 0 and 3, behind a pointer and in program
 // memory (checked by their table writes), with the operand computed into
 // W, in the access bank, in bank 2, at frame offset 0 and 2, behind a
 // pointer, in program memory or a constant; each as a statement, as a
@@ -261,7 +261,7 @@ const int kValues[] = {0x5A, 0x01, 0xFF, 0x80, 0x7F, 0x00, 0xC3, 0x10, 0xFE, 0x3
 // Every target against every operand place, each in all three uses, the
 // values taking turns; one program per operator and type.
 TEST(ArithAssign8Programs, EveryTargetAgainstEveryOperandPlace) {
-  for (char op : {'+', '-', '&', '|', '^'})
+  for (char op : {'+', '-', '&', '|', '^', '*'})
     for (bool isSigned : {true, false}) {
       SCOPED_TRACE(std::string(1, op) + (isSigned ? " signed" : " unsigned"));
       Program program;
@@ -294,6 +294,26 @@ TEST(ArithAssign8Programs, ConstantOperandsOnEveryTarget) {
       for (At target : kTargets) {
         const int x = kValues[turn % std::size(kValues)];
         program.add({op, turn % 2 == 0, target, x, At::Const, c, kUses[turn % std::size(kUses)]});
+        ++turn;
+      }
+    program.check();
+  }
+}
+
+// Constant factors: the powers of two and their negations that shift in
+// place (0x80 both at once when signed), and factors that multiply, on
+// every target, signed and unsigned, the use taking turns.
+TEST(ArithAssign8Programs, ConstantFactors) {
+  const int factors[] = {0, 1, 2, 3, 4, 10, 0x10, 0x40, 0x80, 0xC0, 0xE0, 0xF6, 0xFC, 0xFE, 0xFF};
+  const int values[] = {0x5A, 0x01, 0xFF, 0x80, 0x7F, 0xC3, 0x03};
+  for (bool isSigned : {true, false}) {
+    SCOPED_TRACE(isSigned ? "signed" : "unsigned");
+    Program program;
+    size_t turn = 0;
+    for (int c : factors)
+      for (At target : kTargets) {
+        program.add({'*', isSigned, target, values[turn % std::size(values)], At::Const, c,
+                     kUses[turn % std::size(kUses)]});
         ++turn;
       }
     program.check();
