@@ -37,6 +37,29 @@ void shapeDivide8A(const Value& self, const Value& target, const Value& divisor,
 // to the field's width and merged back; W holds the new value.
 void shapeFieldDivide8(const Value& self, const Value& field, const Value& divisor, const pcodell_t* p);
 
+// x %= y through the library: as x /= y, the remainder in REMB0 going back
+// into x, and for a signed x negated when y is negative, tested where y
+// lies after the call (in TABLAT, copied before the call, for a y already
+// in BARGB0).
+void shapeRemainder8A(const Value& self, const Value& target, const Value& divisor, const pcodell_t* p);
+
+// A bit field behind FSR0 or TBLPTR %= y: as its /= y, the remainder in
+// REMB0 (its sign fixed by y's for a signed operator) cut to the field's
+// width and merged back through REMB0 and the byte after it.
+void shapeFieldRemainder8(const Value& self, const Value& field, const Value& divisor, const pcodell_t* p);
+
+// Signed x %= k through the library: k into BARGB0, the remainder negated
+// for a negative k.
+void shapeRemainderByConstant8A(const Value& self, const Value& target, const pcodell_t* k, const pcodell_t* p);
+
+// x %= 1, and signed x %= -1: x cleared in place (program memory written
+// without a read); the value is the constant 0.
+void shapeClearRemainder8(const Value& self, const Value& target, const pcodell_t* p);
+
+// Unsigned x %= 2^n, n of 1 to 7: x ANDed with 2^n - 1 in place. A frame
+// slot at an offset is ANDed in INDF1, as W carries the mask.
+void shapeRemainderByPowerOfTwo8A(const Value& self, const Value& target, const pcodell_t* k, const pcodell_t* p);
+
 // Signed x /= 1 (nothing) and x /= -1 (NEGF in place).
 void shapeDivideBySignedUnit8(const Value& self, const Value& target, const pcodell_t* k, const pcodell_t* p);
 

@@ -351,6 +351,38 @@ TEST(ArithAssign8Programs, Division) {
   }
 }
 
+// Remainder: every dividend by every divisor, negative ones among them
+// known only at run time, with the divisor in bank 2 and as a constant,
+// then every target against every operand place. -128 % -1 is 0.
+TEST(ArithAssign8Programs, Remainder) {
+  const struct {
+    bool isSigned;
+    std::vector<int> dividends, divisors;
+  } types[] = {
+      {true, {0, 1, -1, 127, -128, 0x55}, {1, -1, 2, -2, 3, 4, 10, -10, 127, -128, -4}},
+      {false, {0, 1, 127, 128, 255, 0xAA}, {1, 2, 3, 4, 10, 0x80, 0xF6, 0xFC, 0xFE, 0xFF, 129}},
+  };
+  for (const auto& t : types) {
+    SCOPED_TRACE(t.isSigned ? "signed" : "unsigned");
+    Program program;
+    size_t turn = 0;
+    for (int x : t.dividends)
+      for (int y : t.divisors) {
+        const Use use = kUses[turn++ % std::size(kUses)];
+        program.add({'%', t.isSigned, At::Banked, x, At::Banked, y, use});
+        program.add({'%', t.isSigned, kTargets[turn % std::size(kTargets)], x, At::Const, y, use});
+      }
+    for (At target : kTargets)
+      for (At operand : kOperands) {
+        const int y = t.divisors[(turn * 5 + 1) % t.divisors.size()];
+        // One frame slot holds one value: x % x, never 0 % 0.
+        const int x = target == operand && inFrame(target) ? y : t.dividends[turn % t.dividends.size()];
+        program.add({'%', t.isSigned, target, x, operand, y, kUses[turn++ % std::size(kUses)]});
+      }
+    program.check();
+  }
+}
+
 // Unsigned divisors from 0xC0 up: x / c is 1 for x >= c, else 0. Every such
 // c with x = 0, c - 1, c and 255, the target's place taking turns.
 TEST(ArithAssign8Programs, UnsignedDivisorsFrom0xC0) {

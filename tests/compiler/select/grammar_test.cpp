@@ -155,12 +155,12 @@ const struct Family {
       {{"aarg8", 20}, {"bitfoneram16", 1}, {"bitfoneram8", 1}, {"icnst", 12}, {"rv8fsr0", 33}, {"rv8tblptr", 10},
        {"stmt", 5}, {"tablat", 32}, {"v8ram16", 23}, {"v8ram8", 23}, {"v8stk0", 23}, {"v8stk", 37}, {"wreg", 12},
        {"wreg_Z", 22}}}},
-    // 8-bit compound multiplication: I_MUL8AS 48 and I_MUL8AU 48, no chain
-    // rule, every rule a leaf.
-    {"8-bit compound assignment II (2344-2439)",
-     {96, 0, 0,
-      {{"prodl", 32}, {"rv8fsr0", 12}, {"tablat", 12}, {"v8ram16", 6}, {"v8ram8", 6}, {"v8stk0", 6}, {"v8stk", 14},
-       {"wreg", 8}}}},
+    // 8-bit compound multiplication and remainder: I_MUL8AS 48, I_MUL8AU
+    // 48, I_MOD8AS 58, I_MOD8AU 34; no chain rule, every rule a leaf.
+    {"8-bit compound assignment II (2344-2439, 2508-2599)",
+     {188, 0, 0,
+      {{"icnst", 12}, {"prodl", 32}, {"rem8", 34}, {"rv8fsr0", 22}, {"tablat", 22}, {"v8ram16", 11}, {"v8ram8", 11},
+       {"v8stk0", 11}, {"v8stk", 19}, {"wreg", 14}}}},
 };
 
 class Grammar : public ::testing::Test {
@@ -236,7 +236,7 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       // 1101, 1102) and the destination handed to a RAM operand (990, 992).
       {"16-bit arithmetic", {{961, 1233}}, 26, 6},
       {"8-bit compound assignment I", {{2158, 2343}, {2440, 2507}}, 0, 0},
-      {"8-bit compound assignment II", {{2344, 2439}}, 0, 0},
+      {"8-bit compound assignment II", {{2344, 2439}, {2508, 2599}}, 0, 0},
   };
   for (const auto& f : kFamilies) {
     int pass0 = 0, pass1 = 0;
@@ -276,10 +276,11 @@ TEST_F(Grammar, EightBitCompoundAssignmentHasItsRulesPerOperator) {
 
 // The 8-bit compound assignment II rules by the operator at their root.
 TEST_F(Grammar, EightBitCompoundAssignmentIIHasItsRulesPerOperator) {
-  const std::map<std::string, int> want = {{"I_MUL8AS", 48}, {"I_MUL8AU", 48}};
+  const std::map<std::string, int> want = {{"I_MUL8AS", 48}, {"I_MUL8AU", 48}, {"I_MOD8AS", 58}, {"I_MOD8AU", 34}};
   std::map<std::string, int> got;
   for (const auto& r : grammar_.rules)
-    if (r->number >= 2344 && r->number <= 2439) ++got[r->pattern->op->name];
+    if ((r->number >= 2344 && r->number <= 2439) || (r->number >= 2508 && r->number <= 2599))
+      ++got[r->pattern->op->name];
   EXPECT_EQ(got, want);
 }
 

@@ -156,4 +156,113 @@ TEST_F(MulModAssign8, ConstantFactorsPickTheirRuleByCost) {
   }
 }
 
+// Told in full on rule 2508: the divisor in BARGB0, whose sign is copied
+// into TABLAT before the call, as BARGB0 need not survive it; a constant's
+// sign is known, so NEGF is always there or never.
+TEST_F(MulModAssign8, RemainderThroughTheLibrary) {
+  sym_t* x = sym("x");
+  sym_t* y = sym("y");
+  const Lines call{"call FXD0808S, 0", "word2 FXD0808S"};
+  const auto with = [&](Lines before, const Lines& after) {
+    before.insert(before.end(), call.begin(), call.end());
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+  };
+  const struct {
+    const char* what;
+    int rule;
+    pcodell_t* p;
+    std::vector<attrib_t> leaves;
+    Lines code;
+  } cases[] = {
+      {"x %= y, y in BARGB0", 2508, op(I_MOD8AS), {at(x), leaf("dcode")},
+       with({"dcode:", "movff x, AARGB0", "movff BARGB0, TABLAT"},
+            {"btfbc TABLAT, 7, 0, 2", "negf REMB0, 0", "movff REMB0, x"})},
+      {"x %= -128", 2537, withConstant(I_MOD8AS, 0x80), {at(x)},
+       with({"movff x, AARGB0", "movlw 128", "movwf BARGB0, 0"}, {"negf REMB0, 0", "movff REMB0, x"})},
+      {"x %= 10", 2536, withConstant(I_MOD8AS, 10), {at(x)},
+       with({"movff x, AARGB0", "movlw 10", "movwf BARGB0, 0"}, {"movff REMB0, x"})},
+      {"x %= -10", 2537, withConstant(I_MOD8AS, 0xF6), {at(x)},
+       with({"movff x, AARGB0", "movlw 246", "movwf BARGB0, 0"}, {"negf REMB0, 0", "movff REMB0, x"})},
+      // The offset is loaded again after the call, for the store.
+      {"x %= 0 at frame offset 3, REMB0", 2554, withConstant(I_MOD8AS, 0), {at(nullptr, 3)},
+       with({"movlw 3", "movff PLUSW2, AARGB0", "clrf BARGB0, 0"}, {"movlw 3", "movff REMB0, PLUSW2"})},
+      // The divisor's sign tested in its own byte, its bank selected again.
+      {"*p %= y, y banked", 2513, op(I_MOD8AS), {leaf("pcode"), leaf("ycode", at(y))},
+       with({"ycode:", "pcode:", "movff INDF0, AARGB0", "movff y, BARGB0"},
+            {"movlb high(y)", "btfbc y, 7, 1, 2", "negf REMB0, 0", "movff REMB0, INDF0"})},
+      // W carries y's offset before the call and after it.
+      {"x %= y in program memory, y at frame offset 2", 2523, op(I_MOD8AS), {leaf("tcode"), at(nullptr, 2)},
+       with({"tcode:", "tblrd", "movff TABLAT, AARGB0", "movlw 2", "movff PLUSW2, BARGB0"},
+            {"movlw 2", "btfbc PLUSW2, 7, 0, 2", "negf REMB0, 0", "movff REMB0, TABLAT", "tblwt"})},
+      {"unsigned x %= y, y in BARGB0", 2566, op(I_MOD8AU), {at(x), leaf("dcode")},
+       {"dcode:", "movff x, AARGB0", "call FXD0808U, 0", "word2 FXD0808U", "movff REMB0, x"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(code(c.rule, c.p, c.leaves), c.code) << c.what;
+  // The REMB0 result names REMB0.
+  EXPECT_EQ(run(2524, op(I_MOD8AS), {}, {at(x), leaf("dcode")}).LOC.sym, REMB0sym);
+}
+
+// Divisors that need no library: 1 and signed -1 clear x, whose value is
+// then the constant 0; unsigned powers of two mask it in place.
+TEST_F(MulModAssign8, RemainderWithoutTheLibrary) {
+  sym_t* x = sym("x");
+  const Golden cases[] = {
+      {"signed x %= -1", 2560, 0xFF, {at(x)}, {"clrf x, 0"}},
+      {"signed x %= 1 banked", 2561, 1, {at(x)}, {"movlb high(x)", "clrf x, 1"}},
+      {"signed x %= -1 at frame offset 4", 2563, 0xFF, {at(nullptr, 4)}, {"movlw 4", "clrf PLUSW2, 0"}},
+      // Written without a read.
+      {"unsigned x %= 1 in program memory", 2593, 1, {leaf("tcode")}, {"tcode:", "clrf TABLAT, 0", "tblwt"}},
+      {"unsigned x %= 2", 2594, 2, {at(x)}, {"movlw 1", "andwf x, 1, 0"}},
+      {"unsigned x %= 128", 2594, 0x80, {at(x)}, {"movlw 127", "andwf x, 1, 0"}},
+      // W carries the mask: the slot is ANDed in INDF1.
+      {"unsigned x %= 2 at frame offset 3", 2597, 2, {at(nullptr, 3)},
+       {"movlw 3", "movff PLUSW2, INDF1", "movlw 1", "andwf INDF1, 1, 0", "movlw 3", "movff INDF1, PLUSW2"}},
+      {"unsigned x %= 16 in program memory", 2599, 16, {leaf("tcode")},
+       {"tcode:", "tblrd", "movlw 15", "andwf TABLAT, 1, 0", "tblwt"}},
+  };
+  for (const auto& c : cases) {
+    attrib_t self{};
+    self.ICNST.value = 0x5A;
+    const attrib_t& got = run(c.rule, withConstant(c.rule < 2566 ? I_MOD8AS : I_MOD8AU, c.c), self, {c.leaves[0]});
+    EXPECT_EQ(listing(got.ilist), c.code) << c.what;
+    if (c.rule <= 2593) {
+      EXPECT_EQ(got.ICNST.value, 0) << c.what;
+    }
+  }
+}
+
+// Told in full on rule 2516: the field divided, the remainder's sign fixed
+// by y's, cut and merged back through REMB0 and the byte after it.
+TEST_F(MulModAssign8, RemainderOfABitField) {
+  sym_t* y = sym("y");
+  EXPECT_EQ(code(2516, op(I_MOD8AS), {field("pcode", 2, 3, true), leaf("ycode", at(y))}),
+            (Lines{"ycode:", "pcode:", "movf INDF0, 0, 0", "andlw 28", "rrncf WREG, 1, 0", "rrncf WREG, 1, 0",
+                   "btfbc WREG, 2, 0, 2", "iorlw 248", "movwf AARGB0, 0", "movff y, BARGB0", "call FXD0808S, 0",
+                   "word2 FXD0808S", "btfbc y, 7, 0, 2", "negf REMB0, 0", "movf REMB0, 0, 0", "andlw 7",
+                   "movwf REMB0, 0", "movwf REMB0+1, 0", "rlncf REMB0, 1, 0", "rlncf REMB0, 1, 0", "movlw 227",
+                   "andwf INDF0, 0, 0", "iorwf REMB0, 0, 0", "movwf INDF0, 0", "movf REMB0+1, 0, 0",
+                   "btfbc WREG, 2, 0, 2", "iorlw 248"}));
+}
+
+// Which divisors take which rule: signed powers of two and unsigned 255
+// go to the library; unsigned 1 and 0x80 do not.
+TEST_F(MulModAssign8, ConstantDivisorsPickTheirRuleByCost) {
+  const struct {
+    int32_t opcode;
+    uint32_t c;
+    int nt, rule;
+  } cases[] = {
+      {I_MOD8AS, 4, v8ram8_NT, 2536},   {I_MOD8AS, 0xFF, icnst_NT, 2560}, {I_MOD8AS, 1, icnst_NT, 2560},
+      {I_MOD8AU, 0xFF, v8ram8_NT, 2566}, {I_MOD8AU, 1, icnst_NT, 2588},  {I_MOD8AU, 0x80, v8ram8_NT, 2594},
+  };
+  for (const auto& c : cases) {
+    pcodell_t* address = node(I_IDRAM8);
+    address->data.expr.sym = sym("x");
+    pcodell_t* p = tree(node(c.opcode, node(I_IND8RAM8, address), constantLeaf(I_CNST8, c.c)));
+    _label(p);
+    EXPECT_EQ(_rule(p->state, c.nt), c.rule) << c.c;
+  }
+}
+
 }  // namespace
