@@ -161,6 +161,10 @@ const struct Family {
      {188, 0, 0,
       {{"icnst", 12}, {"prodl", 32}, {"rem8", 34}, {"rv8fsr0", 22}, {"tablat", 22}, {"v8ram16", 11}, {"v8ram8", 11},
        {"v8stk0", 11}, {"v8stk", 19}, {"wreg", 14}}}},
+    // Float compound assignment: five rules for each of I_copFA, I_SUBFA,
+    // I_MULFA and I_DIVFA.
+    {"float compound assignment (3493-3512)",
+     {20, 0, 0, {{"v32ram8", 4}, {"v32ram16", 4}, {"rv32fsr0", 4}, {"rv32tblptr", 8}}}},
 };
 
 class Grammar : public ::testing::Test {
@@ -237,6 +241,7 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       {"16-bit arithmetic", {{961, 1233}}, 26, 6},
       {"8-bit compound assignment I", {{2158, 2343}, {2440, 2507}}, 0, 0},
       {"8-bit compound assignment II", {{2344, 2439}, {2508, 2599}}, 0, 0},
+      {"float compound assignment", {{3493, 3512}}, 0, 0},
   };
   for (const auto& f : kFamilies) {
     int pass0 = 0, pass1 = 0;
@@ -281,6 +286,15 @@ TEST_F(Grammar, EightBitCompoundAssignmentIIHasItsRulesPerOperator) {
   for (const auto& r : grammar_.rules)
     if ((r->number >= 2344 && r->number <= 2439) || (r->number >= 2508 && r->number <= 2599))
       ++got[r->pattern->op->name];
+  EXPECT_EQ(got, want);
+}
+
+// The float compound assignment rules by the operator at their root.
+TEST_F(Grammar, FloatCompoundAssignmentHasItsRulesPerOperator) {
+  const std::map<std::string, int> want = {{"I_copFA", 5}, {"I_SUBFA", 5}, {"I_MULFA", 5}, {"I_DIVFA", 5}};
+  std::map<std::string, int> got;
+  for (const auto& r : grammar_.rules)
+    if (r->number >= 3493 && r->number <= 3512) ++got[r->pattern->op->name];
   EXPECT_EQ(got, want);
 }
 
