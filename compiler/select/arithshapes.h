@@ -59,6 +59,9 @@ enum class MathBlock { A, B, Remainder };
 
 // An n-byte value (1 to 4) in a block: its register n-1 upward.
 Operand mathRegister(MathBlock block, int32_t bytes);
+// A float in a block: AARGB2 or BARGB2 and the three bytes above it, byte
+// i at register 2 plus i (not the 4-byte integer's register 3 upward).
+Operand mathFloat(MathBlock block);
 // The low n bytes of the 2n-byte product of two n-byte values (n of 2 to
 // 4): from AARGB(2n-1) upward.
 Operand mathProductLow(int32_t bytes);

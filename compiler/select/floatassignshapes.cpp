@@ -2,6 +2,7 @@
 
 #include "compiler/back/gendurn.h"
 #include "compiler/front/pcodell.h"
+#include "compiler/select/arithshapes.h"
 #include "compiler/select/assign8common.h"
 
 namespace {
@@ -19,9 +20,8 @@ sym_t* routineOf(const pcodell_t* p) {
   return FPA32sym;
 }
 
-// The library's float arguments: byte i at AARGB2+i and BARGB2+i.
-Operand argumentA() { return Operand::access(AARGB2sym).sized(kFloatBytes); }
-Operand argumentB() { return Operand::access(BARGB2sym).sized(kFloatBytes); }
+Operand argumentA() { return mathFloat(MathBlock::A); }
+Operand argumentB() { return mathFloat(MathBlock::B); }
 
 // x's bytes into `to`, the pointer left on x's last byte.
 void readFloat(OcodeSeq& e, const Operand& x, const Operand& to) {

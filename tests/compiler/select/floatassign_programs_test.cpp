@@ -106,21 +106,8 @@ class Program {
     sim::RunResult run = harness.run();
     ASSERT_TRUE(run.reachedStop()) << run.report;
     for (const sim::Expected& row : expected_) EXPECT_EQ(harness.check({row}), std::vector<std::string>{});
-    uint64_t was = 0;
-    ASSERT_TRUE(harness.read("fs", 1, was)) << harness.error();
-    for (const std::string& after : stackChecks_) {
-      uint64_t is = 0;
-      ASSERT_TRUE(harness.read(after, 1, is)) << harness.error();
-      EXPECT_EQ(is, was) << "FSR1 moved across the statement before " << after;
-    }
-    for (const PointerCheck& c : pointerChecks_) {
-      sim::SymbolPlace place;
-      std::string error;
-      ASSERT_TRUE(harness.program().find(c.object, place, error)) << error;
-      uint64_t low = 0, high = 0;
-      ASSERT_TRUE(harness.read(c.low, 1, low) && harness.read(c.high, 1, high)) << harness.error();
-      EXPECT_EQ(low | high << 8, place.address & 0xFFFF) << "the pointer register after the update of " << c.object;
-    }
+    charprogram::expectStackKept(harness, "fs", stackChecks_);
+    for (const PointerCheck& c : pointerChecks_) charprogram::expectPointerOn(harness, c);
     // Each byte of a float in program memory holds its last table write.
     for (const RomWrite& r : romWrites_) {
       sim::SymbolPlace place;
@@ -138,9 +125,7 @@ class Program {
   }
 
  private:
-  struct PointerCheck {
-    std::string low, high, object;
-  };
+  using PointerCheck = charprogram::PointerCheck;
   struct RomWrite {
     std::string object;
     uint32_t before, after;

@@ -12,10 +12,6 @@ constexpr uint32_t kTwo = 0x40000000, kOneTenth = 0x3DCCCCCD;
 
 class FloatAssign : public Rules {
  protected:
-  static attrib_t leaf(const char* code, attrib_t record = {}) {
-    record.ilist = objLabel(sym(code), 1, "t.c");
-    return record;
-  }
   pcodell_t* op(int32_t opcode, uint32_t cop = B_ADD) {
     pcodell_t* p = tree(node(opcode, node(I_IND32RAM16, node(I_NOP)), node(I_NOP)));
     p->data.expr.cop = cop;
@@ -51,13 +47,7 @@ class FloatAssign : public Rules {
 TEST_F(FloatAssign, WorkedExamples) {
   sym_t* x = sym("x");
   sym_t* y = sym("y");
-  const struct {
-    const char* what;
-    int rule;
-    pcodell_t* p;
-    std::vector<attrib_t> leaves;
-    Lines code;
-  } cases[] = {
+  const RuleExample cases[] = {
       // A byte equal to the one before needs no MOVLW.
       {"x *= 2.0 in program memory", 3506, withConstant(I_MULFA, kTwo), {leaf("tcode")},
        joined({{"tcode:", "movlw 0", "movwf BARGB2, 0", "movwf BARGB2+1, 0", "movwf BARGB2+2, 0", "movlw 128",
@@ -98,11 +88,7 @@ TEST_F(FloatAssign, WorkedExamples) {
                {"movff AARGB2+3, POSTDEC0", "movff AARGB2+2, POSTDEC0", "movff AARGB2+1, POSTDEC0",
                 "movff AARGB2, INDF0"}})},
   };
-  for (const auto& c : cases) {
-    const attrib_t& got =
-        c.leaves.size() == 1 ? run(c.rule, c.p, {}, {c.leaves[0]}) : run(c.rule, c.p, {}, {c.leaves[0], c.leaves[1]});
-    EXPECT_EQ(listing(got.ilist), c.code) << c.what;
-  }
+  for (const auto& c : cases) EXPECT_EQ(listingOf(c), c.code) << c.what;
   // The data-memory results name the target.
   const attrib_t& got = run(3493, op(I_MULFA), {}, {at(x, 2), leaf("bcode")});
   EXPECT_EQ(got.LOC.sym, x);

@@ -313,16 +313,6 @@ TEST_F(Grammar, EightBitCompoundAssignmentHasItsRulesPerOperator) {
   EXPECT_EQ(got, want);
 }
 
-// The 8-bit compound assignment II rules by the operator at their root.
-TEST_F(Grammar, EightBitCompoundAssignmentIIHasItsRulesPerOperator) {
-  const std::map<std::string, int> want = {{"I_MUL8AS", 48}, {"I_MUL8AU", 48}, {"I_MOD8AS", 58}, {"I_MOD8AU", 34}};
-  std::map<std::string, int> got;
-  for (const auto& r : grammar_.rules)
-    if ((r->number >= 2344 && r->number <= 2439) || (r->number >= 2508 && r->number <= 2599))
-      ++got[r->pattern->op->name];
-  EXPECT_EQ(got, want);
-}
-
 // The 24-bit, 32-bit and float arithmetic rules by the operator at their
 // root.
 TEST_F(Grammar, LongAndFloatArithmeticHasItsRulesPerOperator) {
@@ -344,13 +334,23 @@ TEST_F(Grammar, LongAndFloatArithmeticHasItsRulesPerOperator) {
   EXPECT_EQ(got, want);
 }
 
-// The float compound assignment rules by the operator at their root.
-TEST_F(Grammar, FloatCompoundAssignmentHasItsRulesPerOperator) {
-  const std::map<std::string, int> want = {{"I_copFA", 5}, {"I_SUBFA", 5}, {"I_MULFA", 5}, {"I_DIVFA", 5}};
-  std::map<std::string, int> got;
-  for (const auto& r : grammar_.rules)
-    if (r->number >= 3493 && r->number <= 3512) ++got[r->pattern->op->name];
-  EXPECT_EQ(got, want);
+// The 8-bit multiplication and remainder and the float compound assignment
+// rules by the operator at their root.
+TEST_F(Grammar, CompoundAssignmentIIHasItsRulesPerOperator) {
+  const struct {
+    std::vector<std::pair<int, int>> ranges;
+    std::map<std::string, int> want;
+  } kFamilies[] = {
+      {{{2344, 2439}, {2508, 2599}}, {{"I_MUL8AS", 48}, {"I_MUL8AU", 48}, {"I_MOD8AS", 58}, {"I_MOD8AU", 34}}},
+      {{{3493, 3512}}, {{"I_copFA", 5}, {"I_SUBFA", 5}, {"I_MULFA", 5}, {"I_DIVFA", 5}}},
+  };
+  for (const auto& f : kFamilies) {
+    std::map<std::string, int> got;
+    for (const auto& r : grammar_.rules)
+      for (const auto& [first, last] : f.ranges)
+        if (r->number >= first && r->number <= last) ++got[r->pattern->op->name];
+    EXPECT_EQ(got, f.want);
+  }
 }
 
 // The nonterminal table holds the 155 nonterminals in number order with

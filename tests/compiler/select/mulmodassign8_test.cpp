@@ -9,27 +9,12 @@ namespace {
 
 class MulModAssign8 : public Rules {
  protected:
-  // A leaf whose code is one label element named after it, so that the
-  // order of the leaves' lists shows in the listing.
-  static attrib_t leaf(const char* code, attrib_t record = {}) {
-    record.ilist = objLabel(sym(code), 1, "t.c");
-    return record;
-  }
-  // A bit field of the byte behind FSR0 or TBLPTR.
-  static attrib_t field(const char* code, int32_t offset, int32_t width, bool isSigned) {
-    attrib_t a = leaf(code);
-    a.BITF.bit_offset = offset;
-    a.BITF.bit_size = width;
-    a.BITF.is_signed = isSigned ? 1 : 0;
-    return a;
-  }
   pcodell_t* op(int32_t opcode) { return tree(node(opcode, node(I_IND8RAM16, node(I_NOP)), node(I_NOP))); }
   pcodell_t* withConstant(int32_t opcode, uint32_t c) {
     return tree(node(opcode, node(I_IND8RAM16, node(I_NOP)), constantLeaf(I_CNST8, c)));
   }
   Lines code(int rule, pcodell_t* p, const std::vector<attrib_t>& leaves) {
-    const attrib_t& got = leaves.size() == 1 ? run(rule, p, {}, {leaves[0]}) : run(rule, p, {}, {leaves[0], leaves[1]});
-    return listing(got.ilist);
+    return listing(run(rule, p, {}, leaves).ilist);
   }
 
   // x op= c as a statement over a real address of x, labelled and reduced;
@@ -168,13 +153,7 @@ TEST_F(MulModAssign8, RemainderThroughTheLibrary) {
     before.insert(before.end(), after.begin(), after.end());
     return before;
   };
-  const struct {
-    const char* what;
-    int rule;
-    pcodell_t* p;
-    std::vector<attrib_t> leaves;
-    Lines code;
-  } cases[] = {
+  const RuleExample cases[] = {
       {"x %= y, y in BARGB0", 2508, op(I_MOD8AS), {at(x), leaf("dcode")},
        with({"dcode:", "movff x, AARGB0", "movff BARGB0, TABLAT"},
             {"btfbc TABLAT, 7, 0, 2", "negf REMB0, 0", "movff REMB0, x"})},
@@ -198,7 +177,7 @@ TEST_F(MulModAssign8, RemainderThroughTheLibrary) {
       {"unsigned x %= y, y in BARGB0", 2566, op(I_MOD8AU), {at(x), leaf("dcode")},
        {"dcode:", "movff x, AARGB0", "call FXD0808U, 0", "word2 FXD0808U", "movff REMB0, x"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(code(c.rule, c.p, c.leaves), c.code) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(listingOf(c), c.code) << c.what;
   // The REMB0 result names REMB0.
   EXPECT_EQ(run(2524, op(I_MOD8AS), {}, {at(x), leaf("dcode")}).LOC.sym, REMB0sym);
 }
@@ -224,7 +203,7 @@ TEST_F(MulModAssign8, RemainderWithoutTheLibrary) {
   for (const auto& c : cases) {
     attrib_t self{};
     self.ICNST.value = 0x5A;
-    const attrib_t& got = run(c.rule, withConstant(c.rule < 2566 ? I_MOD8AS : I_MOD8AU, c.c), self, {c.leaves[0]});
+    const attrib_t& got = run(c.rule, withConstant(c.rule < 2566 ? I_MOD8AS : I_MOD8AU, c.c), self, c.leaves);
     EXPECT_EQ(listing(got.ilist), c.code) << c.what;
     if (c.rule <= 2593) {
       EXPECT_EQ(got.ICNST.value, 0) << c.what;
