@@ -27,6 +27,12 @@ Operand mathRegister(MathBlock block, int32_t bytes) {
   return Operand::access(*table[bytes - 1]).sized(static_cast<uint32_t>(bytes));
 }
 
+Operand mathFloat(MathBlock block) {
+  TC_ASSERT_IN("compiler/select/arithshapes", block != MathBlock::Remainder);
+  constexpr uint32_t kFloatBytes = 4;
+  return Operand::access(block == MathBlock::A ? AARGB2sym : BARGB2sym).sized(kFloatBytes);
+}
+
 Operand mathProductLow(int32_t bytes) {
   TC_ASSERT_IN("compiler/select/arithshapes", validWidth(bytes, 2));
   return Operand::access(*kProductLow[bytes - 2]).sized(static_cast<uint32_t>(bytes));

@@ -24,21 +24,24 @@
 // with the access bit ACCESS.
 //
 // The routines' contract, which the generated code relies on and the test
-// support's models keep:
+// support's models keep. Every routine keeps FSR0, FSR1 and FSR2, and
+// TBLPTR but for FPD32 (whose callers keep it on the software stack); the
+// FXD and FXM routines keep TABLAT too. A divisor's own byte in data memory
+// is kept, its copy in BARGB is not: W, BSR, STATUS, PRODH:PRODL and the
+// argument registers that hold no result may change. The byte after AARGB0
+// and the byte after REMB0 are free for a caller's scratch after the call.
 //   FXD0808S/U    AARGB0 / BARGB0: quotient in AARGB0, remainder in REMB0.
 //                 Signed: the quotient truncated toward zero, the remainder
 //                 |a| mod |b| negated when exactly one operand is negative.
-//                 FSR0, FSR2, TABLAT and the divisor's own byte are kept.
 //   FXD1616S/U    from AARGB1 and BARGB1: quotient in AARGB1, remainder in
-//                 REMB1; FSR2 and TABLAT kept; BARGB may change.
+//                 REMB1.
 //   FXD2424S/U, FXD3232S/U  from AARGB2/3 and BARGB2/3: quotient in place,
-//                 remainder from REMB2/3; TABLAT kept.
+//                 remainder from REMB2/3.
 //   FXM1616S/U    from AARGB1 and BARGB1: the 32-bit product from AARGB3.
 //   FXM2424U      24-bit operands: the 48-bit product from AARGB5.
 //   FXM3232       32-bit operands: the 64-bit product from AARGB7.
 //   FPA32, FPS32, FPM32, FPD32  floats from AARGB2 and BARGB2: the result
-//                 from AARGB2; FSR0, FSR1, FSR2 and TBLPTR kept (FPD32 may
-//                 change TBLPTR, which its callers save); BARGB may change.
+//                 from AARGB2.
 // A signed remainder rule negates the routine's remainder after the call
 // exactly when the divisor is negative, so that the remainder takes the
 // dividend's sign: (a / b) * b + a % b == a. A divisor of 0 goes to the
@@ -56,6 +59,9 @@ enum class MathBlock { A, B, Remainder };
 
 // An n-byte value (1 to 4) in a block: its register n-1 upward.
 Operand mathRegister(MathBlock block, int32_t bytes);
+// A float in a block: AARGB2 or BARGB2 and the three bytes above it, byte
+// i at register 2 plus i (not the 4-byte integer's register 3 upward).
+Operand mathFloat(MathBlock block);
 // The low n bytes of the 2n-byte product of two n-byte values (n of 2 to
 // 4): from AARGB(2n-1) upward.
 Operand mathProductLow(int32_t bytes);

@@ -246,11 +246,12 @@ TEST(MathLibrary, RoutinesKeepWhatCallersRelyOnAndScrambleTheRest) {
   EXPECT_NE(division.w(), 0x42);
   EXPECT_NE(get(division, R.bargb[1], 2), 7u);
 
-  // The one-byte division leaves its divisor's byte alone.
+  // BARGB0 is an argument register like the others: a caller that needs
+  // the divisor after the call keeps it in its own byte or a copy.
   Machine small = prepared("FXD0808U");
   small.poke(R.bargb[0], 3);
   run(small);
-  EXPECT_EQ(small.peek(R.bargb[0]), 3);
+  EXPECT_NE(small.peek(R.bargb[0]), 3);
 
   // Float routines may change TABLAT; only FPD32 changes TBLPTR.
   Machine multiply = prepared("FPM32");
