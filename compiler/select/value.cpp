@@ -4,6 +4,13 @@
 #include "compiler/select/selector.h"
 #include "platform/assert.h"
 
+Value brg_value(attrib_t& record, int nt, const pcodell_t* node) { return Value(record, nt, node->line, node->file); }
+
+OcodeSeq Value::sequence() const {
+  TC_ASSERT_IN("compiler/select/value", placed_);
+  return OcodeSeq(line_, file_);
+}
+
 uint32_t Value::width() const {
   const int32_t w = row().width;
   return w == kWidthOfSize ? record_->LOC.size : static_cast<uint32_t>(w);

@@ -12,6 +12,9 @@ struct pcodell_t;
 class Value {
  public:
   Value(attrib_t& record, int nt) : record_(&record), nt_(nt) {}
+  // $$: the node's own value, which knows where in the source it stands.
+  Value(attrib_t& record, int nt, int32_t line, const char* file)
+      : record_(&record), nt_(nt), line_(line), file_(file), placed_(true) {}
 
   attrib_t& record() const { return *record_; }
   attrib_t* operator->() const { return record_; }
@@ -30,6 +33,10 @@ class Value {
 
   ocode_t* code() const { return record_->ilist; }
   void setCode(ocode_t* list) const { record_->ilist = list; }
+  void setCode(const OcodeSeq& e) const { setCode(e.head()); }
+  // An empty instruction list at $$'s source position: where a shape opens
+  // the code it builds.
+  OcodeSeq sequence() const;
   // The words the nonterminal carries, set from the place x now holding the
   // value; a place the words cannot name leaves them as they are.
   void holds(const Operand& x) const;
@@ -40,10 +47,15 @@ class Value {
  private:
   attrib_t* record_;
   int nt_;
+  int32_t line_ = 0;
+  const char* file_ = nullptr;
+  bool placed_ = false;  // $$, with its node's position
 };
 
-// The generated actions hand $$ and $k over as brg_value(record, nt).
+// The generated actions hand $k over as brg_value(record, nt), and $$ as
+// brg_value(record, nt, node).
 inline Value brg_value(attrib_t& record, int nt) { return Value(record, nt); }
+Value brg_value(attrib_t& record, int nt, const pcodell_t* node);
 
 // The byte count an assignment node stores: 1 to 4 by its operator, an
 // aggregate's from its destination's indirection.
