@@ -166,20 +166,20 @@ void addIntoDestination(OcodeSeq& e, const Operand& m, const Operand& d, bool ca
 
 }  // namespace
 
-void shapeAddWCarry16(const Value& self, const Value& x, const Value& y, const pcodell_t* p) {
+void shapeAddWCarry16(const Value& self, const Value& x, const Value& y) {
   const Pair w = split(x, y, [](const Operand& o) { return o.inW(); });
-  OcodeSeq e(p->line, p->file);
+  OcodeSeq e = self.sequence();
   addIntoDestination(e, *w.other, self, true);
   finish(self, kidsCode({&x, &y}), e);
 }
 
 // m + W with a zero high byte: in the destination as above, or with the
 // carry added to m's high byte on its way through W to the destination.
-void shapeAddWZero16(const Value& self, const Value& x, const Value& y, ZeroHigh high, const pcodell_t* p) {
+void shapeAddWZero16(const Value& self, const Value& x, const Value& y, ZeroHigh high) {
   const Pair w = split(x, y, [](const Operand& o) { return o.inW(); });
   const Operand m = *w.other;
   const Operand d = self;
-  OcodeSeq e(p->line, p->file);
+  OcodeSeq e = self.sequence();
   if (high == ZeroHigh::InDestination) {
     addIntoDestination(e, m, d, false);
   } else {
@@ -266,7 +266,7 @@ void shapeAddConstantWZero16(const Value& self, const Value& c, const Value& w, 
 // SUBFWB of y's) to keep x's bank selected. The result goes back into x
 // where x is the destination. A destination in FSR0 or TBLPTR that is still
 // read through waits in TABLAT or PRODL.
-void shapeSub16(const Value& self, const Value& x, const Value& y, const pcodell_t* p) {
+void shapeSub16(const Value& self, const Value& x, const Value& y) {
   const Operand mx = x;
   const Operand sy = y;
   const Operand d = self;
@@ -278,7 +278,7 @@ void shapeSub16(const Value& self, const Value& x, const Value& y, const pcodell
   const bool reversed = mx.banked() && sy.banked() && !d.banked() && !inPlace;
   const Walk xWalk(mx, kWordBytes, mx.is(Where::Frame0) ? WalkEnd::Start : WalkEnd::Past);
   const Walk yWalk(sy, kWordBytes, sy.is(Where::Frame0) ? WalkEnd::Start : WalkEnd::Past);
-  OcodeSeq e(p->line, p->file);
+  OcodeSeq e = self.sequence();
   Banks banks(e, {mx, sy, d});
   for (int32_t i = 0; i < kWordBytes; ++i) {
     const InstType sub = i == kLow ? SUBWF : SUBWFB;
@@ -316,11 +316,11 @@ void shapeSub16(const Value& self, const Value& x, const Value& y, const pcodell
 // The computed operand lies in the destination already: the constant's
 // bytes are subtracted from it, or it from them (the carry set first, as
 // no borrow).
-void shapeSubInPlace16(const Value& self, const Value& x, const Value& y, const pcodell_t* p) {
+void shapeSubInPlace16(const Value& self, const Value& x, const Value& y) {
   const Operand d = self;
   const bool constantFirst = Operand(x).is(Where::Constant);
   const gcnst_t k = Operand(constantFirst ? x : y).constant();
-  OcodeSeq e(p->line, p->file);
+  OcodeSeq e = self.sequence();
   selectBank(e, d);
   for (int32_t i = 0; i < kWordBytes; ++i) {
     loadConstantW(e, k, i);
@@ -336,9 +336,9 @@ void shapeSubInPlace16(const Value& self, const Value& x, const Value& y, const 
 
 // DECF leaves the carry clear only when the low byte was 0: that borrow
 // comes off the high byte.
-void shapeDecrementInPlace16(const Value& self, const Value& x, const pcodell_t* p) {
+void shapeDecrementInPlace16(const Value& self, const Value& x) {
   const Operand d = self;
-  OcodeSeq e(p->line, p->file);
+  OcodeSeq e = self.sequence();
   e.wf(DECF, d.byte(kLow), DEST_F);
   e.MOVLW(0);
   e.wf(SUBWFB, d.byte(kHigh), DEST_F);

@@ -15,7 +15,7 @@ void shapeOp8(const Value& self, const Value& m, const Value& w, const pcodell_t
 
 // W = op x for a one-operand instruction (COMF, INCF, DECF) that reads x
 // where it lies and leaves it unchanged.
-void shapeUnary8(const Value& self, const Value& x, InstType op, const pcodell_t* p);
+void shapeUnary8(const Value& self, const Value& x, InstType op);
 
 // The node's value is x where it lies: x's code and no instruction; the
 // node's words name x's place.
@@ -26,10 +26,10 @@ void shapeConstant(const Value& self, const Value& x, int32_t c);
 
 // W = w - m: BSF STATUS,0 (no borrow) then SUBFWB m, or ADDLW of the
 // negated constant.
-void shapeSubtractFromW8(const Value& self, const Value& m, const Value& w, const pcodell_t* p);
+void shapeSubtractFromW8(const Value& self, const Value& m, const Value& w);
 
 // W = m - w: SUBWF m.
-void shapeSubtractW8(const Value& self, const Value& m, const Value& w, const pcodell_t* p);
+void shapeSubtractW8(const Value& self, const Value& m, const Value& w);
 
 // W = 0xFF - x = -(x + 1): INCF x into W, then NEGF WREG.
-void shapeComplementByNegation8(const Value& self, const Value& x, const pcodell_t* p);
+void shapeComplementByNegation8(const Value& self, const Value& x);

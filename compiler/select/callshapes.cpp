@@ -250,11 +250,11 @@ void shapePush(Value result, Value rest, const pcodell_t* k, const pcodell_t* p)
   result.setCode(e.head());
 }
 
-void shapePushAddress(Value result, Value rest, Value object, const pcodell_t* p) {
+void shapePushAddress(Value result, Value rest, Value object) {
   const int32_t o = object.operand().off();
   const int32_t lo = o & static_cast<int32_t>(kByteMask);
   const int32_t hi = (o >> 8) & static_cast<int32_t>(kByteMask);
-  OcodeSeq e(p->line, p->file);
+  OcodeSeq e = result.sequence();
   e.add(rest.code());
   e.add(object.code());
   if (lo == 0) {

@@ -100,8 +100,8 @@ void shapeSignedCompare(Value result, Value x, Value w, const pcodell_t* p) {
   result.setCode(e.head());
 }
 
-void shapeBelowZero(Value result, Value x, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
+void shapeBelowZero(Value result, Value x) {
+  OcodeSeq e = result.sequence();
   if (flagTest(result).bit == kStatusCarry) {
     e.wf(RLCF, selected(e, x), DEST_W);
   } else {
@@ -112,8 +112,8 @@ void shapeBelowZero(Value result, Value x, const pcodell_t* p) {
   result.setCode(objAppend(x.code(), e.head()));
 }
 
-void shapeEqualsOne(Value result, Value x, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
+void shapeEqualsOne(Value result, Value x) {
+  OcodeSeq e = result.sequence();
   const Operand v = x;
   const FileByte b = v.is(Operand::Where::Frame) ? slotInW(e, v.off()) : v.inData() ? selected(e, v) : v.byte(0);
   e.wf(DECF, b, DEST_W);

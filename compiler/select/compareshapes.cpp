@@ -313,9 +313,9 @@ void shapeEqualOnes16(const Value& result, const Value& a, const pcodell_t* p) {
   equal16(result, Side(a), Side(Operand::integer(0xFFFF), 2), ByteTest::Complement, a.code(), p);
 }
 
-void shapeSignTest(const Value& result, const Value& a, const pcodell_t* p) {
+void shapeSignTest(const Value& result, const Value& a) {
   const Operand x = a.operand();
-  OcodeSeq e(p->line, p->file);
+  OcodeSeq e = result.sequence();
   selectBank(e, x);
   e.MOVLW(kSignMask);
   e.wf(ANDWF, x.byte(static_cast<int32_t>(a.width()) - 1), DEST_W);

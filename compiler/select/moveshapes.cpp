@@ -58,11 +58,11 @@ void shapeLoadRegister(Value result, const pcodell_t* k, const pcodell_t* p) {
   loadRegister(result, constantOf(k), nullptr, p);
 }
 
-void shapeMoveToDest(Value result, Value leaf, const pcodell_t* p) {
+void shapeMoveToDest(Value result, Value leaf) {
   const Operand d = result;
   const Operand x = leaf;
   const int32_t n = static_cast<int32_t>(result.width());
-  OcodeSeq e(p->line, p->file);
+  OcodeSeq e = result.sequence();
   switch (x.where()) {
     case Operand::Where::W:
     case Operand::Where::WZero:
