@@ -32,11 +32,46 @@ FileByte Operand::byte(int32_t k) const {
 
 Operand Operand::at(int32_t k) const {
   if (where_ == Where::Frame || where_ == Where::Frame0) return slot(off_ + k);
-  TC_ASSERT(where_ == Where::Access || where_ == Where::Banked);
+  TC_ASSERT(where_ == Where::Access || where_ == Where::Banked || where_ == Where::Rom);
   Operand x = *this;
   x.off_ += k;
   x.size_ = 1;
   return x;
+}
+
+Operand Operand::onByOffset(int32_t k) const {
+  if (where_ == Where::Frame || where_ == Where::Frame0)
+    return frame(static_cast<int32_t>(static_cast<uint32_t>(off_) + static_cast<uint32_t>(k)));
+  TC_ASSERT(where_ == Where::Access || where_ == Where::Banked || where_ == Where::Rom);
+  Operand x = *this;
+  // An address plus a constant wraps as the target's arithmetic does.
+  x.off_ = static_cast<int32_t>(static_cast<uint32_t>(off_) + static_cast<uint32_t>(k));
+  x.size_ = 0;
+  return x;
+}
+
+bool namesPointerRegister(sym_t* sym, int32_t off, Operand::Where through) {
+  normalize_symref(sym, off);
+  if (through == Operand::Where::Fsr0) return sym == FSR0Lsym && off >= 0 && off < kFsrBytes;
+  if (through == Operand::Where::Tblptr) return sym == TBLPTRLsym && off >= 0 && off < kTablePointerBytes;
+  return false;
+}
+
+bool Operand::isPointerRegister(Where through) const {
+  return inData() && namesPointerRegister(sym_, off_, through);
+}
+
+Parking::Parking(const Operand& d, bool parks, sym_t* lot) : d_(d), parks_(parks), lot_(lot ? lot : PRODLsym) {}
+
+FileByte Parking::byte(int32_t i) const { return parks_ ? FileByte{lot_, i} : d_.byte(i); }
+
+void Parking::land(OcodeSeq& e, int32_t i) const {
+  if (parks_) e.movff(FileByte{lot_, i}, d_.byte(i));
+}
+
+void Parking::landAfter(OcodeSeq& e, int32_t i, int32_t n) const {
+  if (i != n - 1) return;
+  for (int32_t k = n - 2; k >= 0; --k) land(e, k);
 }
 
 PointerRegs pointerRegs(const Operand& x) {

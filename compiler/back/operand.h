@@ -109,8 +109,21 @@ class Operand {
   // Byte k as one instruction's file operand, where no code is needed to
   // reach it: a static byte, the byte at FSR2 or FSR0, TABLAT.
   FileByte byte(int32_t k = 0) const;
-  // Byte k as a place of its own: a static's byte k, the frame slot k on.
+  // Byte k as a place of its own: a static's or program memory's byte k,
+  // the frame slot k on (Frame0 where that is the slot at FSR2).
   Operand at(int32_t k) const;
+  // The place k bytes on, unsized, where a frame slot stays Frame even at
+  // offset 0: a nonterminal that names a slot by its offset (pstk, v8stk)
+  // cannot name Frame0, which has nonterminals of its own, so a value that
+  // such a left side holds there must stay a slot at an offset.
+  Operand onByOffset(int32_t k) const;
+  // A static place that is the pointer register reaching values that lie
+  // `through` (Fsr0: FSR0L or FSR0H; Tblptr: TBLPTRL, TBLPTRH or TBLPTRU).
+  // Written before the last read of a value through it, it moves the
+  // pointer under that read: see Parking.
+  bool isPointerRegister(Where through) const;
+  // The place is the pointer register that x is read through.
+  bool isPointerOf(const Operand& x) const { return x.throughPointer() && isPointerRegister(x.where()); }
   // The same bytes named the same way.
   bool operator==(const Operand& o) const {
     return where_ == o.where_ && sym_ == o.sym_ && off_ == o.off_;
@@ -126,6 +139,36 @@ class Operand {
   uint32_t size_ = 0;
   bool far_ = false;
   gcnst_t constant_{GCNST_INT, {0}, 0};
+};
+
+// Byte `off` of `sym` (an alias such as FSR0H taken as FSR0L+1) belongs to
+// the pointer register that reaches values lying `through`.
+bool namesPointerRegister(sym_t* sym, int32_t off, Operand::Where through);
+
+// Park-and-write-last: a destination that is the pointer register an
+// operand is still read through takes its bytes in a parking place (PRODL,
+// PRODH, ... unless another is named) and gets them after the last read.
+class Parking {
+ public:
+  // parks: the destination d is such a register (isPointerOf).
+  Parking(const Operand& d, bool parks, sym_t* lot = nullptr);
+
+  bool parks() const { return parks_; }
+  // Where byte i goes now: the parking place's byte i, or d's own.
+  FileByte byte(int32_t i) const;
+  // Byte i from the parking place into d (nothing when not parked).
+  void land(OcodeSeq& e, int32_t i) const;
+
+  // Bytes written one by one as each is read, the last of n after the last
+  // read: every byte but the last waits, the last goes straight to d, and
+  // then the waiting ones land, the highest first.
+  FileByte byteOf(int32_t i, int32_t n) const { return i < n - 1 ? byte(i) : d_.byte(i); }
+  void landAfter(OcodeSeq& e, int32_t i, int32_t n) const;
+
+ private:
+  Operand d_;
+  bool parks_;
+  sym_t* lot_;
 };
 
 // The registers through which a pointer register reaches memory.

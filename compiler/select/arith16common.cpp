@@ -65,10 +65,6 @@ bool sameLocation(const Operand& x, const Operand& y) {
   return x.inData() && y.inData() && x.sym() == y.sym() && x.off() == y.off();
 }
 
-bool isFsr0(const Operand& d) { return d.inData() && (d.sym() == FSR0Lsym || d.sym() == FSR0Hsym); }
-
-bool isTblptr(const Operand& d) { return d.inData() && d.sym() == TBLPTRLsym; }
-
 FileByte reachByte(OcodeSeq& e, const Operand& x, const Walk& walk, int32_t i) {
   if (x.inData()) return x.byte(i);
   if (x.is(Where::Frame)) return byteInW(e, x, i);

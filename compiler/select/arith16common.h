@@ -48,9 +48,6 @@ class Banks {
 
 // x and y name the same bytes in data memory.
 bool sameLocation(const Operand& x, const Operand& y);
-// d is a pointer register's low or high byte.
-bool isFsr0(const Operand& d);
-bool isTblptr(const Operand& d);
 
 // Byte i of x as the file operand of one instruction, after what reaching
 // it takes: a static byte by its address (no bank selection), a frame slot

@@ -49,22 +49,17 @@ void shapeCopTable16(const Value& self, const Value& x, const Value& y, const pc
   const Operand r = *t.other;
   const Operand d = self;
   const cop_insts_t& insts = cop_insts(copOf(p));
-  const bool parked = isTblptr(d);
+  const Parking park(d, d.isPointerRegister(Where::Tblptr));
   OcodeSeq e(p->line, p->file);
   for (int32_t i = 0; i < kWordBytes; ++i) {
     e.TBLRDPOSTINC();
     e.wf(MOVF, TABLATsym, 0, DEST_W);
     selectBank(e, r);
     e.wf(i == kLow ? insts.first : insts.next, r.byte(i), DEST_W);
-    if (parked) {
-      e.MOVWF(PRODLsym, i, ACCESS);
-    } else {
-      selectBank(e, d);
-      e.MOVWF(d.byte(i));
-    }
+    if (!park.parks()) selectBank(e, d);
+    e.MOVWF(park.byte(i));
   }
-  if (parked)
-    for (int32_t i = 0; i < kWordBytes; ++i) e.movff(FileByte{PRODLsym, i}, FileByte{TBLPTRLsym, i});
+  for (int32_t i = 0; i < kWordBytes; ++i) park.land(e, i);
   finish(self, kidsCode({&x, &y}), e);
 }
 
@@ -272,8 +267,9 @@ void shapeSub16(const Value& self, const Value& x, const Value& y) {
   const Operand d = self;
   const bool readsFsr0 = mx.is(Where::Fsr0) || sy.is(Where::Fsr0);
   const bool readsTable = mx.is(Where::Tblptr) || sy.is(Where::Tblptr);
-  const bool parkInTablat = readsFsr0 && isFsr0(d);
-  const bool parkInProdl = readsTable && isTblptr(d);
+  const bool parkInTablat = readsFsr0 && d.isPointerRegister(Where::Fsr0);
+  const bool parkInProdl = readsTable && d.isPointerRegister(Where::Tblptr);
+  const Parking park(d, parkInTablat || parkInProdl, parkInTablat ? TABLATsym : PRODLsym);
   const bool inPlace = sameLocation(mx, d);
   const bool reversed = mx.banked() && sy.banked() && !d.banked() && !inPlace;
   const Walk xWalk(mx, kWordBytes, mx.is(Where::Frame0) ? WalkEnd::Start : WalkEnd::Past);
@@ -290,26 +286,24 @@ void shapeSub16(const Value& self, const Value& x, const Value& y) {
     } else if (mx.inData()) {
       banks.before(sy);
       e.wf(MOVF, reachByte(e, sy, yWalk, i), DEST_W);
-      if (i == kHigh && parkInTablat) e.movff(FileByte{TABLATsym}, d.byte(kLow));
+      if (i == kHigh && parkInTablat) park.land(e, kLow);
       banks.before(mx);
       e.wf(sub, mx.byte(i), inPlace ? DEST_F : DEST_W);
     } else {
       banks.before(sy);
       e.wf(MOVF, sy.byte(i), DEST_W);
       e.wf(sub, reachByte(e, mx, xWalk, i), DEST_W);
-      if (i == kHigh && parkInTablat) e.movff(FileByte{TABLATsym}, d.byte(kLow));
+      if (i == kHigh && parkInTablat) park.land(e, kLow);
     }
     if (inPlace) continue;
-    if (i == kLow && parkInTablat) {
-      e.MOVWF(TABLATsym, 0, ACCESS);
-    } else if (i == kLow && parkInProdl) {
-      e.MOVWF(PRODLsym, 0, ACCESS);
+    if (i == kLow && park.parks()) {
+      e.MOVWF(park.byte(kLow));
     } else {
       banks.before(d);
       e.MOVWF(d.byte(i));
     }
   }
-  if (parkInProdl) e.movff(FileByte{PRODLsym}, d.byte(kLow));
+  if (parkInProdl) park.land(e, kLow);
   finish(self, kidsCode({&x, &y}), e);
 }
 

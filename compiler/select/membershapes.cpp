@@ -10,19 +10,6 @@ namespace {
 
 using Where = Operand::Where;
 
-// The place `by` bytes on from x's.
-Operand movedOn(const Operand& x, int32_t by) {
-  const int32_t off = x.off() + by;
-  switch (x.where()) {
-    case Where::Access: return Operand::access(x.sym(), off);
-    case Where::Banked: return Operand::banked(x.sym(), off);
-    case Where::Rom: return Operand::rom(x.sym(), off, x.far());
-    case Where::Frame:
-    case Where::Frame0: return Operand::slot(off);
-    default: return x;
-  }
-}
-
 // The pointer register behind x moved on by `by` bytes.
 ocode_t* bump(const Operand& x, int32_t by, bool far, const pcodell_t* p) {
   if (x.is(Where::Fsr0)) return odurnBumpRamPointer(by, p->line, p->file);
@@ -67,7 +54,7 @@ void shapeMember(Value result, Value structure, const pcodell_t* member, const p
   }
   if (!x.throughPointer()) {
     result.setCode(structure.code());
-    result.holds(movedOn(x, offset).sized(bytes));
+    result.holds(x.at(offset).sized(bytes));
     return;
   }
   result.setCode(objAppend(structure.code(), bump(x, x.off() + offset, member->opcode == I_MEMBERROM24, p)));

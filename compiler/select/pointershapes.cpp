@@ -32,20 +32,6 @@ Operand s_address_of(Value result, sym_t* s) {
   return Operand::none();
 }
 
-// The same place moved to another offset from its symbol or the frame.
-Operand s_at_offset(const Operand& x, int32_t off) {
-  switch (x.where()) {
-    case Where::Access: return Operand::access(x.sym(), off);
-    case Where::Banked: return Operand::banked(x.sym(), off);
-    case Where::Rom: return Operand::rom(x.sym(), off, x.far());
-    case Where::Frame:
-    case Where::Frame0: return Operand::frame(off);
-    default: break;
-  }
-  TC_ASSERT_IN("compiler/select/gendurn-pointers", !"an address");
-  return Operand::none();
-}
-
 gcnst_t s_address_constant(const Operand& x) {
   gcnst_t c{GCNST_ADDRESS, {0}, x.off()};
   c.sym = x.sym();
@@ -73,7 +59,7 @@ void shapeAddressPlus(Value result, Value pointer, Value constant) {
   const Operand x = pointer;
   const uint32_t k = static_cast<uint32_t>(Operand(constant).constant().value);
   result.setCode(objAppend(constant.code(), pointer.code()));
-  result.holds(s_at_offset(x, static_cast<int32_t>(static_cast<uint32_t>(x.off()) + k)));
+  result.holds(x.onByOffset(static_cast<int32_t>(k)));
 }
 
 void shapeStoreAddress(Value result, Value pointer, const pcodell_t* p) {
