@@ -43,11 +43,6 @@ void shapeUnary8(const Value& self, const Value& x, InstType op) {
   self.setCode(e.head());
 }
 
-void shapePass(const Value& self, const Value& x) {
-  self.setCode(x.code());
-  self.holds(x.operand());
-}
-
 void shapeConstant(const Value& self, const Value& x, int32_t c) {
   self.setCode(x.code());
   self->ICNST.value = c;

@@ -5,6 +5,7 @@
 // meets an operand w in W; m's code runs first and w's last, so that
 // nothing runs between the code that sets W and the operation. Every
 // result in W has Z set from it.
+#include "compiler/select/moveshapes.h"
 #include "compiler/select/value.h"
 
 struct pcodell_t;
@@ -17,9 +18,9 @@ void shapeOp8(const Value& self, const Value& m, const Value& w, const pcodell_t
 // where it lies and leaves it unchanged.
 void shapeUnary8(const Value& self, const Value& x, InstType op);
 
-// The node's value is x where it lies: x's code and no instruction; the
-// node's words name x's place.
-void shapePass(const Value& self, const Value& x);
+// The node's value is x where it lies: shapeSamePlace (moveshapes.h), the
+// one shape of it; this name stays for the rules written with it.
+inline void shapePass(const Value& self, const Value& x) { shapeSamePlace(self, x); }
 
 // The node's value is the constant c; x's code still runs.
 void shapeConstant(const Value& self, const Value& x, int32_t c);

@@ -59,14 +59,12 @@
 // routine's.
 #include <cstdint>
 
+#include "compiler/back/gendurn-32.h"  // MathBlock and the registers' one home
 #include "compiler/back/ocodeseq.h"
 #include "compiler/back/operand.h"
 #include "compiler/select/value.h"
 
 struct sym_t;
-
-// The math library's three register blocks.
-enum class MathBlock { A, B, Remainder };
 
 // An n-byte value (1 to 4) in a block: its register n-1 upward.
 Operand mathRegister(MathBlock block, int32_t bytes);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "compiler/back/gendurn-bytes.h"
+#include "compiler/back/gendurn-32.h"
 #include "compiler/back/gendurn-call.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/back/gendurntmp.h"
@@ -167,20 +168,11 @@ void returnAggregate(OcodeSeq& e, const Operand& x, int32_t s) {
 
 // Where a result of `size` bytes goes back: W, or the registers from
 // PRODL, AARGB2, AARGB3 on.
-Operand returnPlace(int32_t size) {
-  switch (size) {
-    case 1: return Operand::w();
-    case 2: return Operand::access(PRODLsym);
-    case 3: return Operand::access(AARGB2sym);
-    default: return Operand::access(AARGB3sym);
-  }
-}
-
 void returnValue(Value result, const Operand& x, ocode_t* code, const pcodell_t* p) {
   const int32_t size = p->data.ret.size;
   OcodeSeq e(p->line, p->file);
   e.add(code);
-  const Operand place = returnPlace(size);
+  const Operand place = odurnCallResult(size);
   if (p->opcode == I_RETX) {
     returnAggregate(e, x, size);
   } else if (place.inW()) {

@@ -24,9 +24,9 @@ sym_t* pointerRegister(const Operand& x) { return x.is(Where::Fsr0) ? FSR0Lsym :
 // any other node.
 sym_t* resultRegister(const pcodell_t* node) {
   switch (node->opcode) {
-    case I_CALL16: return PRODLsym;
-    case I_CALL24: return AARGB2sym;
-    case I_CALL32: return AARGB3sym;
+    case I_CALL16: return odurnCallResult(2).sym();
+    case I_CALL24: return odurnCallResult(3).sym();
+    case I_CALL32: return odurnCallResult(4).sym();
     default: return nullptr;
   }
 }

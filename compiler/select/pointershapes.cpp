@@ -19,17 +19,7 @@ uint32_t s_byte(int32_t value, int32_t k) { return static_cast<uint32_t>(value) 
 
 // The address of s as the left side's nonterminal places it.
 Operand s_address_of(Value result, sym_t* s) {
-  switch (result.row().location) {
-    case NtLocation::RAM8: return Operand::access(s, 0);
-    case NtLocation::RAM16: return Operand::banked(s, 0);
-    case NtLocation::ROM16: return Operand::rom(s, 0, false);
-    case NtLocation::ROM24: return Operand::rom(s, 0, true);
-    case NtLocation::STK: return Operand::frame(s->frame_offset);
-    case NtLocation::STK0: return Operand::frame0();
-    default: break;
-  }
-  TC_ASSERT_IN("compiler/select/gendurn-pointers", !"an address nonterminal");
-  return Operand::none();
+  return result.place(s, result.row().location == NtLocation::STK ? s->frame_offset : 0);
 }
 
 gcnst_t s_address_constant(const Operand& x) {

@@ -26,6 +26,11 @@ class Value {
   uint32_t width() const;
   // Where its bytes lie, sized by its width.
   Operand operand() const;
+  // The place the row names for a symbol and an offset, unsized: a static
+  // in its bank or program memory, a frame slot at the offset, the slot at
+  // FSR2. operand() makes it of the record's words; an address's rule of
+  // the symbol it takes the address of.
+  Operand place(sym_t* sym, int32_t offset) const;
   operator Operand() const { return operand(); }
   // The value's code lies in a destination its consumer handed down (an rv
   // value in data memory): it is there already.
