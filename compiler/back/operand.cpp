@@ -256,3 +256,25 @@ void Walk::finish(OcodeSeq& e) const {
       e.wf(MOVF, pointerRegs(x_).postdec, 0, DEST_F);
   }
 }
+
+void copyBytes(OcodeSeq& e, const Operand& x, const Operand& to, int32_t n, WalkEnd end) {
+  switch (x.where()) {
+    case Operand::Where::Constant:
+      for (int32_t k = 0; k < n; ++k) storeConstant(e, to.byte(k), x.constant(), k);
+      return;
+    case Operand::Where::Frame:
+      for (int32_t k = 0; k < n; ++k) e.movff(slotInW(e, x.off() + k), to.byte(k));
+      return;
+    case Operand::Where::Frame0:
+    case Operand::Where::Fsr0:
+    case Operand::Where::Tblptr: {
+      const Walk walk(x, n, end);
+      for (int32_t k = 0; k < n; ++k) e.movff(walk.read(e, k), to.byte(k));
+      walk.finish(e);
+      return;
+    }
+    default:
+      for (int32_t k = 0; k < n; ++k) e.movff(x.byte(k), to.byte(k));
+      return;
+  }
+}

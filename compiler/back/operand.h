@@ -261,3 +261,10 @@ class Walk {
   int32_t n_;
   WalkEnd end_;
 };
+
+// n bytes of x into the place `to` (a static place or a stepping register)
+// by MOVFF, a constant's by storeConstant: a static byte by its address, a
+// frame slot at an offset through PLUSW2 with each byte's offset in W, and
+// a value behind FSR2, FSR0 or TBLPTR by a walk that leaves its pointer
+// where `end` says. Selects no bank.
+void copyBytes(OcodeSeq& e, const Operand& x, const Operand& to, int32_t n, WalkEnd end);
