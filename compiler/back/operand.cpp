@@ -278,3 +278,31 @@ void copyBytes(OcodeSeq& e, const Operand& x, const Operand& to, int32_t n, Walk
       return;
   }
 }
+
+namespace {
+
+bool sameStatic(const Operand& x, const Operand& y) {
+  return x.inData() && y.inData() && x.sym() == y.sym() && x.off() == y.off();
+}
+
+}  // namespace
+
+Banks::Banks(OcodeSeq& e, std::initializer_list<Operand> places, bool nameByte) : e_(&e), nameByte_(nameByte) {
+  const Operand* banked = nullptr;
+  int32_t count = 0;
+  for (const Operand& x : places) {
+    if (!x.banked() || (banked && sameStatic(*banked, x))) continue;
+    if (!banked) banked = &x;
+    ++count;
+  }
+  single_ = count == 1;
+  if (single_) selectBank(e, *banked);
+}
+
+void Banks::before(OcodeSeq& e, const Operand& x, int32_t k) {
+  if (single_ || !x.banked()) return;
+  if (known_ && sameStatic(current_, x)) return;
+  selectBank(e, x, nameByte_ ? k : 0);
+  current_ = x;
+  known_ = true;
+}

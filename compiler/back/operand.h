@@ -23,6 +23,7 @@
 //   (POSTINC1 as a push, POSTDEC1 as a pull): every byte is the register.
 // - Constant: a general constant, no place.
 #include <cstdint>
+#include <initializer_list>
 
 #include "compiler/back/ocodeseq.h"
 
@@ -268,3 +269,27 @@ class Walk {
 // a value behind FSR2, FSR0 or TBLPTR by a walk that leaves its pointer
 // where `end` says. Selects no bank.
 void copyBytes(OcodeSeq& e, const Operand& x, const Operand& to, int32_t n, WalkEnd end);
+
+// The bank selections of a sequence that reaches several places in data
+// memory. With one banked place among those it is given (one location named
+// twice counts once) that bank is selected at once and stays; otherwise each
+// access of a banked place selects its bank unless the last selection was
+// that place's.
+class Banks {
+ public:
+  // Places known as they come: nothing selected yet.
+  explicit Banks(bool nameByte = false) : nameByte_(nameByte) {}
+  // Bound to e, which before(x, k) writes to.
+  Banks(OcodeSeq& e, std::initializer_list<Operand> places, bool nameByte = true);
+  // Before an access of x's byte k: the selection it needs, which names
+  // byte k where the tracker names bytes, else byte 0.
+  void before(OcodeSeq& e, const Operand& x, int32_t k = 0);
+  void before(const Operand& x, int32_t k = 0) { before(*e_, x, k); }
+
+ private:
+  OcodeSeq* e_ = nullptr;
+  bool nameByte_ = true;
+  bool single_ = false;
+  bool known_ = false;
+  Operand current_;
+};
