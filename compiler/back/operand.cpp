@@ -306,3 +306,11 @@ void Banks::before(OcodeSeq& e, const Operand& x, int32_t k) {
   current_ = x;
   known_ = true;
 }
+
+FileByte loneByte(OcodeSeq& e, const Operand& x, int32_t k) {
+  TC_ASSERT(k == 0 || k == 1);
+  const PointerRegs r = pointerRegs(x);
+  if (k == 0) return {r.indf};
+  e.wf(MOVF, r.postinc, 0, DEST_F);
+  return {r.postdec};
+}

@@ -230,6 +230,13 @@ FileByte readUp(OcodeSeq& e, const Operand& x, int32_t i);
 // 64 Kbytes, so TBLPTRU is cleared rather than left to chance.
 void loadTablePointer(OcodeSeq& e, const Operand& x);
 
+// Byte k (0 or 1) of a value behind FSR2 (Frame0) or FSR0 for one
+// instruction, the pointer back on byte 0 once that instruction has run:
+// INDF for byte 0; for byte 1 a step up now (MOVF POSTINC,F, which rewrites
+// byte 0 with itself) and POSTDEC, which steps back as it is used. Code
+// that branches between two bytes so finds the pointer on byte 0 either way.
+FileByte loneByte(OcodeSeq& e, const Operand& x, int32_t k);
+
 // Where a walk over n bytes through a pointer register leaves it.
 enum class WalkEnd {
   Start,  // back on byte 0: up a step after each byte, down after the last,

@@ -89,11 +89,8 @@ class Side {
   // or not the code branches between the bytes.
   FileByte reach(OcodeSeq& e, int32_t i, Banks& banks) const {
     switch (x_.where()) {
-      case Operand::Where::Fsr0: return {i == 0 ? POSTINC0sym : POSTDEC0sym};
-      case Operand::Where::Frame0:
-        if (i == 0) return {INDF2sym};
-        e.wf(MOVF, POSTINC2sym, 0, DEST_F);
-        return {POSTDEC2sym};
+      case Operand::Where::Fsr0: return Walk(x_, kHighByte + 1, WalkEnd::Start).read(e, i);
+      case Operand::Where::Frame0: return loneByte(e, x_, i);
       case Operand::Where::Frame: return slotInW(e, x_.off() + i);
       default: banks.before(e, x_, i); return x_.byte(i);
     }
