@@ -54,7 +54,10 @@ void shapeMember(Value result, Value structure, const pcodell_t* member, const p
   }
   if (!x.throughPointer()) {
     result.setCode(structure.code());
-    result.holds(x.at(offset).sized(bytes));
+    // A left side of frame slots at an offset names a slot at offset 0 by
+    // that offset too: a frame-base slot would not be recorded there.
+    const bool byOffset = result.row().location == NtLocation::STK;
+    result.holds((byOffset ? x.onByOffset(offset) : x.at(offset)).sized(bytes));
     return;
   }
   result.setCode(objAppend(structure.code(), bump(x, x.off() + offset, member->opcode == I_MEMBERROM24, p)));

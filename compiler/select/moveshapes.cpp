@@ -48,9 +48,10 @@ void shapeLoadRegister(Value result, const pcodell_t* k, const pcodell_t* p) {
   loadRegister(result, constantOf(k), nullptr, p);
 }
 
-void shapeMoveToDest(Value result, Value leaf) {
+namespace {
+
+void moveToDest(Value result, const Operand& x, ocode_t* code) {
   const Operand d = result;
-  const Operand x = leaf;
   const int32_t n = static_cast<int32_t>(result.width());
   OcodeSeq e = result.sequence();
   switch (x.where()) {
@@ -80,5 +81,14 @@ void shapeMoveToDest(Value result, Value leaf) {
       copyBytes(e, x, d, n, WalkEnd::Start);
       break;
   }
-  result.setCode(objAppend(leaf.code(), e.head()));
+  result.setCode(objAppend(code, e.head()));
+}
+
+}  // namespace
+
+void shapeMoveToDest(Value result, Value leaf) { moveToDest(result, leaf, leaf.code()); }
+
+void shapeMoveToDest(Value result, const pcodell_t* k, const pcodell_t* p) {
+  (void)p;
+  moveToDest(result, constantOf(k), nullptr);
 }

@@ -62,6 +62,28 @@ class Rules : public Select {
     return p;
   }
 
+  // Labels op over a left leaf that derives nt (and its closure) at cost 0
+  // and a right kid: a 16-bit constant, labelled by the matcher, or a value
+  // leaf. The matcher relabels every kid, so the operator is labelled over
+  // stand-ins first and given its value leaves afterwards.
+  pcodell_t* labelled(int32_t opcode, uint32_t cop, int leftNt, void (*leftClosure)(pcodell_t*, int),
+                      pcodell_t* right, void (*labeller)(pcodell_t*)) {
+    pcodell_t* left = node(I_NOP);
+    const bool rightIsLeaf = right->state != nullptr;
+    pcodell_t* rightStandIn = rightIsLeaf ? node(I_NOP) : right;
+    pcodell_t* p = tree(node(opcode, left, rightStandIn));
+    p->data.expr.cop = cop;
+    _label(p);
+    p->LEFT_CHILD = valueLeaf(leftNt, 0, leftClosure);
+    tree(left);
+    if (rightIsLeaf) {
+      p->RIGHT_CHILD = right;
+      tree(rightStandIn);
+    }
+    labeller(p);
+    return p;
+  }
+
   // Element lists as lines, as Gen::render writes them, with the bit-test
   // branches as "btfbc f, bit, access, distance".
   static Lines listing(const ocode_t* list) {
