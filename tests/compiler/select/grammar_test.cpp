@@ -165,6 +165,18 @@ const struct Family {
       {{"rv32ram16", 71}, {"rv24ram16", 55}, {"rv32ram8", 50}, {"rv24ram8", 43}, {"stmt", 39}, {"aarg64", 18},
        {"aarg48", 16}, {"aargF", 12}, {"rem32", 11}, {"aarg32", 10}, {"aarg24", 8}, {"rem24", 8}, {"tmp32", 3},
        {"v24ram8", 2}, {"v24ram16", 2}, {"wreg", 2}, {"v32ram8", 2}, {"v32ram16", 2}, {"bargF", 1}}}},
+    // x << n and x >> n into W or PRODL, ~x (88); x <<= n and x >>= n in
+    // place, on one-bit fields and on fields behind a pointer (47).
+    {"8-bit shifts, compound shifts and complement (3077-3211)",
+     {135, 0, 0,
+      {{"wreg", 43}, {"prodl", 1}, {"wreg_Z", 50}, {"rv8ram8", 1}, {"rv8ram16", 1}, {"stmt", 2}, {"v8ram8", 4},
+       {"v8ram16", 4}, {"v8stk0", 4}, {"v8stk", 5}, {"rv8fsr0", 10}, {"tablat", 10}}}},
+    // a << n by W, 1 << n, a << a constant and a byte in W widened and
+    // shifted (67); a <<= n where a lies (12).
+    {"16-bit left shifts (3212-3278, 3330-3341)",
+     {79, 0, 0,
+      {{"rv16ram8", 35}, {"rv16ram16", 31}, {"prod", 1}, {"v16ram8", 2}, {"v16ram16", 2}, {"v16stk0", 2},
+       {"rv16fsr0", 3}, {"rv16tblptr", 3}}}},
 };
 
 class Grammar : public ::testing::Test {
@@ -248,6 +260,10 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       // 1315, 1326, 1327, 1466, 1467, 1481, 1482) and the divisor of 1514
       // in pass 1.
       {"24-bit, 32-bit and float arithmetic", {{1234, 1546}, {1567, 1608}}, 39, 13},
+      // ~x computed into the consumer's place (3210, 3211).
+      {"8-bit shifts and complement", {{3077, 3211}}, 2, 0},
+      // The value computed into the destination and shifted there.
+      {"16-bit left shifts", {{3212, 3278}, {3330, 3341}}, 29, 0},
   };
   for (const auto& f : kFamilies) {
     int pass0 = 0, pass1 = 0;

@@ -31,6 +31,25 @@ class Rules : public Select {
     return k;
   }
 
+  // A leaf record whose code is one label element named after it, so that
+  // the order of the leaves' lists shows in a listing; an icnst leaf so
+  // marked.
+  static attrib_t marked(const char* code, attrib_t record = {}) {
+    record.ilist = objLabel(sym(code), 1, "t.c");
+    return record;
+  }
+  static attrib_t markedConstant(int32_t value, const char* code) {
+    attrib_t a = marked(code);
+    a.ICNST.value = value;
+    return a;
+  }
+  // A binary operator over a stand-in and an I_CNST8 of value c, or over
+  // two stand-ins.
+  pcodell_t* overConstant(int32_t opcode, uint32_t c) {
+    return tree(node(opcode, node(I_NOP), constantLeaf(I_CNST8, c)));
+  }
+  pcodell_t* overTwo(int32_t opcode) { return tree(node(opcode, node(I_NOP), node(I_NOP))); }
+
   // The rule's three passes in the reducer's order, with $$ = self and $1..
   // = leaves (their own reductions skipped); $$ as the actions leave it.
   attrib_t& run(int rule, pcodell_t* p, const attrib_t& self, std::initializer_list<attrib_t> leaves = {}) {
