@@ -24,6 +24,13 @@ struct attrib_bitf_t {
   uint32_t is_signed;  // bit 0
 };
 
+// The same three words under the names the bit-field shift rules use.
+struct attrib_bitf_short_t {
+  int32_t pos;
+  int32_t width;
+  uint32_t flags;
+};
+
 // A general constant, as the code sequences take it.
 using attrib_gcnst_t = gcnst_t;
 
@@ -38,7 +45,10 @@ struct attrib_logic_t {
 
 struct attrib_t {
   attrib_loc_t LOC;
-  attrib_bitf_t BITF;
+  union {
+    attrib_bitf_t BITF;
+    attrib_bitf_short_t bitf;
+  };
   struct {
     int32_t value;
   } ICNST;

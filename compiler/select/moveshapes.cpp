@@ -88,7 +88,4 @@ void moveToDest(Value result, const Operand& x, ocode_t* code) {
 
 void shapeMoveToDest(Value result, Value leaf) { moveToDest(result, leaf, leaf.code()); }
 
-void shapeMoveToDest(Value result, const pcodell_t* k, const pcodell_t* p) {
-  (void)p;
-  moveToDest(result, constantOf(k), nullptr);
-}
+void shapeMoveToDest(Value result, const pcodell_t* k) { moveToDest(result, constantOf(k), nullptr); }

@@ -40,4 +40,4 @@ void shapeLoadRegister(Value result, const pcodell_t* k, const pcodell_t* p);
 // bank selection serves d's bytes where W or a constant is stored.
 void shapeMoveToDest(Value result, Value leaf);
 // The constant k byte by byte into the destination.
-void shapeMoveToDest(Value result, const pcodell_t* k, const pcodell_t* p);
+void shapeMoveToDest(Value result, const pcodell_t* k);
