@@ -31,6 +31,9 @@ bool oneBitClear(const pcodell_t* k);
 // The automatic object whose address the leaf stands for lies at frame
 // offset 0.
 bool atFrameBase(const pcodell_t* leaf);
+// The node's operator is op: a named node of a pattern whose operator the
+// pattern leaves open (either signedness of a division, say).
+inline bool opIs(const pcodell_t* node, int32_t op) { return node->opcode == op; }
 // The combined operator of the node is cop (B_ADD .. B_XOR).
 inline bool copIs(const pcodell_t* p, uint32_t cop) { return p->data.expr.cop == cop; }
 // The step of an increment or decrement node is s.
