@@ -157,6 +157,18 @@ bool outputsSpareSource(const std::string& codPath) {
   return true;
 }
 
+// A run assembles one source file; a second name is refused rather than
+// passed over, so that a file the user meant to assemble is never skipped
+// in silence. A '-' in front of either name is most likely an option
+// written the way other programs take them.
+void secondSource(const std::string& first, const std::string& second) {
+  std::string text = "Parameter Error.  Second source file \"" + second +
+                     "\": the assembler takes one source file per run.";
+  if (first[0] == '-' || second[0] == '-') text += " Options begin with '/', not '-'.";
+  ShowErrorBox(text);
+  State.FatalAbort = true;
+}
+
 bool isReservedExtension(const std::string& upperExt) {
   for (const char* e : {".ERR", ".XRF", ".LST", ".HEX", ".O", ".HXH", ".HXL", ".COD"})
     if (upperExt == e) return true;
@@ -164,6 +176,27 @@ bool isReservedExtension(const std::string& upperExt) {
 }
 
 }  // namespace
+
+const char* CommandLineHelp() {
+  return "Usage: ostrelwin SOURCE [/option...]\n"
+         "Assembles one source file per run. Without arguments, and with a display,\n"
+         "the option window opens instead.\n"
+         "\n"
+         "  /a<format>        hex file format: INHX32, INHX8M, INTEL, INHX8S, INHX16, S1, ASCII\n"
+         "  /c[+|-]           symbols are case-sensitive\n"
+         "  /d<name>[=<text>] define a text substitution (at most 5)\n"
+         "  /e[+|-|=<file>]   error file (SOURCE.ERR)\n"
+         "  /l[+|-|=<file>]   listing file (SOURCE.LST)\n"
+         "  /m[+|-]           expand macros in the listing\n"
+         "  /o[+|-|=<file>]   object file for the linker (SOURCE.O) instead of a hex file\n"
+         "  /p<device>        processor\n"
+         "  /q[+|-]           quiet: no progress, no totals\n"
+         "  /r<radix>         default radix: DEC, HEX or OCT\n"
+         "  /t<n>             tab size of the listing\n"
+         "  /w<0|1|2>         report all, warnings and errors, or errors only\n"
+         "  /x[+|-|=<file>]   cross-reference file (SOURCE.XRF)\n"
+         "  /?, --help        show this help\n";
+}
 
 std::string NextCommandToken(const std::string& line, size_t& pos) {
   auto delimiter = [](char c) { return c == ' ' || c == '\t'; };
@@ -213,6 +246,10 @@ void ParseCommandLine(const std::vector<std::string>& tokens, const std::string&
       if (!option(token)) badOption(token);
     } else if (s.SourceFileName.empty()) {
       s.SourceFileName = token;
+    } else if (sourcePath.empty()) {
+      // The window's typed path wins over any word of its own command line,
+      // which may hold the pieces of a path with blanks.
+      secondSource(s.SourceFileName, token);
     }
   }
   std::string& name = s.SourceFileName;

@@ -5,6 +5,9 @@
 
 namespace ostrel {
 
+// The command line's help text, one line a line.
+const char* CommandLineHelp();
+
 // The next blank- or tab-delimited token from `pos` (0-based, moved past
 // it); a double quote makes the rest of the token run to the next quote.
 std::string NextCommandToken(const std::string& commandLine, size_t& pos);

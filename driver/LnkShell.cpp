@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "objfile/helpswitch.h"
 #include "platform/path.h"
 #include "platform/process.h"
 #include "platform/text.h"
@@ -54,8 +55,10 @@ void removeOutputs(const LinkOptions& options, const std::vector<std::string>& n
 
 LinkOptions scanOptions(const std::vector<std::string>& args) {
   LinkOptions options;
+  options.helpRequested = args.empty();
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    if (isHelpRequest(arg)) options.helpRequested = true;
     if (!isOption(arg) || arg.size() < 2) continue;
     char letter = platform::lowerAscii(arg[1]);
     std::string* value = nullptr;
@@ -66,6 +69,8 @@ LinkOptions scanOptions(const std::vector<std::string>& args) {
       case 'd': options.seenD = true; break;
       case 'q': options.seenQ = true; break;
       case 'v': options.seenV = true; break;
+      case 'h':
+      case '?': options.helpRequested = true; break;  // "/help" as well
       default: break;
     }
     if (!value) continue;
@@ -129,6 +134,7 @@ int runLinkDriver(const std::vector<std::string>& argv, const std::string& toolD
   // The linker sees the driver's whole vector, its first element included.
   int status = 0;
   if (!runChild(toolDirectory, kLinker, linkerArgv, status)) {
+    if (options.helpRequested) return status;
     removeOutputs(options, codConverterOutputs(options));
     removeOutputs(options, hexConverterOutputs(options));
     return status;

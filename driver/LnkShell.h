@@ -18,6 +18,9 @@ struct LinkOptions {
   bool seenO = false;
   bool seenQ = false;
   bool seenV = false;
+  // The linker will show its help and link nothing: no argument at all, or
+  // a help request ("--help", or a switch of the letter h or ?).
+  bool helpRequested = false;
 };
 
 // Reads the six options a, d, n, o, q, v from the arguments after the
@@ -40,7 +43,8 @@ std::vector<std::string> hexConverterOutputs(const LinkOptions& options);
 // the children are taken from `toolDirectory` (ending in '/'). Returns the
 // exit status. When a child fails, the outputs of the converters that were
 // still to run are removed, older ones included, so that no earlier build's
-// COD, listing or hex file passes for this one's.
+// COD, listing or hex file passes for this one's. A run that asks for the
+// help builds nothing and removes nothing.
 int runLinkDriver(const std::vector<std::string>& argv, const std::string& toolDirectory);
 
 }  // namespace driver

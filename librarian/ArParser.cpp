@@ -76,7 +76,11 @@ void ArParser::parse(int argc, char** argv, ArParserClient& client) {
     if (!client.AddCommand(row->command, library, members, error)) usage(error);
     break;
   }
-  if (!commandSeen && !Error::isQuiet()) showHelp();
+  // Quiet asks for no banner, not for silence about a missing command.
+  if (!commandSeen) {
+    if (Error::isQuiet()) usage("");
+    showHelp();
+  }
 }
 
 void ArParser::usage(const std::string& message) {

@@ -21,7 +21,8 @@ class ArParser {
  public:
   // Reads the command line and hands its command to `client`. Every error,
   // and the help screen, ends the program here; it returns only with a
-  // command handed over, or in quiet mode when no command was given.
+  // command handed over. No command at all brings the help screen, or in
+  // quiet mode the usage line as an error.
   void parse(int argc, char** argv, ArParserClient& client);
 
   [[noreturn]] static void usage(const std::string& message);

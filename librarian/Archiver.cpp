@@ -18,10 +18,25 @@ namespace {
 
 using Members = std::list<Coff*>;
 
-Members::iterator findMember(Members& members, const std::string& name) {
+// A member is known by the file part of the path it was added from: the
+// directory it came from is no part of the library, and a member header
+// reads its name back only up to the first '/'.
+std::string memberName(const std::string& path) { return platform::fileName(path); }
+
+// The first member that a MEMBER argument names; a path names the member of
+// its file part.
+Members::iterator findMember(Members& members, const std::string& argument) {
+  const std::string name = memberName(argument);
   for (auto it = members.begin(); it != members.end(); ++it)
     if ((*it)->cFileName == name) return it;
   return members.end();
+}
+
+// Reads an object to become a member, under the name of its file part.
+Coff* readMember(const std::string& path) {
+  Coff* object = Coff::make(path);
+  if (object) object->cFileName = memberName(path);
+  return object;
 }
 
 // Extraction writes a member under its stored name; a name that would leave
@@ -108,7 +123,7 @@ bool Archiver::cmdCreate() {
   Archive archive;
   archive.cName = cArchive;
   for (const auto& name : cMembers) {
-    Coff* object = Coff::make(name);
+    Coff* object = readMember(name);
     if (!object) return false;
     archive.cObjects.push_back(object);
   }
@@ -152,7 +167,7 @@ bool Archiver::cmdReplace() {
   std::unique_ptr<Archive> archive(Archive::make(cArchive));
   if (!archive) return false;
   for (const auto& name : cMembers) {
-    Coff* object = Coff::make(name);
+    Coff* object = readMember(name);
     if (!object) return false;
     auto it = findMember(archive->cObjects, name);
     if (it == archive->cObjects.end()) {

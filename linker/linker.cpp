@@ -73,11 +73,14 @@ bool Linker::run(std::string& error) {
       !verifyRelocations(error) || !patchSections(error))
     return false;
 
-  if (!buildOutputScnNum(error) || !buildOutputSymbolTbl(error) ||
+  // The count is known once the sections are numbered, and grows again by
+  // the fill sections; an output beyond it would be corrupt.
+  if (!buildOutputScnNum(error) || !verifyOutputScnCount(error) || !buildOutputSymbolTbl(error) ||
       !buildOutputRawData(error) || !buildOutputLineInfo(error) || !addInitScnNames(error) ||
       !buildOutputScnHdrs(error) || !buildOutputHdrs(error))
     return false;
   buildOutputHoles();
+  if (!verifyOutputScnCount(error)) return false;
 
   cOutput.preWrite();
   if (!cOutput.verify()) {

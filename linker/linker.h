@@ -119,6 +119,8 @@ class Linker : public ParserClient {
   bool verifyRelocations(std::string& error);
   bool patchSections(std::string& error);
   bool buildOutputScnNum(std::string& error);
+  // Refuses an output with more sections than its symbols can number.
+  bool verifyOutputScnCount(std::string& error) const;
   bool buildOutputSymbolTbl(std::string& error);
   bool buildOutputRawData(std::string& error);
   bool buildOutputLineInfo(std::string& error);

@@ -31,6 +31,13 @@ bool Linker::buildOutputScnNum(std::string&) {
   return true;
 }
 
+bool Linker::verifyOutputScnCount(std::string& error) const {
+  if (cOutput.cScnNum.size() <= size_t(MAX_SCNUM)) return true;
+  error = "The linked output would hold " + std::to_string(cOutput.cScnNum.size()) +
+          " sections; an object file holds at most " + std::to_string(MAX_SCNUM) + ".";
+  return false;
+}
+
 namespace {
 
 // Moves the symbol indices of a first aux slot by the input's base.

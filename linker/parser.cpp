@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "objfile/error.h"
+#include "objfile/helpswitch.h"
 #include "objfile/utmisc.h"
 #include "platform/path.h"
 #include "platform/text.h"
@@ -99,6 +100,7 @@ void Parser::parse(int argc, char** argv, ParserClient& client) {
   for (int i = 1; i < argc; ++i) {
     sawArgument = true;
     std::string arg = argv[i];
+    if (isHelpRequest(arg)) showHelp();
     if (!isSwitch(arg)) {
       if (isObjectFile(arg)) {
         if (!client.AddObjectFile(arg, error)) usage(error);

@@ -47,6 +47,10 @@ constexpr uint32_t STYP_ACCESS = 0x8000;
 constexpr uint16_t LINENO_HASFCN = 0x0001;
 
 // Reserved section numbers.
+// A symbol names its section by a signed 16-bit number counted from 1, so
+// an object holds at most this many sections.
+constexpr int32_t MAX_SCNUM = INT16_MAX;
+
 constexpr int16_t N_UNDEF = 0;
 constexpr int16_t N_ABS = -1;
 constexpr int16_t N_DEBUG = -2;

@@ -179,7 +179,8 @@ bool Coff::checkCounts() const {
     Error::report(Error::error, "Coff::write()", "Coff file '" + cFileName + text, false);
     ok = false;
   };
-  if (cScnNum.size() > 0xFFFF) refuse("' has more than 65535 sections.");
+  if (cScnNum.size() > size_t(MAX_SCNUM))
+    refuse("' has more than " + std::to_string(MAX_SCNUM) + " sections.");
   for (const auto& scn : cScnNum) {
     auto relocs = cRelocs.find(scn.second);
     if (relocs != cRelocs.end() && relocs->second.size() > 0xFFFF)

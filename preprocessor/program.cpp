@@ -130,7 +130,7 @@ int run(poptContext context, int argc) {
     }
   }
   if (rc < -1) {
-    std::fprintf(stderr, "%s: %s", poptBadOption(context, POPT_BADOPTION_NOALIAS),
+    std::fprintf(stderr, "%s: %s\n", poptBadOption(context, POPT_BADOPTION_NOALIAS),
                  poptStrerror(rc));
     return -1;
   }

@@ -9,9 +9,11 @@
 #include <cstdlib>
 
 #include "assembler/driver.h"
+#include "assembler/options.h"
 #include "assembler/state.h"
 #include "assembler/window/help_pages.h"
 #include "assembler/window/run.h"
+#include "objfile/helpswitch.h"
 #include "platform/process.h"
 
 namespace ostrel::window {
@@ -118,6 +120,12 @@ bool DisplayAvailable() {
 
 int RunProgram(int argc, char** argv) {
   std::vector<std::string> arguments(argv, argv + argc);
+  for (size_t i = 1; i < arguments.size(); ++i) {
+    if (isHelpRequest(arguments[i])) {
+      std::fputs(CommandLineHelp(), stdout);
+      return 0;
+    }
+  }
   if (!DisplayAvailable()) {
     if (arguments.size() < 2) {
       std::fprintf(stderr, "No display for the option window: name the source file and options on the command line.\n");

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 constexpr uint32_t kByteMask = 0xFF;
+constexpr int32_t kBitsPerByte = 8;
 constexpr uint32_t kWordMask = 0xFFFF;
 constexpr int32_t kHighByte = 1;
 constexpr int32_t kStatusCarry = 0;  // the carry bit of STATUS

@@ -52,14 +52,70 @@ pcodell_t* s_pointer_offset(pcodell_t* value, const type_t* pointer, bool throug
 }
 
 
+constexpr int32_t kBitsPerByte = 8;
+
+// The value before the conversions that widened it (an integer promotion
+// among them): its own type says which values it can have.
+const pcodell_t* s_unwidened(const pcodell_t* value) {
+  while (value->opcode >= I_C8TO16S && value->opcode <= I_C24TO32U && value->LEFT_CHILD &&
+         is_type_integer(value->LEFT_CHILD->type))
+    value = value->LEFT_CHILD;
+  return value;
+}
+
+// Every value the integer operand can have is one of an integer type of
+// `bytes` bytes and that signedness.
+bool s_operand_fits(const pcodell_t* value, uint32_t bytes, bool is_signed) {
+  const int32_t bits = static_cast<int32_t>(bytes) * kBitsPerByte;
+  const int64_t lowest = is_signed ? -(int64_t{1} << (bits - 1)) : 0;
+  const int64_t highest = (int64_t{1} << (is_signed ? bits - 1 : bits)) - 1;
+  const pcodell_t* source = s_unwidened(value);
+  const uint32_t source_bytes = ll_sizeof_type(source->type);
+  const bool source_signed = is_type_signed(source->type);
+  if (is_pcodell_constant(source)) {
+    const int32_t source_bits = static_cast<int32_t>(source_bytes) * kBitsPerByte;
+    const uint64_t raw = source->data.expr.cnst.value.value.int32();
+    const uint64_t mask = source_bits >= 32 ? 0xFFFFFFFFu : (uint64_t{1} << source_bits) - 1;
+    int64_t v = static_cast<int64_t>(raw & mask);
+    if (source_signed && source_bits < 64 && (v >> (source_bits - 1)) & 1) v -= int64_t{1} << source_bits;
+    return v >= lowest && v <= highest;
+  }
+  if (source_signed) return is_signed && source_bytes <= bytes;
+  return is_signed ? source_bytes < bytes : source_bytes <= bytes;
+}
+
+// Reaching the object has no effect of its own: its tree holds addresses,
+// constants, indirections, members and operators without side effects
+// only, so that it can be evaluated twice.
+bool s_effect_free(const pcodell_t* p) {
+  if (!p) return true;
+  const int32_t op = p->opcode;
+  const bool pure = (op >= I_cop8 && op <= I_cop32) || (op >= I_SUB8 && op <= I_MOD32U) ||
+                    (op >= I_IDROM16 && op <= I_MEMBERROM24) || (op >= I_SHR8 && op <= I_SHR32) ||
+                    (op >= I_SHL8 && op <= I_SHL32) || (op >= I_COM8 && op <= I_COM32) ||
+                    (op >= I_C8TO16S && op <= I_C32TO24) || (op >= I_CNST8 && op <= I_CNSTF);
+  return pure && s_effect_free(p->LEFT_CHILD) && s_effect_free(p->RIGHT_CHILD);
+}
+
 // A signed object divided by an unsigned integer at least as wide divides
 // unsigned, as C's conversions would; the result keeps the object's type.
+// An integer operand with values the operation's type cannot hold (c /= 300
+// on an unsigned char, i %= 0x10001L on an int, c /= -1 on an unsigned
+// char) is divided at the wider type, as C does: x = (T)(x op y). Converting
+// it to the object's type first would divide by another number.
 pcodell_t* s_divide(compound_builder_t build, pcodell_t* target, pcodell_t* value, int32_t line,
                     const char* file) {
   type_t* left = target->type;
   const bool unsigned_division = is_type_signed(left) && is_type_integer(value->type) &&
                                  !is_type_signed(value->type) &&
                                  ll_node_size(value) >= ll_sizeof_type(left);
+  if (is_type_integer(left) && is_type_integer(value->type) &&
+      !s_operand_fits(value, ll_sizeof_type(left), is_type_signed(left) && !unsigned_division) &&
+      s_effect_free(target)) {
+    pcodell_t* object = trnLvalueToRvalue(pcodell_copy(target), line, file);
+    pcodell_t* result = build == ll_div_assign ? trnDiv(object, value, line, file) : trnMod(object, value, line, file);
+    return trnAssign(target, result, 0, line, file);
+  }
   type_t* type = type_copy(left);
   if (!unsigned_division) return trnSetType(build(target, s_to_target(value, target, line, file), line, file), type);
   left->data.basic.is_signed = 0;

@@ -1,5 +1,6 @@
 #include "compiler/select/guards.h"
 
+#include "compiler/back/gendurn-8.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/symtbl.h"
 #include "compiler/front/type.h"
@@ -36,6 +37,8 @@ bool oneBitSet(const pcodell_t* k) { return singleBit(constantValue(k)); }
 bool oneBitClear(const pcodell_t* k) { return singleBit(~constantValue(k) & widthMask(constantWidth(k))); }
 
 int32_t log2Of(const pcodell_t* k) { return odurn_log2(constantValue(k)); }
+
+int32_t shiftRightWordsOf(const pcodell_t* k) { return odurnSHR8InPlaceByConstCost(log2Of(k)); }
 
 int32_t log2OfNegated(const pcodell_t* k) { return odurn_log2((0u - constantValue(k)) & widthMask(constantWidth(k))); }
 

@@ -6,6 +6,7 @@
 // rule chosen at its penalty finds the guard false.
 #include <cstdint>
 
+#include "compiler/back/gendurn-8.h"  // the in-place shift costs rules price by
 #include "compiler/back/gendurn-bytes.h"
 #include "compiler/front/pcodell.h"
 
@@ -42,6 +43,8 @@ inline bool memberAtStart(const pcodell_t* member) { return memberOffset(member)
 // (0 included); the same for its two's-complement negation at its width.
 int32_t log2Of(const pcodell_t* k);
 int32_t log2OfNegated(const pcodell_t* k);
+// Instruction words of a byte shifted right in place by log2Of(k) bits.
+int32_t shiftRightWordsOf(const pcodell_t* k);
 // The constant's top bit is set: it is negative as a signed value.
 bool negative(const pcodell_t* k);
 // The object that an address leaf names is not volatile, so reading it

@@ -9,6 +9,7 @@
 #include "converters/cod/runoutputs.h"
 #include "converters/linkedinput.h"
 #include "objfile/error.h"
+#include "objfile/helpswitch.h"
 #include "objfile/version.h"
 #include "platform/memory.h"
 #include "platform/path.h"
@@ -21,6 +22,12 @@ const char kUsage[] = "Usage: sevrat [-n, /n <listingPageLength>] [-d, /d] [-q, 
 int usage() {
   std::cout << kUsage << std::endl;
   return 1;
+}
+
+// The usage line is the program's help; asked for, it is no error.
+int help() {
+  std::cout << kUsage << std::endl;
+  return 0;
 }
 
 bool isOption(const std::string& arg, char letter) {
@@ -47,6 +54,7 @@ int main(int argc, char** argv) {
   std::string input;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
+    if (isHelpRequest(arg)) return help();
     if (arg.size() >= 2 && (arg[0] == '-' || arg[0] == '/'))
       arg[1] = static_cast<char>(std::tolower(static_cast<unsigned char>(arg[1])));
     if (isOption(arg, 'n')) {

@@ -1,6 +1,7 @@
 // pellam: writes the program memory of a linked object as an Intel hex file.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <list>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "converters/linkedinput.h"
 #include "objfile/cofffile.h"
 #include "objfile/error.h"
+#include "objfile/helpswitch.h"
 #include "objfile/utmisc.h"
 #include "objfile/version.h"
 #include "platform/memory.h"
@@ -37,10 +39,17 @@ struct CommandLine {
 };
 
 // Reads the options; false after a command-line error, which has been shown
-// (these are not counted as errors and print no summary).
+// (these are not counted as errors and print no summary). A request for
+// help shows the usage text and ends the program with status 0.
 bool parseCommandLine(int argc, char** argv, CommandLine& line) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
+    // The usage text is the program's help; asked for, it is no error.
+    if (isHelpRequest(arg)) {
+      showUsage();
+      std::fflush(stdout);
+      std::exit(0);
+    }
     // A '/' argument that names something on disk is a path, not a switch.
     if (arg[0] == '/' && platform::pathExists(arg)) arg.clear();
     if (arg.size() >= 2 && (arg[0] == '-' || arg[0] == '/'))

@@ -28,6 +28,49 @@ TEST(AssemblerCli, RefusedOptionsEndWithStatusOneAndWriteNothing) {
   }
 }
 
+// One source file a run: a second name is refused by name, and nothing is
+// assembled or written. A '-' option is a name here; the message says so.
+TEST(AssemblerCli, SecondSourceFileIsRefused) {
+  const std::string one = "Parameter Error.  Second source file \"";
+  const std::string rest = "\": the assembler takes one source file per run.";
+  const std::string dash = " Options begin with '/', not '-'.";
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"main.asm", "show.asm", "/o", "/q"}, one + "show.asm" + rest + "\n"},
+      {{"main.asm", "-o", "/q"}, one + "-o" + rest + dash + "\n"},
+      {{"-o", "main.asm", "/q"}, one + "main.asm" + rest + dash + "\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    TempDir dir;
+    dir.write("main.asm", " processor brinx\n code\n end\n");
+    dir.write("show.asm", " processor brinx\n code\n end\n");
+    auto r = assemble(dir, c.args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.out, "");
+    for (const char* name : {"main.O", "show.O", "main.HEX", "main.COD", "main.ERR", "show.ERR"})
+      EXPECT_FALSE(dir.exists(name)) << name;
+  }
+}
+
+// Every way of asking for help shows the command line's options, with or
+// without other arguments, and assembles nothing.
+TEST(AssemblerCli, HelpRequests) {
+  for (const char* ask : {"--help", "-h", "-?", "/?", "/H"}) {
+    TempDir dir;
+    dir.write("main.asm", " processor brinx\n end\n");
+    auto r = assemble(dir, {"main.asm", ask});
+    EXPECT_EQ(r.status, 0) << ask;
+    EXPECT_EQ(r.out.rfind("Usage: ostrelwin SOURCE [/option...]\n", 0), 0u) << ask << r.out;
+    EXPECT_NE(r.out.find("  /o[+|-|=<file>]   object file"), std::string::npos) << ask;
+    EXPECT_EQ(r.err, "") << ask;
+    EXPECT_FALSE(dir.exists("main.HEX")) << ask;
+  }
+}
+
 TEST(AssemblerCli, CleanSourceSucceeds) {
   TempDir dir;
   dir.write("prog.asm", "; nothing but a processor\nk equ 5\n\tif k == 5\nok set 1\n\tendif\n\tend\nignored after end\n");

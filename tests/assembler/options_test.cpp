@@ -33,7 +33,7 @@ TEST_F(Options, RefusedValues) {
 }
 
 TEST_F(Options, ValuesTaken) {
-  parse({"/rhex", "/w2", "/t=4", "/c-", "/m-", "/aINHX8S", "/pbrinx", "prog.src", "other.asm"});
+  parse({"/rhex", "/w2", "/t=4", "/c-", "/m-", "/aINHX8S", "/pbrinx", "prog.src"});
   EXPECT_EQ(State.CommandLineRadix, 1);
   EXPECT_TRUE(State.RadixFromCommandLine);
   EXPECT_EQ(State.CommandLineWarningLevel, 2);
@@ -46,7 +46,21 @@ TEST_F(Options, ValuesTaken) {
   EXPECT_TRUE(State.ProcessorFromCommandLine);
   EXPECT_EQ(State.Defines.names[0], "brinx");
   EXPECT_EQ(State.FamilyCode, kFamilyBrinx);
-  EXPECT_EQ(State.SourceFileName, "prog.src");  // the second name is ignored
+  EXPECT_EQ(State.SourceFileName, "prog.src");
+}
+
+// A second name on the command line is refused; the window's typed path
+// wins over the words of its own line, which may be the pieces of that
+// path split at a blank.
+TEST_F(Options, OneSourceFile) {
+  parse({"prog.asm", "/q", "other.asm"});
+  EXPECT_TRUE(State.FatalAbort);
+  EXPECT_EQ(State.SourceFileName, "prog.asm");
+
+  State = AssemblerState();
+  ParseCommandLine({"My", "Files/a.asm", "/q"}, "My Files/a.asm");
+  EXPECT_FALSE(State.FatalAbort);
+  EXPECT_EQ(State.SourceFileName, "My Files/a.asm");
 }
 
 TEST_F(Options, DefinesFollowTheCaseSwitchBeforeThem) {

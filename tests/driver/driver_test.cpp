@@ -159,6 +159,19 @@ TEST_F(LinkDriverRun, FailedStepRemovesTheLaterConvertersOutputs) {
   }
 }
 
+// Asking for the linker's help builds nothing, so it must not cost the
+// outputs of an earlier build.
+TEST_F(LinkDriverRun, HelpRequestsKeepEarlierOutputs) {
+  const std::vector<std::string> all{"a.cod", "a.lst", "a.hex"};
+  for (const Args& args : {Args{}, Args{"--help"}, Args{"x.o", "-?"}, Args{"/help"}}) {
+    std::string shown = args.empty() ? "(none)" : args.back();
+    for (const auto& name : all) work.write(name, "earlier\n");
+    auto r = run(args, {{"RECORDER_EXIT__bandor", "255"}});
+    EXPECT_EQ(r.status, 255) << shown;
+    for (const auto& name : all) EXPECT_TRUE(work.exists(name)) << shown << " " << name;
+  }
+}
+
 TEST_F(LinkDriverRun, MissingChildCannotBeSpawned) {
   std::filesystem::remove(tools.file("sevrat"));
   // A program of that name in the current directory is not used.

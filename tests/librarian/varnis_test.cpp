@@ -96,8 +96,11 @@ TEST_F(Varnis, CommandLine) {
       {{"/cx", "x.lib"}, 255, kBanner + kHelp},
       {{"/create", "x.lib"}, 255, kBanner + kHelp},
       {{"-?"}, 255, kBanner + kHelp},
-      {{"/q"}, 1, ""},
+      // Quiet hides the banner, not the reason a run did nothing.
+      {{"/q"}, 1, "Error - Usage:  varnis [/q] /{ctdrx} LIBRARY [MEMBER...] \n"},
       {{"/q", "/h"}, 255, kHelp},
+      {{"--help"}, 255, kBanner + kHelp},
+      {{"/q", "--help"}, 255, kHelp},
       {{"/t"}, 1, kBanner + "Error - library filename is required\n" + errors(1)},
       {{"/c", "/c", "x.lib"}, 1, kBanner + "Error - library filename is required\n" + errors(1)},
       {{"/t", ".lib"}, 1, kBanner + "Error - library filename is required\n" + errors(1)},
@@ -321,16 +324,79 @@ TEST_F(Varnis, ExtractStaysInTheCurrentDirectory) {
     EXPECT_EQ(r.out, kBanner + c.message + errors(1)) << c.member;
     EXPECT_EQ(dir.read("out/bad.lib"), libraryWithMember(c.member, object)) << c.member;
   }
-  // A name made with a '/' reads back as the text before it and stays inside.
-  std::filesystem::create_directory(dir.file("sub"));
-  std::filesystem::copy_file(dir.file("c.o"), dir.file("sub/x.o"));
-  ok({"/c", "s.lib", "sub/x.o"});
-  auto r = run({"/t", "s.lib"});
-  EXPECT_NE(r.out.find("Member: 'sub'"), std::string::npos);
-  EXPECT_EQ(run({"/q", "/d", "s.lib", "sub/x.o"}).status, 1);
-  auto x = testsupport::runTool("varnis", {"/q", "/x", "../s.lib"}, inOut);
-  EXPECT_EQ(x.status, 0);
-  EXPECT_EQ(dir.read("out/sub"), object);
+}
+
+// Members added from paths are named by their file part, whatever the
+// directory: every command finds them by it, extraction writes them into
+// the current directory, and the linker takes what they define.
+TEST_F(Varnis, MembersAddedFromPathsAreNamedByTheirFile) {
+  const std::string absolute = dir.file("abs/dir/bump.O");
+  struct Member {
+    std::string path;  // as typed
+    std::string name;  // the member name
+    std::string file;  // under the test directory, for its size
+    std::string symbol;
+  } members[] = {
+      {"obj/show.O", "show.O", "obj/show.O", "show"},
+      {absolute, "bump.O", "abs/dir/bump.O", "bump"},
+      {"./x.O", "x.O", "x.O", "ex"},
+      {"a/b/c/deep.O", "deep.O", "a/b/c/deep.O", "deep"},
+      {"my dir/sp ace.O", "sp ace.O", "my dir/sp ace.O", "space"},
+  };
+  Args create{"/c", "lib.lib"};
+  std::vector<std::pair<std::string, std::string>> listed;
+  for (const auto& m : members) {
+    std::filesystem::create_directories(std::filesystem::path(dir.file(m.file)).parent_path());
+    testsupport::writeObject(dir.file(m.file), "proc 0x844F\nstamp 1000000000\n"
+                                               "section .c" + m.symbol + " code 2 bytes=0100\n"
+                                               "symbol " + m.symbol + " ext .c" + m.symbol + "\n");
+    create.push_back(m.path);
+    listed.emplace_back(m.name, m.file);
+  }
+  auto r = run(create);
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(run({"/t", "lib.lib"}).out, kBanner + listing(listed) + errors(0));
+  // The first header holds the name, a '/' and blanks.
+  std::string name = "show.O/";
+  name.resize(256, ' ');
+  EXPECT_EQ(dir.read("lib.lib").substr(8, 256), name);
+
+  // Replacing from a path changes the member in place.
+  testsupport::writeObject(dir.file("obj/show.O"), "proc 0x844F\nstamp 1000000000\n"
+                                                   "section .cshow code 4 bytes=02000300\n"
+                                                   "symbol show ext .cshow\n");
+  for (const std::string& path : {std::string("obj/show.O"), dir.file("obj/show.O")})
+    ok({"/r", "lib.lib", path});
+  EXPECT_EQ(run({"/t", "lib.lib"}).out, kBanner + listing(listed) + errors(0));
+
+  // Extraction by path or by name writes the file part here, never the directory.
+  std::filesystem::create_directory(dir.file("out"));
+  testsupport::CliOptions inOut{dir.file("out"), {}, {}, ""};
+  r = testsupport::runTool("varnis", {"/q", "/x", "../lib.lib", "obj/show.O", "sp ace.O"}, inOut);
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(dir.read("out/show.O"), dir.read("obj/show.O"));
+  EXPECT_EQ(dir.read("out/sp ace.O"), dir.read("my dir/sp ace.O"));
+  EXPECT_FALSE(dir.exists("out/obj"));
+
+  // The linker finds every definition; the references are served by the members.
+  dir.write("t.lkr", "CODEPAGE NAME=page START=0 END=0xFF\nDATABANK NAME=gpr START=0x20 END=0x2F\n");
+  testsupport::writeObject(dir.file("main.o"), "proc 0x844F\nsection .code code 2\n"
+                                               "symbol show ext undef\nsymbol bump ext undef\n"
+                                               "symbol ex ext undef\nsymbol deep ext undef\n"
+                                               "symbol space ext undef\n");
+  r = testsupport::runTool("_bandor", {"/q", "t.lkr", "main.o", "lib.lib", "/l", ".", "/o", "a.out"},
+                           {dir.path(), {}, {}, ""});
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(dir.exists("a.out"));
+
+  // Deleting by a path takes the member of its file part.
+  ok({"/d", "lib.lib", "./a/b/c/deep.O", absolute});
+  listed.erase(listed.begin() + 3);
+  listed.erase(listed.begin() + 1);
+  EXPECT_EQ(run({"/t", "lib.lib"}).out, kBanner + listing(listed) + errors(0));
+  r = run({"/d", "lib.lib", "obj/none.O"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, kBanner + "Error - 'obj/none.O' is not a member of library 'lib.lib'\n" + errors(1));
 }
 
 // An object the assembler makes now lists with the current time, in the

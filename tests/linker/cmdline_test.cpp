@@ -54,6 +54,13 @@ TEST(LinkerCommandLine, HelpScreen) {
   r = runTool("_bandor", {"a.o", "/help"});
   EXPECT_EQ(r.out, banner() + help);
   EXPECT_EQ(r.status, 255);
+  // The long form that other programs take is the same request.
+  r = runTool("_bandor", {"--help"});
+  EXPECT_EQ(r.out, banner() + help);
+  EXPECT_EQ(r.status, 255);
+  r = runTool("_bandor", {"/q", "a.o", "--help"});
+  EXPECT_EQ(r.out, help);
+  EXPECT_EQ(r.status, 255);
 }
 
 TEST(LinkerCommandLine, UsageErrors) {

@@ -2,6 +2,7 @@
 // file, the linked object read back and verified, and its map file.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 
 #include "objfile/archive.h"
@@ -245,6 +246,57 @@ TEST(Link, RefusalsNameTheFileAndSectionAndLeaveNoOutput) {
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_NE(r.out.find(c.error), std::string::npos) << r.out;
     EXPECT_FALSE(dir.exists("x.out"));
+  }
+}
+
+// A symbol names its section by a signed 16-bit number, so a linked object
+// holds at most 32767 sections: the input sections, ".cinit" and the fill
+// sections of free program memory here. One more is refused, with one
+// error, before anything is written.
+TEST(Link, OutputSectionCountIsLimitedToWhatSymbolsCanNumber) {
+  const std::string tooMany =
+      "Error - The linked output would hold 32768 sections; an object file holds at most 32767.\n";
+  struct Case {
+    int inputSections;  // spread over four objects, 2 bytes each
+    const char* fill;   // of the code page, whose last 4 or 2 bytes stay free
+    int status;
+    std::string errors;
+  } cases[] = {
+      {32766, "", 0, ""},
+      {32767, "", 1, tooMany},
+      {32766, " FILL=0x1234", 1, tooMany},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.inputSections) + c.fill);
+    testsupport::TempDir dir;
+    std::vector<std::string> args{"t.lkr", "/o", "x.out"};
+    for (int k = 0, first = 0; k < 4; ++k) {
+      int last = c.inputSections * (k + 1) / 4;
+      std::string text = "proc 0x844F\n";
+      for (int i = first; i < last; ++i) text += "section .s" + std::to_string(i) + " code 2\n";
+      first = last;
+      std::string name = "o" + std::to_string(k) + ".o";
+      testsupport::writeObject(dir.file(name), text);
+      args.push_back(name);
+    }
+    dir.write("t.lkr", std::string("CODEPAGE NAME=page START=0 END=0xFFFF") + c.fill +
+                           "\nDATABANK NAME=gpr START=0x60 END=0x7F\n");
+    testsupport::CliOptions options;
+    options.workingDirectory = dir.path();
+    auto r = testsupport::runTool("_bandor", args, options);
+    EXPECT_EQ(r.status, c.status);
+    std::string errors;
+    for (std::size_t at = r.out.find("Error - "); at != std::string::npos; at = r.out.find("Error - ", at + 1))
+      errors += r.out.substr(at, r.out.find('\n', at) + 1 - at);
+    EXPECT_EQ(errors, c.errors);
+    if (c.status != 0) {
+      EXPECT_FALSE(dir.exists("x.out"));
+      continue;
+    }
+    std::unique_ptr<Coff> linked(Coff::make(dir.file("x.out")));
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(linked->cFileHdr.f_nscns, 32767);
+    EXPECT_EQ(linked->cScnNum.rbegin()->second, ".cinit");
   }
 }
 

@@ -25,8 +25,10 @@ TEST(Program, ExitStatuses) {
        "@/t.c:2: stop  here\n"},
       {"second input file", {{"t.c", "x\n"}, {"u.c", "y\n"}}, {"t.c", "u.c"}, 1,
        "@/t.c:2: processor can only input one file at a time\n"},
-      {"unknown option", {{"t.c", "x\n"}}, {"-x", "t.c"}, 255, "-x: unknown option"},
-      {"option without its argument", {{"t.c", "x\n"}}, {"t.c", "-o"}, 255, "-o: missing argument"},
+      // The option's line ends like every other message.
+      {"unknown option", {{"t.c", "x\n"}}, {"-x", "t.c"}, 255, "-x: unknown option\n"},
+      {"-h is no option here", {{"t.c", "x\n"}}, {"-h"}, 255, "-h: unknown option\n"},
+      {"option without its argument", {{"t.c", "x\n"}}, {"t.c", "-o"}, 255, "-o: missing argument\n"},
       {"input cannot be opened", {}, {"missing.c"}, 255, "@/missing.c:0: Unable to open 'missing.c'\n"},
       {"output cannot be opened", {{"t.c", "x\n"}}, {"-o", "no/such/dir/t.i", "t.c"}, 255,
        "@/t.c:1: Unable to open 'no/such/dir/t.i'\n"},

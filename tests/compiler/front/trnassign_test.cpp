@@ -10,6 +10,11 @@ Expressions::build_t compound(compound_t action, const char* target, pcodell_t* 
   return [=] { return action(Expressions::obj_of(target), value(), 7, "t.c"); };
 }
 
+// The object named target op= a constant of the kind.
+Expressions::build_t compound_by(compound_t action, const char* target, int32_t kind, uint32_t bits) {
+  return [=] { return action(Expressions::obj_of(target), Expressions::constant_of(kind, bits), 7, "t.c"); };
+}
+
 pcodell_t* assign(pcodell_t* target, pcodell_t* value, int32_t line, const char* file) {
   return trnAssign(target, value, 1, line, file);
 }
@@ -64,6 +69,42 @@ TEST_F(Expressions, CompoundAssignmentsComputeAtTheObjectsType) {
       {"p *= 2", compound(trnMulAssign, "p", one), "IND16RAM16:*i(IDRAM16 p)", {1134}},
       {"f %= 2", compound(trnModAssign, "f", one), "IND32RAM16:f(IDRAM16 f)", {1135}},
       {"f <<= 1", compound(trnShiftLeft_assign, "f", one), "IND32RAM16:f(IDRAM16 f)", {1136}},
+  });
+}
+
+// A divisor with values the object's type cannot hold divides at its own
+// width, as C does: x = (T)(x op y). Converted to the object's type first,
+// 300 would be 44 and 0x10001L would be 1. A divisor that fits keeps the
+// compound operator.
+TEST_F(Expressions, DivisionsByAWiderOperandDivideAtTheWiderType) {
+  check({
+      {"uc /= 300", compound_by(trnDivAssign, "uc", SIGNED_INT_TYPE, 300),
+       "MOV8:uc(IND8RAM16:uc(IDRAM16 uc), C16TO8:uc(DIV16S:si(C8TO16U:si(IND8RAM16:uc(IDRAM16 uc)), CNST16 300:si)))",
+       {}},
+      {"uc %= 300", compound_by(trnModAssign, "uc", SIGNED_INT_TYPE, 300),
+       "MOV8:uc(IND8RAM16:uc(IDRAM16 uc), C16TO8:uc(MOD16S:si(C8TO16U:si(IND8RAM16:uc(IDRAM16 uc)), CNST16 300:si)))",
+       {}},
+      {"i /= 70000L", compound_by(trnDivAssign, "i", SIGNED_LONG_TYPE, 70000),
+       "MOV16:i(IND16RAM16:i(IDRAM16 i), C32TO16:i(DIV32S:l(C16TO32S:l(IND16RAM16:i(IDRAM16 i)), CNST32 70000:l)))",
+       {}},
+      {"i %= 0x10001L", compound_by(trnModAssign, "i", SIGNED_LONG_TYPE, 0x10001),
+       "MOV16:i(IND16RAM16:i(IDRAM16 i), C32TO16:i(MOD32S:l(C16TO32S:l(IND16RAM16:i(IDRAM16 i)), CNST32 65537:l)))",
+       {}},
+      {"u /= ul", compound(trnDivAssign, "u", [] { return Expressions::value_of("ul"); }),
+       "MOV16:ui(IND16RAM16:ui(IDRAM16 u), C32TO16:ui(DIV32U:ul(C16TO32U:ul(IND16RAM16:ui(IDRAM16 u)), "
+       "IND32RAM16:ul(IDRAM16 ul))))",
+       {}},
+      // i is converted to unsigned long, as C's conversions say.
+      {"i /= ul", compound(trnDivAssign, "i", [] { return Expressions::value_of("ul"); }),
+       "MOV16:i(IND16RAM16:i(IDRAM16 i), C32TO16:i(DIV32U:ul(C16TO32S:ul(IND16RAM16:i(IDRAM16 i)), "
+       "IND32RAM16:ul(IDRAM16 ul))))",
+       {}},
+      {"uc /= 200 fits", compound_by(trnDivAssign, "uc", UNSIGNED_CHAR_TYPE, 200),
+       "DIV8AU:uc(IND8RAM16:uc(IDRAM16 uc), CNST8 200:uc)", {}},
+      {"c %= -3 fits", compound_by(trnModAssign, "c", SIGNED_CHAR_TYPE, 0xFD),
+       "MOD8AS:c(IND8RAM16:c(IDRAM16 c), CNST8 -3:c)", {}},
+      {"l /= i fits", compound(trnDivAssign, "l", [] { return Expressions::value_of("i"); }),
+       "DIV32AS:l(IND32RAM16:l(IDRAM16 l), C16TO32S:l(IND16RAM16:i(IDRAM16 i)))", {}},
   });
 }
 

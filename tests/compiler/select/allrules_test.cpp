@@ -31,6 +31,7 @@ namespace {
 constexpr int32_t kLine = 7;
 constexpr uint32_t kAggregateBytes = 5;
 constexpr int32_t kMemberOffset = 2;
+constexpr int32_t kFieldOffset = 2, kFieldWidth = 3;
 // The guard of a rule kept with its number that never applies.
 constexpr const char* kNeverHolds = "false";
 // A rule's code is far shorter; a longer walk has met a cycle.
@@ -122,6 +123,11 @@ class AllRules : public Rules {
       a.LOGIC.false_lbl = sym_temp_label(kLine, "t.c");
     }
     if (row.width == kWidthOfSize) a.LOC.size = kAggregateBytes;
+    // A bit field of three bits at bit 2.
+    if (row.words & ntwords::BITF) {
+      a.BITF.bit_offset = kFieldOffset;
+      a.BITF.bit_size = kFieldWidth;
+    }
     if (k > 0) a.ilist = ocodeNop(1000 + k, "leaf");
     return a;
   }
@@ -186,7 +192,11 @@ TEST_F(AllRules, EveryRuleKeepsItsLeavesCodeAndLinesAndItsGuard) {
   // identities of AND and OR.
   for (uint32_t c : {8u, 16u, 32u, 64u, 0xFEu, 0xFCu, 0xF8u, 0xF0u, 0xE0u, 0xC0u})
     worlds.push_back({c, B_ADD, 3, false});
-  for (uint32_t c : {0x0u, 0xFFu}) worlds.push_back({c, B_OR, 3, false});
+  // Shift counts with sequences of their own.
+  for (uint32_t c : {3u, 5u, 6u, 7u, 9u, 10u, 11u, 12u, 13u, 14u, 15u}) worlds.push_back({c, B_ADD, 3, false});
+  for (uint32_t c : {0x0u, 0x4u, 0xFFu}) worlds.push_back({c, B_OR, 3, false});
+  // A byte with one bit clear.
+  worlds.push_back({0xFBu, B_AND, 3, false});
 
   // Rules kept for their place in the tables whose guard never holds: the
   // high byte of a signed i is not i / 256 (-1 / 256 is 0), so these
@@ -212,7 +222,8 @@ TEST_F(AllRules, EveryRuleKeepsItsLeavesCodeAndLinesAndItsGuard) {
       } else {
         refused = true;
         EXPECT_THAT(out.printed, ::testing::HasSubstr("Fatal [100]")) << describe(w);
-        EXPECT_THAT(out.printed, ::testing::HasSubstr(r.cost.condition)) << describe(w);
+        // The guard's own text, or the text the rule gives message 100.
+        EXPECT_THAT(out.printed, ::testing::HasSubstr(r.cost.message)) << describe(w);
       }
     }
     const bool neverHolds = r.cost.condition == kNeverHolds || neverChosen.count(r.number) != 0;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/compiler/select/charprogram.h"
 #include "tests/support/sim/harness.h"
 
 namespace {
@@ -31,29 +32,8 @@ struct Operand {
   int value;  // any int; the operand holds its low byte
 };
 
-// The value of a byte in a char type.
-int typed(int byte, bool isSigned) {
-  byte &= 0xFF;
-  return isSigned && byte >= 0x80 ? byte - 0x100 : byte;
-}
-
-// C's value of l op r for two chars of one type, as the byte a char
-// result receives. The operands are promoted to int, as C does.
-int evaluate(char op, bool isSigned, int l, int r) {
-  const int a = typed(l, isSigned), b = typed(r, isSigned);
-  int v = 0;
-  switch (op) {
-    case '+': v = a + b; break;
-    case '-': v = a - b; break;
-    case '*': v = a * b; break;
-    case '&': v = a & b; break;
-    case '|': v = a | b; break;
-    case '^': v = a ^ b; break;
-    case '/': v = a / b; break;
-    case '%': v = a % b; break;
-  }
-  return v & 0xFF;
-}
+using charprogram::evaluate;
+using charprogram::typed;
 
 // A C program built case by case: each case stores one result; operands in
 // memory are variables initialised to their values, shared between cases
@@ -165,23 +145,7 @@ class Program {
   }
 
   std::string source() const {
-    std::string s = "#pragma idata access near_values\n";
-    for (const auto& line : near_) s += line;
-    s += "#pragma idata bank2 = 0x200\n";
-    for (const auto& line : banked_) s += line;
-    s += "#pragma idata\n";
-    for (const auto& line : rom_) s += line;
-    for (const auto& line : pointers_) s += line;
-    // Results in sections that each lie within one bank, as the bank
-    // selections take a section to do: the first ones at the start of
-    // bigdata, the others a hundred to a section.
-    for (size_t i = 0; i < results_.size(); ++i) {
-      if (i == 0) s += "#pragma udata bigdata\n";
-      if (i >= kFirstSection && (i - kFirstSection) % kPerSection == 0)
-        s += "#pragma udata results" + std::to_string(i) + "\n";
-      s += results_[i];
-    }
-    s += "#pragma udata\n";
+    std::string s = charprogram::dataSections(near_, banked_, rom_, pointers_, results_);
     // f0 lies at frame offset 0 and f3 at offset 3; a cast reads them as
     // another char type.
     s += "void main(void) {\n  unsigned char f0, f1, f2, f3;\n  fs = FSR1L;\n" + pointerSetup_ + body_ + "}\n";
@@ -277,9 +241,6 @@ class Program {
     body += "  " + statement + " " + after + " = FSR1L;\n";
   }
 
-  // Bytes of results at the start of bigdata, and in each further section.
-  static constexpr size_t kFirstSection = 250, kPerSection = 100;
-
   bool plainUnsigned_;
   // fs, the first result, is FSR1's value in main.
   std::vector<std::string> near_, banked_, rom_, pointers_, results_ = {"unsigned char fs;\n"};
@@ -310,16 +271,8 @@ void runAndCheck(const Program& program) {
     ASSERT_TRUE(harness.read(after, 1, is)) << harness.error();
     EXPECT_EQ(is, was) << "FSR1 moved across the statement before " << after;
   }
-  const auto& writes = harness.machine().tableWrites();
-  for (const auto& [object, value] : program.romWrites()) {
-    sim::SymbolPlace place;
-    std::string error;
-    ASSERT_TRUE(harness.program().find(object, place, error)) << error;
-    int last = -1;
-    for (const sim::TableWrite& w : writes)
-      if (w.address == place.address) last = w.value;
-    EXPECT_EQ(last, value) << "the table write into " << object;
-  }
+  for (const auto& [object, value] : program.romWrites())
+    EXPECT_EQ(charprogram::lastTableWrite(harness, object, -1), value) << "the table write into " << object;
 }
 
 // Operand values that the place cases cycle through.

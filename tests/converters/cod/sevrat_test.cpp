@@ -251,6 +251,24 @@ TEST(SevratCommandLine, UsageAndStatuses) {
   }
 }
 
+// Asked for, the usage line is the help: no conversion, and no error.
+TEST(SevratCommandLine, HelpRequests) {
+  TempDir dir;
+  ObjectBuilder b = sampleObject();
+  writeObject(dir, b);
+  dir.write("main.c", kSampleSource);
+  for (const char* ask : {"--help", "-h", "-?", "/?", "/H"}) {
+    CliResult r = sevrat(dir, {ask, "prog.out"});
+    EXPECT_EQ(r.out, banner() + kUsage) << ask;
+    EXPECT_EQ(r.status, 0) << ask;
+    r = sevrat(dir, {"prog.out", "/q", ask});
+    EXPECT_EQ(r.out, kUsage) << ask;
+    EXPECT_EQ(r.status, 0) << ask;
+  }
+  EXPECT_FALSE(dir.exists("prog.cod"));
+  EXPECT_FALSE(dir.exists("prog.lst"));
+}
+
 TEST(SevratCommandLine, NoListingLeavesTheLineTableEmpty) {
   TempDir dir;
   ObjectBuilder b = sampleObject();

@@ -78,6 +78,19 @@ TEST_F(Pellam, CommandLineErrors) {
   EXPECT_FALSE(dir.exists("p.hex"));
 }
 
+// Asked for, the usage text is the help: no hex file, and no error.
+TEST_F(Pellam, HelpRequests) {
+  for (const char* ask : {"--help", "-h", "-?", "/?", "/H"}) {
+    auto r = run({ask, "p.o"});
+    EXPECT_EQ(r.status, 0) << ask;
+    EXPECT_EQ(r.out, kBanner + kUsage) << ask;
+    r = run({"p.o", "/q", ask});
+    EXPECT_EQ(r.status, 0) << ask;
+    EXPECT_EQ(r.out, kUsage) << ask;
+  }
+  EXPECT_FALSE(dir.exists("p.hex"));
+}
+
 TEST_F(Pellam, WritesTheChosenFormat) {
   const std::string inhx32 = ":020000040000FA\n:04000000FF3F8A0133\n:00000001FF\n";
   struct Case {

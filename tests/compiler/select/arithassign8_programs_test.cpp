@@ -1,0 +1,382 @@
+// 8-bit compound assignments in C programs run on the simulator: +=, -=,
+// &=, |=, ^= and /= on signed and unsigned char objects in the access bank,
+// in bank 2, at frame offset 0 and 3, behind a pointer and in program
+// memory (checked by their table writes), with the operand computed into
+// W, in the access bank, in bank 2, at frame offset 0 and 2, behind a
+// pointer, in program memory or a constant; each as a statement, as a
+// value stored in a result and as the condition of an if. The object's
+// new value is checked every time, FSR1 after every statement that
+// touches the frame, FSR0 and TBLPTR after every update through them. The
+// expected values are C's at 8 bits, worked out here from the operands.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/compiler/select/charprogram.h"
+#include "tests/support/sim/harness.h"
+
+namespace {
+
+enum class At { W, Near, Banked, Frame0, Frame, Pointer, Rom, Const };
+const At kTargets[] = {At::Near, At::Banked, At::Frame0, At::Frame, At::Pointer, At::Rom};
+const At kOperands[] = {At::W, At::Near, At::Banked, At::Frame0, At::Frame, At::Pointer, At::Rom, At::Const};
+bool inFrame(At at) { return at == At::Frame0 || at == At::Frame; }
+
+enum class Use { Statement, Value, Condition };
+const Use kUses[] = {Use::Statement, Use::Value, Use::Condition};
+
+using charprogram::evaluate;
+using charprogram::typed;
+
+struct Case {
+  char op;
+  bool isSigned;
+  At target;
+  int x;
+  At operand;
+  int y;
+  Use use;
+};
+
+// A program of cases, one function per char type whose frame holds f0 at
+// offset 0 and f3 at offset 3 (f2, at offset 2, is an operand only).
+class Program {
+ public:
+  void add(const Case& c) {
+    Function& f = c.isSigned ? signed_ : unsigned_;
+    const std::string type = typeName(c.isSigned);
+    std::string body;
+    // The target, set to x.
+    std::string target, held;
+    int x = c.x & 0xFF, y = c.y & 0xFF;
+    switch (c.target) {
+      case At::Near:
+      case At::Banked:
+        target = held = object(c.isSigned, c.target);
+        body += target + " = " + literal(c.isSigned, x) + "; ";
+        break;
+      case At::Pointer:
+        held = object(c.isSigned, At::Pointer);
+        target = "(*" + pointerTo(c.isSigned, held) + ")";
+        body += target + " = " + literal(c.isSigned, x) + "; ";
+        break;
+      case At::Frame0:
+      case At::Frame:
+        target = held = c.target == At::Frame0 ? "f0" : "f3";
+        body += target + " = " + literal(c.isSigned, x) + "; ";
+        break;
+      case At::Rom:
+        target = held = "rk" + std::to_string(++romObjects_);
+        rom_.push_back("rom " + type + " " + target + " = " + literal(c.isSigned, x) + ";\n");
+        break;
+      default:
+        break;
+    }
+    // The operand: x itself where it is the same frame slot.
+    std::string operand;
+    if (c.operand == c.target && inFrame(c.target)) {
+      operand = target;
+      y = x;
+    } else {
+      operand = operandText(c.isSigned, c.operand, y, body);
+    }
+    const int after = evaluate(c.op, c.isSigned, x, y);
+    const std::string update = target + " " + c.op + "= " + operand;
+    switch (c.use) {
+      case Use::Statement: body += update + ";"; break;
+      case Use::Value: {
+        const std::string r = result(type);
+        body += r + " = (" + update + ");";
+        expected_.push_back({r, 1, after});
+        break;
+      }
+      case Use::Condition: {
+        const std::string r = result(type);
+        body += r + " = 2; if (" + update + ") " + r + " = 1;";
+        expected_.push_back({r, 1, after != 0 ? 1 : 2});
+        break;
+      }
+    }
+    // The pointer register still on the target. (A constant that changes
+    // nothing may leave no code at all, and TBLPTR unloaded.)
+    if (c.target == At::Pointer || (c.target == At::Rom && c.operand != At::Const)) {
+      const bool table = c.target == At::Rom;
+      const std::string low = result("unsigned char"), high = result("unsigned char");
+      body += " " + low + (table ? " = TBLPTRL; " : " = FSR0L; ") + high + (table ? " = TBLPTRH;" : " = FSR0H;");
+      pointerChecks_.push_back({low, high, held});
+    }
+    if (c.target == At::Rom) {
+      romWrites_.push_back({target, x, after});
+    } else {
+      // The object afterwards.
+      const std::string copy = result(type);
+      body += " " + copy + " = " + held + ";";
+      expected_.push_back({copy, 1, after});
+    }
+    if (inFrame(c.target) || inFrame(c.operand)) {
+      const std::string fsr1 = result("unsigned char");
+      body += " " + fsr1 + " = FSR1L;";
+      f.stackChecks.push_back(fsr1);
+    }
+    f.body += "  " + body + "\n";
+  }
+
+  std::string source() const {
+    std::string s = charprogram::dataSections(near_, banked_, rom_, pointers_, results_);
+    s += function("run_signed", true, signed_) + function("run_unsigned", false, unsigned_);
+    s += "void main(void) {\n" + pointerSetup_ + "  run_signed();\n  run_unsigned();\n}\n";
+    return s;
+  }
+
+  // Builds, runs and checks every result, the objects in program memory by
+  // their last table write, the pointer registers and FSR1.
+  void check() const {
+    sim::Harness harness;
+    const std::string text = source();
+    ASSERT_TRUE(harness.build({{"assign.c", text}})) << harness.error() << "\n" << text;
+    sim::RunResult run = harness.run();
+    ASSERT_TRUE(run.reachedStop()) << run.report;
+    for (const sim::Expected& row : expected_) EXPECT_EQ(harness.check({row}), std::vector<std::string>{});
+    for (const Function* f : {&signed_, &unsigned_}) {
+      uint64_t was = 0;
+      ASSERT_TRUE(harness.read(f == &signed_ ? "fs_signed" : "fs_unsigned", 1, was)) << harness.error();
+      for (const std::string& after : f->stackChecks) {
+        uint64_t is = 0;
+        ASSERT_TRUE(harness.read(after, 1, is)) << harness.error();
+        EXPECT_EQ(is, was) << "FSR1 moved across the statement before " << after;
+      }
+    }
+    for (const PointerCheck& c : pointerChecks_) {
+      sim::SymbolPlace place;
+      std::string error;
+      ASSERT_TRUE(harness.program().find(c.object, place, error)) << error;
+      uint64_t low = 0, high = 0;
+      ASSERT_TRUE(harness.read(c.low, 1, low) && harness.read(c.high, 1, high)) << harness.error();
+      EXPECT_EQ(low | high << 8, place.address & 0xFFFF) << "the pointer register after the update of " << c.object;
+    }
+    // An object in program memory holds its last table write, or its
+    // first value where nothing wrote it.
+    for (const RomWrite& r : romWrites_)
+      EXPECT_EQ(charprogram::lastTableWrite(harness, r.object, r.before), r.after) << "the table write into " << r.object;
+  }
+
+ private:
+  struct Function {
+    std::string body;
+    std::vector<std::string> stackChecks;
+  };
+  struct PointerCheck {
+    std::string low, high, object;
+  };
+  struct RomWrite {
+    std::string object;
+    int before, after;
+  };
+
+  static std::string typeName(bool isSigned) { return isSigned ? "signed char" : "unsigned char"; }
+  static std::string prefix(bool isSigned) { return isSigned ? "s" : "u"; }
+  static std::string literal(bool isSigned, int byte) {
+    const int v = typed(byte, isSigned);
+    return "(" + typeName(isSigned) + ")(" + std::to_string(v) + ")";
+  }
+
+  // The target object of a type in the access bank, in bank 2, or in bank 2
+  // behind a pointer: one for all its cases.
+  std::string object(bool isSigned, At at) {
+    const std::string name = prefix(isSigned) + (at == At::Near ? "tn" : at == At::Banked ? "tb" : "tp");
+    if (declared_.insert(name).second) {
+      const std::string line = typeName(isSigned) + " " + name + " = 0;\n";
+      if (at == At::Near) near_.push_back("near " + line);
+      else banked_.push_back(line);
+    }
+    return name;
+  }
+  // An operand variable of a type at a place holding the value, shared.
+  std::string shared(bool isSigned, At at, int value) {
+    const char* where = at == At::Near ? "n" : at == At::Banked ? "b" : "k";
+    const std::string name = prefix(isSigned) + where + std::to_string(value);
+    if (declared_.insert(name).second) {
+      const std::string line = typeName(isSigned) + " " + name + " = " + literal(isSigned, value) + ";\n";
+      if (at == At::Near) near_.push_back("near " + line);
+      if (at == At::Banked) banked_.push_back(line);
+      if (at == At::Rom) rom_.push_back("rom " + line);
+    }
+    return name;
+  }
+  std::string pointerTo(bool isSigned, const std::string& object) {
+    const std::string name = "p_" + object;
+    if (declared_.insert(name).second) {
+      pointers_.push_back(typeName(isSigned) + " *" + name + ";\n");
+      pointerSetup_ += "  " + name + " = &" + object + ";\n";
+    }
+    return name;
+  }
+  std::string operandText(bool isSigned, At at, int y, std::string& setup) {
+    switch (at) {
+      case At::W:
+        // Computed into W: an addition of 0 held in a variable.
+        return "(" + typeName(isSigned) + ")(" + shared(isSigned, At::Banked, y) + " + " +
+               shared(isSigned, At::Near, 0) + ")";
+      case At::Near:
+      case At::Banked:
+      case At::Rom: return shared(isSigned, at, y);
+      case At::Frame0:
+      case At::Frame: {
+        const std::string slot = at == At::Frame0 ? "f0" : "f2";
+        setup += slot + " = " + literal(isSigned, y) + "; ";
+        return slot;
+      }
+      case At::Pointer: return "*" + pointerTo(isSigned, shared(isSigned, At::Banked, y));
+      case At::Const: return literal(isSigned, y);
+    }
+    return {};
+  }
+  std::string result(const std::string& type) {
+    const std::string name = "r" + std::to_string(results_.size());
+    results_.push_back(type + " " + name + ";\n");
+    return name;
+  }
+  std::string function(const std::string& name, bool isSigned, const Function& f) const {
+    const std::string fs = isSigned ? "fs_signed" : "fs_unsigned";
+    const std::string type = typeName(isSigned);
+    return "unsigned char " + fs + ";\nvoid " + name + "(void) {\n  " + type + " f0, f1, f2, f3;\n  " + fs +
+           " = FSR1L;\n" + f.body + "}\n";
+  }
+
+  std::vector<std::string> near_, banked_, rom_, pointers_, results_;
+  std::set<std::string> declared_;
+  std::string pointerSetup_;
+  Function signed_, unsigned_;
+  std::vector<sim::Expected> expected_;
+  std::vector<PointerCheck> pointerChecks_;
+  std::vector<RomWrite> romWrites_;
+  int romObjects_ = 0;
+};
+
+// Values the place cases take turns with: both signs, the extremes, 0.
+const int kValues[] = {0x5A, 0x01, 0xFF, 0x80, 0x7F, 0x00, 0xC3, 0x10, 0xFE, 0x37};
+
+// Every target against every operand place, each in all three uses, the
+// values taking turns; one program per operator and type.
+TEST(ArithAssign8Programs, EveryTargetAgainstEveryOperandPlace) {
+  for (char op : {'+', '-', '&', '|', '^'})
+    for (bool isSigned : {true, false}) {
+      SCOPED_TRACE(std::string(1, op) + (isSigned ? " signed" : " unsigned"));
+      Program program;
+      size_t turn = 0;
+      for (At target : kTargets)
+        for (At operand : kOperands)
+          for (Use use : kUses) {
+            const int x = kValues[turn % std::size(kValues)], y = kValues[(turn * 3 + 1) % std::size(kValues)];
+            ++turn;
+            program.add({op, isSigned, target, x, operand, y, use});
+          }
+      program.check();
+    }
+}
+
+// The constants with rules of their own (0, 1, 0xFF, one bit set, one bit
+// clear) and some without (5, 0x0F, 0xFE), on every target; the use and
+// the type take turns.
+TEST(ArithAssign8Programs, ConstantOperandsOnEveryTarget) {
+  std::vector<int> constants = {0, 1, 5, 0x0F, 0x80, 0xFE, 0xFF};
+  for (int bit = 0; bit < 8; ++bit) {
+    constants.push_back(1 << bit);
+    constants.push_back(~(1 << bit) & 0xFF);
+  }
+  for (char op : {'+', '-', '&', '|', '^'}) {
+    SCOPED_TRACE(std::string(1, op));
+    Program program;
+    size_t turn = 0;
+    for (int c : constants)
+      for (At target : kTargets) {
+        const int x = kValues[turn % std::size(kValues)];
+        program.add({op, turn % 2 == 0, target, x, At::Const, c, kUses[turn % std::size(kUses)]});
+        ++turn;
+      }
+    program.check();
+  }
+}
+
+// Division: every dividend by every divisor with the divisor in bank 2 and
+// as a constant, then every target against every operand place.
+TEST(ArithAssign8Programs, Division) {
+  const struct {
+    bool isSigned;
+    std::vector<int> dividends, divisors;
+  } types[] = {
+      {true, {0, 1, 127, -1, -128, 0x55}, {1, -1, 2, -2, 3, 127, -128, 5}},
+      {false, {0, 1, 127, 128, 255, 0xAA}, {1, 2, 3, 16, 127, 128, 129, 255}},
+  };
+  for (const auto& t : types) {
+    SCOPED_TRACE(t.isSigned ? "signed" : "unsigned");
+    Program program;
+    size_t turn = 0;
+    for (int x : t.dividends)
+      for (int y : t.divisors) {
+        const Use use = kUses[turn++ % std::size(kUses)];
+        program.add({'/', t.isSigned, At::Banked, x, At::Banked, y, use});
+        program.add({'/', t.isSigned, kTargets[turn % std::size(kTargets)], x, At::Const, y, use});
+      }
+    for (At target : kTargets)
+      for (At operand : kOperands) {
+        const int y = t.divisors[(turn * 5 + 1) % t.divisors.size()];
+        // One frame slot holds one value: x / x, never 0 / 0.
+        const int x = target == operand && inFrame(target) ? y : t.dividends[turn % t.dividends.size()];
+        program.add({'/', t.isSigned, target, x, operand, y, kUses[turn++ % std::size(kUses)]});
+      }
+    program.check();
+  }
+}
+
+// Unsigned divisors from 0xC0 up: x / c is 1 for x >= c, else 0. Every such
+// c with x = 0, c - 1, c and 255, the target's place taking turns.
+TEST(ArithAssign8Programs, UnsignedDivisorsFrom0xC0) {
+  constexpr int kDivisorsPerProgram = 32;
+  size_t turn = 0;
+  for (int first = 0xC0; first <= 0xFF; first += kDivisorsPerProgram) {
+    Program program;
+    for (int c = first; c < first + kDivisorsPerProgram; ++c)
+      for (int x : {0, c - 1, c, 0xFF}) {
+        const At target = kTargets[turn % std::size(kTargets)];
+        program.add({'/', false, target, x, At::Const, c, kUses[turn++ % std::size(kUses)]});
+      }
+    program.check();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A divisor wider than the object divides at its own width, as C says:
+// converted to the object's type first, 300 would be 44 (200 / 44 is 4)
+// and 256 would be 0.
+TEST(ArithAssign8Programs, ADivisorWiderThanTheObject) {
+  const char* source =
+      "unsigned char u1 = 200, u2 = 200, u3 = 200, u4 = 200, u5 = 200, u6 = 200;\n"
+      "signed char s1 = -100, s2 = -100, s3 = 100, s4 = 100;\n"
+      "int w = 300, m = -300;\n"
+      "void main(void) {\n"
+      "  u1 /= 300; u2 %= 300; u3 /= w; u4 %= w; u5 /= 256; u6 %= 256;\n"
+      "  s1 /= 300; s2 %= 300; s3 /= m; s4 %= m;\n"
+      "}\n";
+  sim::Harness harness;
+  ASSERT_TRUE(harness.build({{"wide.c", source}})) << harness.error();
+  ASSERT_TRUE(harness.run().reachedStop());
+  EXPECT_EQ(harness.check({{"u1", 1, 0},
+                           {"u2", 1, 200},
+                           {"u3", 1, 0},
+                           {"u4", 1, 200},
+                           {"u5", 1, 0},
+                           {"u6", 1, 200},
+                           {"s1", 1, 0},
+                           {"s2", 1, -100 & 0xFF},
+                           {"s3", 1, 0},
+                           {"s4", 1, 100}}),
+            std::vector<std::string>{});
+}
+
+}  // namespace
