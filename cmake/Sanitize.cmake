@@ -2,10 +2,11 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer at the build type's level
 # (Debug: unoptimised). Two kinds of source are compiled otherwise, because a
 # measurement of make test showed what they cost there:
-#   - generated sources (toolchain_generated_sources): hundreds of thousands
-#     of lines of tables and straight-line calls, whose instrumentation more
-#     than doubles their compile time and guards nothing a test could reach
-#     that the hand-written code they call does not guard itself;
+#   - generated sources (toolchain_generated_sources): tables and
+#     straight-line calls, megabytes of them, whose instrumentation more
+#     than doubles their compile time; the shapes and the reducer they call
+#     stay instrumented, and the every-rule test and the C programs on the
+#     simulator still run every generated action through them;
 #   - hot sources (toolchain_hot_sources): the few hand-written loops that
 #     the test run spends most of its time in, optimised a little and still
 #     instrumented.
