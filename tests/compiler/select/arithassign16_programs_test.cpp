@@ -126,6 +126,29 @@ TEST(ArithAssign16Programs, DivisionAndRemainder) {
     }
 }
 
+// A factor with a low byte of 1 works on the object through its bank, which
+// another object's store has just deselected: 0x0203 * 257 is 0x0503,
+// and that times 769 is 0x0E03 at 16 bits.
+TEST(ArithAssign16Programs, ConstantFactorsSelectTheirBank) {
+  const char* source =
+      "#pragma idata bank2 = 0x200\n"
+      "int x = 0x0203;\n"
+      "unsigned int u = 0x0203;\n"
+      "#pragma udata bigdata\n"
+      "int o;\n"
+      "#pragma udata\n"
+      "int a, b;\n"
+      "void main(void) {\n"
+      "  o = 1; x *= 257; o = 2; a = x;\n"
+      "  o = 3; x *= 769; o = 4; u *= 257; o = 5; u *= 769; o = 6; b = u;\n"
+      "}\n";
+  sim::Harness harness;
+  ASSERT_TRUE(harness.build({{"banks.c", source}})) << harness.error();
+  ASSERT_TRUE(harness.run().reachedStop());
+  EXPECT_EQ(harness.check({{"a", 2, 0x0503}, {"x", 2, 0x0E03}, {"b", 2, 0x0E03}, {"u", 2, 0x0E03}}),
+            std::vector<std::string>{});
+}
+
 // A divisor wider than the object divides at its own width: 70000 and
 // 0x10001 as int would be 4464 and 1. The division is a 32-bit one, whose
 // rules are still to come.
