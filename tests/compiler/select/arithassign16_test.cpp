@@ -9,11 +9,6 @@ namespace {
 
 class ArithAssign16 : public Rules {
  protected:
-  // A leaf whose code is one label element named after it.
-  static attrib_t leaf(const char* code, attrib_t record = {}) {
-    record.ilist = objLabel(sym(code), 1, "t.c");
-    return record;
-  }
   // The operator over an indirection and a value, or a constant c.
   pcodell_t* op(int32_t opcode, uint32_t cop = B_ADD) {
     pcodell_t* p = tree(node(opcode, node(I_IND16RAM16, node(I_NOP)), node(I_NOP)));
@@ -24,12 +19,6 @@ class ArithAssign16 : public Rules {
     pcodell_t* p = tree(node(opcode, node(I_IND16RAM16, node(I_NOP)), constantLeaf(I_CNST16, c)));
     p->data.expr.cop = cop;
     return p;
-  }
-  // The constant as its icnst leaf holds it.
-  static attrib_t constant(int32_t c) {
-    attrib_t a{};
-    a.ICNST.value = c;
-    return a;
   }
   const attrib_t& runOn(int rule, pcodell_t* p, const std::vector<attrib_t>& leaves) {
     return leaves.size() == 1 ? run(rule, p, {}, {leaves[0]}) : run(rule, p, {}, {leaves[0], leaves[1]});
@@ -49,33 +38,33 @@ TEST_F(ArithAssign16, AddLogicAndSubtraction) {
   sym_t* y = sym("y");
   const Golden cases[] = {
       // The operand's bank is selected again before its high byte.
-      {"x += y, both banked", 2609, op(I_cop16A, B_ADD), {at(x), leaf("ycode", at(y))},
+      {"x += y, both banked", 2609, op(I_cop16A, B_ADD), {at(x), labelled("ycode", at(y))},
        {"ycode:", "movlb high(y)", "movf y, 0, 1", "movlb high(x)", "addwf x, 1, 1", "movlb high(y)", "movf y+1, 0, 1",
         "movlb high(x)", "addwfc x+1, 1, 1"}},
-      {"x -= y, both banked", 2628, op(I_SUB16A), {at(x), leaf("ycode", at(y))},
+      {"x -= y, both banked", 2628, op(I_SUB16A), {at(x), labelled("ycode", at(y))},
        {"ycode:", "movlb high(y)", "movf y, 0, 1", "movlb high(x)", "subwf x, 1, 1", "movlb high(y)", "movf y+1, 0, 1",
         "movlb high(x)", "subwfb x+1, 1, 1"}},
-      {"x += 1", 2607, withConstant(I_cop16A, B_ADD, 1), {at(x), constant(1)},
+      {"x += 1", 2607, withConstant(I_cop16A, B_ADD, 1), {at(x), integer(1)},
        {"incf x, 1, 0", "movlw 0", "addwfc x+1, 1, 0"}},
-      {"x -= 1", 2626, withConstant(I_SUB16A, B_ADD, 1), {at(x), constant(1)},
+      {"x -= 1", 2626, withConstant(I_SUB16A, B_ADD, 1), {at(x), integer(1)},
        {"decf x, 1, 0", "movlw 0", "subwfb x+1, 1, 0"}},
-      {"x += 0x0100: the low byte skipped", 2607, withConstant(I_cop16A, B_ADD, 0x100), {at(x), constant(0x100)},
+      {"x += 0x0100: the low byte skipped", 2607, withConstant(I_cop16A, B_ADD, 0x100), {at(x), integer(0x100)},
        {"incf x+1, 1, 0"}},
-      {"x += 0x01FF", 2607, withConstant(I_cop16A, B_ADD, 0x1FF), {at(x), constant(0x1FF)},
+      {"x += 0x01FF", 2607, withConstant(I_cop16A, B_ADD, 0x1FF), {at(x), integer(0x1FF)},
        {"movlw 255", "addwf x, 1, 0", "movlw 1", "addwfc x+1, 1, 0"}},
-      {"x |= 0x8000, x banked", 2613, withConstant(I_cop16A, B_OR, 0x8000), {at(x), constant(0x8000)},
+      {"x |= 0x8000, x banked", 2613, withConstant(I_cop16A, B_OR, 0x8000), {at(x), integer(0x8000)},
        {"movlb high(x)", "bsf x+1, 7, 1"}},
       // Only the low 16 bits of the constant count.
-      {"x += 0x10001", 2607, withConstant(I_cop16A, B_ADD, 1), {at(x), constant(0x10001)},
+      {"x += 0x10001", 2607, withConstant(I_cop16A, B_ADD, 1), {at(x), integer(0x10001)},
        {"incf x, 1, 0", "movlw 0", "addwfc x+1, 1, 0"}},
-      {"x &= -1", 2613, withConstant(I_cop16A, B_AND, 0xFFFF), {leaf("xcode", at(x)), constant(-1)}, {"xcode:"}},
+      {"x &= -1", 2613, withConstant(I_cop16A, B_AND, 0xFFFF), {labelled("xcode", at(x)), integer(-1)}, {"xcode:"}},
       // FSR0 ends on the low byte.
-      {"*p |= 0x0100", 2616, withConstant(I_cop16A, B_OR, 0x100), {leaf("pcode"), constant(0x100)},
+      {"*p |= 0x0100", 2616, withConstant(I_cop16A, B_OR, 0x100), {labelled("pcode"), integer(0x100)},
        {"pcode:", "movf POSTINC0, 1, 0", "bsf POSTDEC0, 0, 0"}},
-      {"x += 0x0100 in program memory", 2620, withConstant(I_cop16A, B_ADD, 0x100), {leaf("tcode"), constant(0x100)},
+      {"x += 0x0100 in program memory", 2620, withConstant(I_cop16A, B_ADD, 0x100), {labelled("tcode"), integer(0x100)},
        {"tcode:", "tblrdpostinc", "tblrd", "incf TABLAT, 1, 0", "tblwtpostdec"}},
       // A pointer operand is stepped past; the target's code runs first.
-      {"x ^= *q", 2605, op(I_cop16A, B_XOR), {leaf("xcode", at(x)), leaf("qcode")},
+      {"x ^= *q", 2605, op(I_cop16A, B_XOR), {labelled("xcode", at(x)), labelled("qcode")},
        {"xcode:", "qcode:", "movf POSTINC0, 0, 0", "xorwf x, 1, 0", "movf POSTINC0, 0, 0", "xorwf x+1, 1, 0"}},
   };
   for (const auto& c : cases) EXPECT_EQ(listing(runOn(c.rule, c.p, c.leaves).ilist), c.code) << c.what;
@@ -88,12 +77,12 @@ TEST_F(ArithAssign16, OwnSequencesOnTheFrame) {
        {"movlw 3", "movf PLUSW2, 0, 0", "addwf x, 1, 0", "movlw 4", "movf PLUSW2, 0, 0", "addwfc x+1, 1, 0"}},
       {"x &= f, f at frame offset 0", 2604, op(I_cop16A, B_AND), {at(x), at(nullptr, 0)},
        {"movf POSTINC2, 0, 0", "andwf x, 1, 0", "movf POSTDEC2, 0, 0", "andwf x+1, 1, 0"}},
-      {"f += w", 2617, op(I_cop16A, B_ADD), {at(nullptr, 0), leaf("wcode")},
+      {"f += w", 2617, op(I_cop16A, B_ADD), {at(nullptr, 0), labelled("wcode")},
        {"wcode:", "addwf POSTINC2, 1, 0", "movlw 0", "addwfc POSTDEC2, 1, 0"}},
-      {"f &= w", 2617, op(I_cop16A, B_AND), {at(nullptr, 0), leaf("wcode")},
+      {"f &= w", 2617, op(I_cop16A, B_AND), {at(nullptr, 0), labelled("wcode")},
        {"wcode:", "andwf POSTINC2, 1, 0", "clrf POSTDEC2, 0"}},
-      {"f |= w", 2617, op(I_cop16A, B_OR), {at(nullptr, 0), leaf("wcode")}, {"wcode:", "iorwf INDF2, 1, 0"}},
-      {"f ^= w", 2617, op(I_cop16A, B_XOR), {at(nullptr, 0), leaf("wcode")}, {"wcode:", "xorwf INDF2, 1, 0"}},
+      {"f |= w", 2617, op(I_cop16A, B_OR), {at(nullptr, 0), labelled("wcode")}, {"wcode:", "iorwf INDF2, 1, 0"}},
+      {"f ^= w", 2617, op(I_cop16A, B_XOR), {at(nullptr, 0), labelled("wcode")}, {"wcode:", "xorwf INDF2, 1, 0"}},
   };
   for (const auto& c : cases) EXPECT_EQ(listing(runOn(c.rule, c.p, c.leaves).ilist), c.code) << c.what;
 }
@@ -102,24 +91,24 @@ TEST_F(ArithAssign16, MultiplicationDivisionAndRemainder) {
   sym_t* x = sym("x");
   const Golden cases[] = {
       // Every access to x is a MOVFF: no bank selection.
-      {"signed x %= y, x banked, y in BARGB1", 2701, op(I_MOD16AS), {at(x), leaf("ycode")},
+      {"signed x %= y, x banked, y in BARGB1", 2701, op(I_MOD16AS), {at(x), labelled("ycode")},
        {"ycode:", "movff x, AARGB1", "movff x+1, AARGB1+1", "movff BARGB1+1, TABLAT", "call FXD1616S, 0",
         "word2 FXD1616S", "btfbc TABLAT, 7, 0, 6", "comf REMB1, 1, 0", "comf REMB1+1, 1, 0", "incf REMB1, 1, 0",
         "movlw 0", "addwfc REMB1+1, 1, 0", "movff REMB1, x", "movff REMB1+1, x+1"}},
-      {"unsigned x %= y, x banked, y in BARGB1", 2713, op(I_MOD16AU), {at(x), leaf("ycode")},
+      {"unsigned x %= y, x banked, y in BARGB1", 2713, op(I_MOD16AU), {at(x), labelled("ycode")},
        {"ycode:", "movff x, AARGB1", "movff x+1, AARGB1+1", "call FXD1616U, 0", "word2 FXD1616U", "movff REMB1, x",
         "movff REMB1+1, x+1"}},
-      {"x *= 257, x banked", 2650, withConstant(I_MUL16AS, B_ADD, 257), {at(x), constant(257)},
+      {"x *= 257, x banked", 2650, withConstant(I_MUL16AS, B_ADD, 257), {at(x), integer(257)},
        {"movlb high(x)", "movf x, 0, 1", "addwf x+1, 1, 1"}},
-      {"x *= 769, x banked", 2650, withConstant(I_MUL16AS, B_ADD, 769), {at(x), constant(769)},
+      {"x *= 769, x banked", 2650, withConstant(I_MUL16AS, B_ADD, 769), {at(x), integer(769)},
        {"movlb high(x)", "movlw 3", "mulwf x, 1", "movf PRODL, 0, 0", "addwf x+1, 1, 1"}},
       {"x *= 0xFF00, x banked: a negation, then the byte moves up", 2666, withConstant(I_MUL16AU, B_ADD, 0xFF00),
-       {at(x), constant(0xFF00)},
+       {at(x), integer(0xFF00)},
        {"movlb high(x)", "negf x, 1", "comf x+1, 1, 1", "movlw 0", "addwfc x+1, 1, 1", "movff x, x+1",
         "movlb high(x)", "clrf x, 1"}},
-      {"unsigned x %= 0x0100", 2712, withConstant(I_MOD16AU, B_ADD, 0x100), {at(x), constant(0x100)},
+      {"unsigned x %= 0x0100", 2712, withConstant(I_MOD16AU, B_ADD, 0x100), {at(x), integer(0x100)},
        {"movlb high(x)", "clrf x+1, 0"}},
-      {"unsigned x %= 0x8000", 2712, withConstant(I_MOD16AU, B_ADD, 0x8000), {at(x), constant(0x8000)},
+      {"unsigned x %= 0x8000", 2712, withConstant(I_MOD16AU, B_ADD, 0x8000), {at(x), integer(0x8000)},
        {"movlb high(x)", "bcf x+1, 7, 0"}},
       {"unsigned x /= 256, x banked", 2690, withConstant(I_DIV16AU, B_ADD, 256), {at(x)},
        {"movff x+1, x", "movlb high(x+1)", "clrf x+1, 1"}},
@@ -129,7 +118,7 @@ TEST_F(ArithAssign16, MultiplicationDivisionAndRemainder) {
   };
   for (const auto& c : cases) EXPECT_EQ(listing(runOn(c.rule, c.p, c.leaves).ilist), c.code) << c.what;
   // A register result has its partner's code and names the register.
-  const attrib_t& product = runOn(2640, op(I_MUL16AS), {at(sym("n")), leaf("ycode")});
+  const attrib_t& product = runOn(2640, op(I_MUL16AS), {at(sym("n")), labelled("ycode")});
   EXPECT_EQ(listing(product.ilist), (Lines{"ycode:", "movff n, AARGB1", "movff n+1, AARGB1+1", "call FXM1616U, 0",
                                            "word2 FXM1616U", "movff AARGB3, n", "movff AARGB3+1, n+1"}));
   EXPECT_EQ(product.LOC.sym, AARGB3sym);

@@ -15,12 +15,12 @@ namespace {
 using wideassign::At;
 using wideassign::Program;
 using wideassign::Type;
+using wideassign::kTargets;
+using wideassign::kUses;
 using wideassign::Use;
 
-const At kTargets[] = {At::Near, At::Banked, At::Frame0, At::Frame, At::Pointer, At::Rom};
 const At kOperands[] = {At::Near, At::Banked,  At::Frame0,   At::Frame, At::Pointer,
                         At::Rom,  At::WideInt, At::WideChar, At::Const};
-const Use kUses[] = {Use::Statement, Use::Value};
 
 // Values that take turns: both signs, the extremes, carries and borrows
 // across every byte.

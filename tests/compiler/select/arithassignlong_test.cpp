@@ -9,15 +9,6 @@ namespace {
 
 class ArithAssignLong : public Rules {
  protected:
-  static attrib_t leaf(const char* code, attrib_t record = {}) {
-    record.ilist = objLabel(sym(code), 1, "t.c");
-    return record;
-  }
-  static attrib_t constant(int32_t c) {
-    attrib_t a{};
-    a.ICNST.value = c;
-    return a;
-  }
   pcodell_t* op(int32_t opcode, uint32_t cop = B_ADD) {
     pcodell_t* p = tree(node(opcode, node(I_IND32RAM16, node(I_NOP)), node(I_NOP)));
     p->data.expr.cop = cop;
@@ -42,35 +33,35 @@ TEST_F(ArithAssignLong, WorkedExamples) {
   const Golden cases[] = {
       // The destination's bank before every byte, the operand's byte's
       // before its load.
-      {"x += y, 24-bit, both banked", 2730, op(I_cop24A), {}, {at(x), leaf("ycode", at(y))},
+      {"x += y, 24-bit, both banked", 2730, op(I_cop24A), {}, {at(x), labelled("ycode", at(y))},
        {"ycode:", "movlb high(y)", "movf y, 0, 1", "movlb high(x)", "addwf x, 1, 1", "movlb high(y+1)",
         "movf y+1, 0, 1", "movlb high(x)", "addwfc x+1, 1, 1", "movlb high(y+2)", "movf y+2, 0, 1", "movlb high(x)",
         "addwfc x+2, 1, 1"}},
-      {"x -= y, 24-bit, both banked", 2762, op(I_SUB24A), {}, {at(x), leaf("ycode", at(y))},
+      {"x -= y, 24-bit, both banked", 2762, op(I_SUB24A), {}, {at(x), labelled("ycode", at(y))},
        {"ycode:", "movlb high(y)", "movf y, 0, 1", "movlb high(x)", "subwf x, 1, 1", "movlb high(y+1)",
         "movf y+1, 0, 1", "movlb high(x)", "subwfb x+1, 1, 1", "movlb high(y+2)", "movf y+2, 0, 1", "movlb high(x)",
         "subwfb x+2, 1, 1"}},
-      {"x |= 0xFFUL << 16, 32-bit banked", 2911, op(I_cop32A, B_OR), {}, {at(x), constant(0xFF0000)},
+      {"x |= 0xFFUL << 16, 32-bit banked", 2911, op(I_cop32A, B_OR), {}, {at(x), integer(0xFF0000)},
        {"movlb high(x)", "setf x+2, 1"}},
-      {"x &= ~(1UL << 20), 32-bit banked", 2911, op(I_cop32A, B_AND), {}, {at(x), constant(~(1 << 20))},
+      {"x &= ~(1UL << 20), 32-bit banked", 2911, op(I_cop32A, B_AND), {}, {at(x), integer(~(1 << 20))},
        {"movlb high(x)", "bcf x+2, 4, 1"}},
-      {"x += 0, 24-bit", 2728, op(I_cop24A), {}, {leaf("xcode", at(x)), constant(0)}, {"xcode:"}},
-      {"x += 1, 24-bit", 2728, op(I_cop24A), {}, {at(x), constant(1)},
+      {"x += 0, 24-bit", 2728, op(I_cop24A), {}, {labelled("xcode", at(x)), integer(0)}, {"xcode:"}},
+      {"x += 1, 24-bit", 2728, op(I_cop24A), {}, {at(x), integer(1)},
        {"incf x, 1, 0", "movlw 0", "addwfc x+1, 1, 0", "movlw 0", "addwfc x+2, 1, 0"}},
-      {"x -= 0x100, 24-bit", 2760, op(I_SUB24A), {}, {at(x), constant(0x100)},
+      {"x -= 0x100, 24-bit", 2760, op(I_SUB24A), {}, {at(x), integer(0x100)},
        {"decf x+1, 1, 0", "movlw 0", "subwfb x+2, 1, 0"}},
       // The pointer steps over the upper bytes are dropped.
-      {"*p |= 1, 24-bit", 2744, op(I_cop24A, B_OR), {}, {leaf("pcode"), constant(1)},
+      {"*p |= 1, 24-bit", 2744, op(I_cop24A, B_OR), {}, {labelled("pcode"), integer(1)},
        {"pcode:", "bsf POSTINC0, 0, 0"}},
-      {"*p ^= 1UL << 31, 32-bit", 2921, op(I_cop32A, B_XOR), {}, {leaf("pcode"), constant(INT32_MIN)},
+      {"*p ^= 1UL << 31, 32-bit", 2921, op(I_cop32A, B_XOR), {}, {labelled("pcode"), integer(INT32_MIN)},
        {"pcode:", "movf POSTINC0, 1, 0", "movf POSTINC0, 1, 0", "movf POSTINC0, 1, 0", "btg POSTINC0, 7, 0"}},
       // The value is copied out byte by byte into the temporary handed down.
-      {"(*p += 5) as a 24-bit value", 2743, op(I_cop24A), at(t), {leaf("pcode"), constant(5)},
+      {"(*p += 5) as a 24-bit value", 2743, op(I_cop24A), at(t), {labelled("pcode"), integer(5)},
        {"pcode:", "movlw 5", "addwf INDF0, 1, 0", "movff POSTINC0, t", "movlw 0", "addwfc INDF0, 1, 0",
         "movff POSTINC0, t+1", "movlw 0", "addwfc INDF0, 1, 0", "movff POSTINC0, t+2"}},
       // FSR2 steps over the four bytes and back.
       {"x += y, x the long at the frame base, y in the access bank", 2912, op(I_cop32A), {},
-       {at(nullptr, 0), leaf("ycode", at(y))},
+       {at(nullptr, 0), labelled("ycode", at(y))},
        {"ycode:", "movf y, 0, 0", "addwf POSTINC2, 1, 0", "movf y+1, 0, 0", "addwfc POSTINC2, 1, 0", "movf y+2, 0, 0",
         "addwfc POSTINC2, 1, 0", "movf y+3, 0, 0", "addwfc POSTDEC2, 1, 0", "movf POSTDEC2, 1, 0",
         "movf POSTDEC2, 1, 0"}},

@@ -25,6 +25,9 @@ namespace wideassign {
 // object's type.
 enum class At { Near, Banked, Frame0, Frame, Pointer, Rom, Const, Product, WideInt, WideChar };
 enum class Use { Statement, Value };
+// Every place an object can lie, and both uses.
+inline constexpr At kTargets[] = {At::Near, At::Banked, At::Frame0, At::Frame, At::Pointer, At::Rom};
+inline constexpr Use kUses[] = {Use::Statement, Use::Value};
 
 struct Type {
   int bytes;  // 2, 3 or 4
