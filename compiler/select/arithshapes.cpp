@@ -61,6 +61,7 @@ FileByte memoryBesideW(OcodeSeq& e, const Value& m, const Value& w) {
 }
 
 FileByte readInPlace(OcodeSeq& e, const Operand& x) {
+  if (x.inW()) return {WREGsym};
   if (x.is(Operand::Where::Tblptr)) e.TBLRD();
   selectBank(e, x);
   return reach(e, x);

@@ -84,7 +84,7 @@ FileByte memoryBesideW(OcodeSeq& e, const Value& m, const Value& w);
 
 // The byte a one-operand instruction reads where it lies, with what
 // reaching it takes: the bank selection, the frame offset in W, or TBLRD*
-// into TABLAT for a byte in program memory.
+// into TABLAT for a byte in program memory; WREG for a value in W.
 FileByte readInPlace(OcodeSeq& e, const Operand& x);
 
 // A leaf's byte into a math library register: MOVFF from a static byte,

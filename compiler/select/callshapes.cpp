@@ -149,6 +149,15 @@ void pushValue(OcodeSeq& e, Value value, int32_t n) {
   for (int32_t k = pushed; k < n; ++k) e.CLRF({POSTINC1sym});
 }
 
+}  // namespace
+
+void pointFsr0AtFrame(OcodeSeq& e) {
+  e.movff({FSR2Lsym}, {FSR0Lsym});
+  e.movff({FSR2Lsym, kHighByte}, {FSR0Lsym, kHighByte});
+}
+
+namespace {
+
 // The function's aggregate result, s bytes at x, into the s bytes below its
 // saved frame pointer (f bytes), top byte first:
 //     FSR0 = FSR2
@@ -158,8 +167,7 @@ void pushValue(OcodeSeq& e, Value value, int32_t n) {
 // FSR0 ends at the first byte, FSR2 - f - s.
 void returnAggregate(OcodeSeq& e, const Operand& x, int32_t s) {
   const int32_t savedFramePointer = stack_multi_bank_flag ? 2 : 1;
-  e.movff({FSR2Lsym}, {FSR0Lsym});
-  e.movff({FSR2Lsym, kHighByte}, {FSR0Lsym, kHighByte});
+  pointFsr0AtFrame(e);
   for (int32_t i = 0; i <= savedFramePointer; ++i) e.wf(MOVF, {POSTDEC0sym}, DEST_W);
   for (int32_t k = s - 1; k >= 1; --k) e.movff(x.byte(k), {POSTDEC0sym});
   e.movff(x.byte(0), {INDF0sym});

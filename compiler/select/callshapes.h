@@ -8,6 +8,7 @@
 // in the bytes just below the callee's saved frame pointer, with FSR0 at
 // its first. A call's target, its arguments and its result are told by
 // their nonterminals.
+#include "compiler/back/ocodeseq.h"
 #include "compiler/select/selector.h"
 #include "compiler/select/value.h"
 
@@ -52,3 +53,6 @@ void shapeTemporary(Value kid, uint32_t bytes);
 // branch to the function's exit.
 void shapeReturn(Value result, Value value, const pcodell_t* p);
 void shapeReturn(Value result, const pcodell_t* k, const pcodell_t* p);
+
+// FSR0 = FSR2: the frame's base reached through FSR0.
+void pointFsr0AtFrame(OcodeSeq& e);

@@ -6,6 +6,7 @@
 // rule chosen at its penalty finds the guard false.
 #include <cstdint>
 
+#include "compiler/back/gendurn-8.h"  // the in-place shift costs rules price by
 #include "compiler/back/gendurn-bytes.h"
 #include "compiler/front/pcodell.h"
 

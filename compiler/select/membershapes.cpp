@@ -10,15 +10,18 @@ namespace {
 
 using Where = Operand::Where;
 
-// The place `by` bytes on from x's.
-Operand movedOn(const Operand& x, int32_t by) {
+// The place `by` bytes on from x's, as the left side names it: a left side
+// of frame slots at an offset names a slot at offset 0 by that offset too
+// (a frame-base slot would not be recorded there, and the offset of
+// whatever the record held before would be reached through PLUSW2).
+Operand movedOn(const Operand& x, int32_t by, const Value& result) {
   const int32_t off = x.off() + by;
   switch (x.where()) {
     case Where::Access: return Operand::access(x.sym(), off);
     case Where::Banked: return Operand::banked(x.sym(), off);
     case Where::Rom: return Operand::rom(x.sym(), off, x.far());
     case Where::Frame:
-    case Where::Frame0: return Operand::slot(off);
+    case Where::Frame0: return result.row().location == NtLocation::STK ? Operand::frame(off) : Operand::slot(off);
     default: return x;
   }
 }
@@ -67,7 +70,7 @@ void shapeMember(Value result, Value structure, const pcodell_t* member, const p
   }
   if (!x.throughPointer()) {
     result.setCode(structure.code());
-    result.holds(movedOn(x, offset).sized(bytes));
+    result.holds(movedOn(x, offset, result).sized(bytes));
     return;
   }
   result.setCode(objAppend(structure.code(), bump(x, x.off() + offset, member->opcode == I_MEMBERROM24, p)));

@@ -58,9 +58,10 @@ void shapeLoadRegister(Value result, const pcodell_t* k, const pcodell_t* p) {
   loadRegister(result, constantOf(k), nullptr, p);
 }
 
-void shapeMoveToDest(Value result, Value leaf, const pcodell_t* p) {
+namespace {
+
+void moveToDest(Value result, const Operand& x, ocode_t* code, const pcodell_t* p) {
   const Operand d = result;
-  const Operand x = leaf;
   const int32_t n = static_cast<int32_t>(result.width());
   OcodeSeq e(p->line, p->file);
   switch (x.where()) {
@@ -96,5 +97,13 @@ void shapeMoveToDest(Value result, Value leaf, const pcodell_t* p) {
       for (int32_t k = 0; k < n; ++k) e.movff(x.byte(k), d.byte(k));
       break;
   }
-  result.setCode(objAppend(leaf.code(), e.head()));
+  result.setCode(objAppend(code, e.head()));
+}
+
+}  // namespace
+
+void shapeMoveToDest(Value result, Value leaf, const pcodell_t* p) { moveToDest(result, leaf, leaf.code(), p); }
+
+void shapeMoveToDest(Value result, const pcodell_t* k, const pcodell_t* p) {
+  moveToDest(result, constantOf(k), nullptr, p);
 }

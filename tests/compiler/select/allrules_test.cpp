@@ -192,6 +192,8 @@ TEST_F(AllRules, EveryRuleKeepsItsLeavesCodeAndLinesAndItsGuard) {
   // identities of AND and OR.
   for (uint32_t c : {8u, 16u, 32u, 64u, 0xFEu, 0xFCu, 0xF8u, 0xF0u, 0xE0u, 0xC0u})
     worlds.push_back({c, B_ADD, 3, false});
+  // Shift counts with sequences of their own.
+  for (uint32_t c : {3u, 5u, 6u, 7u, 9u, 10u, 11u, 12u, 13u, 14u, 15u}) worlds.push_back({c, B_ADD, 3, false});
   for (uint32_t c : {0x0u, 0x4u, 0xFFu}) worlds.push_back({c, B_OR, 3, false});
   // A byte with one bit clear.
   worlds.push_back({0xFBu, B_AND, 3, false});
@@ -220,6 +222,7 @@ TEST_F(AllRules, EveryRuleKeepsItsLeavesCodeAndLinesAndItsGuard) {
       } else {
         refused = true;
         EXPECT_THAT(out.printed, ::testing::HasSubstr("Fatal [100]")) << describe(w);
+        // The guard's own text, or the text the rule gives message 100.
         EXPECT_THAT(out.printed, ::testing::HasSubstr(r.cost.message)) << describe(w);
       }
     }

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/compiler/e2e/program.h"
+#include "tests/compiler/select/arith_program.h"
 
 namespace {
 
@@ -63,8 +63,10 @@ int32_t evaluate(char op, bool isUnsigned, Operand l, Operand r) {
 // variables of their own. Operands in memory are variables initialised to
 // their values and shared by the cases that read the same value at the
 // same place; frame slots are set by the case itself.
-class Program {
+class Program : public ArithProgram {
  public:
+  Program() : ArithProgram("int") {}
+
   // dest = left op right: dest a result of its own, or a scratch variable
   // in the access bank whose value is then copied to one.
   void compute(char op, bool isUnsigned, Operand left, Operand right, bool nearDestination = false) {
@@ -79,8 +81,8 @@ class Program {
     } else {
       statement += result + " = " + l + " " + op + " " + r + ";";
     }
-    add(statement, readsFrame(left) || readsFrame(right));
-    expected_.push_back({result, 2, evaluate(op, isUnsigned, left, right)});
+    plain(statement, readsFrame(left) || readsFrame(right));
+    expect(result, 2, evaluate(op, isUnsigned, left, right));
   }
 
   // A statement of the test's own that stores an expected value (in a
@@ -88,36 +90,16 @@ class Program {
   // declaration is empty); readsFrame checks FSR1 and FSR2 around it.
   void statement(const std::string& text, const std::string& result, int width, int64_t value,
                  const std::string& declaration, bool readsFrame = false) {
-    if (!declaration.empty()) results_.push_back(declaration + " " + result + ";\n");
-    add(text, readsFrame);
-    expected_.push_back({result, width, value});
+    if (!declaration.empty()) declareResult(declaration + " " + result);
+    plain(text, readsFrame);
+    expect(result, width, value);
   }
-  // A statement whose results the test states with expect(); readsFrame
-  // checks FSR1 and FSR2 around it.
-  void plain(const std::string& text, bool readsFrame = false) { add(text, readsFrame); }
-  void expect(const std::string& variable, int width, int64_t value) { expected_.push_back({variable, width, value}); }
-  // Two 16-bit variables that must end equal: what a pointer register held
-  // after a statement (its two bytes) and the address C computed for it.
-  void expectSame(const std::string& found, const std::string& wanted) { sameValues_.push_back({found, wanted}); }
-  const std::vector<std::pair<std::string, std::string>>& sameValues() const { return sameValues_; }
-  // Locals of main besides the int slots f0 to f3.
-  void declareLocals(const std::string& text) { locals_ += text; }
-  // Variables of the test's own: near (access bank), banked (bank 2) and
-  // program memory, with their initialisers; frame slots are f0 to f3.
-  void declareNear(const std::string& line) { near_.push_back("near " + line + "\n"); }
-  void declareBanked(const std::string& line) { banked_.push_back(line + "\n"); }
-  void declareOther(const std::string& line) { other_.push_back(line + "\n"); }
-  // A result variable declared "declaration name" (an array or pointer
-  // declarator with its name).
-  void declareResult(const std::string& declaration) { results_.push_back(declaration + ";\n"); }
-  // A name of its own for a variable the test declares.
-  std::string fresh(const std::string& prefix) { return prefix + std::to_string(++fresh_); }
 
   // An int or unsigned int variable at a place, holding the value, shared.
   std::string shared(bool isUnsigned, At at, int32_t value) {
     const std::string name = std::string(isUnsigned ? "u" : "s") +
                              (at == At::Near ? "n" : at == At::Banked ? "b" : "k") + std::to_string(word(value));
-    if (declared_.insert(name).second) {
+    if (declare(name)) {
       const std::string line = type(isUnsigned) + " " + name + " = " + literal(isUnsigned, value) + ";";
       if (at == At::Near) declareNear(line);
       if (at == At::Banked) declareBanked(line);
@@ -125,29 +107,6 @@ class Program {
     }
     return name;
   }
-
-  std::string source() const {
-    std::string s = "#pragma idata access near_vars\n";
-    for (const auto& line : near_) s += line;
-    s += "#pragma idata bank2 = 0x200\n";
-    for (const auto& line : banked_) s += line;
-    s += "#pragma idata\n";
-    for (const auto& line : other_) s += line;
-    // Results in sections that each fit one bank.
-    for (size_t i = 0; i < results_.size(); ++i) {
-      if (i % kResultsPerSection == 0) s += "#pragma udata results" + std::to_string(i / kResultsPerSection) + "\n";
-      s += results_[i];
-    }
-    s += "#pragma udata\n";
-    // f0 lies at frame offset 0, f2 at offset 4 and f3 at offset 6.
-    s += "void main(void) {\n  int f0, f1, f2, f3;\n" + locals_ + setup_ + body_ + "}\n";
-    return s;
-  }
-
-  const std::vector<sim::Expected>& expected() const { return expected_; }
-  // FSR1 and FSR2 read before and after each statement with a frame operand.
-  const std::vector<std::pair<std::string, std::string>>& stackChecks() const { return stackChecks_; }
-  std::vector<sim::Expected>& written() { return written_; }
 
   static std::string type(bool isUnsigned) { return isUnsigned ? "unsigned int" : "int"; }
   static std::string literal(bool isUnsigned, int32_t value) {
@@ -163,23 +122,17 @@ class Program {
     return operand(isUnsigned, o, setup, frame0, frame);
   }
 
-  std::string newResult(const std::string& declaration) {
-    const std::string name = "r" + std::to_string(results_.size());
-    results_.push_back(declaration + " " + name + ";\n");
-    return name;
-  }
-
  private:
   static bool readsFrame(Operand o) { return o.at == At::Frame0 || o.at == At::Frame; }
 
   std::string nearScratch(bool isUnsigned) {
     const std::string name = isUnsigned ? "nu" : "ns";
-    if (declared_.insert(name).second) declareNear(type(isUnsigned) + " " + name + " = 0;");
+    if (declare(name)) declareNear(type(isUnsigned) + " " + name + " = 0;");
     return name;
   }
   std::string byte(At at, int32_t value) {
     const std::string name = (at == At::Near ? "cn" : "cb") + std::to_string(value & 0xFF);
-    if (declared_.insert(name).second) {
+    if (declare(name)) {
       const std::string line = "unsigned char " + name + " = " + std::to_string(value & 0xFF) + ";";
       if (at == At::Near) declareNear(line);
       else declareBanked(line);
@@ -188,9 +141,9 @@ class Program {
   }
   std::string pointerTo(bool isUnsigned, const std::string& target) {
     const std::string name = "p_" + target;
-    if (declared_.insert(name).second) {
+    if (declare(name)) {
       declareOther(type(isUnsigned) + " *" + name + ";");
-      setup_ += "  " + name + " = &" + target + ";\n";
+      setUp(name + " = &" + target + ";");
     }
     return name;
   }
@@ -225,53 +178,9 @@ class Program {
     }
     return {};
   }
-
-  void add(const std::string& statement, bool readsFrame) {
-    if (!readsFrame) {
-      body_ += "  " + statement + "\n";
-      return;
-    }
-    const std::string n = std::to_string(stackChecks_.size());
-    const std::string before = "fb" + n, after = "fa" + n;
-    results_.push_back("unsigned char " + before + "[2], " + after + "[2];\n");
-    stackChecks_.push_back({before, after});
-    body_ += "  " + before + "[0] = FSR1L; " + before + "[1] = FSR2L; " + statement + " " + after +
-             "[0] = FSR1L; " + after + "[1] = FSR2L;\n";
-  }
-
-  // Results lie in sections of at most 50 declarations of at most 4 bytes.
-  static constexpr size_t kResultsPerSection = 50;
-  std::vector<std::string> near_, banked_, other_, results_;
-  std::set<std::string> declared_;
-  std::string body_, locals_, setup_;  // setup_: pointers set before the cases
-  std::vector<sim::Expected> expected_, written_;
-  std::vector<std::pair<std::string, std::string>> stackChecks_, sameValues_;
-  int fresh_ = 0;
 };
 
-// Builds and runs the program and checks every result, FSR1 and FSR2
-// around every frame operand and the program-memory writes.
-void runAndCheck(Program& program) {
-  sim::Harness::Options options;
-  options.commandFile = sim::CommandFile::LargeProgram;
-  options.compilerOptions = {"-p=DRN137"};  // the device of the big command file
-  sim::Harness harness(options);
-  ASSERT_TRUE(harness.build({{"arith16.c", program.source()}})) << harness.error() << "\n" << program.source();
-  sim::RunResult run = harness.run();
-  ASSERT_TRUE(run.reachedStop()) << run.report;
-  for (const sim::Expected& row : program.expected()) EXPECT_EQ(harness.check({row}), std::vector<std::string>{});
-  for (const auto& [before, after] : program.stackChecks()) {
-    uint64_t was = 0, is = 0;
-    ASSERT_TRUE(harness.read(before, 2, was) && harness.read(after, 2, is)) << harness.error();
-    EXPECT_EQ(is, was) << "FSR1L or FSR2L moved across the statement of " << after;
-  }
-  for (const auto& [found, wanted] : program.sameValues()) {
-    uint64_t f = 0, w = 0;
-    ASSERT_TRUE(harness.read(found, 2, f) && harness.read(wanted, 2, w)) << harness.error();
-    EXPECT_EQ(f, w) << found << " is not " << wanted;
-  }
-  EXPECT_EQ(e2e::checkTableWrites(harness, program.written()), std::vector<std::string>{});
-}
+void runAndCheck(Program& program) { program.runAndCheck("arith16.c"); }
 
 // Operand pairs that the place cases cycle through: carries and borrows
 // into and out of the high byte, signs, and bytes of 0 and 0xFF.
@@ -548,7 +457,7 @@ TEST(Arithmetic16Programs, IncrementsAndDecrementsByEveryStep) {
                {"struct S256 *", 256, nullptr, "q256", "nq256"},
                {"struct S257 *", 257, nullptr, "q257", "nq257"},
                {"struct S300 *", 300, nullptr, "q300", "nq300"}};
-  enum class Obj { Near, Banked, Frame0, Frame, Pointer, Rom };
+  using Obj = ArithProgram::Object;
   Program program;
   program.declareOther(
       "struct S256 { char b[256]; };\nstruct S257 { char b[257]; };\nstruct S300 { char b[300]; };");
@@ -560,63 +469,14 @@ TEST(Arithmetic16Programs, IncrementsAndDecrementsByEveryStep) {
       for (Obj obj : {Obj::Near, Obj::Banked, Obj::Frame0, Obj::Frame, Obj::Pointer, Obj::Rom})
         for (bool asValue : {false, true}) {
           if (obj == Obj::Frame0 && !kind.frame0) continue;
-          const bool pre = form[0] == form[1];
           const bool up = std::string(form).find('+') != std::string::npos;
           const int32_t start = (up ? 0x12FF : 0x1200) - (turn++ % 2) * (up ? 0x100 : 0);
           const int32_t after = word(up ? start + kind.step : start - kind.step);
           const std::string type = kind.type;
           const std::string init = "(" + type + ")" + std::to_string(start);
-          std::string object, statement, held;
-          switch (obj) {
-            case Obj::Banked:
-            case Obj::Rom: {
-              object = program.fresh("o");
-              // In program memory the object itself is rom: after the '*' of a pointer.
-              const bool pointer = type.back() == '*';
-              const std::string declared = obj != Obj::Rom ? type + " " + object
-                                           : pointer       ? type + " rom " + object
-                                                           : "rom " + type + " " + object;
-              const std::string line = declared + " = " + init + ";";
-              if (obj == Obj::Banked) program.declareBanked(line);
-              else program.declareOther(line);
-              held = object;
-              break;
-            }
-            case Obj::Near:
-            case Obj::Frame0:
-            case Obj::Frame:
-              object = obj == Obj::Near ? kind.near : obj == Obj::Frame0 ? kind.frame0 : kind.frame;
-              statement = object + " = " + init + "; ";
-              break;
-            case Obj::Pointer: {
-              const std::string target = program.fresh("o");
-              program.declareBanked(type + " " + target + " = " + init + ";");
-              const std::string pointer = program.fresh("pp");
-              program.declareOther(type + " *" + pointer + ";");
-              statement = pointer + " = &" + target + "; ";
-              object = "(*" + pointer + ")";
-              held = target;
-              break;
-            }
-          }
-          const std::string expression = pre ? std::string(form, 2) + object : object + std::string(form + 1);
-          if (asValue) {
-            const std::string result = program.fresh("v");
-            program.declareResult(type + " " + result);
-            statement += result + " = " + expression + ";";
-            program.expect(result, 2, pre ? after : start);
-          } else {
-            statement += expression + ";";
-          }
-          if (obj == Obj::Rom) {
-            program.written().push_back({object, 2, after});
-          } else if (obj == Obj::Near || obj == Obj::Frame0 || obj == Obj::Frame) {
-            held = program.fresh("h");
-            program.declareResult(type + " " + held);
-            statement += " " + held + " = " + object + ";";
-          }
-          if (obj != Obj::Rom) program.expect(held, 2, after);
-          program.plain(statement, obj == Obj::Frame0 || obj == Obj::Frame);
+          const std::string local =
+              obj == Obj::Near ? kind.near : obj == Obj::Frame0 ? kind.frame0 : obj == Obj::Frame ? kind.frame : "";
+          program.stepCase(type, 2, form, obj, asValue, init, start, after, local);
         }
   runAndCheck(program);
 }
@@ -764,7 +624,7 @@ TEST(Arithmetic16Programs, PointerRegistersAfterward) {
     const std::string object = c.rom ? "(unsigned int)&pr" : "(unsigned int)&po";
     program.plain(wanted + " = " + object + " + " + std::to_string(c.offset) + "; " + statement + " " + found +
                   "[0] = " + reg + "L; " + found + "[1] = " + reg + "H;");
-    program.expectSame(found, wanted);
+    program.expectSame(found, wanted, 2);
   }
   runAndCheck(program);
 }

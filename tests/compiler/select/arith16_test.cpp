@@ -64,28 +64,6 @@ class Arith16 : public Rules {
   const attrib_t& runOn(int rule, pcodell_t* p, const attrib_t& self, const std::vector<attrib_t>& leaves) {
     return leaves.size() == 1 ? run(rule, p, self, {leaves[0]}) : run(rule, p, self, {leaves[0], leaves[1]});
   }
-
-  // Labels op over a left leaf that derives nt (and its closure) at cost 0
-  // and a right kid: a 16-bit constant, labelled by the matcher, or a value
-  // leaf. The matcher relabels every kid, so the operator is labelled over
-  // stand-ins first and given its value leaves afterwards.
-  pcodell_t* labelled(int32_t opcode, uint32_t cop, int leftNt, void (*leftClosure)(pcodell_t*, int),
-                      pcodell_t* right, void (*labeller)(pcodell_t*)) {
-    pcodell_t* left = node(I_NOP);
-    const bool rightIsLeaf = right->state != nullptr;
-    pcodell_t* rightStandIn = rightIsLeaf ? node(I_NOP) : right;
-    pcodell_t* p = tree(node(opcode, left, rightStandIn));
-    p->data.expr.cop = cop;
-    _label(p);
-    p->LEFT_CHILD = valueLeaf(leftNt, 0, leftClosure);
-    tree(left);
-    if (rightIsLeaf) {
-      p->RIGHT_CHILD = right;
-      tree(rightStandIn);
-    }
-    labeller(p);
-    return p;
-  }
 };
 
 struct Case {

@@ -150,9 +150,8 @@ TEST(ArithAssign16Programs, ConstantFactorsSelectTheirBank) {
 }
 
 // A divisor wider than the object divides at its own width: 70000 and
-// 0x10001 as int would be 4464 and 1. The division is a 32-bit one, whose
-// rules are still to come.
-TEST(ArithAssign16Programs, DISABLED_ADivisorWiderThanTheObject) {
+// 0x10001 as int would be 4464 and 1.
+TEST(ArithAssign16Programs, ADivisorWiderThanTheObject) {
   const char* source =
       "int a = 30000, b = -30000, c = 30000;\n"
       "unsigned int d = 65535, e = 65535, f = 65535;\n"

@@ -3,9 +3,9 @@
 // signed and unsigned, in the access bank, in bank 2, at frame offset 0
 // and further on, behind a pointer and in program memory, with the
 // operand in the access bank, in bank 2, in the frame, behind a pointer,
-// in program memory, an unsigned int or char widened, or a constant; each
-// as a statement and as a value. The expected values are C's at 24 and 32
-// bits.
+// in program memory, a product left in the library's registers, an
+// unsigned int or char widened, or a constant; each as a statement and as
+// a value. The expected values are C's at 24 and 32 bits.
 #include <gtest/gtest.h>
 
 #include "tests/compiler/select/wideassignprogram.h"
@@ -19,8 +19,8 @@ using wideassign::kTargets;
 using wideassign::kUses;
 using wideassign::Use;
 
-const At kOperands[] = {At::Near, At::Banked,  At::Frame0,   At::Frame, At::Pointer,
-                        At::Rom,  At::WideInt, At::WideChar, At::Const};
+const At kOperands[] = {At::Near, At::Banked,  At::Frame0,  At::Frame,    At::Pointer,
+                        At::Rom,  At::Product, At::WideInt, At::WideChar, At::Const};
 
 // Values that take turns: both signs, the extremes, carries and borrows
 // across every byte.

@@ -167,6 +167,28 @@ const struct Family {
      {127, 0, 0,
       {{"v24ram8", 14}, {"v24ram16", 14}, {"rv24ram16", 16}, {"rv24ram8", 2}, {"stmt", 33}, {"v32ram8", 14},
        {"v32ram16", 16}, {"rv32ram16", 16}, {"rv32ram8", 2}}}},
+    // I_cop24 36, I_SUB24 34, 12 products, 6 quotients and 6 remainders of
+    // each signedness, 28 increments and decrements; I_cop32 40, I_C32TO8
+    // 2, I_SUB32 34, the products, quotients and remainders, 32 increments
+    // and decrements; the floats' 4 constants (the leafless rules), 28
+    // increments and decrements and 10 operations.
+    {"24-bit, 32-bit and float arithmetic (1234-1546, 1567-1608)",
+     {355, 0, 4,
+      {{"rv32ram16", 71}, {"rv24ram16", 55}, {"rv32ram8", 50}, {"rv24ram8", 43}, {"stmt", 39}, {"aarg64", 18},
+       {"aarg48", 16}, {"aargF", 12}, {"rem32", 11}, {"aarg32", 10}, {"aarg24", 8}, {"rem24", 8}, {"tmp32", 3},
+       {"v24ram8", 2}, {"v24ram16", 2}, {"wreg", 2}, {"v32ram8", 2}, {"v32ram16", 2}, {"bargF", 1}}}},
+    // x << n and x >> n into W or PRODL, ~x (88); x <<= n and x >>= n in
+    // place, on one-bit fields and on fields behind a pointer (47).
+    {"8-bit shifts, compound shifts and complement (3077-3211)",
+     {135, 0, 0,
+      {{"wreg", 43}, {"prodl", 1}, {"wreg_Z", 50}, {"rv8ram8", 1}, {"rv8ram16", 1}, {"stmt", 2}, {"v8ram8", 4},
+       {"v8ram16", 4}, {"v8stk0", 4}, {"v8stk", 5}, {"rv8fsr0", 10}, {"tablat", 10}}}},
+    // a << n by W, 1 << n, a << a constant and a byte in W widened and
+    // shifted (67); a <<= n where a lies (12).
+    {"16-bit left shifts (3212-3278, 3330-3341)",
+     {79, 0, 0,
+      {{"rv16ram8", 35}, {"rv16ram16", 31}, {"prod", 1}, {"v16ram8", 2}, {"v16ram16", 2}, {"v16stk0", 2},
+       {"rv16fsr0", 3}, {"rv16tblptr", 3}}}},
 };
 
 class Grammar : public ::testing::Test {
@@ -244,6 +266,18 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       {"8-bit compound assignment I", {{2158, 2343}, {2440, 2507}}, 0, 0},
       {"16-bit compound assignment", {{2600, 2721}}, 0, 0},
       {"24- and 32-bit compound add, logic and subtraction", {{2722, 2783}, {2896, 2960}}, 0, 0},
+      // The constant forms of the sums and differences (1266, 1267, 1302,
+      // 1303, 1417, 1418, 1454, 1455) and the constant factors, divisors
+      // and moduli computed in place, the 256 factor and the general
+      // constants through the library take their left operand's place in
+      // pass 0; the constant on the left (1268, 1269, 1419, 1420, 1314,
+      // 1315, 1326, 1327, 1466, 1467, 1481, 1482) and the divisor of 1514
+      // in pass 1.
+      {"24-bit, 32-bit and float arithmetic", {{1234, 1546}, {1567, 1608}}, 39, 13},
+      // ~x computed into the consumer's place (3210, 3211).
+      {"8-bit shifts and complement", {{3077, 3211}}, 2, 0},
+      // The value computed into the destination and shifted there.
+      {"16-bit left shifts", {{3212, 3278}, {3330, 3341}}, 29, 0},
   };
   for (const auto& f : kFamilies) {
     int pass0 = 0, pass1 = 0;
@@ -291,6 +325,27 @@ TEST_F(Grammar, WideCompoundAssignmentHasItsRulesPerOperator) {
   std::map<std::string, int> got;
   for (const auto& r : grammar_.rules)
     if ((r->number >= 2600 && r->number <= 2783) || (r->number >= 2896 && r->number <= 2960))
+      ++got[r->pattern->op->name];
+  EXPECT_EQ(got, want);
+}
+
+// The 24-bit, 32-bit and float arithmetic rules by the operator at their
+// root.
+TEST_F(Grammar, LongAndFloatArithmeticHasItsRulesPerOperator) {
+  const std::map<std::string, int> want = {
+      {"I_cop24", 36},      {"I_SUB24", 34},      {"I_MUL24S", 12},     {"I_MUL24U", 12},     {"I_DIV24S", 6},
+      {"I_DIV24U", 6},      {"I_MOD24S", 6},      {"I_MOD24U", 6},      {"I_PREINC24RAM", 4}, {"I_PREDEC24RAM", 4},
+      {"I_PSTINC24RAM", 6}, {"I_PSTDEC24RAM", 6}, {"I_PREINC24ROM", 2}, {"I_PREDEC24ROM", 2}, {"I_PSTINC24ROM", 2},
+      {"I_PSTDEC24ROM", 2}, {"I_cop32", 40},      {"I_C32TO8", 2},      {"I_SUB32", 34},      {"I_MUL32S", 14},
+      {"I_MUL32U", 14},     {"I_DIV32S", 7},      {"I_DIV32U", 9},      {"I_MOD32S", 7},      {"I_MOD32U", 8},
+      {"I_PREINC32RAM", 6}, {"I_PSTINC32RAM", 6}, {"I_PREDEC32RAM", 6}, {"I_PSTDEC32RAM", 6}, {"I_PREINC32ROM", 2},
+      {"I_PSTINC32ROM", 2}, {"I_PREDEC32ROM", 2}, {"I_PSTDEC32ROM", 2}, {"I_CNSTF", 4},       {"I_PREINCFRAM", 2},
+      {"I_PREDECFRAM", 2},  {"I_PSTINCFRAM", 10}, {"I_PSTDECFRAM", 10}, {"I_PREINCFROM", 1},  {"I_PREDECFROM", 1},
+      {"I_PSTINCFROM", 1},  {"I_PSTDECFROM", 1},  {"I_SUBF", 1},        {"I_copF", 1},        {"I_MULF", 2},
+      {"I_DIVF", 6}};
+  std::map<std::string, int> got;
+  for (const auto& r : grammar_.rules)
+    if ((r->number >= 1234 && r->number <= 1546) || (r->number >= 1567 && r->number <= 1608))
       ++got[r->pattern->op->name];
   EXPECT_EQ(got, want);
 }

@@ -44,6 +44,25 @@ class Rules : public Select {
     return k;
   }
 
+  // A leaf record whose code is one label element named after it, so that
+  // the order of the leaves' lists shows in a listing; an icnst leaf so
+  // marked.
+  static attrib_t marked(const char* code, attrib_t record = {}) {
+    record.ilist = objLabel(sym(code), 1, "t.c");
+    return record;
+  }
+  static attrib_t markedConstant(int32_t value, const char* code) {
+    attrib_t a = marked(code);
+    a.ICNST.value = value;
+    return a;
+  }
+  // A binary operator over a stand-in and an I_CNST8 of value c, or over
+  // two stand-ins.
+  pcodell_t* overConstant(int32_t opcode, uint32_t c) {
+    return tree(node(opcode, node(I_NOP), constantLeaf(I_CNST8, c)));
+  }
+  pcodell_t* overTwo(int32_t opcode) { return tree(node(opcode, node(I_NOP), node(I_NOP))); }
+
   // The rule's three passes in the reducer's order, with $$ = self and $1..
   // = leaves (their own reductions skipped); $$ as the actions leave it.
   attrib_t& run(int rule, pcodell_t* p, const attrib_t& self, std::initializer_list<attrib_t> leaves = {}) {
@@ -71,6 +90,28 @@ class Rules : public Select {
     _label(p);
     p->LEFT_CHILD = leaf;
     tree(standIn);
+    labeller(p);
+    return p;
+  }
+
+  // Labels op over a left leaf that derives nt (and its closure) at cost 0
+  // and a right kid: a 16-bit constant, labelled by the matcher, or a value
+  // leaf. The matcher relabels every kid, so the operator is labelled over
+  // stand-ins first and given its value leaves afterwards.
+  pcodell_t* labelled(int32_t opcode, uint32_t cop, int leftNt, void (*leftClosure)(pcodell_t*, int),
+                      pcodell_t* right, void (*labeller)(pcodell_t*)) {
+    pcodell_t* left = node(I_NOP);
+    const bool rightIsLeaf = right->state != nullptr;
+    pcodell_t* rightStandIn = rightIsLeaf ? node(I_NOP) : right;
+    pcodell_t* p = tree(node(opcode, left, rightStandIn));
+    p->data.expr.cop = cop;
+    _label(p);
+    p->LEFT_CHILD = valueLeaf(leftNt, 0, leftClosure);
+    tree(left);
+    if (rightIsLeaf) {
+      p->RIGHT_CHILD = right;
+      tree(rightStandIn);
+    }
     labeller(p);
     return p;
   }
