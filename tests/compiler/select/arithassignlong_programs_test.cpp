@@ -71,3 +71,31 @@ TEST(ArithAssignLongPrograms, ConstantsOfEveryByteForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// A far pointer in program memory moved in place and read through at once:
+// its new value becomes TBLPTR after the last table access of the update.
+// Disabled while the in-place forms still copy each new byte into TBLPTR
+// before the next byte's table access.
+TEST(ArithAssignLongPrograms, DISABLED_AFarPointerInProgramMemoryMovedAndReadThrough) {
+  const char* source =
+      "#pragma romdata rtext = 0x6000\n"
+      "far rom char rtext[] = \"abcdefghij\";\n"
+      "#pragma romdata\n"
+      "far rom char * rom fp1 = rtext + 4;\n"
+      "far rom char * rom fp2 = rtext + 4;\n"
+      "far rom char * rom *pp;\n"
+      "char a, b;\n"
+      "void main(void) {\n"
+      "  pp = &fp1; a = *(*pp += 1);\n"
+      "  pp = &fp2; b = *(*pp -= 3);\n"
+      "}\n";
+  sim::Harness harness;
+  ASSERT_TRUE(harness.build({{"farptr.c", source}})) << harness.error();
+  sim::RunResult run = harness.run();
+  ASSERT_TRUE(run.reachedStop()) << run.report;
+  EXPECT_EQ(harness.check({{"a", 1, 'f'}, {"b", 1, 'b'}}), std::vector<std::string>{});
+}
+
+}  // namespace
