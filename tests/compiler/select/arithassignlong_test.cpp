@@ -93,4 +93,26 @@ TEST_F(ArithAssignLong, AnAccessBankOperandTakesItsOwnRule) {
   EXPECT_EQ(_rule(p->state, v24ram16_NT), 2729);
 }
 
+// The statement on the long at the frame base steps FSR2 over it; the
+// widened operands in any bank take their own rules.
+TEST_F(ArithAssignLong, OwnSequencesAreChosen) {
+  sym_t* f = sym("f");
+  f->frame_offset = 0;
+  pcodell_t* frame = tree(node(I_cop32A, node(I_IND32RAM16, addressLeaf(I_IDSTK, f)),
+                               node(I_IND32RAM8, addressLeaf(I_IDRAM8, sym("y")))));
+  frame->data.expr.cop = B_XOR;
+  _label(frame);
+  EXPECT_EQ(_rule(frame->state, stmt_NT), 2912);
+  const struct {
+    int32_t conversion, indirection, rule;
+  } widened[] = {{I_C16TO32U, I_IND16RAM16, 2906}, {I_C8TO32U, I_IND8RAM16, 2907}};
+  for (const auto& w : widened) {
+    pcodell_t* p = tree(node(I_cop32A, node(I_IND32RAM16, addressLeaf(I_IDRAM16, sym("x"))),
+                             node(w.conversion, node(w.indirection, addressLeaf(I_IDRAM16, sym("s"))))));
+    p->data.expr.cop = B_ADD;
+    _label(p);
+    EXPECT_EQ(_rule(p->state, v32ram16_NT), w.rule);
+  }
+}
+
 }  // namespace
