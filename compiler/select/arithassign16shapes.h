@@ -27,11 +27,11 @@ void shapeByteAtFrameBase16(const Value& self, const Value& target, const Value&
 // operand in the library's registers or copied there; a signed remainder
 // takes the dividend's sign. A constant (its low 16 bits) by shifts, masks,
 // a negation, the hardware multiplier or a store where it allows them.
-void shapeMultiply16A(const Value& self, const Value& target, const Value& operand, const pcodell_t* p);
+void shapeMultiply16A(const Value& self, const Value& target, const Value& operand);
 void shapeDivide16A(const Value& self, const Value& target, const Value& operand, const pcodell_t* p);
 void shapeRemainder16A(const Value& self, const Value& target, const Value& operand, const pcodell_t* p);
 // x *= 2 or x *= 4 on an object in any bank: one or two shifts in place.
-void shapeShiftLeftInBank16(const Value& self, const Value& target, const pcodell_t* k, const pcodell_t* p);
+void shapeShiftLeftInBank16(const Value& self, const Value& target, const pcodell_t* k);
 // Unsigned x /= 256 on an object in any bank: the high byte moves down and
 // is cleared.
-void shapeHighByteDown16(const Value& self, const Value& target, const pcodell_t* p);
+void shapeHighByteDown16(const Value& self, const Value& target);

@@ -76,9 +76,7 @@ namespace {
 
 // A far pointer in program memory moved in place and read through at once:
 // its new value becomes TBLPTR after the last table access of the update.
-// Disabled while the in-place forms still copy each new byte into TBLPTR
-// before the next byte's table access.
-TEST(ArithAssignLongPrograms, DISABLED_AFarPointerInProgramMemoryMovedAndReadThrough) {
+TEST(ArithAssignLongPrograms, AFarPointerInProgramMemoryMovedAndReadThrough) {
   const char* source =
       "#pragma romdata rtext = 0x6000\n"
       "far rom char rtext[] = \"abcdefghij\";\n"

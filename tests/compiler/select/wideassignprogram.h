@@ -268,7 +268,9 @@ class Program {
     }
     return name;
   }
-  std::string shared(const Type& t, At at, int64_t value) { return shared(typeName(t), prefix(t), at, typed(value, t)); }
+  std::string shared(const Type& t, At at, int64_t value) {
+    return shared(typeName(t), prefix(t), at, typed(value, t));
+  }
   std::string pointerTo(const Type& t, const std::string& object) {
     const std::string name = "p_" + object;
     if (declared_.insert(name).second) {
