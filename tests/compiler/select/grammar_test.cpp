@@ -177,6 +177,12 @@ const struct Family {
      {79, 0, 0,
       {{"rv16ram8", 35}, {"rv16ram16", 31}, {"prod", 1}, {"v16ram8", 2}, {"v16ram16", 2}, {"v16stk0", 2},
        {"rv16fsr0", 3}, {"rv16tblptr", 3}}}},
+    // a >> n by W, by a constant in place and read where it lies (51);
+    // a >>= n where a lies (13); ~a (4) and its low byte into W (3).
+    {"16-bit right shifts, complement and narrowing (3279-3329, 3342-3361)",
+     {71, 0, 0,
+      {{"rv16ram8", 28}, {"rv16ram16", 27}, {"v16ram8", 3}, {"v16ram16", 4}, {"rv16fsr0", 3}, {"rv16tblptr", 3},
+       {"wreg", 3}}}},
 };
 
 class Grammar : public ::testing::Test {
@@ -264,6 +270,9 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       {"8-bit shifts and complement", {{3077, 3211}}, 2, 0},
       // The value computed into the destination and shifted there.
       {"16-bit left shifts", {{3212, 3278}, {3330, 3341}}, 29, 0},
+      // The in-place right shifts by a literal or a value and ~a computed
+      // into the destination.
+      {"16-bit right shifts and complement", {{3279, 3329}, {3342, 3361}}, 25, 0},
   };
   for (const auto& f : kFamilies) {
     int pass0 = 0, pass1 = 0;

@@ -172,7 +172,25 @@ class Program {
     const std::string x = operand(t, valueAt, value, setup, "v");
     const std::string r = result(t);
     add(setup + r + " = ~" + x + ";");
-    expect(r, t, ~static_cast<uint32_t>(value) & 0xFFu);
+    expect(r, t, ~static_cast<uint32_t>(value));
+  }
+
+  // r = (unsigned char)~x, r a byte.
+  void narrowedComplement(const Type& t, At valueAt, int value) {
+    std::string setup;
+    const std::string x = operand(t, valueAt, value, setup, "v");
+    const std::string r = result(kUChar);
+    add(setup + r + " = (unsigned char)~" + x + ";");
+    expect(r, kUChar, ~static_cast<uint32_t>(value));
+  }
+
+  // x = ~x where x lies.
+  void complementInPlace(const Type& t, At objectAt, int value) {
+    std::string setup;
+    const std::string x = operand(t, objectAt, value, setup, "v");
+    const std::string r = result(t);
+    add(setup + x + " = ~" + x + "; " + r + " = " + x + ";");
+    expect(r, t, ~static_cast<uint32_t>(value));
   }
 
   // r = 1 << n at 16 bits (a plain 1 would be a char constant, its shift
@@ -448,6 +466,55 @@ TEST(ShiftPrograms, IntCompoundLeftShiftsOnEveryPlace) {
         const Type& t = turn % 2 ? kSInt : kUInt;
         program.compound('<', t, objectAt, v, countAt, n, turn++ % 3 == 0);
       }
+  }
+  runAndCheck(program);
+}
+
+TEST(ShiftPrograms, IntRightShiftsOfEveryValueCountAndPlace) {
+  for (const Type* t : {&kUInt, &kSInt}) {
+    SCOPED_TRACE(t->name);
+    Program program(true);
+    addShifts(program, '>', *t, kWordValues, std::size(kWordValues), false);
+    // The byte moves and the new low byte built in W, from and into the
+    // access bank and another bank in every pairing.
+    for (At valueAt : {At::Near, At::Banked})
+      for (bool near : {true, false}) {
+        for (int n : {8, 9, 10}) program.shift('>', *t, valueAt, 0xABCD, At::Literal, n, false, near);
+        for (int n = 11; n <= 15; ++n) program.shift('>', *t, valueAt, 0xFFFF, At::Literal, n, false, near);
+        program.shift('>', *t, valueAt, 0x7FFF, At::Literal, 15, false, near);
+      }
+    runAndCheck(program);
+  }
+}
+
+TEST(ShiftPrograms, IntCompoundRightShiftsOnEveryPlace) {
+  Program program(true);
+  size_t turn = 0;
+  for (At objectAt : kObjectPlaces) {
+    for (int n : counts(16))
+      program.compound('>', turn++ % 2 ? kSInt : kUInt, objectAt, 0xB5C3, At::Literal, n, n % 3 == 0);
+    for (int n : {32, 40}) program.compound('>', kUInt, objectAt, 0xFFFF, At::Literal, n, true);
+    for (At countAt : {At::W, At::Near, At::Banked, At::Frame, At::Assigned})
+      for (int n : {0, 1, 8, 15, 16, 17, 200, 255}) {
+        const int v = kWordValues[turn % std::size(kWordValues)];
+        const Type& t = turn % 2 ? kSInt : kUInt;
+        program.compound('>', t, objectAt, v, countAt, n, turn++ % 3 == 0);
+      }
+  }
+  runAndCheck(program);
+}
+
+// ~x from every place, in place, and narrowed to its low byte: 0x12F0
+// gives 0x0F.
+TEST(ShiftPrograms, IntComplementAndItsLowByte) {
+  Program program(true);
+  for (const Type* t : {&kUInt, &kSInt}) {
+    for (At at : kValuePlaces)
+      for (int v : {0x0000, 0x12F0, 0x8001, 0xFFFF}) {
+        program.complement(*t, at, v);
+        program.narrowedComplement(*t, at, v);
+      }
+    for (At at : {At::Near, At::Banked, At::Frame0, At::Frame}) program.complementInPlace(*t, at, 0xA55A);
   }
   runAndCheck(program);
 }
