@@ -183,6 +183,12 @@ const struct Family {
      {71, 0, 0,
       {{"rv16ram8", 28}, {"rv16ram16", 27}, {"v16ram8", 3}, {"v16ram16", 4}, {"rv16fsr0", 3}, {"rv16tblptr", 3},
        {"wreg", 3}}}},
+    // a << n and a >> n into the destination (32); a <<= n and a >>= n
+    // where a lies (24) and on a frame slot by 8 (1); ~a (2).
+    {"24-bit shifts and complement (3362-3420)",
+     {59, 0, 0,
+      {{"rv24ram8", 17}, {"rv24ram16", 17}, {"v24ram8", 4}, {"v24ram16", 4}, {"rv24fsr0", 8}, {"rv24tblptr", 8},
+       {"stmt", 1}}}},
 };
 
 class Grammar : public ::testing::Test {
@@ -273,6 +279,8 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       // The in-place right shifts by a literal or a value and ~a computed
       // into the destination.
       {"16-bit right shifts and complement", {{3279, 3329}, {3342, 3361}}, 25, 0},
+      // ~a computed into the destination.
+      {"24-bit shifts and complement", {{3362, 3420}}, 2, 0},
   };
   for (const auto& f : kFamilies) {
     int pass0 = 0, pass1 = 0;

@@ -29,10 +29,13 @@ const At kObjectPlaces[] = {At::Near, At::Banked, At::Frame0, At::Frame, At::Poi
 
 const int kByteValues[] = {0, 1, 0x55, 0x7F, 0x80, 0xAA, 0xFF};
 const int kWordValues[] = {0x0001, 0x00FF, 0x0100, 0x7FFF, 0x8000, 0xABCD, 0xFFFF};
-// Every count from 0 to two past the width, and two far past it.
+// Every count from 0 to two past the width, and far past it.
 std::vector<int> counts(int bits) {
   std::vector<int> all;
   for (int n = 0; n <= bits + 2; ++n) all.push_back(n);
+  if (bits > 16)
+    for (int n : {32, 33, 40})
+      if (n > bits + 2) all.push_back(n);
   all.push_back(128);
   all.push_back(255);
   return all;
@@ -52,6 +55,9 @@ struct Type {
 };
 const Type kUChar{"unsigned char", 8, false}, kSChar{"signed char", 8, true};
 const Type kUInt{"unsigned int", 16, false}, kSInt{"int", 16, true};
+const Type kUShortLong{"unsigned short long", 24, false}, kSShortLong{"short long", 24, true};
+// 1, the top bit alone, all ones and the 0x55.. and 0xAB.. patterns.
+const int kShortLongValues[] = {0x000001, 0x800000, 0xFFFFFF, 0x555555, 0xABCDEF};
 
 // A C program built case by case: each case stores its result in a
 // variable of its own (a few in the access bank, the others banked, a
@@ -59,7 +65,9 @@ const Type kUInt{"unsigned int", 16, false}, kSInt{"int", 16, true};
 class Program {
  public:
   // A program of char operands, or of int ones (whose locals differ).
-  explicit Program(bool words = false) : words_(words) {}
+  explicit Program(bool words = false) : bytes_(words ? 2 : 1) {}
+  // A program of values of that many bytes (3 or 4).
+  explicit Program(int bytes) : bytes_(bytes) {}
 
   // The last table write into byte `offset` of a program-memory object.
   struct RomWrite {
@@ -215,11 +223,14 @@ class Program {
     for (size_t i = 0; i < nearResults_.size(); ++i) s += nearResults_[i];
     // The first results at the start of bigdata, the others a section of
     // 100 bytes each, each within one bank as the bank selections take it.
-    const size_t bytes = words_ ? 2 : 1;
+    size_t section = 0;
     for (size_t i = 0; i < results_.size(); ++i) {
       if (i == 0) s += "#pragma udata bigdata\n";
-      if (i * bytes >= kBigBytes && (i * bytes - kBigBytes) % kSectionBytes == 0)
-        s += "#pragma udata results" + std::to_string(i) + "\n";
+      // Each result wholly in its section.
+      const size_t end = (i + 1) * bytes_;
+      const size_t now = end <= kBigBytes ? 0 : 1 + (end - kBigBytes - 1) / kSectionBytes;
+      if (now != section) s += "#pragma udata results" + std::to_string(i) + "\n";
+      section = now;
       s += results_[i];
     }
     s += "#pragma udata\n";
@@ -228,8 +239,13 @@ class Program {
     // The first local lies at frame offset 0: a char program's vf0 (vf3 at
     // 3, the count's cf2 at 2), an int program's wf0 (wf2 at 2, the count's
     // cf4 at 4).
-    s += words_ ? "void main(void) {\n  int wf0, wf2;\n  unsigned char cf4;\n"
-                : "void main(void) {\n  unsigned char vf0, x1, cf2, vf3;\n";
+    // A short long program's lf0 (lf3 at 3, the count's cf6 at 6).
+    if (bytes_ > 2)
+      s += "unsigned short long idl(unsigned short long a) { return a; }\n"
+           "void main(void) {\n  unsigned short long lf0, lf3;\n  unsigned char cf6;\n";
+    else
+      s += bytes_ == 2 ? "void main(void) {\n  int wf0, wf2;\n  unsigned char cf4;\n"
+                       : "void main(void) {\n  unsigned char vf0, x1, cf2, vf3;\n";
     s += pointerSetup_ + body_ + "}\n";
     return s;
   }
@@ -281,7 +297,8 @@ class Program {
   }
   // The local of a value ("v") or count ("c") at frame offset 0 or another.
   std::string local(const Type& t, At at, const std::string& role) const {
-    if (words_) return t.bits == 8 ? "cf4" : at == At::Frame0 ? "wf0" : "wf2";
+    if (bytes_ > 2) return t.bits == 8 ? "cf6" : at == At::Frame0 ? "lf0" : "lf3";
+    if (bytes_ == 2) return t.bits == 8 ? "cf4" : at == At::Frame0 ? "wf0" : "wf2";
     if (at == At::Frame0) return "vf0";
     return role == "c" ? "cf2" : "vf3";
   }
@@ -298,7 +315,9 @@ class Program {
       case At::W:
         return "(" + cast + "(" + shared(t, At::Banked, value) + " + " + shared(t, At::Near, 0) + "))";
       case At::Call:
-        return t.bits == 8 ? cast + "id(" + literal(t, value) + ")" : cast + "idw(" + literal(t, value) + ")";
+        return t.bits == 8    ? cast + "id(" + literal(t, value) + ")"
+               : t.bits == 16 ? cast + "idw(" + literal(t, value) + ")"
+                              : cast + "idl(" + literal(t, value) + ")";
       case At::Near:
       case At::Banked:
       case At::Rom:
@@ -325,7 +344,7 @@ class Program {
     const std::string name = "r" + std::to_string(resultCount_++);
     const std::string line = std::string(t.name) + " " + name + ";\n";
     // A few results in the access bank, which is small; the others banked.
-    const size_t nearBytes = nearResults_.size() * (words_ ? 2 : 1);
+    const size_t nearBytes = nearResults_.size() * bytes_;
     if (near ? nearBytes < kNearBytes : resultCount_ % kNearEvery == 0 && nearBytes < kNearBytesInTurn)
       nearResults_.push_back("near " + line);
     else
@@ -342,7 +361,7 @@ class Program {
   std::string body_, pointerSetup_;
   std::vector<sim::Expected> expected_;
   std::vector<RomWrite> romWrites_;
-  bool words_;
+  size_t bytes_;
   int resultCount_ = 0;
   int objects_ = 0;
 };
@@ -364,10 +383,8 @@ void runAndCheck(const Program& program) {
 }
 
 // Every value by every count, the count as a literal, a constant that is
-// no literal and a variable (each of them, or in turn), the value banked;
-// then every value place against every count place, values and counts
-// taking turns.
-void addShifts(Program& program, char op, const Type& t, const int* values, size_t nValues, bool everyForm) {
+// no literal and a variable (each of them, or in turn), the value banked.
+void addEveryCount(Program& program, char op, const Type& t, const int* values, size_t nValues, bool everyForm) {
   const std::vector<int> all = counts(t.bits);
   const At forms[] = {At::Literal, At::Assigned, At::Banked};
   for (size_t i = 0; i < nValues; ++i)
@@ -380,6 +397,13 @@ void addShifts(Program& program, char op, const Type& t, const int* values, size
         program.shift(op, t, At::Banked, values[i], forms[(i + j) % std::size(forms)], all[j], (i + j) % 2 == 0);
       }
     }
+}
+
+// The counts with sequences of their own, as literals, on every value
+// place; then every value place against every count place, values and
+// counts taking turns.
+void addShiftsOnEveryPlace(Program& program, char op, const Type& t, const int* values, size_t nValues) {
+  const std::vector<int> all = counts(t.bits);
   // The counts with sequences of their own, as literals, on every place.
   for (At valueAt : kValuePlaces)
     for (int n : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}) {
@@ -394,6 +418,12 @@ void addShifts(Program& program, char op, const Type& t, const int* values, size
       ++turn;
       program.shift(op, t, valueAt, v, countAt, n, turn % 2 == 0, countAt == At::W);
     }
+}
+
+// Both of the above.
+void addShifts(Program& program, char op, const Type& t, const int* values, size_t nValues, bool everyForm) {
+  addEveryCount(program, op, t, values, nValues, everyForm);
+  addShiftsOnEveryPlace(program, op, t, values, nValues);
 }
 
 TEST(ShiftPrograms, CharShiftsOfEveryValueCountAndPlace) {
@@ -516,6 +546,48 @@ TEST(ShiftPrograms, IntComplementAndItsLowByte) {
       }
     for (At at : {At::Near, At::Banked, At::Frame0, At::Frame}) program.complementInPlace(*t, at, 0xA55A);
   }
+  runAndCheck(program);
+}
+
+TEST(ShiftPrograms, ShortLongShiftsOfEveryValueCountAndPlace) {
+  for (char op : {'<', '>'})
+    for (const Type* t : {&kUShortLong, &kSShortLong}) {
+      SCOPED_TRACE(std::string(1, op) + " " + t->name);
+      // Three bytes a result: every count in one program, every place in
+      // another.
+      Program counted(3);
+      addEveryCount(counted, op, *t, kShortLongValues, std::size(kShortLongValues), false);
+      runAndCheck(counted);
+      Program placed(3);
+      addShiftsOnEveryPlace(placed, op, *t, kShortLongValues, std::size(kShortLongValues));
+      runAndCheck(placed);
+    }
+}
+
+TEST(ShiftPrograms, ShortLongCompoundShiftsOnEveryPlace) {
+  for (char op : {'<', '>'}) {
+    SCOPED_TRACE(std::string(1, op));
+    Program program(3);
+    size_t turn = 0;
+    for (At objectAt : kObjectPlaces) {
+      for (int n : counts(24))
+        program.compound(op, turn++ % 2 ? kSShortLong : kUShortLong, objectAt, 0xB5C3A1, At::Literal, n, n % 3 == 0);
+      for (At countAt : {At::W, At::Near, At::Banked, At::Frame, At::Assigned})
+        for (int n : {0, 1, 8, 23, 24, 32, 40, 255}) {
+          const int v = kShortLongValues[turn % std::size(kShortLongValues)];
+          const Type& t = turn % 2 ? kSShortLong : kUShortLong;
+          program.compound(op, t, objectAt, v, countAt, n, turn++ % 3 == 0);
+        }
+    }
+    runAndCheck(program);
+  }
+}
+
+TEST(ShiftPrograms, ShortLongComplement) {
+  Program program(3);
+  for (const Type* t : {&kUShortLong, &kSShortLong})
+    for (At at : kValuePlaces)
+      for (int v : {0x000000, 0x12F0A5, 0xFFFFFF}) program.complement(*t, at, v);
   runAndCheck(program);
 }
 

@@ -1,0 +1,76 @@
+#include "compiler/select/shiftlongshapes.h"
+
+#include "compiler/back/gendurn-32shift.h"
+#include "compiler/back/gendurn.h"
+#include "compiler/front/pcodell.h"
+#include "compiler/select/arith16common.h"
+
+using namespace arith16;
+
+namespace {
+
+// The count's code and the object's: a count in W comes last; else the
+// object's, which may set FSR0 or TBLPTR.
+void leavesInOrder(OcodeSeq& e, const Value& object, const Value& count) {
+  const Operand c = count;
+  if (c.inW()) {
+    e.add(object.code());
+    e.add(count.code());
+  } else {
+    e.add(count.code());
+    e.add(object.code());
+  }
+}
+
+}  // namespace
+
+void shapeShiftLongInto(const Value& self, const Value& x, const Value& count, Shift dir, const pcodell_t* p) {
+  const int32_t n = static_cast<int32_t>(x.width());
+  OcodeSeq e(p->line, p->file);
+  leavesInOrder(e, x, count);
+  // Right shifts fill with zeros.
+  e.add(dir == Shift::Left ? odurnSHLLong(n, self, x, count, p->line, p->file)
+                           : odurnSHRLong(n, 0, self, x, count, p->line, p->file));
+  self.setCode(e.head());
+}
+
+void shapeShiftLongInPlace(const Value& self, const Value& object, const Value& count, Shift dir,
+                           const pcodell_t* p) {
+  const Operand x = object;
+  const Operand c = count;
+  const int32_t n = static_cast<int32_t>(object.width());
+  OcodeSeq e(p->line, p->file);
+  leavesInOrder(e, object, count);
+  if (c.is(Operand::Where::Constant)) {
+    const uint32_t k = static_cast<uint32_t>(c.constant().value) & kByteMask;
+    e.add(dir == Shift::Left ? odurnSHLLongA_Iconst(n, x, k, p->line, p->file)
+                             : odurnSHRLongA_Iconst(0, n, x, k, p->line, p->file));
+  } else {
+    e.add(dir == Shift::Left ? odurnSHLLongA(n, 1, x, c, p->line, p->file)
+                             : odurnSHRLongA(0, n, 1, x, c, p->line, p->file));
+  }
+  self.setCode(e.head());
+  self.holds(x);
+}
+
+void shapeShiftFrameLeftByEight24(const Value& self, const Value& object, const pcodell_t* p) {
+  OcodeSeq e(p->line, p->file);
+  e.add(object.code());
+  const FileByte carried{PRODLsym, 1};
+  e.wf(MOVF, {INDF2sym}, DEST_W);
+  e.CLRF({POSTINC2sym});
+  e.movff({INDF2sym}, carried);
+  e.MOVWF({POSTINC2sym});
+  e.movff(carried, {POSTDEC2sym});
+  e.wf(MOVF, {POSTDEC2sym}, DEST_F);
+  self.setCode(e.head());
+}
+
+void shapeComplementLong(const Value& self, const Value& x, const pcodell_t* p) {
+  const Operand r = self;
+  const int32_t n = static_cast<int32_t>(x.width());
+  OcodeSeq e(p->line, p->file);
+  selectBank(e, r);
+  for (int32_t i = 0; i < n; ++i) e.wf(COMF, r.byte(i), DEST_F);
+  finish(self, x.code(), e);
+}

@@ -1,0 +1,42 @@
+// The 24- and 32-bit shift and complement rules: the worked examples as
+// element lists on records set by hand.
+#include <gmock/gmock.h>
+
+#include "tests/compiler/select/rule_fixture.h"
+
+namespace {
+
+using ShiftLong = Rules;
+
+TEST_F(ShiftLong, WorkedExamples) {
+  sym_t* r = sym("r");
+  const struct {
+    const char* what;
+    int rule;
+    pcodell_t* p;
+    attrib_t self;
+    std::vector<attrib_t> leaves;
+    Lines code;
+  } cases[] = {
+      // Byte 2 takes byte 1 through PRODL+1, byte 1 takes byte 0 through W,
+      // byte 0 cleared; FSR2 steps up twice and back twice.
+      {"x <<= 8, a short long at frame offset 0", 3402, overConstant(I_SHL24A, 8), {}, {marked("xcode")},
+       {"xcode:", "movf INDF2, 0, 0", "clrf POSTINC2, 0", "movff INDF2, PRODL+1", "movwf POSTINC2, 0",
+        "movff PRODL+1, POSTDEC2", "movf POSTDEC2, 1, 0"}},
+      {"r = ~x, r banked: one bank selection", 3420, tree(node(I_COM24, node(I_NOP))), at(r), {marked("xcode")},
+       {"xcode:", "movlb high(r)", "comf r, 1, 1", "comf r+1, 1, 1", "comf r+2, 1, 1"}},
+  };
+  for (const auto& t : cases) {
+    const attrib_t& got = run(t.rule, t.p, t.self, t.leaves);
+    EXPECT_EQ(listing(got.ilist), t.code) << t.what;
+  }
+}
+
+TEST_F(ShiftLong, TheFrameMoveByEightQuotesItsAssertion) {
+  const std::string out = output([&] { run(3402, overConstant(I_SHL24A, 9), {}, {marked("xcode")}); });
+  EXPECT_THAT(out, ::testing::HasSubstr("Fatal [100]"));
+  EXPECT_THAT(out, ::testing::HasSubstr("RIGHT_CHILD(p)->data.expr.cnst.value.value.int8==8"));
+  EXPECT_THAT(out, ::testing::HasSubstr("gendurn-shift24.binc"));
+}
+
+}  // namespace
