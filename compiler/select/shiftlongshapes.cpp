@@ -25,7 +25,7 @@ void leavesInOrder(OcodeSeq& e, const Value& object, const Value& count) {
 }  // namespace
 
 void shapeShiftLongInto(const Value& self, const Value& x, const Value& count, Shift dir, const pcodell_t* p) {
-  const int32_t n = static_cast<int32_t>(x.width());
+  const int32_t n = static_cast<int32_t>(self.width());
   OcodeSeq e(p->line, p->file);
   leavesInOrder(e, x, count);
   // Right shifts fill with zeros.
@@ -38,7 +38,7 @@ void shapeShiftLongInPlace(const Value& self, const Value& object, const Value& 
                            const pcodell_t* p) {
   const Operand x = object;
   const Operand c = count;
-  const int32_t n = static_cast<int32_t>(object.width());
+  const int32_t n = static_cast<int32_t>(self.width());
   OcodeSeq e(p->line, p->file);
   leavesInOrder(e, object, count);
   if (c.is(Operand::Where::Constant)) {
@@ -68,7 +68,7 @@ void shapeShiftFrameLeftByEight24(const Value& self, const Value& object, const 
 
 void shapeComplementLong(const Value& self, const Value& x, const pcodell_t* p) {
   const Operand r = self;
-  const int32_t n = static_cast<int32_t>(x.width());
+  const int32_t n = static_cast<int32_t>(self.width());
   OcodeSeq e(p->line, p->file);
   selectBank(e, r);
   for (int32_t i = 0; i < n; ++i) e.wf(COMF, r.byte(i), DEST_F);

@@ -222,14 +222,26 @@ class Program {
     s += "#pragma udata access near_results\n";
     for (size_t i = 0; i < nearResults_.size(); ++i) s += nearResults_[i];
     // The first results at the start of bigdata, the others a section of
-    // 100 bytes each, each within one bank as the bank selections take it.
+    // up to 100 bytes each, each result within one bank as the bank
+    // selections take it.
+    // bigdata starts on a bank boundary: a result of three or four bytes
+    // that would cross the next one starts after it.
+    size_t used = 0;
     size_t section = 0;
     for (size_t i = 0; i < results_.size(); ++i) {
       if (i == 0) s += "#pragma udata bigdata\n";
+      if (section == 0 && used / kBankBytes != (used + bytes_ - 1) / kBankBytes) {
+        const size_t pad = kBankBytes - used % kBankBytes;
+        s += "unsigned char pad" + std::to_string(i) + "[" + std::to_string(pad) + "];\n";
+        used += pad;
+      }
       // Each result wholly in its section.
-      const size_t end = (i + 1) * bytes_;
-      const size_t now = end <= kBigBytes ? 0 : 1 + (end - kBigBytes - 1) / kSectionBytes;
-      if (now != section) s += "#pragma udata results" + std::to_string(i) + "\n";
+      used += bytes_;
+      const size_t now = used <= kBigBytes ? 0 : 1 + (used - kBigBytes - 1) / kSectionBytes;
+      if (now != section) {
+        s += "#pragma udata results" + std::to_string(i) + "\n";
+        used = kBigBytes + (now - 1) * kSectionBytes + bytes_;
+      }
       section = now;
       s += results_[i];
     }
@@ -254,7 +266,7 @@ class Program {
   const std::vector<RomWrite>& romWrites() const { return romWrites_; }
 
  private:
-  static constexpr size_t kBigBytes = 400, kSectionBytes = 100;
+  static constexpr size_t kBigBytes = 400, kSectionBytes = 100, kBankBytes = 256;
   static constexpr int kNearEvery = 7;
   // Results asked for in the access bank, and those given it in turn.
   static constexpr size_t kNearBytes = 56, kNearBytesInTurn = 16;
@@ -565,11 +577,11 @@ TEST(ShiftPrograms, ShortLongShiftsOfEveryValueCountAndPlace) {
 }
 
 TEST(ShiftPrograms, ShortLongCompoundShiftsOnEveryPlace) {
-  for (char op : {'<', '>'}) {
-    SCOPED_TRACE(std::string(1, op));
-    Program program(3);
-    size_t turn = 0;
+  for (char op : {'<', '>'})
     for (At objectAt : kObjectPlaces) {
+      SCOPED_TRACE(std::string(1, op) + " on place " + std::to_string(static_cast<int>(objectAt)));
+      Program program(3);
+      size_t turn = 0;
       for (int n : counts(24))
         program.compound(op, turn++ % 2 ? kSShortLong : kUShortLong, objectAt, 0xB5C3A1, At::Literal, n, n % 3 == 0);
       for (At countAt : {At::W, At::Near, At::Banked, At::Frame, At::Assigned})
@@ -578,9 +590,8 @@ TEST(ShiftPrograms, ShortLongCompoundShiftsOnEveryPlace) {
           const Type& t = turn % 2 ? kSShortLong : kUShortLong;
           program.compound(op, t, objectAt, v, countAt, n, turn++ % 3 == 0);
         }
+      runAndCheck(program);
     }
-    runAndCheck(program);
-  }
 }
 
 TEST(ShiftPrograms, ShortLongComplement) {

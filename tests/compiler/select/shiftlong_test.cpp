@@ -10,6 +10,7 @@ using ShiftLong = Rules;
 
 TEST_F(ShiftLong, WorkedExamples) {
   sym_t* r = sym("r");
+  sym_t* x = sym("x");
   const struct {
     const char* what;
     int rule;
@@ -23,6 +24,13 @@ TEST_F(ShiftLong, WorkedExamples) {
       {"x <<= 8, a short long at frame offset 0", 3402, overConstant(I_SHL24A, 8), {}, {marked("xcode")},
        {"xcode:", "movf INDF2, 0, 0", "clrf POSTINC2, 0", "movff INDF2, PRODL+1", "movwf POSTINC2, 0",
         "movff PRODL+1, POSTDEC2", "movf POSTDEC2, 1, 0"}},
+      // A count of 1 is one pass, unlooped; a count in W is tested for 0
+      // and taken whole.
+      {"x <<= 1, x in the access bank", 3395, overTwo(I_SHL24A), {}, {marked("xcode", at(x)), markedConstant(1, "one")},
+       {"one:", "xcode:", "bcf STATUS, 0, 0", "rlcf x, 1, 0", "rlcf x+1, 1, 0", "rlcf x+2, 1, 0"}},
+      {"x >>= n, n in W, x banked", 3409, overTwo(I_SHR24A), {}, {marked("xcode", at(x)), marked("ncode")},
+       {"xcode:", "ncode:", "iorlw 0", "bz 8", "movlb high(x)", "bcf STATUS, 0, 0", "rrcf x+2, 1, 1", "rrcf x+1, 1, 1",
+        "rrcf x, 1, 1", "decf WREG, 1, 0", "bnz -5"}},
       {"r = ~x, r banked: one bank selection", 3420, tree(node(I_COM24, node(I_NOP))), at(r), {marked("xcode")},
        {"xcode:", "movlb high(r)", "comf r, 1, 1", "comf r+1, 1, 1", "comf r+2, 1, 1"}},
   };
