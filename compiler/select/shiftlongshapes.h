@@ -27,3 +27,16 @@ void shapeShiftFrameLeftByEight24(const Value& self, const Value& object, const 
 
 // ~x in the destination, which x was computed into.
 void shapeComplementLong(const Value& self, const Value& x, const pcodell_t* p);
+
+// The destination = x >> 8k, k whole bytes: the upper bytes moved down by
+// MOVFF, the bytes above them cleared through the destination's bank
+// (selected, then banked access) wherever it lies.
+void shapeMoveBytesDownLong(const Value& self, const Value& x, const pcodell_t* k, const pcodell_t* p);
+
+// x >>= 8 where x lies, a static: its bytes moved down, the top one
+// cleared; the node names x afterwards.
+void shapeMoveBytesDownInPlaceLong(const Value& self, const Value& object, const pcodell_t* p);
+
+// The destination = ~x, x a static or in program memory, byte by byte
+// through W.
+void shapeComplementIntoLong(const Value& self, const Value& x, const pcodell_t* p);

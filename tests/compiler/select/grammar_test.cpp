@@ -189,6 +189,12 @@ const struct Family {
      {59, 0, 0,
       {{"rv24ram8", 17}, {"rv24ram16", 17}, {"v24ram8", 4}, {"v24ram16", 4}, {"rv24fsr0", 8}, {"rv24tblptr", 8},
        {"stmt", 1}}}},
+    // a << n and a >> n into the destination (36) and in a temporary (2);
+    // a <<= n and a >>= n where a lies (27); ~a (8).
+    {"32-bit shifts and complement (3421-3492)",
+     {72, 0, 0,
+      {{"rv32ram8", 22}, {"rv32ram16", 21}, {"tmp32", 2}, {"v32ram8", 5}, {"v32ram16", 5}, {"rv32fsr0", 8},
+       {"rv32tblptr", 9}}}},
 };
 
 class Grammar : public ::testing::Test {
@@ -281,6 +287,7 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       {"16-bit right shifts and complement", {{3279, 3329}, {3342, 3361}}, 25, 0},
       // ~a computed into the destination.
       {"24-bit shifts and complement", {{3362, 3420}}, 2, 0},
+      {"32-bit shifts and complement", {{3421, 3492}}, 2, 0},
   };
   for (const auto& f : kFamilies) {
     int pass0 = 0, pass1 = 0;

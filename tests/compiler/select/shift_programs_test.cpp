@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,9 +42,12 @@ std::vector<int> counts(int bits) {
   return all;
 }
 
+// The bits of a value of that width.
+uint32_t maskOf(int bits) { return bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1; }
+
 // C's value of a shift at the operand's width, right shifts logical.
 uint32_t shifted(char op, uint32_t value, int count, int bits) {
-  const uint32_t mask = (1u << bits) - 1;
+  const uint32_t mask = maskOf(bits);
   if (count >= bits) return 0;
   return op == '<' ? (value << count) & mask : (value & mask) >> count;
 }
@@ -58,6 +62,8 @@ const Type kUInt{"unsigned int", 16, false}, kSInt{"int", 16, true};
 const Type kUShortLong{"unsigned short long", 24, false}, kSShortLong{"short long", 24, true};
 // 1, the top bit alone, all ones and the 0x55.. and 0xAB.. patterns.
 const int kShortLongValues[] = {0x000001, 0x800000, 0xFFFFFF, 0x555555, 0xABCDEF};
+const Type kULong{"unsigned long", 32, false}, kSLong{"long", 32, true};
+const int kLongValues[] = {0x00000001, static_cast<int>(0x80000000u), -1, 0x55555555, static_cast<int>(0xABCDEF01u)};
 
 // A C program built case by case: each case stores its result in a
 // variable of its own (a few in the access bank, the others banked, a
@@ -251,10 +257,14 @@ class Program {
     // The first local lies at frame offset 0: a char program's vf0 (vf3 at
     // 3, the count's cf2 at 2), an int program's wf0 (wf2 at 2, the count's
     // cf4 at 4).
-    // A short long program's lf0 (lf3 at 3, the count's cf6 at 6).
-    if (bytes_ > 2)
+    // A short long program's lf0 (lf3 at 3, the count's cf6 at 6), a
+    // long program's lf0 (lf4 at 4, cf8 at 8).
+    if (bytes_ == 3)
       s += "unsigned short long idl(unsigned short long a) { return a; }\n"
            "void main(void) {\n  unsigned short long lf0, lf3;\n  unsigned char cf6;\n";
+    else if (bytes_ == 4)
+      s += "unsigned long idq(unsigned long a) { return a; }\n"
+           "void main(void) {\n  unsigned long lf0, lf4;\n  unsigned char cf8;\n";
     else
       s += bytes_ == 2 ? "void main(void) {\n  int wf0, wf2;\n  unsigned char cf4;\n"
                        : "void main(void) {\n  unsigned char vf0, x1, cf2, vf3;\n";
@@ -271,10 +281,17 @@ class Program {
   // Results asked for in the access bank, and those given it in turn.
   static constexpr size_t kNearBytes = 56, kNearBytesInTurn = 16;
 
+  // Unsigned values are written in hexadecimal, signed ones in decimal.
   std::string literal(const Type& t, int value) const {
-    const uint32_t mask = (1u << t.bits) - 1;
-    int v = static_cast<int>(static_cast<uint32_t>(value) & mask);
-    if (t.isSigned && v > static_cast<int>(mask >> 1)) v -= static_cast<int>(mask) + 1;
+    const uint32_t mask = maskOf(t.bits);
+    const uint32_t bits = static_cast<uint32_t>(value) & mask;
+    if (!t.isSigned) {
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "0x%X", bits);
+      return hex;
+    }
+    int64_t v = bits;
+    if (v > static_cast<int64_t>(mask >> 1)) v -= static_cast<int64_t>(mask) + 1;
     return v < 0 ? "(" + std::to_string(v) + ")" : std::to_string(v);
   }
   std::string fresh() { return "o" + std::to_string(++objects_); }
@@ -295,7 +312,8 @@ class Program {
   }
   std::string shared(const Type& t, At at, int value) {
     const std::string name = std::string(t.isSigned ? "s" : "u") + std::to_string(t.bits) +
-                             (at == At::Near ? "n" : at == At::Banked ? "b" : "k") + std::to_string(value);
+                             (at == At::Near ? "n" : at == At::Banked ? "b" : "k") +
+                             std::to_string(static_cast<uint32_t>(value));
     if (declared_.insert(name).second) declare(t, at, value, name);
     return name;
   }
@@ -309,7 +327,8 @@ class Program {
   }
   // The local of a value ("v") or count ("c") at frame offset 0 or another.
   std::string local(const Type& t, At at, const std::string& role) const {
-    if (bytes_ > 2) return t.bits == 8 ? "cf6" : at == At::Frame0 ? "lf0" : "lf3";
+    if (bytes_ == 3) return t.bits == 8 ? "cf6" : at == At::Frame0 ? "lf0" : "lf3";
+    if (bytes_ == 4) return t.bits == 8 ? "cf8" : at == At::Frame0 ? "lf0" : "lf4";
     if (bytes_ == 2) return t.bits == 8 ? "cf4" : at == At::Frame0 ? "wf0" : "wf2";
     if (at == At::Frame0) return "vf0";
     return role == "c" ? "cf2" : "vf3";
@@ -329,7 +348,8 @@ class Program {
       case At::Call:
         return t.bits == 8    ? cast + "id(" + literal(t, value) + ")"
                : t.bits == 16 ? cast + "idw(" + literal(t, value) + ")"
-                              : cast + "idl(" + literal(t, value) + ")";
+               : t.bits == 24 ? cast + "idl(" + literal(t, value) + ")"
+                              : cast + "idq(" + literal(t, value) + ")";
       case At::Near:
       case At::Banked:
       case At::Rom:
@@ -364,7 +384,7 @@ class Program {
     return name;
   }
   void expect(const std::string& name, const Type& t, uint32_t value) {
-    expected_.push_back({name, t.bits / 8, static_cast<int64_t>(value & ((1u << t.bits) - 1))});
+    expected_.push_back({name, t.bits / 8, static_cast<int64_t>(value & maskOf(t.bits))});
   }
   void add(const std::string& statement) { body_ += "  " + statement + "\n"; }
 
@@ -561,45 +581,65 @@ TEST(ShiftPrograms, IntComplementAndItsLowByte) {
   runAndCheck(program);
 }
 
-TEST(ShiftPrograms, ShortLongShiftsOfEveryValueCountAndPlace) {
-  for (char op : {'<', '>'})
-    for (const Type* t : {&kUShortLong, &kSShortLong}) {
-      SCOPED_TRACE(std::string(1, op) + " " + t->name);
-      // Three bytes a result: every count in one program, every place in
-      // another.
-      Program counted(3);
-      addEveryCount(counted, op, *t, kShortLongValues, std::size(kShortLongValues), false);
-      runAndCheck(counted);
-      Program placed(3);
-      addShiftsOnEveryPlace(placed, op, *t, kShortLongValues, std::size(kShortLongValues));
-      runAndCheck(placed);
-    }
+// Short long and long values: their types, their values and their bytes.
+struct LongWidth {
+  const Type* unsignedType;
+  const Type* signedType;
+  const int* values;
+  size_t nValues;
+  int bytes;
+};
+const LongWidth kLongWidths[] = {
+    {&kUShortLong, &kSShortLong, kShortLongValues, std::size(kShortLongValues), 3},
+    {&kULong, &kSLong, kLongValues, std::size(kLongValues), 4},
+};
+
+TEST(ShiftPrograms, LongShiftsOfEveryValueCountAndPlace) {
+  for (const LongWidth& w : kLongWidths)
+    for (char op : {'<', '>'})
+      for (const Type* t : {w.unsignedType, w.signedType}) {
+        SCOPED_TRACE(std::string(1, op) + " " + t->name);
+        // Every count in one program, every place in another.
+        Program counted(w.bytes);
+        addEveryCount(counted, op, *t, w.values, w.nValues, false);
+        runAndCheck(counted);
+        Program placed(w.bytes);
+        addShiftsOnEveryPlace(placed, op, *t, w.values, w.nValues);
+        runAndCheck(placed);
+      }
 }
 
-TEST(ShiftPrograms, ShortLongCompoundShiftsOnEveryPlace) {
-  for (char op : {'<', '>'})
-    for (At objectAt : kObjectPlaces) {
-      SCOPED_TRACE(std::string(1, op) + " on place " + std::to_string(static_cast<int>(objectAt)));
-      Program program(3);
-      size_t turn = 0;
-      for (int n : counts(24))
-        program.compound(op, turn++ % 2 ? kSShortLong : kUShortLong, objectAt, 0xB5C3A1, At::Literal, n, n % 3 == 0);
-      for (At countAt : {At::W, At::Near, At::Banked, At::Frame, At::Assigned})
-        for (int n : {0, 1, 8, 23, 24, 32, 40, 255}) {
-          const int v = kShortLongValues[turn % std::size(kShortLongValues)];
-          const Type& t = turn % 2 ? kSShortLong : kUShortLong;
-          program.compound(op, t, objectAt, v, countAt, n, turn++ % 3 == 0);
-        }
-      runAndCheck(program);
-    }
+// x <<= n and x >>= n on every object place by every count kind, a
+// program per place.
+TEST(ShiftPrograms, LongCompoundShiftsOnEveryPlace) {
+  for (const LongWidth& w : kLongWidths)
+    for (char op : {'<', '>'})
+      for (At objectAt : kObjectPlaces) {
+        SCOPED_TRACE(std::string(1, op) + " " + w.unsignedType->name + " on place " +
+                     std::to_string(static_cast<int>(objectAt)));
+        Program program(w.bytes);
+        size_t turn = 0;
+        for (int n : counts(w.bytes * 8))
+          program.compound(op, turn++ % 2 ? *w.signedType : *w.unsignedType, objectAt, 0xB5C3A1, At::Literal, n,
+                           n % 3 == 0);
+        for (At countAt : {At::W, At::Near, At::Banked, At::Frame, At::Assigned})
+          for (int n : {0, 1, 8, 16, 23, 24, 31, 32, 40, 255}) {
+            const int v = w.values[turn % w.nValues];
+            const Type& t = turn % 2 ? *w.signedType : *w.unsignedType;
+            program.compound(op, t, objectAt, v, countAt, n, turn++ % 3 == 0);
+          }
+        runAndCheck(program);
+      }
 }
 
-TEST(ShiftPrograms, ShortLongComplement) {
-  Program program(3);
-  for (const Type* t : {&kUShortLong, &kSShortLong})
-    for (At at : kValuePlaces)
-      for (int v : {0x000000, 0x12F0A5, 0xFFFFFF}) program.complement(*t, at, v);
-  runAndCheck(program);
+TEST(ShiftPrograms, LongComplement) {
+  for (const LongWidth& w : kLongWidths) {
+    Program program(w.bytes);
+    for (const Type* t : {w.unsignedType, w.signedType})
+      for (At at : kValuePlaces)
+        for (int v : {0x000000, 0x12F0A5, -1}) program.complement(*t, at, v);
+    runAndCheck(program);
+  }
 }
 
 TEST(ShiftPrograms, OneShiftedLeftByEachCount) {
