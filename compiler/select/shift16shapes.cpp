@@ -57,77 +57,47 @@ void byteThroughW(OcodeSeq& e, const Operand& s, const Operand& r, const ByteInW
   e.MOVWF(r.byte(to));
 }
 
-// r = s << n for a constant n; s may be r itself (in place).
-void shiftLeftByConstant(OcodeSeq& e, const Operand& s, const Operand& r, int32_t n) {
-  if (n >= kWordBits) {
-    selectBank(e, r);
-    e.CLRF(r.byte(kLow));
-    e.CLRF(r.byte(kHigh));
-  } else if (n >= kHighInW) {
-    byteThroughW(e, s, r, kHighInWRows[n - kHighInW], kLow, kHigh);
-  } else if (n >= kByteMove) {
-    // MOVFF reaches r by its address: r's bank is needed only after it.
-    e.movff(s.byte(kLow), r.byte(kHigh));
-    selectBank(e, r);
-    e.CLRF(r.byte(kLow));
-    for (int32_t i = kByteMove; i < n; ++i) {
-      clearCarry(e);
-      e.wf(RLCF, r.byte(kHigh), DEST_F);
-    }
-  } else {
-    if (!sameLocation(s, r)) copyWord(e, s, r);
-    if (n == 0) return;
-    if (n <= kRotatePairs) {
-      selectBank(e, r);
-      for (int32_t i = 0; i < n; ++i) {
-        clearCarry(e);
-        e.wf(RLCF, r.byte(kLow), DEST_F);
-        e.wf(RLCF, r.byte(kHigh), DEST_F);
-      }
-    } else {
-      e.add(odurnSHL16A_Iconst(r, n, e.line(), e.file()));
-    }
-  }
-}
+// A count of 0 is no code.
+ocode_t* shiftByIcnst(const Operand& x, int32_t n, Shift dir, int32_t line, const char* file);
 
-// r = s >> n for a constant n, zeros shifted in at the top; s may be r.
-void shiftRightByConstant(OcodeSeq& e, const Operand& s, const Operand& r, int32_t n) {
-  if (n >= kWordBits) {
-    selectBank(e, r);
-    e.CLRF(r.byte(kLow));
-    e.CLRF(r.byte(kHigh));
-  } else if (n >= kHighInW) {
-    byteThroughW(e, s, r, kLowInWRows[n - kHighInW], kHigh, kLow);
-  } else if (n >= kByteMove) {
-    // In place s's high byte is r's: moved down before it is cleared.
-    e.movff(s.byte(kHigh), r.byte(kLow));
-    selectBank(e, r, kHigh);
-    e.CLRF(r.byte(kHigh));
-    for (int32_t i = kByteMove; i < n; ++i) {
-      clearCarry(e);
-      e.wf(RRCF, r.byte(kLow), DEST_F);
-    }
-  } else {
-    if (!sameLocation(s, r)) copyWord(e, s, r);
-    if (n == 0) return;
-    if (n <= kRotatePairs) {
-      selectBank(e, r);
-      for (int32_t i = 0; i < n; ++i) {
-        clearCarry(e);
-        e.wf(RRCF, r.byte(kHigh), DEST_F);
-        e.wf(RRCF, r.byte(kLow), DEST_F);
-      }
-    } else {
-      e.add(odurnSHR16A_Iconst(0, r, n, e.line(), e.file()));
-    }
-  }
-}
-
+// r = s shifted by a constant n, zeros shifted in; s may be r itself (in
+// place). A left shift moves bits from the low byte to the high one, a
+// right shift the other way.
 void shiftByConstant(OcodeSeq& e, const Operand& s, const Operand& r, int32_t n, Shift dir) {
-  if (dir == Shift::Left)
-    shiftLeftByConstant(e, s, r, n);
-  else
-    shiftRightByConstant(e, s, r, n);
+  const bool left = dir == Shift::Left;
+  const int32_t from = left ? kLow : kHigh;
+  const int32_t to = left ? kHigh : kLow;
+  const InstType rotate = left ? RLCF : RRCF;
+  if (n >= kWordBits) {
+    selectBank(e, r);
+    e.CLRF(r.byte(kLow));
+    e.CLRF(r.byte(kHigh));
+  } else if (n >= kHighInW) {
+    byteThroughW(e, s, r, (left ? kHighInWRows : kLowInWRows)[n - kHighInW], from, to);
+  } else if (n >= kByteMove) {
+    // MOVFF reaches r by its address: r's bank is needed only after it. In
+    // place the byte moved is the one cleared after.
+    e.movff(s.byte(from), r.byte(to));
+    selectBank(e, r, from);
+    e.CLRF(r.byte(from));
+    for (int32_t i = kByteMove; i < n; ++i) {
+      clearCarry(e);
+      e.wf(rotate, r.byte(to), DEST_F);
+    }
+  } else {
+    if (!sameLocation(s, r)) copyWord(e, s, r);
+    if (n == 0) return;
+    if (n <= kRotatePairs) {
+      selectBank(e, r);
+      for (int32_t i = 0; i < n; ++i) {
+        clearCarry(e);
+        e.wf(rotate, r.byte(from), DEST_F);
+        e.wf(rotate, r.byte(to), DEST_F);
+      }
+    } else {
+      e.add(shiftByIcnst(r, n, dir, e.line(), e.file()));
+    }
+  }
 }
 
 // x shifted in place by the count at c (W, a variable), loaded into W
@@ -226,7 +196,7 @@ void shapeShiftWordRightInPlaceByConstant16(const Value& self, const Value& obje
                                             const pcodell_t* p) {
   const Operand x = object;
   OcodeSeq e(p->line, p->file);
-  shiftRightByConstant(e, x, x, static_cast<int32_t>(constantValue(k) & kByteMask));
+  shiftByConstant(e, x, x, static_cast<int32_t>(constantValue(k) & kByteMask), Shift::Right);
   finish(self, object.code(), e);
   self.holds(x);
 }
