@@ -9,28 +9,11 @@
 
 using namespace arith16;
 
-namespace {
-
-// The count's code and the object's: a count in W comes last; else the
-// object's, which may set FSR0 or TBLPTR.
-void leavesInOrder(OcodeSeq& e, const Value& object, const Value& count) {
-  const Operand c = count;
-  if (c.inW()) {
-    e.add(object.code());
-    e.add(count.code());
-  } else {
-    e.add(count.code());
-    e.add(object.code());
-  }
-}
-
-}  // namespace
-
 void shapeShiftLongInto(const Value& self, const Value& x, const Value& count, Shift dir, const pcodell_t* p) {
   const int32_t n = static_cast<int32_t>(self.width());
   const Operand s = x;
   OcodeSeq e(p->line, p->file);
-  leavesInOrder(e, x, count);
+  e.add(kidsCode({&x, &count}));
   if (s.is(Operand::Where::Frame0) || s.is(Operand::Where::Frame)) {
     // A frame value is copied before the count is loaded: reaching it may
     // take W.
@@ -51,7 +34,7 @@ void shapeShiftLongInPlace(const Value& self, const Value& object, const Value& 
   const Operand c = count;
   const int32_t n = static_cast<int32_t>(self.width());
   OcodeSeq e(p->line, p->file);
-  leavesInOrder(e, object, count);
+  e.add(kidsCode({&object, &count}));
   if (c.is(Operand::Where::Constant)) {
     const uint32_t k = static_cast<uint32_t>(c.constant().value) & kByteMask;
     e.add(dir == Shift::Left ? odurnSHLLongA_Iconst(n, x, k, p->line, p->file)
