@@ -10,6 +10,7 @@ using Shift16 = Rules;
 
 TEST_F(Shift16, WorkedExamples) {
   sym_t* r = sym("r");
+  sym_t* x = sym("x");
   sym_t* s = sym("s");
   sym_t* c = sym("c");
   pcodell_t* one = constantLeaf(I_CNST16, 1);
@@ -51,6 +52,38 @@ TEST_F(Shift16, WorkedExamples) {
         "rlcf POSTDEC2, 1, 0", "decf WREG, 1, 0", "bnz -4"}},
       {"1 << n, n in W", 3217, tree(node(I_SHL16, one, node(I_NOP))), {}, {marked("ncode")},
        {"ncode:", "call pow2x16, 0", "word2 pow2x16"}},
+      // Zeros enter at the top: the carry cleared before each pass.
+      {"r = x >> 2: two passes open-coded", 3286, overConstant(I_SHR16, 2), at(r), {marked("xcode")},
+       {"xcode:", "bcf STATUS, 0, 0", "rrcf r+1, 1, 0", "rrcf r, 1, 0", "bcf STATUS, 0, 0", "rrcf r+1, 1, 0",
+        "rrcf r, 1, 0"}},
+      {"r = x >> 3: the loop", 3281, overTwo(I_SHR16), at(r), {marked("xcode"), markedConstant(3, "three")},
+       {"three:", "xcode:", "movlw 3", "iorlw 0", "bz 6", "bcf STATUS, 0, 0", "rrcf r+1, 1, 0", "rrcf r, 1, 0",
+        "decf WREG, 1, 0", "bnz -4"}},
+      {"x >>= 1, x in the access bank: the loop", 3344, overTwo(I_SHR16A), {},
+       {marked("xcode", at(x)), markedConstant(1, "one")},
+       {"one:", "xcode:", "movlw 1", "iorlw 0", "bz 6", "bcf STATUS, 0, 0", "rrcf x+1, 1, 0", "rrcf x, 1, 0",
+        "decf WREG, 1, 0", "bnz -4"}},
+      {"x >>= 1, x banked: one pass open-coded", 3346, overConstant(I_SHR16A, 1), {}, {marked("xcode", at(x))},
+       {"xcode:", "movlb high(x)", "bcf STATUS, 0, 0", "rrcf x+1, 1, 1", "rrcf x, 1, 1"}},
+      // The high byte moved down before it is cleared.
+      {"x >>= 8, x in the access bank", 3343, overConstant(I_SHR16A, 8), {}, {marked("xcode", at(x))},
+       {"xcode:", "movff x+1, x", "clrf x+1, 0"}},
+      {"x >>= 8, x banked: the high byte's bank", 3347, overConstant(I_SHR16A, 8), {}, {marked("xcode", at(x))},
+       {"xcode:", "movff x+1, x", "movlb high(x+1)", "clrf x+1, 1"}},
+      {"r = x >> 13, x in the access bank, r banked", 3316, overConstant(I_SHR16, 13), at(r),
+       {marked("xcode", at(x))},
+       {"xcode:", "movlb high(r)", "swapf x+1, 0, 0", "clrf r+1, 1", "rrcf WREG, 0, 0", "andlw 7", "movwf r, 1"}},
+      {"r = ~x, x at frame offset 3", 3358, tree(node(I_COM16, node(I_NOP))), at(r),
+       {marked("xcode", at(nullptr, 3))},
+       {"xcode:", "movlb high(r)", "movlw 3", "comf PLUSW2, 0, 0", "movwf r, 1", "movlw 4", "comf PLUSW2, 0, 0",
+        "movwf r+1, 1"}},
+      // Only the low byte is complemented.
+      {"(char)~x, x at frame offset 0", 3361, tree(node(I_C16TO8, node(I_COM16, node(I_NOP)))), {},
+       {marked("xcode", at(nullptr, 0))}, {"xcode:", "comf INDF2, 0, 0"}},
+      {"(char)~x, x at frame offset 3", 3361, tree(node(I_C16TO8, node(I_COM16, node(I_NOP)))), {},
+       {marked("xcode", at(nullptr, 3))}, {"xcode:", "movlw 3", "comf PLUSW2, 0, 0"}},
+      {"(char)~x, x banked", 3360, tree(node(I_C16TO8, node(I_COM16, node(I_NOP)))), {},
+       {marked("xcode", at(x))}, {"xcode:", "movlb high(x)", "comf x, 0, 1"}},
   };
   for (const auto& t : cases) {
     const attrib_t& got = run(t.rule, t.p, t.self, t.leaves);
@@ -111,56 +144,9 @@ TEST_F(Shift16, ConstantCountsChooseOpenCodeOrTheLoop) {
   }
 }
 
-// The right shifts, complement and narrowing: the worked examples.
-TEST_F(Shift16, RightShiftAndComplementExamples) {
-  sym_t* r = sym("r");
+// The compound rules on a static name it afterwards: y = (x >>= 8) reads x.
+TEST_F(Shift16, CompoundRulesOnAStaticNameIt) {
   sym_t* x = sym("x");
-  const struct {
-    const char* what;
-    int rule;
-    pcodell_t* p;
-    attrib_t self;
-    std::vector<attrib_t> leaves;
-    Lines code;
-  } cases[] = {
-      // Zeros enter at the top: the carry cleared before each pass.
-      {"r = x >> 2: two passes open-coded", 3286, overConstant(I_SHR16, 2), at(r), {marked("xcode")},
-       {"xcode:", "bcf STATUS, 0, 0", "rrcf r+1, 1, 0", "rrcf r, 1, 0", "bcf STATUS, 0, 0", "rrcf r+1, 1, 0",
-        "rrcf r, 1, 0"}},
-      {"r = x >> 3: the loop", 3281, overTwo(I_SHR16), at(r), {marked("xcode"), markedConstant(3, "three")},
-       {"three:", "xcode:", "movlw 3", "iorlw 0", "bz 6", "bcf STATUS, 0, 0", "rrcf r+1, 1, 0", "rrcf r, 1, 0",
-        "decf WREG, 1, 0", "bnz -4"}},
-      {"x >>= 1, x in the access bank: the loop", 3344, overTwo(I_SHR16A), {},
-       {marked("xcode", at(x)), markedConstant(1, "one")},
-       {"one:", "xcode:", "movlw 1", "iorlw 0", "bz 6", "bcf STATUS, 0, 0", "rrcf x+1, 1, 0", "rrcf x, 1, 0",
-        "decf WREG, 1, 0", "bnz -4"}},
-      {"x >>= 1, x banked: one pass open-coded", 3346, overConstant(I_SHR16A, 1), {}, {marked("xcode", at(x))},
-       {"xcode:", "movlb high(x)", "bcf STATUS, 0, 0", "rrcf x+1, 1, 1", "rrcf x, 1, 1"}},
-      // The high byte moved down before it is cleared.
-      {"x >>= 8, x in the access bank", 3343, overConstant(I_SHR16A, 8), {}, {marked("xcode", at(x))},
-       {"xcode:", "movff x+1, x", "clrf x+1, 0"}},
-      {"x >>= 8, x banked: the high byte's bank", 3347, overConstant(I_SHR16A, 8), {}, {marked("xcode", at(x))},
-       {"xcode:", "movff x+1, x", "movlb high(x+1)", "clrf x+1, 1"}},
-      {"r = x >> 13, x in the access bank, r banked", 3316, overConstant(I_SHR16, 13), at(r),
-       {marked("xcode", at(x))},
-       {"xcode:", "movlb high(r)", "swapf x+1, 0, 0", "clrf r+1, 1", "rrcf WREG, 0, 0", "andlw 7", "movwf r, 1"}},
-      {"r = ~x, x at frame offset 3", 3358, tree(node(I_COM16, node(I_NOP))), at(r),
-       {marked("xcode", at(nullptr, 3))},
-       {"xcode:", "movlb high(r)", "movlw 3", "comf PLUSW2, 0, 0", "movwf r, 1", "movlw 4", "comf PLUSW2, 0, 0",
-        "movwf r+1, 1"}},
-      // Only the low byte is complemented.
-      {"(char)~x, x at frame offset 0", 3361, tree(node(I_C16TO8, node(I_COM16, node(I_NOP)))), {},
-       {marked("xcode", at(nullptr, 0))}, {"xcode:", "comf INDF2, 0, 0"}},
-      {"(char)~x, x at frame offset 3", 3361, tree(node(I_C16TO8, node(I_COM16, node(I_NOP)))), {},
-       {marked("xcode", at(nullptr, 3))}, {"xcode:", "movlw 3", "comf PLUSW2, 0, 0"}},
-      {"(char)~x, x banked", 3360, tree(node(I_C16TO8, node(I_COM16, node(I_NOP)))), {},
-       {marked("xcode", at(x))}, {"xcode:", "movlb high(x)", "comf x, 0, 1"}},
-  };
-  for (const auto& t : cases) {
-    const attrib_t& got = run(t.rule, t.p, t.self, t.leaves);
-    EXPECT_EQ(listing(got.ilist), t.code) << t.what;
-  }
-  // The compound rules on a static name it afterwards: y = (x >>= 8) reads x.
   const attrib_t& moved = run(3347, overConstant(I_SHR16A, 8), {}, {marked("xcode", at(x, 2))});
   EXPECT_EQ(moved.LOC.sym, x);
   EXPECT_EQ(moved.LOC.offset, 2);
