@@ -199,6 +199,24 @@ const struct Family {
      {79, 0, 0,
       {{"rv16ram8", 35}, {"rv16ram16", 31}, {"prod", 1}, {"v16ram8", 2}, {"v16ram16", 2}, {"v16stk0", 2},
        {"rv16fsr0", 3}, {"rv16tblptr", 3}}}},
+    // a >> n by W, by a constant in place and read where it lies (51);
+    // a >>= n where a lies (13); ~a (4) and its low byte into W (3).
+    {"16-bit right shifts, complement and narrowing (3279-3329, 3342-3361)",
+     {71, 0, 0,
+      {{"rv16ram8", 28}, {"rv16ram16", 27}, {"v16ram8", 3}, {"v16ram16", 4}, {"rv16fsr0", 3}, {"rv16tblptr", 3},
+       {"wreg", 3}}}},
+    // a << n and a >> n into the destination (32); a <<= n and a >>= n
+    // where a lies (24) and on a frame slot by 8 (1); ~a (2).
+    {"24-bit shifts and complement (3362-3420)",
+     {59, 0, 0,
+      {{"rv24ram8", 17}, {"rv24ram16", 17}, {"v24ram8", 4}, {"v24ram16", 4}, {"rv24fsr0", 8}, {"rv24tblptr", 8},
+       {"stmt", 1}}}},
+    // a << n and a >> n into the destination (36) and in a temporary (2);
+    // a <<= n and a >>= n where a lies (27); ~a (8).
+    {"32-bit shifts and complement (3421-3492)",
+     {72, 0, 0,
+      {{"rv32ram8", 22}, {"rv32ram16", 21}, {"tmp32", 2}, {"v32ram8", 5}, {"v32ram16", 5}, {"rv32fsr0", 8},
+       {"rv32tblptr", 9}}}},
 };
 
 class Grammar : public ::testing::Test {
@@ -290,6 +308,12 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       {"8-bit shifts and complement", {{3077, 3211}}, 2, 0},
       // The value computed into the destination and shifted there.
       {"16-bit left shifts", {{3212, 3278}, {3330, 3341}}, 29, 0},
+      // The in-place right shifts by a literal or a value and ~a computed
+      // into the destination.
+      {"16-bit right shifts and complement", {{3279, 3329}, {3342, 3361}}, 25, 0},
+      // ~a computed into the destination.
+      {"24-bit shifts and complement", {{3362, 3420}}, 2, 0},
+      {"32-bit shifts and complement", {{3421, 3492}}, 2, 0},
   };
   for (const auto& f : kFamilies) {
     int pass0 = 0, pass1 = 0;
