@@ -46,12 +46,17 @@ struct World {
   int32_t frameOffset;
   bool isVolatile;
   int32_t memberOffset = kMemberOffset;
+  // The bit-field member nodes' width and signedness; a stand-in for a
+  // field's value is then the field's load, as the front end makes it.
+  int32_t bitSize = kFieldWidth;
+  bool fieldSigned = false;
 };
 
 std::string describe(const World& w) {
   return "constant " + std::to_string(w.constant) + ", cop " + std::to_string(w.cop) + ", frame offset " +
          std::to_string(w.frameOffset) + (w.isVolatile ? ", volatile" : "") + ", member offset " +
-         std::to_string(w.memberOffset);
+         std::to_string(w.memberOffset) + ", field of " + std::to_string(w.bitSize) + " bits" +
+         (w.fieldSigned ? ", signed" : "");
 }
 
 class AllRules : public Rules {
@@ -74,6 +79,8 @@ class AllRules : public Rules {
   // The node of a pattern, its leaves stand-ins that the action never
   // reduces; every field an action or guard may read is set.
   pcodell_t* build(const treegen::Tree& t, const World& w) {
+    if (t.nt && (nontermRow(t.nt->number).words & ntwords::BITF))
+      return fill(node(I_IND8RAM8, fill(node(I_BITFRAM8, nullptr, nullptr, kLine), w), nullptr, kLine), w);
     if (t.nt) return fill(node(I_RET, nullptr, nullptr, kLine), w);
     pcodell_t* left = t.kids.size() > 0 ? build(*t.kids[0], w) : nullptr;
     pcodell_t* right = t.kids.size() > 1 ? build(*t.kids[1], w) : nullptr;
@@ -87,6 +94,9 @@ class AllRules : public Rules {
     p->data.expr.sym = object_;
     p->data.expr.size = static_cast<int32_t>(kAggregateBytes);
     p->data.expr.member.offset = w.memberOffset;
+    p->data.expr.member.bit_offset = kFieldOffset;
+    p->data.expr.member.bit_size = w.bitSize;
+    p->data.expr.member.is_signed = w.fieldSigned ? 1 : 0;
     p->data.expr.cop = w.cop;
     p->data.expr.step = static_cast<int32_t>(w.constant);
     p->data.label.sym = sym_temp_label(kLine, "t.c");
@@ -197,6 +207,9 @@ TEST_F(AllRules, EveryRuleKeepsItsLeavesCodeAndLinesAndItsGuard) {
   for (uint32_t c : {0x0u, 0x4u, 0xFFu}) worlds.push_back({c, B_OR, 3, false});
   // A byte with one bit clear.
   worlds.push_back({0xFBu, B_AND, 3, false});
+  // One-bit fields, signed and unsigned, at member offsets 0 and 2.
+  for (int32_t member : {0, kMemberOffset})
+    for (bool isSigned : {false, true}) worlds.push_back({0x12, B_ADD, 3, false, member, 1, isSigned});
 
   // Rules kept for their place in the tables whose guard never holds: the
   // high byte of a signed i is not i / 256 (-1 / 256 is 0), so these

@@ -177,6 +177,18 @@ const struct Family {
      {79, 0, 0,
       {{"rv16ram8", 35}, {"rv16ram16", 31}, {"prod", 1}, {"v16ram8", 2}, {"v16ram16", 2}, {"v16stk0", 2},
        {"rv16fsr0", 3}, {"rv16tblptr", 3}}}},
+    // Fields of structures at a place, in the frame and behind a pointer
+    // (49 with the chains among them), their complement and negation (16),
+    // tests (8) and loads into W (12 chains).
+    {"bit-field reads and tests (3777-3825, 3871-3906)",
+     {85, 34, 0,
+      {{"stmt", 9},           {"bitfoneram16", 2},    {"vbitfoneram16", 4},   {"vnbitfoneram16", 3},
+       {"bitfram16", 3},      {"vbitfram16", 3},      {"bitfonerom24", 2},    {"bitfrom24", 1},
+       {"bitfram8", 2},       {"vbitfram8", 2},       {"rvbitffsr0", 3},      {"rvbitftblptr", 5},
+       {"vbitfoneram8", 3},   {"rvbitfonetblptr", 6}, {"bitfoneram8", 1},     {"bitfonerom16", 1},
+       {"rvbitfonefsr0", 4},  {"bitfstk", 1},         {"bitfstk0", 2},        {"bitfonestk", 1},
+       {"bitfonestk0", 1},    {"vnbitfoneram8", 2},   {"rvnbitfonefsr0", 2},  {"rvnbitfonetblptr", 2},
+       {"bnzero", 4},         {"bzero", 4},           {"wreg", 12}}}},
 };
 
 class Grammar : public ::testing::Test {

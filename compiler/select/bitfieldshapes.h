@@ -1,0 +1,28 @@
+#pragma once
+// Shapes of the bit-field rules: a field of a structure named by its byte
+// and its bit-field words (position, width, signedness in bit 0 of the
+// flags), its value read into W or tested, and its stores and steps. The
+// field's byte lies in the access bank, in any bank, in the frame, behind
+// FSR0 or behind TBLPTR, as its nonterminal says; the complemented forms
+// (vn..., rvn...) name the same bit read inverted.
+#include "compiler/select/selector.h"
+#include "compiler/select/value.h"
+
+// The field the bit-field node p selects in a structure at a known place:
+// its byte is the structure's place plus the member offset (frame offset 0
+// for a frame-base form), with no code.
+void shapeField(Value result, Value structure, const pcodell_t* p);
+// The field the bit-field node LEFT_CHILD(p) selects in a structure behind
+// FSR0 or TBLPTR: the register moved on to the field's byte.
+void shapeFieldThroughPointer(Value result, Value structure, const pcodell_t* p);
+// A field of a structure in program memory at an address: TBLPTR loaded
+// with the field byte's address.
+void shapeFieldInTable(Value result, Value field, const pcodell_t* p);
+// !f of a one-bit field: the same bit inverted, read as unsigned (0 or 1).
+void shapeNegatedField(Value result, Value field);
+// Z clear exactly when the field's one bit is set.
+void shapeTestFieldBit(Value result, Value field, const pcodell_t* p);
+// W = a one-bit field's value: 0 or 1, 0 or 0xFF when signed.
+void shapeFieldBitToW(Value result, Value field, const pcodell_t* p);
+// W = a field's value, zero- or sign-extended.
+void shapeFieldToW(Value result, Value field, const pcodell_t* p);
