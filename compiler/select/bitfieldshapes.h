@@ -26,3 +26,22 @@ void shapeTestFieldBit(Value result, Value field, const pcodell_t* p);
 void shapeFieldBitToW(Value result, Value field, const pcodell_t* p);
 // W = a field's value, zero- or sign-extended.
 void shapeFieldToW(Value result, Value field, const pcodell_t* p);
+
+// A constant into a field: a one-bit field's bit set or cleared by bit 0
+// of the constant, a wider field's byte read, its field's bits replaced
+// and written back; $$'s icnst the value the field then reads. From a
+// literal the bits are set and cleared one by one.
+void shapeStoreFieldConstant(Value result, Value field, Value constant, const pcodell_t* p);
+void shapeStoreFieldConstant(Value result, Value field, const pcodell_t* k, const pcodell_t* p);
+// A one-bit field from another, or from its complement; $$ names the
+// source's bit, which holds the value stored.
+void shapeCopyFieldBit(Value result, Value field, Value source, const pcodell_t* p);
+// W into a field: W cut to the field's width and merged into its byte;
+// for a value, W ends holding the field's value.
+void shapeStoreFieldFromW(Value result, Value field, Value value, const pcodell_t* p);
+// ++ and -- of a one-bit field: the bit toggled; a test of the new or the
+// old bit.
+void shapeStepFieldBit(Value result, Value field, const pcodell_t* p);
+// ++ and -- of a wider field, wrapping within its width: the new value in
+// W, or the old one in AARGB0.
+void shapeStepField(Value result, Value field, const pcodell_t* p);

@@ -4,6 +4,7 @@
 // structure in program memory.
 #include <gmock/gmock.h>
 
+#include "compiler/front/type.h"
 #include "tests/compiler/select/rule_fixture.h"
 
 namespace {
@@ -128,6 +129,105 @@ TEST_F(Bitfields, ANegationReadsUnsignedAndAComplementKeepsTheSign) {
   const attrib_t& complemented =
       run(3871, tree(node(I_COM8, node(I_IND8RAM8, member(I_BITFRAM8, 0, 2, 1, true)))), {}, {field(2, 1, true, at(s))});
   EXPECT_EQ(complemented.bitf.flags & 1, 1u);
+}
+
+TEST_F(Bitfields, WorkedExamplesOfStores) {
+  sym_t* s = sym("s");
+  sym_t* a = sym("a");
+  sym_t* b = sym("b");
+  sym_t* va = sym("va");
+  va->data.var.type = type_copy(char_type);
+  va->data.var.type->is_volatile = 1;
+  const struct {
+    const char* what;
+    int rule;
+    pcodell_t* p;
+    std::vector<attrib_t> leaves;
+    Lines code;
+    int32_t value;  // $$'s icnst, where the rule sets it
+  } cases[] = {
+      {"s.f = 5, unsigned three bits at bit 2", 3854, overTwo(I_MOV8),
+       {field(2, 3, false, at(s)), markedConstant(5, "k")},
+       {"k:", "fcode:", "movlw 227", "andwf s, 0, 0", "iorlw 20", "movwf s, 0"}, 5},
+      {"s.f = 5, signed: reads -3", 3854, overTwo(I_MOV8), {field(2, 3, true, at(s)), markedConstant(5, "k")},
+       {"k:", "fcode:", "movlw 227", "andwf s, 0, 0", "iorlw 20", "movwf s, 0"}, 0xFD},
+      {"s.f = 9: cut to 1", 3854, overTwo(I_MOV8), {field(2, 3, false, at(s)), markedConstant(9, "k")},
+       {"k:", "fcode:", "movlw 227", "andwf s, 0, 0", "iorlw 4", "movwf s, 0"}, 1},
+      {"s.g = 1", 3826, overTwo(I_MOV8), {field(5, 1, false, at(s)), markedConstant(1, "k")},
+       {"k:", "fcode:", "bsf s, 5, 0"}, 1},
+      {"s.g = 2: bit 0 only", 3826, overTwo(I_MOV8), {field(5, 1, false, at(s)), markedConstant(2, "k")},
+       {"k:", "fcode:", "bcf s, 5, 0"}, 0},
+      {"signed s.g = 1 reads -1", 3826, overTwo(I_MOV8), {field(5, 1, true, at(s)), markedConstant(1, "k")},
+       {"k:", "fcode:", "bsf s, 5, 0"}, -1},
+      {"automatic three bits at bit 1 = 5", 3856, overConstant(I_MOV8, 5), {field(1, 3, false, at(nullptr, 4))},
+       {"fcode:", "movlw 4", "bsf PLUSW2, 1, 0", "bcf PLUSW2, 2, 0", "bsf PLUSW2, 3, 0"}, 5},
+      {"the same at frame offset 0", 3859, overConstant(I_MOV8, 5), {field(1, 3, false, at(nullptr, 0))},
+       {"fcode:", "bsf INDF2, 1, 0", "bcf INDF2, 2, 0", "bsf INDF2, 3, 0"}, 5},
+      {"automatic signed bit = 1 reads 255", 3857, overConstant(I_MOV8, 1), {field(0, 1, true, at(nullptr, 2))},
+       {"fcode:", "movlw 2", "bsf PLUSW2, 0, 0"}, 255},
+  };
+  for (const auto& c : cases) {
+    const attrib_t& got = run(c.rule, c.p, {}, c.leaves);
+    EXPECT_EQ(listing(got.ilist), c.code) << c.what;
+    EXPECT_EQ(got.icnst, c.value) << c.what;
+  }
+
+  // a.x = b.y: cleared then set, or for a volatile a set or cleared; a.x
+  // = a.x nothing, a.x = ~a.x one toggle.
+  const struct {
+    const char* what;
+    int rule;
+    attrib_t dest, source;
+    Lines code;
+  } copies[] = {
+      {"a.x = b.y", 3830, field(1, 1, false, at(a)), field(6, 1, false, at(b)),
+       {"fcode:", "fcode:", "bcf a, 1, 0", "movf b, 0, 0", "andlw 64", "bz 2", "bsf a, 1, 0"}},
+      {"volatile a.x = b.y", 3830, field(1, 1, false, at(va)), field(6, 1, false, at(b)),
+       {"fcode:", "fcode:", "movf b, 0, 0", "andlw 64", "bz 3", "bsf va, 1, 0", "bra 2", "bcf va, 1, 0"}},
+      {"a.x = a.x", 3830, field(1, 1, false, at(a)), field(1, 1, false, at(a)), {"fcode:", "fcode:"}},
+      {"a.x = ~a.x", 3842, field(1, 1, true, at(a)), field(1, 1, true, at(a)), {"fcode:", "fcode:", "btg a, 1, 0"}},
+      {"p->x = s.y", 3834, field(3, 1, false), field(6, 1, false, at(s)),
+       {"fcode:", "fcode:", "movf s, 0, 0", "andlw 64", "bz 3", "bsf INDF0, 3, 0", "bra 2", "bcf INDF0, 3, 0"}},
+      {"s.x = p->y: set or clear, the source may be the very bit", 3838, field(3, 1, false, at(s)),
+       field(3, 1, false),
+       {"fcode:", "fcode:", "movf INDF0, 0, 0", "andlw 8", "bz 3", "bsf s, 3, 0", "bra 2", "bcf s, 3, 0"}},
+  };
+  for (const auto& c : copies) {
+    const attrib_t& got = run(c.rule, overTwo(I_MOV8), {}, {c.dest, c.source});
+    EXPECT_EQ(listing(got.ilist), c.code) << c.what;
+  }
+}
+
+TEST_F(Bitfields, WorkedExamplesOfStoresFromWAndSteps) {
+  sym_t* x = sym("x");
+  const Lines merge = {"andlw 15", "movwf PRODL, 0", "movwf PRODL+1, 0", "rlncf PRODL, 1, 0", "rlncf PRODL, 1, 0",
+                       "rlncf PRODL, 1, 0", "movlw 135", "andwf x, 0, 0", "iorwf PRODL, 0, 0", "movwf x, 0",
+                       "movf PRODL+1, 0, 0"};
+  const attrib_t& value = run(3863, overTwo(I_MOV8), {}, {field(3, 4, false, at(x)), marked("wcode")});
+  Lines want = {"fcode:", "wcode:"};
+  want.insert(want.end(), merge.begin(), merge.end());
+  EXPECT_EQ(listing(value.ilist), want);
+  // As a statement: nothing kept, nothing reloaded.
+  const attrib_t& statement = run(3867, overTwo(I_MOV8), {}, {field(3, 4, false, at(x)), marked("wcode")});
+  EXPECT_EQ(listing(statement.ilist),
+            (Lines{"fcode:", "wcode:", "andlw 15", "movwf PRODL, 0", "rlncf PRODL, 1, 0", "rlncf PRODL, 1, 0",
+                   "rlncf PRODL, 1, 0", "movlw 135", "andwf x, 0, 0", "iorwf PRODL, 0, 0", "movwf x, 0"}));
+
+  const struct {
+    const char* what;
+    int rule;
+    int32_t opcode;
+    Lines code;
+  } steps[] = {
+      {"p->f++", 3911, I_PSTINC8RAM, {"fcode:", "btg INDF0, 2, 0"}},
+      {"p->f-- in program memory", 3921, I_PSTDEC8ROM, {"fcode:", "tblrd", "btg TABLAT, 2, 0", "tblwt"}},
+      {"if (p->f++): the old bit", 3912, I_PSTINC8RAM, {"fcode:", "movf INDF0, 0, 0", "btg INDF0, 2, 0", "andlw 4"}},
+      {"if (++p->f): the new bit", 3908, I_PREINC8RAM, {"fcode:", "btg INDF0, 2, 0", "movf INDF0, 0, 0", "andlw 4"}},
+  };
+  for (const auto& c : steps) {
+    const attrib_t& got = run(c.rule, tree(node(c.opcode, node(I_NOP))), {}, {field(2, 1, false)});
+    EXPECT_EQ(listing(got.ilist), c.code) << c.what;
+  }
 }
 
 }  // namespace

@@ -189,6 +189,14 @@ const struct Family {
        {"rvbitfonefsr0", 4},  {"bitfstk", 1},         {"bitfstk0", 2},        {"bitfonestk", 1},
        {"bitfonestk0", 1},    {"vnbitfoneram8", 2},   {"rvnbitfonefsr0", 2},  {"rvnbitfonetblptr", 2},
        {"bnzero", 4},         {"bzero", 4},           {"wreg", 12}}}},
+    // Stores of constants (13), one-bit copies (24) and W (8); one-bit
+    // steps (16) and wider ones (12).
+    {"bit-field stores and steps (3826-3870, 3907-3934)",
+     {73, 0, 0,
+      {{"icnst", 13},          {"vbitfoneram8", 4},    {"vbitfoneram16", 4},  {"rvbitfonefsr0", 2},
+       {"rvbitfonetblptr", 2}, {"vnbitfoneram8", 4},   {"vnbitfoneram16", 4}, {"rvnbitfonefsr0", 2},
+       {"rvnbitfonetblptr", 2}, {"wreg", 8},           {"stmt", 16},          {"bnzero", 8},
+       {"aarg8", 4}}}},
 };
 
 class Grammar : public ::testing::Test {
