@@ -3,6 +3,7 @@
 #include "compiler/back/gendurn-8.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/symtbl.h"
+#include "compiler/front/trnrecords.h"
 #include "compiler/front/type.h"
 #include "platform/assert.h"
 
@@ -75,3 +76,8 @@ bool signedFieldValue(const pcodell_t* v) {
 }  // namespace
 
 bool complementsSignedField(const pcodell_t* p) { return signedFieldValue(p->LEFT_CHILD); }
+
+bool oneCase(const pcodell_t* p) {
+  const switch_info_t* table = p->data.swtch.table;
+  return table && table->cases && !table->cases->next;
+}

@@ -57,3 +57,5 @@ inline bool oneBitWide(const pcodell_t* member) { return member->data.expr.membe
 // bit: ~ of it is then the bit inverted. An unsigned field's ~ is 0xFF or
 // 0xFE, and a negation's (!f is 0 or 1) 0xFF or 0xFE too.
 bool complementsSignedField(const pcodell_t* p);
+// The switch node's case list has exactly one case.
+bool oneCase(const pcodell_t* p);

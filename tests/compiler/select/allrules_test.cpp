@@ -15,12 +15,14 @@
 //     its guard.
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "compiler/back/gendurntmp.h"
 #include "compiler/front/copcodes.h"
+#include "compiler/front/trnrecords.h"
 #include "compiler/front/type.h"
 #include "compiler/select/nonterms.h"
 #include "tests/compiler/select/rule_fixture.h"
@@ -50,13 +52,15 @@ struct World {
   // field's value is then the field's load, as the front end makes it.
   int32_t bitSize = kFieldWidth;
   bool fieldSigned = false;
+  // The case labels of a switch node.
+  int32_t cases = 1;
 };
 
 std::string describe(const World& w) {
   return "constant " + std::to_string(w.constant) + ", cop " + std::to_string(w.cop) + ", frame offset " +
          std::to_string(w.frameOffset) + (w.isVolatile ? ", volatile" : "") + ", member offset " +
          std::to_string(w.memberOffset) + ", field of " + std::to_string(w.bitSize) + " bits" +
-         (w.fieldSigned ? ", signed" : "");
+         (w.fieldSigned ? ", signed" : "") + ", " + std::to_string(w.cases) + " cases";
 }
 
 class AllRules : public Rules {
@@ -103,6 +107,13 @@ class AllRules : public Rules {
     p->data.branch.label = p->data.label.sym;
     p->data.funct.sym = function_;
     p->value_size = static_cast<int32_t>(kAggregateBytes);
+    switch (p->opcode) {
+      case I_SWITCH8:
+      case I_SWITCH16:
+      case I_SWITCH24:
+      case I_SWITCH32: p->data.swtch.table = switchTable(w.cases); break;
+      default: break;
+    }
     return p;
   }
 
@@ -184,7 +195,24 @@ class AllRules : public Rules {
     return out;
   }
 
+  // A switch record of n cases (values 0x12, 0x13, ...) and a default.
+  switch_info_t* switchTable(int32_t n) {
+    switch_info_t& t = switches_.emplace_back();
+    t.end_label = sym_temp_label(kLine, "t.c");
+    t.default_label = sym_temp_label(kLine, "t.c");
+    for (int32_t i = 0; i < n; ++i) {
+      case_info_t& c = cases_.emplace_back();
+      c.value = 0x12 + static_cast<uint32_t>(i);
+      c.label = sym_temp_label(kLine, "t.c");
+      c.next = t.cases;
+      t.cases = &c;
+    }
+    return &t;
+  }
+
   treegen::Grammar grammar_;
+  std::deque<switch_info_t> switches_;
+  std::deque<case_info_t> cases_;
   sym_t* object_ = nullptr;
   sym_t* function_ = nullptr;
 };
@@ -210,6 +238,8 @@ TEST_F(AllRules, EveryRuleKeepsItsLeavesCodeAndLinesAndItsGuard) {
   // One-bit fields, signed and unsigned, at member offsets 0 and 2.
   for (int32_t member : {0, kMemberOffset})
     for (bool isSigned : {false, true}) worlds.push_back({0x12, B_ADD, 3, false, member, 1, isSigned});
+  // Switches of no case and of two.
+  for (int32_t cases : {0, 2}) worlds.push_back({0x12, B_ADD, 3, false, kMemberOffset, kFieldWidth, false, cases});
 
   // Rules kept for their place in the tables whose guard never holds: the
   // high byte of a signed i is not i / 256 (-1 / 256 is 0), so these

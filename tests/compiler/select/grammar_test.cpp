@@ -197,6 +197,7 @@ const struct Family {
        {"rvbitfonetblptr", 2}, {"vnbitfoneram8", 4},   {"vnbitfoneram16", 4}, {"rvnbitfonefsr0", 2},
        {"rvnbitfonetblptr", 2}, {"wreg", 8},           {"stmt", 16},          {"bnzero", 8},
        {"aarg8", 4}}}},
+    {"switch dispatch (3935-3951)", {17, 0, 0, {{"stmt", 17}}}},
 };
 
 class Grammar : public ::testing::Test {
