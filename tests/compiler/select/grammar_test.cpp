@@ -198,6 +198,12 @@ const struct Family {
        {"rvnbitfonetblptr", 2}, {"wreg", 8},           {"stmt", 16},          {"bnzero", 8},
        {"aarg8", 4}}}},
     {"switch dispatch (3935-3951)", {17, 0, 0, {{"stmt", 17}}}},
+    // A one-bit field as a mask (4 chains), x & m (4), ! and tests (16),
+    // the branches (8).
+    {"single-bit masks (3952-3983)",
+     {32, 4, 0,
+      {{"bitmaskram8", 4}, {"nbitmaskram8", 3}, {"bitmaskram16", 4}, {"nbitmaskram16", 3}, {"bitmaskstk", 3},
+       {"nbitmaskstk", 2}, {"bitmaskstk0", 3}, {"nbitmaskstk0", 2}, {"stmt", 8}}}},
 };
 
 class Grammar : public ::testing::Test {
