@@ -11,12 +11,6 @@ namespace {
 
 class Bitfields : public Rules {
  protected:
-  static attrib_t field(int32_t pos, int32_t width, bool isSigned, attrib_t record = {}) {
-    record.bitf.pos = pos;
-    record.bitf.width = width;
-    record.bitf.flags = isSigned ? 1 : 0;
-    return marked("fcode", record);
-  }
   // A bit-field member node over a stand-in structure.
   static pcodell_t* member(int32_t opcode, int32_t offset, int32_t pos, int32_t width, bool isSigned) {
     pcodell_t* m = node(opcode, node(I_NOP));
