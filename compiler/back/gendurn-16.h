@@ -22,8 +22,9 @@ ocode_t* odurnMOV16(const Operand& dst, const Operand& src, int32_t line, const 
 ocode_t* odurnMOV16_Gconst(const Operand& dst, gcnst_t c, int32_t line, const char* file);
 // x = -x in place.
 ocode_t* odurnNegate16(const Operand& x, int32_t line, const char* file);
-// dst = ~(the frame value at foff); a push (a stepping register) takes both
-// bytes in turn.
+// dst = ~x, a frame slot (Frame, or Frame0 at FSR2); a push (a stepping
+// register) takes both bytes in turn. By the slot's offset, the same.
+ocode_t* odurnComplementStack16(const Operand& x, const Operand& dst, int32_t line, const char* file);
 ocode_t* odurnComplementStack16(int32_t foff, const Operand& dst, int32_t line, const char* file);
 // Z set when x equals c; W is changed. Through FSR0 or TBLPTR the pointer
 // ends 2 higher.

@@ -52,7 +52,7 @@ void s_inPlace(const Value& self, const Value& x, const Value& c, ocode_t* code,
 }  // namespace
 
 void shapeHandDownDividend(Value kid, Value from) {
-  if (!isFsr0(from)) {
+  if (!Operand(from).isPointerRegister(Operand::Where::Fsr0)) {
     kid.holds(from);
     return;
   }
@@ -206,9 +206,5 @@ void shapeHalveWidened16(const Value& self, const Value& w, const pcodell_t* p) 
 void shapeHighByte16(const Value& self, const Value& x) {
   const Operand o = x;
   self.setCode(x.code());
-  switch (o.where()) {
-    case Where::Access: self.holds(Operand::access(o.sym(), o.off() + kHigh)); break;
-    case Where::Banked: self.holds(Operand::banked(o.sym(), o.off() + kHigh)); break;
-    default: self.holds(Operand::frame(o.off() + kHigh)); break;
-  }
+  self.holds(o.onByOffset(kHigh));
 }

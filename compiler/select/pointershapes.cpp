@@ -22,31 +22,7 @@ uint32_t s_byte(int32_t value, int32_t k) { return static_cast<uint32_t>(value) 
 
 // The address of s as the left side's nonterminal places it.
 Operand s_address_of(Value result, sym_t* s) {
-  switch (result.row().location) {
-    case NtLocation::RAM8: return Operand::access(s, 0);
-    case NtLocation::RAM16: return Operand::banked(s, 0);
-    case NtLocation::ROM16: return Operand::rom(s, 0, false);
-    case NtLocation::ROM24: return Operand::rom(s, 0, true);
-    case NtLocation::STK: return Operand::frame(s->frame_offset);
-    case NtLocation::STK0: return Operand::frame0();
-    default: break;
-  }
-  TC_ASSERT_IN("compiler/select/gendurn-pointers", !"an address nonterminal");
-  return Operand::none();
-}
-
-// The same place moved to another offset from its symbol or the frame.
-Operand s_at_offset(const Operand& x, int32_t off) {
-  switch (x.where()) {
-    case Where::Access: return Operand::access(x.sym(), off);
-    case Where::Banked: return Operand::banked(x.sym(), off);
-    case Where::Rom: return Operand::rom(x.sym(), off, x.far());
-    case Where::Frame:
-    case Where::Frame0: return Operand::frame(off);
-    default: break;
-  }
-  TC_ASSERT_IN("compiler/select/gendurn-pointers", !"an address");
-  return Operand::none();
+  return result.place(s, result.row().location == NtLocation::STK ? s->frame_offset : 0);
 }
 
 // An offset plus a constant as the signed displacement it is in the
@@ -86,7 +62,7 @@ void shapeAddressPlus(Value result, Value pointer, Value constant) {
   const Operand x = pointer;
   const int32_t k = Operand(constant).constant().value;
   result.setCode(objAppend(constant.code(), pointer.code()));
-  result.holds(s_at_offset(x, s_displaced(result, x.off(), k)));
+  result.holds(x.onByOffset(s_displaced(result, x.off(), k) - x.off()));
 }
 
 void shapeStoreAddress(Value result, Value pointer, const pcodell_t* p) {

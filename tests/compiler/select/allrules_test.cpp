@@ -12,7 +12,9 @@
 //     symbol;
 //   - a guarded rule runs clean for some constant, operator or frame
 //     offset, and for another its action refuses with message 100 naming
-//     its guard.
+//     its guard (or the text the rule gives for it);
+//   - no cost reads a node's fields: a guard is a predicate of guards.h
+//     over p, k and the named pattern nodes.
 #include <gmock/gmock.h>
 
 #include <deque>
@@ -273,6 +275,17 @@ TEST_F(AllRules, EveryRuleKeepsItsLeavesCodeAndLinesAndItsGuard) {
     EXPECT_EQ(clean, !neverHolds) << "no setting satisfies the guard, or one satisfies a guard "
                                      "that never holds";
     EXPECT_TRUE(refused) << "no setting refuses the guard";
+  }
+}
+
+// A cost that walks or reads the node itself says by hand what a predicate
+// of guards.h, k or a named pattern node says once.
+TEST_F(AllRules, NoCostReadsANodeField) {
+  for (const auto& rule : grammar_.rules) {
+    const treegen::Cost& c = rule->cost;
+    const std::string text = c.kind == treegen::CostKind::Guard ? c.condition + " " + c.base : c.expression;
+    for (const char* field : {"->", "CHILD(", "data."})
+      EXPECT_EQ(text.find(field), std::string::npos) << "rule " << rule->number << ": " << text;
   }
 }
 
