@@ -162,16 +162,15 @@ void storeConstantInField(OcodeSeq& e, const Value& field, int32_t c) {
 
 }  // namespace
 
-void shapeField(Value result, Value structure, const pcodell_t* p) {
+void shapeField(Value result, Value structure, const pcodell_t* field) {
   const NtLocation where = result.row().location;
-  if (where != NtLocation::STK && where != NtLocation::STK0) result->loc.sym = structure->loc.sym;
-  result->loc.offset = where == NtLocation::STK0 ? 0 : structure->loc.offset + memberOffset(p);
-  takeFieldWords(result, p);
+  if (where != NtLocation::STK && where != NtLocation::STK0) result->LOC.sym = structure->LOC.sym;
+  result->LOC.offset = where == NtLocation::STK0 ? 0 : structure->LOC.offset + memberOffset(field);
+  takeFieldWords(result, field);
   result.setCode(structure.code());
 }
 
-void shapeFieldThroughPointer(Value result, Value structure, const pcodell_t* p) {
-  const pcodell_t* member = LEFT_CHILD(p);
+void shapeFieldThroughPointer(Value result, Value structure, const pcodell_t* member, const pcodell_t* p) {
   const Operand x = structure;
   const int32_t d = x.off() + memberOffset(member);
   takeFieldWords(result, member);
@@ -232,12 +231,12 @@ void shapeFieldToW(Value result, Value field, const pcodell_t* p) {
 }
 
 void shapeStoreFieldConstant(Value result, Value field, Value constant, const pcodell_t* p) {
-  const int32_t c = constant->icnst & kByte;
+  const int32_t c = constant->ICNST.value & kByte;
   OcodeSeq e(p->line, p->file);
   e.add(constant.code());
   e.add(field.code());
   storeConstantInField(e, field, c);
-  result->icnst = field->bitf.width == 1 && (c & 1) && isSigned(field) ? -1 : storedValue(field, c);
+  result->ICNST.value = field->bitf.width == 1 && (c & 1) && isSigned(field) ? -1 : storedValue(field, c);
   result.setCode(e.head());
 }
 
@@ -252,7 +251,7 @@ void shapeStoreFieldConstant(Value result, Value field, const pcodell_t* k, cons
     else
       e.BCF(d, field->bitf.pos + i);
   }
-  result->icnst = storedValue(field, c);
+  result->ICNST.value = storedValue(field, c);
   result.setCode(e.head());
 }
 

@@ -8,13 +8,14 @@
 #include "compiler/select/selector.h"
 #include "compiler/select/value.h"
 
-// The field the bit-field node p selects in a structure at a known place:
+// The field the bit-field node selects in a structure at a known place:
 // its byte is the structure's place plus the member offset (frame offset 0
 // for a frame-base form), with no code.
-void shapeField(Value result, Value structure, const pcodell_t* p);
-// The field the bit-field node LEFT_CHILD(p) selects in a structure behind
-// FSR0 or TBLPTR: the register moved on to the field's byte.
-void shapeFieldThroughPointer(Value result, Value structure, const pcodell_t* p);
+void shapeField(Value result, Value structure, const pcodell_t* field);
+// The field the bit-field node selects in a structure behind FSR0 or
+// TBLPTR (read through the indirection p): the register moved on to the
+// field's byte.
+void shapeFieldThroughPointer(Value result, Value structure, const pcodell_t* field, const pcodell_t* p);
 // A field of a structure in program memory at an address: TBLPTR loaded
 // with the field byte's address.
 void shapeFieldInTable(Value result, Value field, const pcodell_t* p);

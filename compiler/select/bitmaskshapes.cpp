@@ -4,8 +4,8 @@
 #include "compiler/select/guards.h"
 
 void shapeMask(Value result, Value byte, const pcodell_t* k) {
-  result->loc.sym = byte->loc.sym;
-  result->loc.offset = byte->loc.offset;
+  result->LOC.sym = byte->LOC.sym;
+  result->LOC.offset = byte->LOC.offset;
   result->bitf.pos = log2Of(k);
   result.setCode(byte.code());
 }

@@ -101,16 +101,16 @@ TEST_F(Bitfields, AFieldInProgramMemoryIsReachedThroughTblptr) {
 TEST_F(Bitfields, AFieldsByteIsTheStructuresPlusTheMemberOffset) {
   sym_t* s = sym("s");
   const attrib_t& named = run(3815, tree(member(I_BITFRAM8, 2, 4, 3, true)), {}, {marked("scode", at(s, 5))});
-  EXPECT_EQ(named.loc.sym, s);
-  EXPECT_EQ(named.loc.offset, 7);
+  EXPECT_EQ(named.LOC.sym, s);
+  EXPECT_EQ(named.LOC.offset, 7);
   EXPECT_EQ(named.bitf.pos, 4);
   EXPECT_EQ(named.bitf.width, 3);
   EXPECT_EQ(named.bitf.flags & 1, 1u);
   EXPECT_EQ(listing(named.ilist), (Lines{"scode:"}));
   const attrib_t& frame = run(3817, tree(member(I_BITFRAM16, 2, 0, 3, false)), {}, {marked("scode", at(nullptr, 4))});
-  EXPECT_EQ(frame.loc.offset, 6);
+  EXPECT_EQ(frame.LOC.offset, 6);
   const attrib_t& base = run(3821, tree(member(I_BITFRAM16, 0, 0, 1, false)), {}, {marked("scode", at(nullptr, 0))});
-  EXPECT_EQ(base.loc.offset, 0);
+  EXPECT_EQ(base.LOC.offset, 0);
 }
 
 // !f reads as unsigned whatever the field's signedness; ~f keeps it.
@@ -118,7 +118,7 @@ TEST_F(Bitfields, ANegationReadsUnsignedAndAComplementKeepsTheSign) {
   sym_t* s = sym("s");
   const attrib_t& negated = run(3873, tree(node(I_LNOT, node(I_TST8, node(I_NOP)))), {}, {field(2, 1, true, at(s))});
   EXPECT_EQ(negated.bitf.flags & 1, 0u);
-  EXPECT_EQ(negated.loc.sym, s);
+  EXPECT_EQ(negated.LOC.sym, s);
   EXPECT_EQ(listing(negated.ilist), (Lines{"fcode:"}));
   const attrib_t& complemented =
       run(3871, tree(node(I_COM8, node(I_IND8RAM8, member(I_BITFRAM8, 0, 2, 1, true)))), {}, {field(2, 1, true, at(s))});
@@ -163,7 +163,7 @@ TEST_F(Bitfields, WorkedExamplesOfStores) {
   for (const auto& c : cases) {
     const attrib_t& got = run(c.rule, c.p, {}, c.leaves);
     EXPECT_EQ(listing(got.ilist), c.code) << c.what;
-    EXPECT_EQ(got.icnst, c.value) << c.what;
+    EXPECT_EQ(got.ICNST.value, c.value) << c.what;
   }
 
   // a.x = b.y: cleared then set, or for a volatile a set or cleared; a.x

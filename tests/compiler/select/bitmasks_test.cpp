@@ -28,8 +28,8 @@ TEST_F(Bitmasks, XAndAOneBitConstantIsThatBit) {
     pcodell_t* p = tree(node(I_cop8, node(I_NOP), constantLeaf(I_CNST8, m)));
     p->data.expr.cop = B_AND;
     const attrib_t& got = run(3956, p, {}, {marked("vcode", at(v, 1))});
-    EXPECT_EQ(got.loc.sym, v);
-    EXPECT_EQ(got.loc.offset, 1);
+    EXPECT_EQ(got.LOC.sym, v);
+    EXPECT_EQ(got.LOC.offset, 1);
     EXPECT_EQ(1u << got.bitf.pos, m);
     EXPECT_EQ(listing(got.ilist), (Lines{"vcode:"}));
   }
