@@ -346,4 +346,36 @@ TEST(BitfieldPrograms, StoresThatMustKeepTheirValue) {
   for (const cprogram::StackModel* model : cprogram::kStackModels) cprogram::run(*model, source, rows);
 }
 
+// x <<= n and x >>= n on fields: wider ones behind a pointer by a count
+// in a variable, one-bit ones in any bank by a constant. A right shift is
+// logical at 8 bits: a signed field's value shifted and cut to its width.
+TEST(BitfieldPrograms, CompoundShiftsOfFields) {
+  const std::string source =
+      "struct B { unsigned u:3; int s:3; unsigned g:1; int h:1; };\n"
+      "#pragma udata bf_b\nstruct B sb;\n#pragma udata\n"
+      "struct B *pb;\n"
+      "unsigned char n0, n1, n7, n8;\n"
+      "signed char r1, r2, r3, r4, r5, r6, r7, r8, r9, r10;\n"
+      "void main(void) {\n"
+      "  n0 = 0; n1 = 1; n7 = 7; n8 = 8; pb = &sb;\n"
+      "  sb.u = 5; pb->u >>= n0; r1 = sb.u;\n"
+      "  pb->u >>= n1; r2 = sb.u;\n"
+      "  sb.u = 7; pb->u >>= n7; r3 = sb.u;\n"
+      "  sb.u = 7; pb->u <<= n1; r4 = sb.u;\n"
+      "  sb.s = -2; pb->s >>= n1; r5 = sb.s;\n"
+      "  sb.u = 6; pb->u >>= n8; r6 = sb.u;\n"
+      "  sb.s = 3; pb->s <<= n1; r7 = sb.s;\n"
+      "  sb.g = 1; sb.g >>= 1; r8 = sb.g;\n"
+      "  sb.g = 1; sb.g >>= 0; r9 = sb.g;\n"
+      "  sb.h = 1; sb.h >>= 1; r10 = sb.h;\n"
+      "}\n";
+  // -2 is 0xFE: >> 1 gives 0x7F, whose low three bits read -1; 3 << 1 is
+  // 6, bits 110, which read -2; a signed bit's 0xFF >> 1 keeps bit 0.
+  const std::vector<sim::Expected> rows = {
+      {"r1", 1, 5}, {"r2", 1, 2}, {"r3", 1, 0}, {"r4", 1, 6},    {"r5", 1, 0xFF},
+      {"r6", 1, 0}, {"r7", 1, 0xFE}, {"r8", 1, 0}, {"r9", 1, 1}, {"r10", 1, 0xFF},
+  };
+  cprogram::run(cprogram::kSingleBank, source, rows);
+}
+
 }  // namespace
