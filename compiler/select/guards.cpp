@@ -3,6 +3,7 @@
 #include "compiler/back/gendurn-8.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/symtbl.h"
+#include "compiler/front/trnrecords.h"
 #include "compiler/front/type.h"
 #include "platform/assert.h"
 
@@ -51,3 +52,36 @@ bool negative(const pcodell_t* k) { return (constantValue(k) >> (8 * constantWid
 bool atFrameBase(const pcodell_t* leaf) { return leaf->data.expr.sym->frame_offset == 0; }
 
 bool nonVolatile(const pcodell_t* address) { return !address->data.expr.sym->data.var.type->is_volatile; }
+
+namespace {
+
+// The value node v is a signed one-bit field's value, or its complement.
+bool signedFieldValue(const pcodell_t* v) {
+  switch (v->opcode) {
+    case I_COM8: return signedFieldValue(v->LEFT_CHILD);
+    case I_MOV8: return signedFieldValue(v->RIGHT_CHILD);
+    case I_IND8RAM8:
+    case I_IND8RAM16:
+    case I_IND8ROM16:
+    case I_IND8ROM24: {
+      const pcodell_t* member = v->LEFT_CHILD;
+      switch (member->opcode) {
+        case I_BITFRAM8:
+        case I_BITFRAM16:
+        case I_BITFROM16:
+        case I_BITFROM24: return (member->data.expr.member.is_signed & 1) != 0;
+        default: return false;
+      }
+    }
+    default: return false;  // a negation's 0 or 1 among others
+  }
+}
+
+}  // namespace
+
+bool complementsSignedField(const pcodell_t* p) { return signedFieldValue(p->LEFT_CHILD); }
+
+bool oneCase(const pcodell_t* p) {
+  const switch_info_t* table = p->data.swtch.table;
+  return table && table->cases && !table->cases->next;
+}

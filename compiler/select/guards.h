@@ -56,3 +56,12 @@ bool negative(const pcodell_t* k);
 // The object that an address leaf names is not volatile, so reading it
 // where the program would not is harmless.
 bool nonVolatile(const pcodell_t* address);
+// The bit-field member node selects a field one bit wide.
+inline bool oneBitWide(const pcodell_t* member) { return member->data.expr.member.bit_size == 1; }
+// The complement node p complements a signed field's value (the field read,
+// its complement, the value of a store into it), whose bits are all its one
+// bit: ~ of it is then the bit inverted. An unsigned field's ~ is 0xFF or
+// 0xFE, and a negation's (!f is 0 or 1) 0xFF or 0xFE too.
+bool complementsSignedField(const pcodell_t* p);
+// The switch node's case list has exactly one case.
+bool oneCase(const pcodell_t* p);

@@ -17,12 +17,14 @@
 //     over p, k and the named pattern nodes.
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "compiler/back/gendurntmp.h"
 #include "compiler/front/copcodes.h"
+#include "compiler/front/trnrecords.h"
 #include "compiler/front/type.h"
 #include "compiler/select/nonterms.h"
 #include "tests/compiler/select/rule_fixture.h"
@@ -48,12 +50,19 @@ struct World {
   int32_t frameOffset;
   bool isVolatile;
   int32_t memberOffset = kMemberOffset;
+  // The bit-field member nodes' width and signedness; a stand-in for a
+  // field's value is then the field's load, as the front end makes it.
+  int32_t bitSize = kFieldWidth;
+  bool fieldSigned = false;
+  // The case labels of a switch node.
+  int32_t cases = 1;
 };
 
 std::string describe(const World& w) {
   return "constant " + std::to_string(w.constant) + ", cop " + std::to_string(w.cop) + ", frame offset " +
          std::to_string(w.frameOffset) + (w.isVolatile ? ", volatile" : "") + ", member offset " +
-         std::to_string(w.memberOffset);
+         std::to_string(w.memberOffset) + ", field of " + std::to_string(w.bitSize) + " bits" +
+         (w.fieldSigned ? ", signed" : "") + ", " + std::to_string(w.cases) + " cases";
 }
 
 class AllRules : public Rules {
@@ -76,6 +85,8 @@ class AllRules : public Rules {
   // The node of a pattern, its leaves stand-ins that the action never
   // reduces; every field an action or guard may read is set.
   pcodell_t* build(const treegen::Tree& t, const World& w) {
+    if (t.nt && (nontermRow(t.nt->number).words & ntwords::BITF))
+      return fill(node(I_IND8RAM8, fill(node(I_BITFRAM8, nullptr, nullptr, kLine), w), nullptr, kLine), w);
     if (t.nt) return fill(node(I_RET, nullptr, nullptr, kLine), w);
     pcodell_t* left = t.kids.size() > 0 ? build(*t.kids[0], w) : nullptr;
     pcodell_t* right = t.kids.size() > 1 ? build(*t.kids[1], w) : nullptr;
@@ -89,12 +100,22 @@ class AllRules : public Rules {
     p->data.expr.sym = object_;
     p->data.expr.size = static_cast<int32_t>(kAggregateBytes);
     p->data.expr.member.offset = w.memberOffset;
+    p->data.expr.member.bit_offset = kFieldOffset;
+    p->data.expr.member.bit_size = w.bitSize;
+    p->data.expr.member.is_signed = w.fieldSigned ? 1 : 0;
     p->data.expr.cop = w.cop;
     p->data.expr.step = static_cast<int32_t>(w.constant);
     p->data.label.sym = sym_temp_label(kLine, "t.c");
     p->data.branch.label = p->data.label.sym;
     p->data.funct.sym = function_;
     p->value_size = static_cast<int32_t>(kAggregateBytes);
+    switch (p->opcode) {
+      case I_SWITCH8:
+      case I_SWITCH16:
+      case I_SWITCH24:
+      case I_SWITCH32: p->data.swtch.table = switchTable(w.cases); break;
+      default: break;
+    }
     return p;
   }
 
@@ -176,7 +197,24 @@ class AllRules : public Rules {
     return out;
   }
 
+  // A switch record of n cases (values 0x12, 0x13, ...) and a default.
+  switch_info_t* switchTable(int32_t n) {
+    switch_info_t& t = switches_.emplace_back();
+    t.end_label = sym_temp_label(kLine, "t.c");
+    t.default_label = sym_temp_label(kLine, "t.c");
+    for (int32_t i = 0; i < n; ++i) {
+      case_info_t& c = cases_.emplace_back();
+      c.value = 0x12 + static_cast<uint32_t>(i);
+      c.label = sym_temp_label(kLine, "t.c");
+      c.next = t.cases;
+      t.cases = &c;
+    }
+    return &t;
+  }
+
   treegen::Grammar grammar_;
+  std::deque<switch_info_t> switches_;
+  std::deque<case_info_t> cases_;
   sym_t* object_ = nullptr;
   sym_t* function_ = nullptr;
 };
@@ -199,6 +237,11 @@ TEST_F(AllRules, EveryRuleKeepsItsLeavesCodeAndLinesAndItsGuard) {
   for (uint32_t c : {0x0u, 0x4u, 0xFFu}) worlds.push_back({c, B_OR, 3, false});
   // A byte with one bit clear.
   worlds.push_back({0xFBu, B_AND, 3, false});
+  // One-bit fields, signed and unsigned, at member offsets 0 and 2.
+  for (int32_t member : {0, kMemberOffset})
+    for (bool isSigned : {false, true}) worlds.push_back({0x12, B_ADD, 3, false, member, 1, isSigned});
+  // Switches of no case and of two.
+  for (int32_t cases : {0, 2}) worlds.push_back({0x12, B_ADD, 3, false, kMemberOffset, kFieldWidth, false, cases});
 
   // Rules kept for their place in the tables whose guard never holds: the
   // high byte of a signed i is not i / 256 (-1 / 256 is 0), so these

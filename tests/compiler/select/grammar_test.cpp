@@ -217,6 +217,33 @@ const struct Family {
      {72, 0, 0,
       {{"rv32ram8", 22}, {"rv32ram16", 21}, {"tmp32", 2}, {"v32ram8", 5}, {"v32ram16", 5}, {"rv32fsr0", 8},
        {"rv32tblptr", 9}}}},
+    // Fields of structures at a place, in the frame and behind a pointer
+    // (49 with the chains among them), their complement and negation (16),
+    // tests (8) and loads into W (12 chains).
+    {"bit-field reads and tests (3777-3825, 3871-3906)",
+     {85, 34, 0,
+      {{"stmt", 9},           {"bitfoneram16", 2},    {"vbitfoneram16", 4},   {"vnbitfoneram16", 3},
+       {"bitfram16", 3},      {"vbitfram16", 3},      {"bitfonerom24", 2},    {"bitfrom24", 1},
+       {"bitfram8", 2},       {"vbitfram8", 2},       {"rvbitffsr0", 3},      {"rvbitftblptr", 5},
+       {"vbitfoneram8", 3},   {"rvbitfonetblptr", 6}, {"bitfoneram8", 1},     {"bitfonerom16", 1},
+       {"rvbitfonefsr0", 4},  {"bitfstk", 1},         {"bitfstk0", 2},        {"bitfonestk", 1},
+       {"bitfonestk0", 1},    {"vnbitfoneram8", 2},   {"rvnbitfonefsr0", 2},  {"rvnbitfonetblptr", 2},
+       {"bnzero", 4},         {"bzero", 4},           {"wreg", 12}}}},
+    // Stores of constants (13), one-bit copies (24) and W (8); one-bit
+    // steps (16) and wider ones (12).
+    {"bit-field stores and steps (3826-3870, 3907-3934)",
+     {73, 0, 0,
+      {{"icnst", 13},          {"vbitfoneram8", 4},    {"vbitfoneram16", 4},  {"rvbitfonefsr0", 2},
+       {"rvbitfonetblptr", 2}, {"vnbitfoneram8", 4},   {"vnbitfoneram16", 4}, {"rvnbitfonefsr0", 2},
+       {"rvnbitfonetblptr", 2}, {"wreg", 8},           {"stmt", 16},          {"bnzero", 8},
+       {"aarg8", 4}}}},
+    {"switch dispatch (3935-3951)", {17, 0, 0, {{"stmt", 17}}}},
+    // A one-bit field as a mask (4 chains), x & m (4), ! and tests (16),
+    // the branches (8).
+    {"single-bit masks (3952-3983)",
+     {32, 4, 0,
+      {{"bitmaskram8", 4}, {"nbitmaskram8", 3}, {"bitmaskram16", 4}, {"nbitmaskram16", 3}, {"bitmaskstk", 3},
+       {"nbitmaskstk", 2}, {"bitmaskstk0", 3}, {"nbitmaskstk0", 2}, {"stmt", 8}}}},
 };
 
 class Grammar : public ::testing::Test {

@@ -67,6 +67,14 @@ class Rules : public Select {
     a.ICNST.value = value;
     return a;
   }
+  // A bit field's record, marked fcode: its bit position, width and
+  // signedness over the place of record.
+  static attrib_t field(int32_t pos, int32_t width, bool isSigned, attrib_t record = {}) {
+    record.bitf.pos = pos;
+    record.bitf.width = width;
+    record.bitf.flags = isSigned ? 1 : 0;
+    return marked("fcode", record);
+  }
   // A binary operator over a stand-in and an I_CNST8 of value c, or over
   // two stand-ins.
   pcodell_t* overConstant(int32_t opcode, uint32_t c) {

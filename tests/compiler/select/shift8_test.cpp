@@ -7,15 +7,7 @@
 
 namespace {
 
-class Shift8 : public Rules {
- protected:
-  static attrib_t field(int32_t pos, int32_t width, bool isSigned, attrib_t record = {}) {
-    record.bitf.pos = pos;
-    record.bitf.width = width;
-    record.bitf.flags = isSigned ? 1 : 0;
-    return marked("fcode", record);
-  }
-};
+class Shift8 : public Rules {};
 
 TEST_F(Shift8, WorkedExamplesOfShiftsIntoW) {
   sym_t* x = sym("x");
