@@ -83,6 +83,8 @@ fi
 # symbols and the math routines it calls, each in assembly), and taken to a
 # COD file, listing and hex file.
 if have tolvec && have ostrelwin && have bandor && have _bandor && have sevrat && have pellam; then
+  mkdir -p "$OUT/durnx"
+  cp "$HERE"/durnx/* "$OUT/durnx/"
   cd "$OUT/durnx"
   echo "DURNX C program:"
   step "$BIN/tolvec" -p DRN104 -fo=lights.o lights.c
