@@ -51,6 +51,18 @@ triall  res     1               ; low byte of partial remainder less divisor
 
 math16  code
 
+; Adds W times the factor (an 8-bit product) to the product's bytes 1 and
+; 2, with the carry into byte 3.
+ADDCROSS macro factor
+        mulwf   factor, 0
+        movf    PRODL, W, 0
+        addwf   AARGB2, F, 0
+        movf    PRODH, W, 0
+        addwfc  AARGB1, F, 0
+        clrf    WREG, 0
+        addwfc  AARGB0, F, 0
+        endm
+
 ; Four 8-bit products: aL*bL at bytes 0-1, aH*bH at bytes 2-3, and the two
 ; cross products added at bytes 1-2 with their carries into byte 3.
 FXM1616U
@@ -65,21 +77,9 @@ FXM1616U
         movff   PRODL, AARGB1
         movff   PRODH, AARGB0
         movf    alow, W, 0
-        mulwf   BARGB0, 0
-        movf    PRODL, W, 0
-        addwf   AARGB2, F, 0
-        movf    PRODH, W, 0
-        addwfc  AARGB1, F, 0
-        clrf    WREG, 0
-        addwfc  AARGB0, F, 0
+        ADDCROSS BARGB0
         movf    ahigh, W, 0
-        mulwf   BARGB1, 0
-        movf    PRODL, W, 0
-        addwf   AARGB2, F, 0
-        movf    PRODH, W, 0
-        addwfc  AARGB1, F, 0
-        clrf    WREG, 0
-        addwfc  AARGB0, F, 0
+        ADDCROSS BARGB1
         return  0
 
 ; Shift and subtract, sixteen times: each round shifts the dividend's top
