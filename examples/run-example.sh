@@ -77,3 +77,23 @@ if have tolvec && have prennik && have ostrelwin && have varnis && have bandor &
   echo "Linked hex file durnxc.hex:"
   cat durnxc.hex
 fi
+
+# A whole C program for the DRN104: compiled, linked with what a compiled
+# unit needs from outside the compiler (the start-up, the device's register
+# symbols and the math routines it calls, each in assembly), and taken to a
+# COD file, listing and hex file.
+if have tolvec && have ostrelwin && have bandor && have _bandor && have sevrat && have pellam; then
+  mkdir -p "$OUT/durnx"
+  cp "$HERE"/durnx/* "$OUT/durnx/"
+  cd "$OUT/durnx"
+  echo "DURNX C program:"
+  step "$BIN/tolvec" -p DRN104 -fo=lights.o lights.c
+  step "$BIN/ostrelwin" startup.asm /o /q
+  step "$BIN/ostrelwin" drn104regs.asm /o /q
+  step "$BIN/ostrelwin" math16.asm /o /q
+  step "$BIN/bandor" drn104.lkr lights.o startup.O drn104regs.O math16.O /m lights.map /o lights.out
+  echo "Linked hex file lights.hex:"
+  cat lights.hex
+  echo "Outputs of the C program in $OUT/durnx:"
+  ls lights.*
+fi

@@ -41,6 +41,9 @@ stmt_t* trnFunction(sym_t* function, stmt_t* parameters, stmt_t* body, int32_t l
                     const char* file, int32_t end_line, const char* end_file);
 bool trnInFunction();
 bool trnInFunctionBody();
+// Whether the unit's activation records are static; any nonzero flag sets it.
+void trnSetStaticActivationRecords(int flag);
+bool areActivationRecordsStatic();
 
 // Declarations.
 type_t* trnResolveType(typehl_t* chain, int32_t line, const char* file);

@@ -29,6 +29,8 @@ struct definition_t {
   uint32_t stack_frame = 0;
   sym_t* return_label = nullptr;
   type_t* return_type = nullptr;
+  // Kept for the unit as a whole; no definition changes it.
+  bool static_activation_records = false;
 };
 
 definition_t& s_definition() { return trn_unit_state<definition_t>(); }
@@ -55,6 +57,8 @@ bool trn_in_prototype() { return s_definition().in_prototype; }
 void trn_set_in_prototype(bool on) { s_definition().in_prototype = on; }
 bool trnInFunction() { return s_definition().in_function; }
 bool trnInFunctionBody() { return s_definition().in_body; }
+void trnSetStaticActivationRecords(int flag) { s_definition().static_activation_records = flag != 0; }
+bool areActivationRecordsStatic() { return s_definition().static_activation_records; }
 
 // Parameters lie below the frame pointer in declaration order.
 bool trn_place_parameter(sym_t* parameter) {

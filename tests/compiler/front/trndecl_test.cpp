@@ -198,6 +198,23 @@ TEST_F(Declarators, DefinitionBracketsItsBodyAndEndsAtTheReturnLabel) {
   stmtFreeList(list);
 }
 
+// The flag holds through a definition and goes back to clear with the unit.
+TEST_F(Declarators, StaticActivationRecordsFlagHoldsForTheUnit) {
+  EXPECT_FALSE(areActivationRecordsStatic());
+  for (int flag : {2, -1, 0, 1}) {
+    trnSetStaticActivationRecords(flag);
+    EXPECT_EQ(areActivationRecordsStatic(), flag != 0) << flag;
+  }
+  declare("f", prototype(void_(), nullptr));
+  sym_t* f = begin("f");
+  trnBeginFunctionBody();
+  sym_end_function(f, 9, "t.c");
+  stmtFreeList(trnFunction(f, nullptr, stmtCreate(ll_nop_statement(8, "t.c")), 7, "t.c", 9, "t.c"));
+  EXPECT_TRUE(areActivationRecordsStatic());
+  unit_release_all();
+  EXPECT_FALSE(areActivationRecordsStatic());
+}
+
 TEST_F(Declarators, SecondDefinitionPosts1504) {
   declare("f", prototype(void_(), nullptr));
   stmtFreeList(end(begin("f")));

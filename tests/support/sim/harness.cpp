@@ -103,12 +103,15 @@ bool Harness::compile(const Source& source, std::string& object) {
 bool Harness::build(const std::vector<Source>& sources) {
   machine_.reset();
   program_.reset();
-  const SupportObjects& support = supportObjects();
-  if (!support.error.empty()) {
-    error_ = support.error;
-    return false;
+  std::vector<std::string> objects;
+  if (!options_.ownSupport) {
+    const SupportObjects& support = supportObjects();
+    if (!support.error.empty()) {
+      error_ = support.error;
+      return false;
+    }
+    objects = support.objects;
   }
-  std::vector<std::string> objects = support.objects;
   for (const Source& source : sources) {
     dir_.write(source.name, source.text);
     std::string object;
@@ -144,6 +147,7 @@ bool Harness::prepare() {
   SymbolPlace stop;
   if (!program_->find(kStopLabel, stop, error_)) return false;
   stop_ = stop.address;
+  if (options_.ownSupport) return true;
 
   MathRegisters registers{};
   SymbolPlace place;

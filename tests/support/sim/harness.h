@@ -43,6 +43,10 @@ class Harness {
     CommandFile commandFile = CommandFile::DefaultDevice;
     std::string commandFileText;  // when not empty, a command file of the test's own in place of commandFile
     uint64_t maxSteps = 2000000;
+    // The sources bring their own start-up (with its _stop label), register
+    // symbols and math routines: the test ones are not linked, and no
+    // routine is modelled.
+    bool ownSupport = false;
   };
 
   Harness() : Harness(Options()) {}

@@ -71,7 +71,7 @@ uint16_t Machine::programWord(uint32_t address) const {
 
 bool Machine::isDataAddress(uint16_t address) const {
   if (address < ramSize_) return true;
-  if (address == RCON) return true;
+  if (address == RCON || address == PORTB || address == LATB || address == TRISB) return true;
   if (address >= kFirstUnmodelledGap && address <= kLastUnmodelledGap) return false;
   return address >= kFirstModelledSfr && address <= kLastDataAddress;
 }

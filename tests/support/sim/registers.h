@@ -42,6 +42,10 @@ constexpr uint16_t PCL = 0xFF9, PCLATH = 0xFFA, PCLATU = 0xFFB;
 constexpr uint16_t STKPTR = 0xFFC;
 constexpr uint16_t TOSL = 0xFFD, TOSH = 0xFFE, TOSU = 0xFFF;
 
+// Port B's registers, kept as plain bytes so that a program can drive a
+// port: what it writes reads back, and no pin changes on its own.
+constexpr uint16_t PORTB = 0xF81, LATB = 0xF8A, TRISB = 0xF93;
+
 // The modelled block runs from STATUS to the top of data memory, less the
 // two registers below INTCON that nothing here needs, plus RCON.
 constexpr uint16_t kFirstModelledSfr = STATUS;
