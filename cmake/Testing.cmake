@@ -8,6 +8,7 @@ function(toolchain_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} testsupport_main testsupport GTest::gmock GTest::gtest)
+  target_precompile_headers(${name} REUSE_FROM testsupport_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOOLCHAIN_TEST_BIN_DIR})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
