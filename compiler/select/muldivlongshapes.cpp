@@ -81,7 +81,8 @@ void shapeDivideConstantLong(const Value& self, const Value& x, const Value& y, 
 
 void shapeRemainderConstantLong(const Value& self, const Value& x, const Value& y, const pcodell_t* p) {
   const int32_t n = static_cast<int32_t>(self.width());
-  ocode_t* code = odurnMODLongA_Iconst(opcodeSigned(p->opcode), n, Operand::none(), self, integerOf(x, y), p->line, p->file);
+  ocode_t* code =
+      odurnMODLongA_Iconst(opcodeSigned(p->opcode), n, Operand::none(), self, integerOf(x, y), p->line, p->file);
   self.setCode(objAppend(kidsCode({&x, &y}), code));
 }
 
@@ -131,11 +132,11 @@ void shapeLibraryConstant32(const Value& self, const Value& x, const Value& y, c
   const Operand into = mathRegister(constantFirst ? MathBlock::A : MathBlock::B, kLongBytes);
   OcodeSeq e(p->line, p->file);
   e.add(odurnLoadLiteral32(into, c, p->line, p->file));
-  sym_t* routine =
-      isProduct(p) ? multiplicationRoutine(kLongBytes, opcodeSigned(p->opcode)) : divisionRoutine(kLongBytes, opcodeSigned(p->opcode));
+  const bool isSigned = opcodeSigned(p->opcode);
+  sym_t* routine = isProduct(p) ? multiplicationRoutine(kLongBytes, isSigned) : divisionRoutine(kLongBytes, isSigned);
   e.add(odurnCallCMATHdurn(routine, p->line, p->file));
   // The library's remainder takes the quotient's sign; C's the dividend's.
-  if (isRemainder(p) && opcodeSigned(p->opcode) && c.kind == GCNST_INT && c.value < 0)
+  if (isRemainder(p) && isSigned && c.kind == GCNST_INT && c.value < 0)
     e.add(odurnNegateLong(kLongBytes, mathRegister(MathBlock::Remainder, kLongBytes), p->line, p->file));
   finish(self, kidsCode({&x, &y}), e);
 }
