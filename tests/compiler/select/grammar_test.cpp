@@ -155,6 +155,18 @@ const struct Family {
       {{"aarg8", 20}, {"bitfoneram16", 1}, {"bitfoneram8", 1}, {"icnst", 12}, {"rv8fsr0", 33}, {"rv8tblptr", 10},
        {"stmt", 5}, {"tablat", 32}, {"v8ram16", 23}, {"v8ram8", 23}, {"v8stk0", 23}, {"v8stk", 37}, {"wreg", 12},
        {"wreg_Z", 22}}}},
+    // 16-bit compound add, and, or, xor and subtraction (39), multiplication
+    // (34), division (25) and modulo (24); no chain rule, every rule a leaf.
+    {"16-bit compound assignment (2600-2721)",
+     {122, 0, 0,
+      {{"v16ram8", 26}, {"stmt", 2}, {"v16ram16", 29}, {"rv16fsr0", 18}, {"v16stk0", 1}, {"rv16tblptr", 18},
+       {"aarg32", 12}, {"aarg16", 8}, {"rem16", 8}}}},
+    // 24- and 32-bit compound add, and, or, xor and subtraction: 32, 30, 35
+    // and 30 rules, no chain rule, every rule a leaf.
+    {"24- and 32-bit compound add, logic and subtraction (2722-2783, 2896-2960)",
+     {127, 0, 0,
+      {{"v24ram8", 14}, {"v24ram16", 14}, {"rv24ram16", 16}, {"rv24ram8", 2}, {"stmt", 33}, {"v32ram8", 14},
+       {"v32ram16", 16}, {"rv32ram16", 16}, {"rv32ram8", 2}}}},
     // 8-bit compound multiplication and remainder: I_MUL8AS 48, I_MUL8AU
     // 48, I_MOD8AS 58, I_MOD8AU 34; no chain rule, every rule a leaf.
     {"8-bit compound assignment II (2344-2439, 2508-2599)",
@@ -187,6 +199,24 @@ const struct Family {
      {79, 0, 0,
       {{"rv16ram8", 35}, {"rv16ram16", 31}, {"prod", 1}, {"v16ram8", 2}, {"v16ram16", 2}, {"v16stk0", 2},
        {"rv16fsr0", 3}, {"rv16tblptr", 3}}}},
+    // a >> n by W, by a constant in place and read where it lies (51);
+    // a >>= n where a lies (13); ~a (4) and its low byte into W (3).
+    {"16-bit right shifts, complement and narrowing (3279-3329, 3342-3361)",
+     {71, 0, 0,
+      {{"rv16ram8", 28}, {"rv16ram16", 27}, {"v16ram8", 3}, {"v16ram16", 4}, {"rv16fsr0", 3}, {"rv16tblptr", 3},
+       {"wreg", 3}}}},
+    // a << n and a >> n into the destination (32); a <<= n and a >>= n
+    // where a lies (24) and on a frame slot by 8 (1); ~a (2).
+    {"24-bit shifts and complement (3362-3420)",
+     {59, 0, 0,
+      {{"rv24ram8", 17}, {"rv24ram16", 17}, {"v24ram8", 4}, {"v24ram16", 4}, {"rv24fsr0", 8}, {"rv24tblptr", 8},
+       {"stmt", 1}}}},
+    // a << n and a >> n into the destination (36) and in a temporary (2);
+    // a <<= n and a >>= n where a lies (27); ~a (8).
+    {"32-bit shifts and complement (3421-3492)",
+     {72, 0, 0,
+      {{"rv32ram8", 22}, {"rv32ram16", 21}, {"tmp32", 2}, {"v32ram8", 5}, {"v32ram16", 5}, {"rv32fsr0", 8},
+       {"rv32tblptr", 9}}}},
 };
 
 class Grammar : public ::testing::Test {
@@ -262,6 +292,8 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       // 1101, 1102) and the destination handed to a RAM operand (990, 992).
       {"16-bit arithmetic", {{961, 1233}}, 26, 6},
       {"8-bit compound assignment I", {{2158, 2343}, {2440, 2507}}, 0, 0},
+      {"16-bit compound assignment", {{2600, 2721}}, 0, 0},
+      {"24- and 32-bit compound add, logic and subtraction", {{2722, 2783}, {2896, 2960}}, 0, 0},
       {"8-bit compound assignment II", {{2344, 2439}, {2508, 2599}}, 0, 0},
       {"float compound assignment", {{3493, 3512}}, 0, 0},
       // The constant forms of the sums and differences (1266, 1267, 1302,
@@ -276,6 +308,12 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       {"8-bit shifts and complement", {{3077, 3211}}, 2, 0},
       // The value computed into the destination and shifted there.
       {"16-bit left shifts", {{3212, 3278}, {3330, 3341}}, 29, 0},
+      // The in-place right shifts by a literal or a value and ~a computed
+      // into the destination.
+      {"16-bit right shifts and complement", {{3279, 3329}, {3342, 3361}}, 25, 0},
+      // ~a computed into the destination.
+      {"24-bit shifts and complement", {{3362, 3420}}, 2, 0},
+      {"32-bit shifts and complement", {{3421, 3492}}, 2, 0},
   };
   for (const auto& f : kFamilies) {
     int pass0 = 0, pass1 = 0;
@@ -309,6 +347,20 @@ TEST_F(Grammar, EightBitCompoundAssignmentHasItsRulesPerOperator) {
   std::map<std::string, int> got;
   for (const auto& r : grammar_.rules)
     if ((r->number >= 2158 && r->number <= 2343) || (r->number >= 2440 && r->number <= 2507))
+      ++got[r->pattern->op->name];
+  EXPECT_EQ(got, want);
+}
+
+// The 16-, 24- and 32-bit compound assignment rules by the operator at
+// their root.
+TEST_F(Grammar, WideCompoundAssignmentHasItsRulesPerOperator) {
+  const std::map<std::string, int> want = {
+      {"I_cop16A", 21},  {"I_SUB16A", 18},  {"I_MUL16AS", 18}, {"I_MUL16AU", 16}, {"I_DIV16AS", 12},
+      {"I_DIV16AU", 13}, {"I_MOD16AS", 12}, {"I_MOD16AU", 12}, {"I_cop24A", 32},  {"I_SUB24A", 30},
+      {"I_cop32A", 35},  {"I_SUB32A", 30}};
+  std::map<std::string, int> got;
+  for (const auto& r : grammar_.rules)
+    if ((r->number >= 2600 && r->number <= 2783) || (r->number >= 2896 && r->number <= 2960))
       ++got[r->pattern->op->name];
   EXPECT_EQ(got, want);
 }

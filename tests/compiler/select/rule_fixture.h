@@ -29,6 +29,19 @@ class Rules : public Select {
     return a;
   }
 
+  // A leaf whose code is one label element named after it, so that the
+  // order of the leaves' lists shows in a listing.
+  static attrib_t labelled(const char* code, attrib_t record = {}) {
+    record.ilist = objLabel(sym(code), 1, "t.c");
+    return record;
+  }
+  // An icnst leaf's record.
+  static attrib_t integer(int32_t value) {
+    attrib_t a{};
+    a.ICNST.value = value;
+    return a;
+  }
+
   // Leaves as translation makes them: an address leaf of the symbol, and a
   // constant of the operator's width.
   static pcodell_t* addressLeaf(int32_t opcode, sym_t* s) {

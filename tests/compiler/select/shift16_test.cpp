@@ -1,4 +1,4 @@
-// The 16-bit left-shift rules: the worked examples as element lists on
+// The 16-bit shift and complement rules: the worked examples as element lists on
 // records set by hand, and the derivations that the counts' costs choose.
 #include <gmock/gmock.h>
 
@@ -10,6 +10,7 @@ using Shift16 = Rules;
 
 TEST_F(Shift16, WorkedExamples) {
   sym_t* r = sym("r");
+  sym_t* x = sym("x");
   sym_t* s = sym("s");
   sym_t* c = sym("c");
   pcodell_t* one = constantLeaf(I_CNST16, 1);
@@ -51,6 +52,38 @@ TEST_F(Shift16, WorkedExamples) {
         "rlcf POSTDEC2, 1, 0", "decf WREG, 1, 0", "bnz -4"}},
       {"1 << n, n in W", 3217, tree(node(I_SHL16, one, node(I_NOP))), {}, {marked("ncode")},
        {"ncode:", "call pow2x16, 0", "word2 pow2x16"}},
+      // Zeros enter at the top: the carry cleared before each pass.
+      {"r = x >> 2: two passes open-coded", 3286, overConstant(I_SHR16, 2), at(r), {marked("xcode")},
+       {"xcode:", "bcf STATUS, 0, 0", "rrcf r+1, 1, 0", "rrcf r, 1, 0", "bcf STATUS, 0, 0", "rrcf r+1, 1, 0",
+        "rrcf r, 1, 0"}},
+      {"r = x >> 3: the loop", 3281, overTwo(I_SHR16), at(r), {marked("xcode"), markedConstant(3, "three")},
+       {"three:", "xcode:", "movlw 3", "iorlw 0", "bz 6", "bcf STATUS, 0, 0", "rrcf r+1, 1, 0", "rrcf r, 1, 0",
+        "decf WREG, 1, 0", "bnz -4"}},
+      {"x >>= 1, x in the access bank: the loop", 3344, overTwo(I_SHR16A), {},
+       {marked("xcode", at(x)), markedConstant(1, "one")},
+       {"one:", "xcode:", "movlw 1", "iorlw 0", "bz 6", "bcf STATUS, 0, 0", "rrcf x+1, 1, 0", "rrcf x, 1, 0",
+        "decf WREG, 1, 0", "bnz -4"}},
+      {"x >>= 1, x banked: one pass open-coded", 3346, overConstant(I_SHR16A, 1), {}, {marked("xcode", at(x))},
+       {"xcode:", "movlb high(x)", "bcf STATUS, 0, 0", "rrcf x+1, 1, 1", "rrcf x, 1, 1"}},
+      // The high byte moved down before it is cleared.
+      {"x >>= 8, x in the access bank", 3343, overConstant(I_SHR16A, 8), {}, {marked("xcode", at(x))},
+       {"xcode:", "movff x+1, x", "clrf x+1, 0"}},
+      {"x >>= 8, x banked: the high byte's bank", 3347, overConstant(I_SHR16A, 8), {}, {marked("xcode", at(x))},
+       {"xcode:", "movff x+1, x", "movlb high(x+1)", "clrf x+1, 1"}},
+      {"r = x >> 13, x in the access bank, r banked", 3316, overConstant(I_SHR16, 13), at(r),
+       {marked("xcode", at(x))},
+       {"xcode:", "movlb high(r)", "swapf x+1, 0, 0", "clrf r+1, 1", "rrcf WREG, 0, 0", "andlw 7", "movwf r, 1"}},
+      {"r = ~x, x at frame offset 3", 3358, tree(node(I_COM16, node(I_NOP))), at(r),
+       {marked("xcode", at(nullptr, 3))},
+       {"xcode:", "movlb high(r)", "movlw 3", "comf PLUSW2, 0, 0", "movwf r, 1", "movlw 4", "comf PLUSW2, 0, 0",
+        "movwf r+1, 1"}},
+      // Only the low byte is complemented.
+      {"(char)~x, x at frame offset 0", 3361, tree(node(I_C16TO8, node(I_COM16, node(I_NOP)))), {},
+       {marked("xcode", at(nullptr, 0))}, {"xcode:", "comf INDF2, 0, 0"}},
+      {"(char)~x, x at frame offset 3", 3361, tree(node(I_C16TO8, node(I_COM16, node(I_NOP)))), {},
+       {marked("xcode", at(nullptr, 3))}, {"xcode:", "movlw 3", "comf PLUSW2, 0, 0"}},
+      {"(char)~x, x banked", 3360, tree(node(I_C16TO8, node(I_COM16, node(I_NOP)))), {},
+       {marked("xcode", at(x))}, {"xcode:", "movlb high(x)", "comf x, 0, 1"}},
   };
   for (const auto& t : cases) {
     const attrib_t& got = run(t.rule, t.p, t.self, t.leaves);
@@ -79,23 +112,54 @@ TEST_F(Shift16, ARestatedGuardQuotesItsAssertion) {
 }
 
 // Which rule a constant count takes for a result in the access bank, the
-// value computed there: 0 to 2, 8, 9 and 11 to 16 are open-coded, 3 to 7,
-// 10 and 17 and more loop.
+// value computed there. Left: 0 to 2, 8, 9 and 11 to 16 are open-coded, 3
+// to 7, 10 and 17 and more loop. Right: 0 to 2 and 8 to 15 are open-coded,
+// 3 to 7 and 16 and more loop.
 TEST_F(Shift16, ConstantCountsChooseOpenCodeOrTheLoop) {
   const struct {
+    int32_t op;
+    void (*labeller)(pcodell_t*);
     uint32_t count;
     int rule;
-  } cases[] = {{0, 3218}, {1, 3220}, {2, 3222}, {3, 3226}, {7, 3226},  {8, 3227},  {9, 3233},
-               {10, 3226}, {11, 3241}, {12, 3247}, {14, 3259}, {15, 3265}, {16, 3271}, {17, 3226}};
+  } cases[] = {
+      {I_SHL16, _label_I_SHL16, 0, 3218},  {I_SHL16, _label_I_SHL16, 1, 3220},  {I_SHL16, _label_I_SHL16, 2, 3222},
+      {I_SHL16, _label_I_SHL16, 3, 3226},  {I_SHL16, _label_I_SHL16, 7, 3226},  {I_SHL16, _label_I_SHL16, 8, 3227},
+      {I_SHL16, _label_I_SHL16, 9, 3233},  {I_SHL16, _label_I_SHL16, 10, 3226}, {I_SHL16, _label_I_SHL16, 11, 3241},
+      {I_SHL16, _label_I_SHL16, 12, 3247}, {I_SHL16, _label_I_SHL16, 14, 3259}, {I_SHL16, _label_I_SHL16, 15, 3265},
+      {I_SHL16, _label_I_SHL16, 16, 3271}, {I_SHL16, _label_I_SHL16, 17, 3226}, {I_SHR16, _label_I_SHR16, 0, 3282},
+      {I_SHR16, _label_I_SHR16, 1, 3284},  {I_SHR16, _label_I_SHR16, 2, 3286},  {I_SHR16, _label_I_SHR16, 3, 3281},
+      {I_SHR16, _label_I_SHR16, 7, 3281},  {I_SHR16, _label_I_SHR16, 8, 3288},  {I_SHR16, _label_I_SHR16, 9, 3292},
+      {I_SHR16, _label_I_SHR16, 10, 3296}, {I_SHR16, _label_I_SHR16, 11, 3300}, {I_SHR16, _label_I_SHR16, 12, 3306},
+      {I_SHR16, _label_I_SHR16, 13, 3312}, {I_SHR16, _label_I_SHR16, 14, 3318}, {I_SHR16, _label_I_SHR16, 15, 3324},
+      {I_SHR16, _label_I_SHR16, 16, 3281}, {I_SHR16, _label_I_SHR16, 255, 3281},
+  };
   for (const auto& c : cases) {
-    pcodell_t* p = overConstant(I_SHL16, c.count);
+    pcodell_t* p = overConstant(c.op, c.count);
     pcodell_t* standIn = p->LEFT_CHILD;
     _label(p);
     p->LEFT_CHILD = valueLeaf(rv16ram8_NT, 0);
     pcodellFreeTree(standIn);
-    _label_I_SHL16(p);
-    EXPECT_EQ(_rule(p->state, rv16ram8_NT), c.rule) << c.count;
+    c.labeller(p);
+    EXPECT_EQ(_rule(p->state, rv16ram8_NT), c.rule) << c.op << " " << c.count;
   }
+}
+
+// The compound rules on a static name it afterwards: y = (x >>= 8) reads x.
+TEST_F(Shift16, CompoundRulesOnAStaticNameIt) {
+  sym_t* x = sym("x");
+  const attrib_t& moved = run(3347, overConstant(I_SHR16A, 8), {}, {marked("xcode", at(x, 2))});
+  EXPECT_EQ(moved.LOC.sym, x);
+  EXPECT_EQ(moved.LOC.offset, 2);
+}
+
+// A count of 0 that is a value, not a literal, leaves the value: no loop of
+// 256 passes.
+TEST_F(Shift16, RightShiftByAZeroValueIsNoCode) {
+  sym_t* r = sym("r");
+  const attrib_t& got = run(3281, overTwo(I_SHR16), at(r, 4), {marked("xcode"), markedConstant(0, "zero")});
+  EXPECT_EQ(leafRecord(1).LOC.sym, r);
+  EXPECT_EQ(leafRecord(1).LOC.offset, 4);
+  EXPECT_EQ(listing(got.ilist), (Lines{"zero:", "xcode:"}));
 }
 
 }  // namespace

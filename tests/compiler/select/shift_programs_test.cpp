@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,18 +30,24 @@ const At kObjectPlaces[] = {At::Near, At::Banked, At::Frame0, At::Frame, At::Poi
 
 const int kByteValues[] = {0, 1, 0x55, 0x7F, 0x80, 0xAA, 0xFF};
 const int kWordValues[] = {0x0001, 0x00FF, 0x0100, 0x7FFF, 0x8000, 0xABCD, 0xFFFF};
-// Every count from 0 to two past the width, and two far past it.
+// Every count from 0 to two past the width, and far past it.
 std::vector<int> counts(int bits) {
   std::vector<int> all;
   for (int n = 0; n <= bits + 2; ++n) all.push_back(n);
+  if (bits > 16)
+    for (int n : {32, 33, 40})
+      if (n > bits + 2) all.push_back(n);
   all.push_back(128);
   all.push_back(255);
   return all;
 }
 
+// The bits of a value of that width.
+uint32_t maskOf(int bits) { return bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1; }
+
 // C's value of a shift at the operand's width, right shifts logical.
 uint32_t shifted(char op, uint32_t value, int count, int bits) {
-  const uint32_t mask = (1u << bits) - 1;
+  const uint32_t mask = maskOf(bits);
   if (count >= bits) return 0;
   return op == '<' ? (value << count) & mask : (value & mask) >> count;
 }
@@ -52,6 +59,11 @@ struct Type {
 };
 const Type kUChar{"unsigned char", 8, false}, kSChar{"signed char", 8, true};
 const Type kUInt{"unsigned int", 16, false}, kSInt{"int", 16, true};
+const Type kUShortLong{"unsigned short long", 24, false}, kSShortLong{"short long", 24, true};
+// 1, the top bit alone, all ones and the 0x55.. and 0xAB.. patterns.
+const int kShortLongValues[] = {0x000001, 0x800000, 0xFFFFFF, 0x555555, 0xABCDEF};
+const Type kULong{"unsigned long", 32, false}, kSLong{"long", 32, true};
+const int kLongValues[] = {0x00000001, static_cast<int>(0x80000000u), -1, 0x55555555, static_cast<int>(0xABCDEF01u)};
 
 // A C program built case by case: each case stores its result in a
 // variable of its own (a few in the access bank, the others banked, a
@@ -59,7 +71,9 @@ const Type kUInt{"unsigned int", 16, false}, kSInt{"int", 16, true};
 class Program {
  public:
   // A program of char operands, or of int ones (whose locals differ).
-  explicit Program(bool words = false) : words_(words) {}
+  explicit Program(bool words = false) : bytes_(words ? 2 : 1) {}
+  // A program of values of that many bytes (3 or 4).
+  explicit Program(int bytes) : bytes_(bytes) {}
 
   // The last table write into byte `offset` of a program-memory object.
   struct RomWrite {
@@ -172,7 +186,25 @@ class Program {
     const std::string x = operand(t, valueAt, value, setup, "v");
     const std::string r = result(t);
     add(setup + r + " = ~" + x + ";");
-    expect(r, t, ~static_cast<uint32_t>(value) & 0xFFu);
+    expect(r, t, ~static_cast<uint32_t>(value));
+  }
+
+  // r = (unsigned char)~x, r a byte.
+  void narrowedComplement(const Type& t, At valueAt, int value) {
+    std::string setup;
+    const std::string x = operand(t, valueAt, value, setup, "v");
+    const std::string r = result(kUChar);
+    add(setup + r + " = (unsigned char)~" + x + ";");
+    expect(r, kUChar, ~static_cast<uint32_t>(value));
+  }
+
+  // x = ~x where x lies.
+  void complementInPlace(const Type& t, At objectAt, int value) {
+    std::string setup;
+    const std::string x = operand(t, objectAt, value, setup, "v");
+    const std::string r = result(t);
+    add(setup + x + " = ~" + x + "; " + r + " = " + x + ";");
+    expect(r, t, ~static_cast<uint32_t>(value));
   }
 
   // r = 1 << n at 16 bits (a plain 1 would be a char constant, its shift
@@ -196,12 +228,27 @@ class Program {
     s += "#pragma udata access near_results\n";
     for (size_t i = 0; i < nearResults_.size(); ++i) s += nearResults_[i];
     // The first results at the start of bigdata, the others a section of
-    // 100 bytes each, each within one bank as the bank selections take it.
-    const size_t bytes = words_ ? 2 : 1;
+    // up to 100 bytes each, each result within one bank as the bank
+    // selections take it.
+    // bigdata starts on a bank boundary: a result of three or four bytes
+    // that would cross the next one starts after it.
+    size_t used = 0;
+    size_t section = 0;
     for (size_t i = 0; i < results_.size(); ++i) {
       if (i == 0) s += "#pragma udata bigdata\n";
-      if (i * bytes >= kBigBytes && (i * bytes - kBigBytes) % kSectionBytes == 0)
+      if (section == 0 && used / kBankBytes != (used + bytes_ - 1) / kBankBytes) {
+        const size_t pad = kBankBytes - used % kBankBytes;
+        s += "unsigned char pad" + std::to_string(i) + "[" + std::to_string(pad) + "];\n";
+        used += pad;
+      }
+      // Each result wholly in its section.
+      used += bytes_;
+      const size_t now = used <= kBigBytes ? 0 : 1 + (used - kBigBytes - 1) / kSectionBytes;
+      if (now != section) {
         s += "#pragma udata results" + std::to_string(i) + "\n";
+        used = kBigBytes + (now - 1) * kSectionBytes + bytes_;
+      }
+      section = now;
       s += results_[i];
     }
     s += "#pragma udata\n";
@@ -210,8 +257,17 @@ class Program {
     // The first local lies at frame offset 0: a char program's vf0 (vf3 at
     // 3, the count's cf2 at 2), an int program's wf0 (wf2 at 2, the count's
     // cf4 at 4).
-    s += words_ ? "void main(void) {\n  int wf0, wf2;\n  unsigned char cf4;\n"
-                : "void main(void) {\n  unsigned char vf0, x1, cf2, vf3;\n";
+    // A short long program's lf0 (lf3 at 3, the count's cf6 at 6), a
+    // long program's lf0 (lf4 at 4, cf8 at 8).
+    if (bytes_ == 3)
+      s += "unsigned short long idl(unsigned short long a) { return a; }\n"
+           "void main(void) {\n  unsigned short long lf0, lf3;\n  unsigned char cf6;\n";
+    else if (bytes_ == 4)
+      s += "unsigned long idq(unsigned long a) { return a; }\n"
+           "void main(void) {\n  unsigned long lf0, lf4;\n  unsigned char cf8;\n";
+    else
+      s += bytes_ == 2 ? "void main(void) {\n  int wf0, wf2;\n  unsigned char cf4;\n"
+                       : "void main(void) {\n  unsigned char vf0, x1, cf2, vf3;\n";
     s += pointerSetup_ + body_ + "}\n";
     return s;
   }
@@ -220,15 +276,22 @@ class Program {
   const std::vector<RomWrite>& romWrites() const { return romWrites_; }
 
  private:
-  static constexpr size_t kBigBytes = 400, kSectionBytes = 100;
+  static constexpr size_t kBigBytes = 400, kSectionBytes = 100, kBankBytes = 256;
   static constexpr int kNearEvery = 7;
   // Results asked for in the access bank, and those given it in turn.
   static constexpr size_t kNearBytes = 56, kNearBytesInTurn = 16;
 
+  // Unsigned values are written in hexadecimal, signed ones in decimal.
   std::string literal(const Type& t, int value) const {
-    const uint32_t mask = (1u << t.bits) - 1;
-    int v = static_cast<int>(static_cast<uint32_t>(value) & mask);
-    if (t.isSigned && v > static_cast<int>(mask >> 1)) v -= static_cast<int>(mask) + 1;
+    const uint32_t mask = maskOf(t.bits);
+    const uint32_t bits = static_cast<uint32_t>(value) & mask;
+    if (!t.isSigned) {
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "0x%X", bits);
+      return hex;
+    }
+    int64_t v = bits;
+    if (v > static_cast<int64_t>(mask >> 1)) v -= static_cast<int64_t>(mask) + 1;
     return v < 0 ? "(" + std::to_string(v) + ")" : std::to_string(v);
   }
   std::string fresh() { return "o" + std::to_string(++objects_); }
@@ -249,7 +312,8 @@ class Program {
   }
   std::string shared(const Type& t, At at, int value) {
     const std::string name = std::string(t.isSigned ? "s" : "u") + std::to_string(t.bits) +
-                             (at == At::Near ? "n" : at == At::Banked ? "b" : "k") + std::to_string(value);
+                             (at == At::Near ? "n" : at == At::Banked ? "b" : "k") +
+                             std::to_string(static_cast<uint32_t>(value));
     if (declared_.insert(name).second) declare(t, at, value, name);
     return name;
   }
@@ -263,7 +327,9 @@ class Program {
   }
   // The local of a value ("v") or count ("c") at frame offset 0 or another.
   std::string local(const Type& t, At at, const std::string& role) const {
-    if (words_) return t.bits == 8 ? "cf4" : at == At::Frame0 ? "wf0" : "wf2";
+    if (bytes_ == 3) return t.bits == 8 ? "cf6" : at == At::Frame0 ? "lf0" : "lf3";
+    if (bytes_ == 4) return t.bits == 8 ? "cf8" : at == At::Frame0 ? "lf0" : "lf4";
+    if (bytes_ == 2) return t.bits == 8 ? "cf4" : at == At::Frame0 ? "wf0" : "wf2";
     if (at == At::Frame0) return "vf0";
     return role == "c" ? "cf2" : "vf3";
   }
@@ -280,7 +346,10 @@ class Program {
       case At::W:
         return "(" + cast + "(" + shared(t, At::Banked, value) + " + " + shared(t, At::Near, 0) + "))";
       case At::Call:
-        return t.bits == 8 ? cast + "id(" + literal(t, value) + ")" : cast + "idw(" + literal(t, value) + ")";
+        return t.bits == 8    ? cast + "id(" + literal(t, value) + ")"
+               : t.bits == 16 ? cast + "idw(" + literal(t, value) + ")"
+               : t.bits == 24 ? cast + "idl(" + literal(t, value) + ")"
+                              : cast + "idq(" + literal(t, value) + ")";
       case At::Near:
       case At::Banked:
       case At::Rom:
@@ -307,7 +376,7 @@ class Program {
     const std::string name = "r" + std::to_string(resultCount_++);
     const std::string line = std::string(t.name) + " " + name + ";\n";
     // A few results in the access bank, which is small; the others banked.
-    const size_t nearBytes = nearResults_.size() * (words_ ? 2 : 1);
+    const size_t nearBytes = nearResults_.size() * bytes_;
     if (near ? nearBytes < kNearBytes : resultCount_ % kNearEvery == 0 && nearBytes < kNearBytesInTurn)
       nearResults_.push_back("near " + line);
     else
@@ -315,7 +384,7 @@ class Program {
     return name;
   }
   void expect(const std::string& name, const Type& t, uint32_t value) {
-    expected_.push_back({name, t.bits / 8, static_cast<int64_t>(value & ((1u << t.bits) - 1))});
+    expected_.push_back({name, t.bits / 8, static_cast<int64_t>(value & maskOf(t.bits))});
   }
   void add(const std::string& statement) { body_ += "  " + statement + "\n"; }
 
@@ -324,7 +393,7 @@ class Program {
   std::string body_, pointerSetup_;
   std::vector<sim::Expected> expected_;
   std::vector<RomWrite> romWrites_;
-  bool words_;
+  size_t bytes_;
   int resultCount_ = 0;
   int objects_ = 0;
 };
@@ -346,10 +415,8 @@ void runAndCheck(const Program& program) {
 }
 
 // Every value by every count, the count as a literal, a constant that is
-// no literal and a variable (each of them, or in turn), the value banked;
-// then every value place against every count place, values and counts
-// taking turns.
-void addShifts(Program& program, char op, const Type& t, const int* values, size_t nValues, bool everyForm) {
+// no literal and a variable (each of them, or in turn), the value banked.
+void addEveryCount(Program& program, char op, const Type& t, const int* values, size_t nValues, bool everyForm) {
   const std::vector<int> all = counts(t.bits);
   const At forms[] = {At::Literal, At::Assigned, At::Banked};
   for (size_t i = 0; i < nValues; ++i)
@@ -362,6 +429,13 @@ void addShifts(Program& program, char op, const Type& t, const int* values, size
         program.shift(op, t, At::Banked, values[i], forms[(i + j) % std::size(forms)], all[j], (i + j) % 2 == 0);
       }
     }
+}
+
+// The counts with sequences of their own, as literals, on every value
+// place; then every value place against every count place, values and
+// counts taking turns.
+void addShiftsOnEveryPlace(Program& program, char op, const Type& t, const int* values, size_t nValues) {
+  const std::vector<int> all = counts(t.bits);
   // The counts with sequences of their own, as literals, on every place.
   for (At valueAt : kValuePlaces)
     for (int n : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}) {
@@ -376,6 +450,12 @@ void addShifts(Program& program, char op, const Type& t, const int* values, size
       ++turn;
       program.shift(op, t, valueAt, v, countAt, n, turn % 2 == 0, countAt == At::W);
     }
+}
+
+// Both of the above.
+void addShifts(Program& program, char op, const Type& t, const int* values, size_t nValues, bool everyForm) {
+  addEveryCount(program, op, t, values, nValues, everyForm);
+  addShiftsOnEveryPlace(program, op, t, values, nValues);
 }
 
 TEST(ShiftPrograms, CharShiftsOfEveryValueCountAndPlace) {
@@ -450,6 +530,116 @@ TEST(ShiftPrograms, IntCompoundLeftShiftsOnEveryPlace) {
       }
   }
   runAndCheck(program);
+}
+
+TEST(ShiftPrograms, IntRightShiftsOfEveryValueCountAndPlace) {
+  for (const Type* t : {&kUInt, &kSInt}) {
+    SCOPED_TRACE(t->name);
+    Program program(true);
+    addShifts(program, '>', *t, kWordValues, std::size(kWordValues), false);
+    // The byte moves and the new low byte built in W, from and into the
+    // access bank and another bank in every pairing.
+    for (At valueAt : {At::Near, At::Banked})
+      for (bool near : {true, false}) {
+        for (int n : {8, 9, 10}) program.shift('>', *t, valueAt, 0xABCD, At::Literal, n, false, near);
+        for (int n = 11; n <= 15; ++n) program.shift('>', *t, valueAt, 0xFFFF, At::Literal, n, false, near);
+        program.shift('>', *t, valueAt, 0x7FFF, At::Literal, 15, false, near);
+      }
+    runAndCheck(program);
+  }
+}
+
+TEST(ShiftPrograms, IntCompoundRightShiftsOnEveryPlace) {
+  Program program(true);
+  size_t turn = 0;
+  for (At objectAt : kObjectPlaces) {
+    for (int n : counts(16))
+      program.compound('>', turn++ % 2 ? kSInt : kUInt, objectAt, 0xB5C3, At::Literal, n, n % 3 == 0);
+    for (int n : {32, 40}) program.compound('>', kUInt, objectAt, 0xFFFF, At::Literal, n, true);
+    for (At countAt : {At::W, At::Near, At::Banked, At::Frame, At::Assigned})
+      for (int n : {0, 1, 8, 15, 16, 17, 200, 255}) {
+        const int v = kWordValues[turn % std::size(kWordValues)];
+        const Type& t = turn % 2 ? kSInt : kUInt;
+        program.compound('>', t, objectAt, v, countAt, n, turn++ % 3 == 0);
+      }
+  }
+  runAndCheck(program);
+}
+
+// ~x from every place, in place, and narrowed to its low byte: 0x12F0
+// gives 0x0F.
+TEST(ShiftPrograms, IntComplementAndItsLowByte) {
+  Program program(true);
+  for (const Type* t : {&kUInt, &kSInt}) {
+    for (At at : kValuePlaces)
+      for (int v : {0x0000, 0x12F0, 0x8001, 0xFFFF}) {
+        program.complement(*t, at, v);
+        program.narrowedComplement(*t, at, v);
+      }
+    for (At at : {At::Near, At::Banked, At::Frame0, At::Frame}) program.complementInPlace(*t, at, 0xA55A);
+  }
+  runAndCheck(program);
+}
+
+// Short long and long values: their types, their values and their bytes.
+struct LongWidth {
+  const Type* unsignedType;
+  const Type* signedType;
+  const int* values;
+  size_t nValues;
+  int bytes;
+};
+const LongWidth kLongWidths[] = {
+    {&kUShortLong, &kSShortLong, kShortLongValues, std::size(kShortLongValues), 3},
+    {&kULong, &kSLong, kLongValues, std::size(kLongValues), 4},
+};
+
+TEST(ShiftPrograms, LongShiftsOfEveryValueCountAndPlace) {
+  for (const LongWidth& w : kLongWidths)
+    for (char op : {'<', '>'})
+      for (const Type* t : {w.unsignedType, w.signedType}) {
+        SCOPED_TRACE(std::string(1, op) + " " + t->name);
+        // Every count in one program, every place in another.
+        Program counted(w.bytes);
+        addEveryCount(counted, op, *t, w.values, w.nValues, false);
+        runAndCheck(counted);
+        Program placed(w.bytes);
+        addShiftsOnEveryPlace(placed, op, *t, w.values, w.nValues);
+        runAndCheck(placed);
+      }
+}
+
+// x <<= n and x >>= n on every object place by every count kind, a
+// program per place.
+TEST(ShiftPrograms, LongCompoundShiftsOnEveryPlace) {
+  for (const LongWidth& w : kLongWidths)
+    for (char op : {'<', '>'})
+      for (At objectAt : kObjectPlaces) {
+        SCOPED_TRACE(std::string(1, op) + " " + w.unsignedType->name + " on place " +
+                     std::to_string(static_cast<int>(objectAt)));
+        Program program(w.bytes);
+        size_t turn = 0;
+        for (int n : counts(w.bytes * 8))
+          program.compound(op, turn++ % 2 ? *w.signedType : *w.unsignedType, objectAt, 0xB5C3A1, At::Literal, n,
+                           n % 3 == 0);
+        for (At countAt : {At::W, At::Near, At::Banked, At::Frame, At::Assigned})
+          for (int n : {0, 1, 8, 16, 23, 24, 31, 32, 40, 255}) {
+            const int v = w.values[turn % w.nValues];
+            const Type& t = turn % 2 ? *w.signedType : *w.unsignedType;
+            program.compound(op, t, objectAt, v, countAt, n, turn++ % 3 == 0);
+          }
+        runAndCheck(program);
+      }
+}
+
+TEST(ShiftPrograms, LongComplement) {
+  for (const LongWidth& w : kLongWidths) {
+    Program program(w.bytes);
+    for (const Type* t : {w.unsignedType, w.signedType})
+      for (At at : kValuePlaces)
+        for (int v : {0x000000, 0x12F0A5, -1}) program.complement(*t, at, v);
+    runAndCheck(program);
+  }
 }
 
 TEST(ShiftPrograms, OneShiftedLeftByEachCount) {
