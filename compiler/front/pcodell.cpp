@@ -11,7 +11,7 @@
 #define PCODELL_ASSERT(expr) TC_ASSERT_IN("pcodell", expr)
 
 const opcodename_t opcodenames[] = {
-#define I_OPCODE(name, number, kids) {name, #name, kids},
+#define I_OPCODE(name, number, kids, width, kind, relation) {name, #name, kids},
 #include "compiler/front/iopcodes.def"
     {0, nullptr, 0},
 };

@@ -24,7 +24,7 @@ struct sym_t;
 struct type_t;
 
 enum pcodell_opcode_t {
-#define I_OPCODE(name, number, kids) name = number,
+#define I_OPCODE(name, number, kids, width, kind, relation) name = number,
 #include "compiler/front/iopcodes.def"
 };
 

@@ -9,6 +9,7 @@
 #include "compiler/back/gendurn.h"
 #include "compiler/back/gendurntmp.h"
 #include "compiler/front/cerror.h"
+#include "compiler/front/opattrs.h"
 #include "compiler/front/position.h"
 #include "compiler/front/settings.h"
 #include "compiler/select/guards.h"
@@ -79,13 +80,8 @@ void popTemps(OcodeSeq& e, const pcodell_t* p) {
 // The bytes an argument node p pushes: its operator's width, an aggregate's
 // size.
 int32_t pushedBytes(const pcodell_t* p) {
-  switch (p->opcode) {
-    case I_ARG8: return 1;
-    case I_ARG16: return 2;
-    case I_ARG24: return 3;
-    case I_ARG32: return 4;
-    default: return p->value_size;
-  }
+  const int32_t width = opcodeWidth(p->opcode);
+  return width ? width : p->value_size;
 }
 
 // The general constant's bytes, n of them, pushed.

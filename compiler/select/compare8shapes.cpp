@@ -3,6 +3,7 @@
 #include "compiler/back/gendurn-32.h"
 #include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/gendurn.h"
+#include "compiler/front/opattrs.h"
 #include "compiler/select/branchshapes.h"
 #include "platform/assert.h"
 
@@ -10,18 +11,12 @@ namespace {
 
 const char kModule[] = "compiler/select/gendurn-main";
 
-enum class Relation { Less, Greater, Equal };
+using Relation = OpcodeRelation;
 
 Relation relationOf(const pcodell_t* p) {
-  switch (p->opcode) {
-    case I_LT8U:
-    case I_LT8S: return Relation::Less;
-    case I_GT8U:
-    case I_GT8S: return Relation::Greater;
-    case I_EQ8: return Relation::Equal;
-  }
-  TC_ASSERT_IN(kModule, !"an 8-bit compare");
-  return Relation::Equal;
+  const Relation r = opcodeRelation(p->opcode);
+  TC_ASSERT_IN(kModule, r != Relation::None && opcodeWidth(p->opcode) == 1);
+  return r;
 }
 
 // The signed compare's literal distances in words: over RLCF and BRA to the

@@ -5,6 +5,7 @@
 #include "compiler/back/gendurn.h"
 #include "compiler/back/ocodeseq.h"
 #include "compiler/back/olayer.h"
+#include "compiler/front/opattrs.h"
 #include "compiler/front/pcodell.h"
 #include "platform/assert.h"
 
@@ -21,25 +22,12 @@ struct Order {
 };
 
 Order orderOf(const pcodell_t* p) {
-  switch (p->opcode) {
-    case I_LT16U:
-    case I_LT24U:
-    case I_LT32U: return {false, false};
-    case I_GT16U:
-    case I_GT24U:
-    case I_GT32U: return {true, false};
-    case I_LT16S:
-    case I_LT24S:
-    case I_LT32S: return {false, true};
-    case I_GT16S:
-    case I_GT24S:
-    case I_GT32S: return {true, true};
-    default: TC_ASSERT_IN("compiler/select/gendurn-conditional16", !"an ordered compare");
-  }
-  return {};
+  const OpcodeRelation r = opcodeRelation(p->opcode);
+  TC_ASSERT_IN("compiler/select/gendurn-conditional16", r == OpcodeRelation::Less || r == OpcodeRelation::Greater);
+  return {r == OpcodeRelation::Greater, opcodeSigned(p->opcode)};
 }
 
-bool isEquality(const pcodell_t* p) { return p->opcode == I_EQ16 || p->opcode == I_EQ24 || p->opcode == I_EQ32; }
+bool isEquality(const pcodell_t* p) { return opcodeRelation(p->opcode) == OpcodeRelation::Equal; }
 
 // Instruction words of a list, as literal branches count them: every
 // element but a label is one (a MOVFF is two elements).

@@ -2,6 +2,7 @@
 
 #include "compiler/back/gendurn-8.h"
 #include "compiler/back/gendurn.h"
+#include "compiler/front/opattrs.h"
 #include "compiler/front/symtbl.h"
 #include "compiler/front/trnrecords.h"
 #include "compiler/front/type.h"
@@ -16,15 +17,8 @@ bool singleBit(uint32_t v) { return v != 0 && (v & (v - 1)) == 0; }
 }  // namespace
 
 int32_t constantWidth(const pcodell_t* k) {
-  switch (k->opcode) {
-    case I_CNST8: return 1;
-    case I_CNST16: return 2;
-    case I_CNST24: return 3;
-    case I_CNST32:
-    case I_CNSTF: return 4;
-  }
-  TC_ASSERT_IN("compiler/select/gendurn-main", !"a guard's constant is a constant node");
-  return 0;
+  TC_ASSERT_IN("compiler/select/gendurn-main", k->opcode >= I_CNST8 && k->opcode <= I_CNSTF);
+  return opcodeWidth(k->opcode);
 }
 
 uint32_t constantValue(const pcodell_t* k) {

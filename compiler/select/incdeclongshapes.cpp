@@ -4,6 +4,7 @@
 #include "compiler/back/gendurn.h"
 #include "compiler/back/olayer.h"
 #include "compiler/front/copcodes.h"
+#include "compiler/front/opattrs.h"
 #include "compiler/front/pcodell.h"
 #include "compiler/select/arith16common.h"
 
@@ -34,22 +35,8 @@ class LongStep {
       case I_PSTDEC32RAM:
       case I_PSTDEC32ROM: post_ = true; break;
     }
-    switch (p->opcode) {
-      case I_PREINC32RAM:
-      case I_PREINC32ROM:
-      case I_PSTINC32RAM:
-      case I_PSTINC32ROM:
-      case I_PREDEC32RAM:
-      case I_PREDEC32ROM:
-      case I_PSTDEC32RAM:
-      case I_PSTDEC32ROM:
-        n_ = kLongBytes;
-        step_ = 1;
-        break;
-      default:
-        n_ = 3;
-        step_ = static_cast<uint32_t>(p->data.expr.step);
-    }
+    n_ = opcodeWidth(p->opcode);
+    step_ = n_ == kLongBytes ? 1 : static_cast<uint32_t>(p->data.expr.step);
   }
 
   int32_t bytes() const { return n_; }

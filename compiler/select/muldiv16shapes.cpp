@@ -4,6 +4,7 @@
 #include "compiler/back/gendurn.h"
 #include "compiler/back/gendurntmp.h"
 #include "compiler/back/olayer.h"
+#include "compiler/front/opattrs.h"
 #include "compiler/front/pcodell.h"
 #include "compiler/select/arith16common.h"
 #include "compiler/select/arithshapes.h"
@@ -20,14 +21,6 @@ using Where = Operand::Where;
 constexpr int32_t kOverNegation = 5;
 constexpr int32_t kLowBitClear = 0xFE, kHighBitClear = 0x7F;
 
-bool isSigned(const pcodell_t* p) {
-  switch (p->opcode) {
-    case I_MUL16S:
-    case I_DIV16S:
-    case I_MOD16S: return true;
-  }
-  return false;
-}
 
 int32_t integerOf(const Value& c) { return static_cast<int32_t>(Operand(c).constant().value); }
 
@@ -69,8 +62,8 @@ void shapeCallOnPair16(const Value& self, const Value& x, const Value& y, const 
   const bool multiplies = p->opcode == I_MUL16S || p->opcode == I_MUL16U;
   OcodeSeq e(p->line, p->file);
   copyWord(e, xHeld ? y : x, held == a ? b : a);
-  e.add(odurnCallCMATHdurn(multiplies ? multiplicationRoutine(kWordBytes, isSigned(p))
-                                      : divisionRoutine(kWordBytes, isSigned(p)),
+  e.add(odurnCallCMATHdurn(multiplies ? multiplicationRoutine(kWordBytes, opcodeSigned(p->opcode))
+                                      : divisionRoutine(kWordBytes, opcodeSigned(p->opcode)),
                            p->line, p->file));
   if (self.inDestination()) copyWord(e, a, self);
   finish(self, kidsCode({&x, &y}), e);
@@ -130,11 +123,11 @@ void shapeMultiplyConstant16(const Value& self, const Value& x, const Value& c, 
 }
 
 void shapeDivideConstant16(const Value& self, const Value& x, const Value& c, const pcodell_t* p) {
-  s_inPlace(self, x, c, odurnDIV16A_Iconst(isSigned(p), x, integerOf(c), p->line, p->file), p);
+  s_inPlace(self, x, c, odurnDIV16A_Iconst(opcodeSigned(p->opcode), x, integerOf(c), p->line, p->file), p);
 }
 
 void shapeRemainderConstant16(const Value& self, const Value& x, const Value& c, const pcodell_t* p) {
-  s_inPlace(self, x, c, odurnMOD16A_Iconst(isSigned(p), x, integerOf(c), p->line, p->file), p);
+  s_inPlace(self, x, c, odurnMOD16A_Iconst(opcodeSigned(p->opcode), x, integerOf(c), p->line, p->file), p);
 }
 
 // A frame operand is copied into the destination first.

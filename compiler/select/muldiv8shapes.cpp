@@ -2,6 +2,7 @@
 
 #include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/gendurn.h"
+#include "compiler/front/opattrs.h"
 #include "compiler/front/pcodell.h"
 #include "compiler/select/arithshapes.h"
 #include "compiler/select/guards.h"
@@ -32,7 +33,6 @@ void negateW(OcodeSeq& e) { e.NEGF(WREGsym, 0, ACCESS); }
 
 void callRoutine(OcodeSeq& e, sym_t* routine) { e.add(odurnCallCMATHdurn(routine, e.line(), e.file())); }
 
-bool isSigned(const pcodell_t* p) { return p->opcode == I_DIV8S || p->opcode == I_MOD8S; }
 
 // The leaf whose code must run last: the one in a library register, or the
 // one read through TABLAT, FSR0 or TBLPTR.
@@ -91,7 +91,7 @@ void shapeDivide8(const Value& self, const Value& dividend, const Value& divisor
   e.add(memory.code());
   e.add(inRegister.code());
   loadByteInto(e, memory.operand(), mathRegister(dividendInMemory ? MathBlock::A : MathBlock::B, 1).byte());
-  callRoutine(e, divisionRoutine(1, isSigned(p)));
+  callRoutine(e, divisionRoutine(1, opcodeSigned(p->opcode)));
   self.setCode(e.head());
 }
 

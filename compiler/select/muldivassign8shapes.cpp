@@ -2,6 +2,7 @@
 
 #include "compiler/back/gendurn-8.h"
 #include "compiler/back/gendurn.h"
+#include "compiler/front/opattrs.h"
 #include "compiler/front/pcodell.h"
 #include "compiler/select/arithshapes.h"
 #include "compiler/select/assign8common.h"
@@ -10,9 +11,8 @@
 
 namespace {
 
-bool isSigned(const pcodell_t* p) { return p->opcode == I_DIV8AS || p->opcode == I_MOD8AS; }
 
-sym_t* routineOf(const pcodell_t* p) { return divisionRoutine(1, isSigned(p)); }
+sym_t* routineOf(const pcodell_t* p) { return divisionRoutine(1, opcodeSigned(p->opcode)); }
 
 // A signed remainder's sign follows the divisor's.
 RemainderSign signOf(const pcodell_t* p) {

@@ -4,6 +4,7 @@
 #include "compiler/back/gendurn-32.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/back/olayer.h"
+#include "compiler/front/opattrs.h"
 #include "compiler/front/pcodell.h"
 #include "compiler/select/arith16common.h"
 
@@ -15,17 +16,6 @@ using Where = Operand::Where;
 
 constexpr int32_t kLongBytes = 4;
 
-bool isSigned(const pcodell_t* p) {
-  switch (p->opcode) {
-    case I_MUL24S:
-    case I_MUL32S:
-    case I_DIV24S:
-    case I_DIV32S:
-    case I_MOD24S:
-    case I_MOD32S: return true;
-  }
-  return false;
-}
 
 bool isRemainder(const pcodell_t* p) {
   switch (p->opcode) {
@@ -68,12 +58,12 @@ void shapeMultiplyLong(const Value& self, const Value& x, const Value& y, const 
 }
 
 void shapeDivideLong(const Value& self, const Value& x, const Value& y, const pcodell_t* p) {
-  ocode_t* code = odurnDIVLong(isSigned(p), bytesOf(x, y), x, y, p->line, p->file);
+  ocode_t* code = odurnDIVLong(opcodeSigned(p->opcode), bytesOf(x, y), x, y, p->line, p->file);
   self.setCode(objAppend(kidsCode({&x, &y}), code));
 }
 
 void shapeRemainderLong(const Value& self, const Value& x, const Value& y, const pcodell_t* p) {
-  ocode_t* code = odurnMODLong(isSigned(p), bytesOf(x, y), x, y, p->line, p->file);
+  ocode_t* code = odurnMODLong(opcodeSigned(p->opcode), bytesOf(x, y), x, y, p->line, p->file);
   self.setCode(objAppend(kidsCode({&x, &y}), code));
 }
 
@@ -85,13 +75,14 @@ void shapeMultiplyConstantLong(const Value& self, const Value& x, const Value& y
 
 void shapeDivideConstantLong(const Value& self, const Value& x, const Value& y, const pcodell_t* p) {
   const int32_t n = static_cast<int32_t>(self.width());
-  ocode_t* code = odurnDIVLongA_Iconst(isSigned(p), n, self, integerOf(x, y), p->line, p->file);
+  ocode_t* code = odurnDIVLongA_Iconst(opcodeSigned(p->opcode), n, self, integerOf(x, y), p->line, p->file);
   self.setCode(objAppend(kidsCode({&x, &y}), code));
 }
 
 void shapeRemainderConstantLong(const Value& self, const Value& x, const Value& y, const pcodell_t* p) {
   const int32_t n = static_cast<int32_t>(self.width());
-  ocode_t* code = odurnMODLongA_Iconst(isSigned(p), n, Operand::none(), self, integerOf(x, y), p->line, p->file);
+  ocode_t* code =
+      odurnMODLongA_Iconst(opcodeSigned(p->opcode), n, Operand::none(), self, integerOf(x, y), p->line, p->file);
   self.setCode(objAppend(kidsCode({&x, &y}), code));
 }
 
@@ -141,11 +132,11 @@ void shapeLibraryConstant32(const Value& self, const Value& x, const Value& y, c
   const Operand into = mathRegister(constantFirst ? MathBlock::A : MathBlock::B, kLongBytes);
   OcodeSeq e(p->line, p->file);
   e.add(odurnLoadLiteral32(into, c, p->line, p->file));
-  sym_t* routine =
-      isProduct(p) ? multiplicationRoutine(kLongBytes, isSigned(p)) : divisionRoutine(kLongBytes, isSigned(p));
+  const bool isSigned = opcodeSigned(p->opcode);
+  sym_t* routine = isProduct(p) ? multiplicationRoutine(kLongBytes, isSigned) : divisionRoutine(kLongBytes, isSigned);
   e.add(odurnCallCMATHdurn(routine, p->line, p->file));
   // The library's remainder takes the quotient's sign; C's the dividend's.
-  if (isRemainder(p) && isSigned(p) && c.kind == GCNST_INT && c.value < 0)
+  if (isRemainder(p) && isSigned && c.kind == GCNST_INT && c.value < 0)
     e.add(odurnNegateLong(kLongBytes, mathRegister(MathBlock::Remainder, kLongBytes), p->line, p->file));
   finish(self, kidsCode({&x, &y}), e);
 }

@@ -1,5 +1,6 @@
 #include "compiler/select/value.h"
 
+#include "compiler/front/opattrs.h"
 #include "compiler/select/guards.h"
 #include "compiler/select/selector.h"
 #include "platform/assert.h"
@@ -97,22 +98,17 @@ void Value::holds(const Operand& x) const {
 
 Operand constantOf(const pcodell_t* k) {
   const constant_t& c = k->data.expr.cnst.value;
-  switch (k->opcode) {
-    case I_CNST8: return Operand::integer(c.value.int8());
-    case I_CNST16: return Operand::integer(c.value.int16());
-    case I_CNSTF: return Operand::constant(gcnst_t{GCNST_FLOAT, {static_cast<int32_t>(c.value.int32())}, 0});
+  if (opcodeFloat(k->opcode))
+    return Operand::constant(gcnst_t{GCNST_FLOAT, {static_cast<int32_t>(c.value.int32())}, 0});
+  switch (opcodeWidth(k->opcode)) {
+    case 1: return Operand::integer(c.value.int8());
+    case 2: return Operand::integer(c.value.int16());
     default: return Operand::integer(c.value.int32());
   }
 }
 
 uint32_t storeWidth(const pcodell_t* p) {
-  switch (p->opcode) {
-    case I_MOV8: return 1;
-    case I_MOV16: return 2;
-    case I_MOV24: return 3;
-    case I_MOV32: return 4;
-    case I_MOVX: return static_cast<uint32_t>(LEFT_CHILD(p)->value_size);
-  }
-  TC_ASSERT_IN("compiler/select/gendurn-main", !"an assignment's width");
-  return 0;
+  TC_ASSERT_IN("compiler/select/gendurn-main", p->opcode >= I_MOV8 && p->opcode <= I_MOVX);
+  if (p->opcode == I_MOVX) return static_cast<uint32_t>(LEFT_CHILD(p)->value_size);
+  return static_cast<uint32_t>(opcodeWidth(p->opcode));
 }

@@ -1,6 +1,8 @@
-// The operator list: rows "I_OPCODE(name, number, kids)", blank lines, //
-// comments and preprocessor lines (the list undefines its macro); nothing
-// else, so that a mistyped row is not silently lost.
+// The operator list: rows "I_OPCODE(name, number, kids, width, kind,
+// relation)", blank lines, // comments and preprocessor lines (the list
+// undefines its macro); nothing else, so that a mistyped row is not silently
+// lost. The generator takes name, number and kids; the other columns are
+// the compiler's, and a row must still have all of them.
 #include <fstream>
 #include <sstream>
 
@@ -35,19 +37,26 @@ bool readTerminals(const std::string& path, Grammar& grammar, Messages& errors) 
       errors.push_back(path + ":" + std::to_string(number) + ": " + text);
     };
     const std::string head = "I_OPCODE(";
+    const std::string expected = "expected I_OPCODE(name, number, kids, width, kind, relation)";
     if (row.compare(0, head.size(), head) != 0 || row.back() != ')') {
-      fail("expected I_OPCODE(name, number, kids)");
+      fail(expected);
       continue;
     }
     std::stringstream fields(row.substr(head.size(), row.size() - head.size() - 1));
-    std::string name, num, kids, extra;
+    std::string name, num, kids, width, kind, relation, extra;
     std::getline(fields, name, ',');
     std::getline(fields, num, ',');
     std::getline(fields, kids, ',');
+    std::getline(fields, width, ',');
+    std::getline(fields, kind, ',');
+    std::getline(fields, relation, ',');
     Terminal t;
     t.name = platform::trim(name, kFieldBlanks);
-    if (std::getline(fields, extra) || t.name.empty() || !parseInt(num, t.number) || !parseInt(kids, t.kids)) {
-      fail("expected I_OPCODE(name, number, kids)");
+    int bytes = 0;
+    if (std::getline(fields, extra) || t.name.empty() || !parseInt(num, t.number) || !parseInt(kids, t.kids) ||
+        !parseInt(width, bytes) || platform::trim(kind, kFieldBlanks).empty() ||
+        platform::trim(relation, kFieldBlanks).empty()) {
+      fail(expected);
       continue;
     }
     if (t.kids > 2) {

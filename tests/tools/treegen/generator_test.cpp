@@ -99,15 +99,27 @@ TEST(TreegenRefusals, EachFaultIsReportedAtItsFileAndLine) {
 
 TEST(TreegenRefusals, TheOperatorListAcceptsOnlyItsRows) {
   TempDir dir;
-  dir.write("ops.def", "// ok\nI_OPCODE(A, 1, 0)\nI_OPCODE(B, 2)\nI_OPCODE(C, 3, 3)\nI_OPCODE(A, 4, 0)\nenum x;\n");
+  dir.write("ops.def",
+            "// ok\n"
+            "I_OPCODE(A, 1, 0, 1, None, None)\n"
+            "I_OPCODE(B, 2, 0)\n"                         // the compiler's columns missing
+            "I_OPCODE(C, 3, 3, 2, Signed, Less)\n"
+            "I_OPCODE(A, 4, 0, 0, None, None)\n"
+            "enum x;\n"
+            "I_OPCODE(D, 5, 1, two, None, None)\n"       // a width that is no number
+            "I_OPCODE(E, 6, 1, 2, , None)\n"             // an empty kind
+            "I_OPCODE(F, 7, 1, 2, None, None, Extra)\n"  // one column too many
+            "I_OPCODE(G, 8, 2, 4, Float, Greater)\n");
   treegen::Grammar grammar;
   treegen::Messages errors;
   EXPECT_FALSE(treegen::readTerminals(dir.file("ops.def"), grammar, errors));
   std::string f = dir.file("ops.def");
-  EXPECT_THAT(errors, ::testing::ElementsAre(f + ":3: expected I_OPCODE(name, number, kids)",
-                                             f + ":4: operator 'C' has 3 kids; at most 2 are possible",
-                                             f + ":5: operator 'A' listed twice",
-                                             f + ":6: expected I_OPCODE(name, number, kids)"));
+  const std::string row = ": expected I_OPCODE(name, number, kids, width, kind, relation)";
+  EXPECT_THAT(errors, ::testing::ElementsAre(f + ":3" + row, f + ":4: operator 'C' has 3 kids; at most 2 are possible",
+                                             f + ":5: operator 'A' listed twice", f + ":6" + row, f + ":7" + row,
+                                             f + ":8" + row, f + ":9" + row));
+  ASSERT_NE(grammar.findTerminal("G"), nullptr);
+  EXPECT_EQ(grammar.findTerminal("G")->kids, 2);
 }
 
 TEST(TreegenRefusals, TheSharedOperatorListReads) {
