@@ -1,6 +1,5 @@
 // C programs run with the optimizer's defaults, with -O-, and with each of
-// dead-code removal, copy propagation and redundant store elimination
-// switched off alone: every variant leaves the values C gives. The
+// its switches off alone: every variant leaves the values C gives. The
 // programs hold what those passes could get wrong: objects without a
 // storage class, statics and compiler temporaries, stores overwritten
 // before any read, copies across a call and across a write through a
@@ -114,6 +113,62 @@ const std::vector<sim::Expected> kValues = {
     {"more", 1, 0},
 };
 
+// Bodies of one-word increments under a conditional branch, on either side
+// of the reach of a short conditional branch (127 words) and of BRA (1023).
+using Bodies = std::vector<int>;
+const Bodies kShortBodies = {124, 131};
+const Bodies kLongBodies = {1016, 1030};
+
+// A compiled torture set: conditional branches over each body, taken and
+// not taken; calls within the code section and into another one; if-else
+// arms with a shared tail; bank states meeting at joins; W reused.
+e2e::Program torture(const Bodies& bodies) {
+  std::string source =
+      "#pragma udata access acs\n"
+      "near unsigned char v0, v1, flag;\n"
+      "#pragma udata bank2 = 0x200\n"
+      "unsigned char b2, c2;\n"
+      "#pragma udata bank3 = 0x300\n"
+      "unsigned char b3;\n"
+      "#pragma udata\n"
+      "unsigned char r1, r2, t1, t2, w1, w2, w3, j1, j2;\n"
+      "#pragma code farpart\n"
+      "unsigned char far_add(unsigned char v) { return v + 1; }\n"
+      "#pragma code\n"
+      "unsigned char near_add(unsigned char v) { return v + 2; }\n";
+  std::vector<sim::Expected> expected;
+  for (int i = 0; i < 2; ++i) {
+    const std::string v = "v" + std::to_string(i);
+    source += "void body" + std::to_string(i) + "(void) {\n  if (flag) {\n";
+    for (int k = 0; k < bodies[i]; ++k) source += "    " + v + "++;\n";
+    source += "  }\n}\n";
+    expected.push_back({v, 1, bodies[i] % 256});  // taken once, skipped once
+  }
+  source +=
+      "void tails(unsigned char x) {\n"
+      "  if (x) { t1 = 1; r1 = 7; r2 = 8; } else { t2 = 2; r1 = 7; r2 = 8; }\n"
+      "}\n"
+      "void joins(unsigned char x) {\n"
+      "  if (x) b2 = 1; else b3 = 3;\n"
+      "  c2 = c2 + 5;\n"
+      "  if (x) c2 = c2 + 1; else b2 = b2 + 10;\n"
+      "  j1 = c2;\n"
+      "}\n"
+      "void main(void) {\n"
+      "  flag = 1; body0(); body1();\n"
+      "  flag = 0; body0(); body1();\n"
+      "  w1 = far_add(4); w2 = near_add(w1); w3 = far_add(near_add(0));\n"
+      "  tails(1); tails(0);\n"
+      "  joins(1); j2 = j1; joins(0);\n"
+      "}\n";
+  const std::vector<sim::Expected> rest = {
+      {"w1", 1, 5}, {"w2", 1, 7}, {"w3", 1, 3},  {"t1", 1, 1}, {"t2", 1, 2}, {"r1", 1, 7},
+      {"r2", 1, 8}, {"j2", 1, 6}, {"j1", 1, 11}, {"b2", 1, 11}, {"b3", 1, 3}, {"c2", 1, 11},
+  };
+  expected.insert(expected.end(), rest.begin(), rest.end());
+  return {"torture", source, expected};
+}
+
 class OptimizerSwitches : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(OptimizerSwitches, ProgramsLeaveTheValuesCGives) {
@@ -122,7 +177,21 @@ TEST_P(OptimizerSwitches, ProgramsLeaveTheValuesCGives) {
   e2e::runProgram({"optimizer", kPrograms, kValues}, options);
 }
 
-INSTANTIATE_TEST_SUITE_P(Switches, OptimizerSwitches, ::testing::Values("", "-O-", "-Od-", "-Op-", "-Or-"),
+// Procedural abstraction reads elements it has freed when it meets runs of
+// a hundred equal instructions, and takes minutes over two thousand: the
+// torture set runs with every other switch, but without it.
+TEST_P(OptimizerSwitches, TheTortureSetLeavesTheValuesCGives) {
+  for (const Bodies* bodies : {&kShortBodies, &kLongBodies}) {
+    sim::Harness::Options options;
+    options.compilerOptions = {"-Opa-"};
+    if (*GetParam()) options.compilerOptions.push_back(GetParam());
+    e2e::runProgram(torture(*bodies), options);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, OptimizerSwitches,
+                         ::testing::Values("", "-O-", "-Od-", "-Op-", "-Or-", "-Ob-", "-On-", "-Ow-", "-Os-", "-Ot-",
+                                           "-Ou-", "-Opa-"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            std::string name = *info.param ? info.param + 1 : "defaults";
                            for (char& ch : name)
