@@ -57,6 +57,14 @@ void s_handle_acp_write_indirection(acp_list_t& list, const inst_operand_t& op) 
   s_handle_acp_read_indirection(list, op);
 }
 
+struct acp_tracker_t {
+  acp_list_t& list;
+  void kill(sym_t* sym, int32_t offset) { s_kill(list, sym, offset); }
+  void clear() { list.clear(); }
+  void read_through(const inst_operand_t& op) { s_handle_acp_read_indirection(list, op); }
+  void write_through(const inst_operand_t& op) { s_handle_acp_write_indirection(list, op); }
+};
+
 bool s_is_near(const sym_t* sym) {
   return sym && sym->type == VARIABLE && sym->data.var.type && sym->data.var.type->range == NEAR_RANGE;
 }
@@ -108,30 +116,19 @@ bool s_local_copy_propagation(block_t* block) {
     if (oc->type != OC_INST) continue;
     const inst_t* ins = oc->data.inst.ins;
     const inst_operand_t& f = ins->operand[0];
+    acp_tracker_t tracker{list};
+    const int common = opt_local_effects(tracker, ins);
+    if (common != LOCAL_OWN) {
+      if (common == LOCAL_DONE_SKIP_WORD2 && oc != block->eblock) oc = oc->next;
+      continue;
+    }
     switch (ins->opcode) {
-      case BCF:
-      case BSF:
-      case BTG:
-        s_handle_acp_read_indirection(list, f);
-        s_handle_acp_write_indirection(list, f);
-        s_kill_operand(list, f);
-        break;
       case CLRF:
       case SETF:
-      case NEGF:
         s_handle_acp_read_indirection(list, f);
         s_handle_acp_write_indirection(list, f);
         s_kill_operand(list, f);
         s_kill(list, STATUSsym, 0);
-        break;
-      case ADDLW:
-      case ANDLW:
-      case DAW:
-      case IORLW:
-      case SUBLW:
-      case XORLW:
-        s_kill(list, STATUSsym, 0);
-        s_kill(list, WREGsym, 0);
         break;
       case MOVLW:
         s_kill(list, WREGsym, 0);
@@ -196,33 +193,6 @@ bool s_local_copy_propagation(block_t* block) {
         s_kill_operand(list, f);
         if (f.type == SYMBOL_OP) s_add_to_acp(list, s_byte_of(f), w);
         break;
-      case MULLW:
-      case MULWF:
-        s_kill(list, PRODLsym, 0);
-        s_kill(list, PRODLsym, 1);
-        break;
-      case TBLRDPOSTINC:
-      case TBLRDPOSTDEC:
-      case TBLRDPREINC:
-        opt_for_each_tblptr_byte([&](sym_t* sym, int32_t off) { s_kill(list, sym, off); });
-        s_kill(list, TABLATsym, 0);
-        break;
-      case TBLRD:
-        s_kill(list, TABLATsym, 0);
-        break;
-      case TBLWTPOSTINC:
-      case TBLWTPOSTDEC:
-      case TBLWTPREINC:
-        opt_for_each_tblptr_byte([&](sym_t* sym, int32_t off) { s_kill(list, sym, off); });
-        break;
-      case CALL:
-      case RCALL:
-        list.clear();
-        if (ins->opcode == CALL && oc != block->eblock) oc = oc->next;
-        break;
-      case GOTO:
-        if (oc != block->eblock) oc = oc->next;
-        break;
       case LFSR: {
         TC_ASSERT(ins->operand[0].type == LITERAL_OP);
         const int32_t n = ins->operand[0].data.literal;
@@ -234,34 +204,6 @@ bool s_local_copy_propagation(block_t* block) {
       }
       case MOVLB:
         s_kill(list, BSRsym, 0);
-        break;
-      case PUSH:
-      case POP:
-        opt_for_each_stack_byte([&](sym_t* sym, int32_t off) { s_kill(list, sym, off); });
-        break;
-      case BC:
-      case BN:
-      case BNC:
-      case BNN:
-      case BNOV:
-      case BNZ:
-      case BOV:
-      case BZ:
-      case BRA:
-      case BTFSC:
-      case BTFSS:
-      case CLRWDT:
-      case CPFSEQ:
-      case CPFSGT:
-      case CPFSLT:
-      case NOP:
-      case RESET:
-      case RETFIE:
-      case RETLW:
-      case RETURN:
-      case SLEEP:
-      case TBLWT:
-      case TSTFSZ:
         break;
       default:
         TC_ASSERT(!"an instruction copy propagation knows");

@@ -47,3 +47,98 @@ void opt_for_each_stack_byte(Each each) {
   for (int32_t i = 0; i < 3; ++i) each(TOSsym, i);
   each(STKPTRsym, 0);
 }
+
+// What the local passes do alike: the effects of the instructions that
+// neither load nor copy a byte. The tracker kills bytes (kill), forgets
+// everything (clear) and follows accesses through the pointer registers
+// (read_through, write_through).
+enum { LOCAL_OWN = 0, LOCAL_DONE = 1, LOCAL_DONE_SKIP_WORD2 = 2 };
+
+template <typename Tracker>
+int opt_local_effects(Tracker& t, const inst_t* ins) {
+  const inst_operand_t& f = ins->operand[0];
+  auto kill_operand = [&] {
+    if (f.type == SYMBOL_OP) t.kill(f.data.symbol.sym, f.data.symbol.offset);
+  };
+  switch (ins->opcode) {
+    case BCF:
+    case BSF:
+    case BTG:
+      t.read_through(f);
+      t.write_through(f);
+      kill_operand();
+      return LOCAL_DONE;
+    case NEGF:
+      t.read_through(f);
+      t.write_through(f);
+      kill_operand();
+      t.kill(STATUSsym, 0);
+      return LOCAL_DONE;
+    case ADDLW:
+    case ANDLW:
+    case DAW:
+    case IORLW:
+    case SUBLW:
+    case XORLW:
+      t.kill(STATUSsym, 0);
+      t.kill(WREGsym, 0);
+      return LOCAL_DONE;
+    case MULLW:
+    case MULWF:
+      t.kill(PRODLsym, 0);
+      t.kill(PRODLsym, 1);
+      return LOCAL_DONE;
+    case TBLRDPOSTINC:
+    case TBLRDPOSTDEC:
+    case TBLRDPREINC:
+      opt_for_each_tblptr_byte([&](sym_t* sym, int32_t off) { t.kill(sym, off); });
+      t.kill(TABLATsym, 0);
+      return LOCAL_DONE;
+    case TBLRD:
+      t.kill(TABLATsym, 0);
+      return LOCAL_DONE;
+    case TBLWTPOSTINC:
+    case TBLWTPOSTDEC:
+    case TBLWTPREINC:
+      opt_for_each_tblptr_byte([&](sym_t* sym, int32_t off) { t.kill(sym, off); });
+      return LOCAL_DONE;
+    case PUSH:
+    case POP:
+      opt_for_each_stack_byte([&](sym_t* sym, int32_t off) { t.kill(sym, off); });
+      return LOCAL_DONE;
+    case CALL:
+      t.clear();
+      return LOCAL_DONE_SKIP_WORD2;
+    case RCALL:
+      t.clear();
+      return LOCAL_DONE;
+    case GOTO:
+      return LOCAL_DONE_SKIP_WORD2;
+    case BC:
+    case BN:
+    case BNC:
+    case BNN:
+    case BNOV:
+    case BNZ:
+    case BOV:
+    case BZ:
+    case BRA:
+    case BTFSC:
+    case BTFSS:
+    case CLRWDT:
+    case CPFSEQ:
+    case CPFSGT:
+    case CPFSLT:
+    case NOP:
+    case RESET:
+    case RETFIE:
+    case RETLW:
+    case RETURN:
+    case SLEEP:
+    case TBLWT:
+    case TSTFSZ:
+      return LOCAL_DONE;
+    default:
+      return LOCAL_OWN;
+  }
+}

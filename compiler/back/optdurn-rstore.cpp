@@ -138,6 +138,14 @@ void s_handle_asp_write_indirection(asp_list_t& list, const inst_operand_t& op) 
   s_handle_asp_read_indirection(list, op);
 }
 
+struct asp_tracker_t {
+  asp_list_t& list;
+  void kill(sym_t* sym, int32_t offset) { s_kill(list, sym, offset); }
+  void clear() { list.clear(); }
+  void read_through(const inst_operand_t& op) { s_handle_asp_read_indirection(list, op); }
+  void write_through(const inst_operand_t& op) { s_handle_asp_write_indirection(list, op); }
+};
+
 int32_t s_destination(const inst_t* ins) {
   TC_ASSERT(ins->operand[1].type == LITERAL_OP);
   return ins->operand[1].data.literal;
@@ -209,6 +217,13 @@ bool s_local_redundant_store_elimination(block_t* block) {
     if (oc->type != OC_INST) continue;
     const inst_t* ins = oc->data.inst.ins;
     const inst_operand_t& f = ins->operand[0];
+    asp_tracker_t tracker{list};
+    const int common = opt_local_effects(tracker, ins);
+    if (common != LOCAL_OWN) {
+      if (common == LOCAL_DONE_SKIP_WORD2 && next && s_is_word2(next))
+        next = next == block->eblock ? nullptr : next->next;
+      continue;
+    }
     bool redundant = false;
     switch (ins->opcode) {
       case MOVLW:
@@ -253,28 +268,6 @@ bool s_local_redundant_store_elimination(block_t* block) {
         s_kill(list, STATUSsym, 0);
         if (f.type == SYMBOL_OP) s_add_constant_to_asp(list, s_byte_of(f), ins->opcode == CLRF ? 0 : kByteMax);
         break;
-      case BCF:
-      case BSF:
-      case BTG:
-        s_handle_asp_read_indirection(list, f);
-        s_handle_asp_write_indirection(list, f);
-        s_kill_operand(list, f);
-        break;
-      case NEGF:
-        s_handle_asp_read_indirection(list, f);
-        s_handle_asp_write_indirection(list, f);
-        s_kill_operand(list, f);
-        s_kill(list, STATUSsym, 0);
-        break;
-      case ADDLW:
-      case ANDLW:
-      case DAW:
-      case IORLW:
-      case SUBLW:
-      case XORLW:
-        s_kill(list, STATUSsym, 0);
-        s_kill(list, WREGsym, 0);
-        break;
       case ADDWF:
       case ADDWFC:
       case ANDWF:
@@ -312,60 +305,6 @@ bool s_local_redundant_store_elimination(block_t* block) {
           if (f.type == SYMBOL_OP) s_add_copy_to_asp(list, w, s_byte_of(f));
         }
         break;
-      case MULLW:
-      case MULWF:
-        s_kill(list, PRODLsym, 0);
-        s_kill(list, PRODLsym, 1);
-        break;
-      case TBLRDPOSTINC:
-      case TBLRDPOSTDEC:
-      case TBLRDPREINC:
-        opt_for_each_tblptr_byte([&](sym_t* sym, int32_t off) { s_kill(list, sym, off); });
-        s_kill(list, TABLATsym, 0);
-        break;
-      case TBLRD:
-        s_kill(list, TABLATsym, 0);
-        break;
-      case TBLWTPOSTINC:
-      case TBLWTPOSTDEC:
-      case TBLWTPREINC:
-        opt_for_each_tblptr_byte([&](sym_t* sym, int32_t off) { s_kill(list, sym, off); });
-        break;
-      case CALL:
-      case RCALL:
-        list.clear();
-        if (ins->opcode == CALL && next && s_is_word2(next)) next = next == block->eblock ? nullptr : next->next;
-        break;
-      case GOTO:
-        if (next && s_is_word2(next)) next = next == block->eblock ? nullptr : next->next;
-        break;
-      case PUSH:
-      case POP:
-        opt_for_each_stack_byte([&](sym_t* sym, int32_t off) { s_kill(list, sym, off); });
-        break;
-      case BC:
-      case BN:
-      case BNC:
-      case BNN:
-      case BNOV:
-      case BNZ:
-      case BOV:
-      case BZ:
-      case BRA:
-      case BTFSC:
-      case BTFSS:
-      case CLRWDT:
-      case CPFSEQ:
-      case CPFSGT:
-      case CPFSLT:
-      case NOP:
-      case RESET:
-      case RETFIE:
-      case RETLW:
-      case RETURN:
-      case SLEEP:
-      case TBLWT:
-      case TSTFSZ:
       case WORD2:
         break;
       default:
