@@ -42,10 +42,11 @@ clean:
 # own in bench/), and a fresh directory for its generated inputs.
 BENCH_BUILD_DIR ?= build-release
 BENCH_ARGS ?=
-BENCH_TOOLS = _bandor sevrat pellam prennik ostrelwin varnis
+BENCH_TOOLS = _bandor sevrat pellam prennik ostrelwin varnis tolvec
 
 .PHONY: bench
-bench: deps
+bench:
+	@./tools/install-deps.sh --bench
 	cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_BUILD_DIR) -j$(JOBS) --target $(BENCH_TOOLS)
 	cmake -S bench -B $(BENCH_BUILD_DIR)/bench -DCMAKE_BUILD_TYPE=Release

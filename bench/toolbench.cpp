@@ -1,6 +1,6 @@
 // toolbench: times the toolchain's programs on generated workloads side by
 // side with a peer tool doing the same work (GNU ld, GNU as, gcc -E, ar,
-// cat), and prints medians, ratios, growth per doubling and peak memory.
+// cat, SDCC), and prints medians, ratios, growth per doubling and peak memory.
 //
 // Usage: toolbench --bin DIR [--work DIR] [--quick] [--runs N]
 //                  [--timeout SECONDS] [--memory MB] [--jobs N] [--only NAME[,NAME...]]
@@ -18,6 +18,7 @@
 
 #include <sys/stat.h>
 
+#include "firmware.h"
 #include "generate.h"
 #include "run.h"
 
@@ -426,12 +427,41 @@ Series assembler(const Options& o) {
   return s;
 }
 
+// The C compiler on generated firmware units, and the peer compiling the
+// same files for another 8-bit core with 16-bit int: SDCC for the 8051
+// family, its large model so that the globals fit. Without procedural
+// abstraction the peer is not run again.
+Series compiler(const Options& o, bool abstraction) {
+  Series s{"tolvec",
+           std::string("firmware units of N small 8/16-bit C functions") +
+               (abstraction ? "; peer: sdcc -mmcs51 --model-large -c" : ", with -Opa- (no procedural abstraction)"),
+           "functions", {}};
+  std::string dir = o.work + "/tolvec";
+  makeDirectory(dir);
+  for (int n : doublings(25, o.quick ? 400 : 1600)) {
+    std::string base = "unit" + std::to_string(n);
+    std::string text = firmwareSource(n);
+    writeText(dir + "/" + base + ".c", text);
+    Point p;
+    p.label = std::to_string(n);
+    p.size = n;
+    p.inputBytes = text.size();
+    p.ours = {{tool(o, "tolvec"), "-p", "DRN104", "-fo=" + base + ".o", base + ".c"}, dir, "/dev/null", {}};
+    if (abstraction)
+      p.peer = {{"sdcc", "-mmcs51", "--model-large", "-c", base + ".c", "-o", base + ".rel"}, dir, "/dev/null", {}};
+    else
+      p.ours.argv.insert(p.ours.argv.begin() + 1, "-Opa-");
+    s.points.push_back(p);
+  }
+  return s;
+}
+
 // Command line ----------------------------------------------------------------
 
 const char kUsage[] =
     "Usage: toolbench --bin DIR [--work DIR] [--quick] [--runs N] [--timeout SECONDS]\n"
     "                 [--memory MB] [--jobs N]\n"
-    "                 [--only linker,varnis,sevrat,pellam,prennik,ostrelwin]\n";
+    "                 [--only linker,varnis,sevrat,pellam,prennik,ostrelwin,tolvec]\n";
 
 bool parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
@@ -508,5 +538,7 @@ int main(int argc, char** argv) {
   if (wanted("prennik")) runSeries(preprocessorByLineLength(o), o);
   if (wanted("prennik")) runSeries(preprocessorOnHeaders(o), o);
   if (wanted("ostrelwin")) runSeries(assembler(o), o);
+  if (wanted("tolvec")) runSeries(compiler(o, true), o);
+  if (wanted("tolvec")) runSeries(compiler(o, false), o);
   return 0;
 }

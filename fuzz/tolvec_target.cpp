@@ -27,6 +27,9 @@ void translate(std::FILE* preprocessed) {
   try {
     if (yyparse() == 0 && get_error_count() == 0) statements = trnTranslateAST(hl_get_ast());
   } catch (const compilation_abort&) {
+  } catch (const scanner_fatal&) {
+    // A token longer than the scanner's buffer: refused with status 2, as
+    // tolvec ends.
   }
   stmtFreeList(statements);
   unit_release_all();

@@ -14,6 +14,9 @@ PACKAGES="
 if [ "$1" = "--fuzz" ]; then
   PACKAGES="$PACKAGES clang libclang-rt-dev"
 fi
+if [ "$1" = "--bench" ]; then
+  PACKAGES="$PACKAGES sdcc"
+fi
 
 missing=""
 for p in $PACKAGES; do

@@ -1,7 +1,10 @@
 #include "compiler/back/coffutil.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "objfile/cofffile.h"
 #include "platform/clock.h"
@@ -53,20 +56,24 @@ void coff_preWrite(coff_file_t& coff) {
 }
 
 // A function's line records carry its symbol index in l_fcnndx whatever
-// their flags; the aux entry points at the first of them.
+// their flags; the aux entry points at the first of them. Each section's
+// first record of each function is found in one pass over its records.
 void coff_fixupAuxFcns(coff_file_t& coff) {
   if (coff.sections.empty()) return;
+  std::vector<std::unordered_map<uint32_t, uint32_t>> first(coff.sections.size());
+  for (size_t n = 0; n < coff.sections.size(); ++n) {
+    const std::vector<coff_lineno>& lines = coff.sections[n].lines;
+    for (size_t k = 0; k < lines.size(); ++k) first[n].try_emplace(lines[k].l_fcnndx, static_cast<uint32_t>(k));
+  }
   std::vector<syment>& symbols = coff.symbols;
   for (size_t i = 0; i < symbols.size(); i += 1 + static_cast<uint8_t>(symbols[i].n_numaux)) {
     const syment& s = symbols[i];
     if (hasAux(s) != AUX_FCN || i + 1 >= symbols.size()) continue;
     if (s.n_scnum < 1 || static_cast<size_t>(s.n_scnum) > coff.sections.size()) continue;
-    const coff_scn_t& scn = coff.sections[s.n_scnum - 1];
-    for (size_t k = 0; k < scn.lines.size(); ++k) {
-      if (scn.lines[k].l_fcnndx != i) continue;
-      symbols[i + 1].aux.x_fcn.x_lnnoptr = scn.header.s_lnnoptr + LINESZ * static_cast<uint32_t>(k);
-      break;
-    }
+    const auto& starts = first[s.n_scnum - 1];
+    auto at = i <= UINT32_MAX ? starts.find(static_cast<uint32_t>(i)) : starts.end();
+    if (at == starts.end()) continue;
+    symbols[i + 1].aux.x_fcn.x_lnnoptr = coff.sections[s.n_scnum - 1].header.s_lnnoptr + LINESZ * at->second;
   }
 }
 

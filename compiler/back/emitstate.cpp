@@ -4,10 +4,12 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "compiler/back/coffutil.h"
 #include "compiler/front/cerror.h"
+#include "compiler/front/position.h"
 #include "compiler/front/symtbl.h"
 #include "objfile/cofffile.h"
 #include "platform/assert.h"
@@ -35,6 +37,17 @@ struct reference_t {
   std::vector<uint32_t> auxcalls;
 };
 
+// The last relocation refused for its offset, and where.
+struct BadOffset {
+  const sym_t* sym = nullptr;
+  int32_t offset = 0;
+  int line = 0;
+  std::string file;
+  bool operator==(const BadOffset& o) const {
+    return sym == o.sym && offset == o.offset && line == o.line && file == o.file;
+  }
+};
+
 struct state_t {
   coff_file_t output = coff_create();
   InstSet instSet = 0;
@@ -49,6 +62,7 @@ struct state_t {
   std::unordered_map<const sym_t*, reference_t> references;
   std::vector<const sym_t*> referenceOrder;  // by first pending reference
   std::map<std::string, uint32_t> files;
+  BadOffset lastBadOffset;
 };
 
 std::unique_ptr<state_t> state;
@@ -320,8 +334,14 @@ bool s_lookup_file(const std::string& name, uint32_t* index) {
 void s_generate_relocation(emit_section_t* section, uint32_t symndx, int type, int32_t offset,
                            const sym_t* sym, bool pending) {
   if (!sym) post_error(100, "attempting relocation on NULL symbol");
-  if (offset < INT16_MIN || offset > INT16_MAX)
-    yyerror("offset %d from symbol '%s' does not fit a relocation (-32768 to 32767)", offset, sym->name);
+  if (offset < INT16_MIN || offset > INT16_MAX) {
+    // The bytes of one address at one line are one fault, reported once.
+    state_t& s = S();
+    const BadOffset bad{sym, offset, yylineno, yyfilename};
+    if (!(bad == s.lastBadOffset))
+      yyerror("offset %d from symbol '%s' does not fit a relocation (-32768 to 32767)", offset, sym->name);
+    s.lastBadOffset = bad;
+  }
   reloc r{};
   const uint32_t cells = static_cast<uint32_t>(section->data.size());
   r.r_vaddr = section->kind == Coff::SCN_CODE ? 2 * cells : cells;

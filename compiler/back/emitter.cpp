@@ -4,6 +4,7 @@
 // emitvar.cpp.
 #include "compiler/back/emitter.h"
 
+#include <optional>
 #include <string>
 
 #include "compiler/back/emitparts.h"
@@ -59,13 +60,8 @@ void s_check_data_range(const sym_t* sym) {
   else if (!access && type->range != FAR_RANGE)
     message = 1303;
   if (!message) return;
-  const std::string savedFile = yyfilename;
-  const int savedLine = yylineno;
-  yyfilename = sym->file ? sym->file : "";
-  yylineno = sym->line;
+  const PositionAt at(sym->line, sym->file);
   post_error(message, sym->name, section->name.c_str());
-  yyfilename = savedFile;
-  yylineno = savedLine;
 }
 
 void s_select_variable(const sym_t* sym) {
@@ -313,6 +309,8 @@ void s_instruction(const inst_t* ins, int32_t line, const char* file, uint32_t f
       uint32_t index = 0;
       const sym_t* sym = op.data.symbol.sym;
       const bool known = sym && s_lookup_var_func_label(sym, &index);
+      std::optional<PositionAt> at;
+      if (line != 0) at.emplace(line, file);
       s_generate_relocation(section, index, op.reloc_type, op.data.symbol.offset, sym, !known);
     } else if (op.type == LITERAL_OP) {
       set_operand[slot](&word, low16(op.data.literal), set);

@@ -83,7 +83,7 @@ ocode_t* odurnopF16(int32_t cop, int32_t size, const Operand& d, const Operand& 
   const cop_insts_t& insts = cop_insts(cop);
   // FSR0 must not change while an operand is still read through it: the
   // low byte waits in INDF1, above the top of the software stack.
-  const bool into_fsr0 = d.inData() && (d.sym() == FSR0Lsym || d.sym() == FSR0Hsym);
+  const bool into_fsr0 = d.isPointerRegister(Operand::Where::Fsr0);
   const bool parked = into_fsr0 && (s_reads_fsr0(s) || s_reads_fsr0(t));
   Operand dest = parked ? Operand::access(INDF1sym) : d;
   OcodeSeq e(line, file);

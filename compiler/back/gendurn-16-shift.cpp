@@ -41,16 +41,19 @@ ocode_t* odurnSHL16A(const Operand& x, const Operand& c, uint8_t nonzero, int32_
   OcodeSeq e(line, file);
   s_load_count(e, c);
   const bool rom = x.is(Operand::Where::Tblptr);
-  const bool fsr0 = x.is(Operand::Where::Fsr0);
+  // Behind FSR0, or the frame slot FSR2 addresses: the pointer steps up to
+  // the high byte and back each pass.
+  const bool stepped = x.is(Operand::Where::Fsr0) || x.is(Operand::Where::Frame0);
   if (!nonzero) {
     e.wf(MOVF, WREGsym, 0, DEST_W);
-    const int32_t over = rom ? 10 : fsr0 ? 6 : 6 + (x.banked() ? 1 : 0);
+    const int32_t over = rom ? 10 : stepped ? 6 : 6 + (x.banked() ? 1 : 0);
     s_literal_branch(objBZLiteral, e, over);
   }
-  if (fsr0) {
+  if (stepped) {
+    const PointerRegs regs = pointerRegs(x);
     s_clear_carry(e);
-    e.wf(RLCF, POSTINC0sym, 0, DEST_F);
-    e.wf(RLCF, POSTDEC0sym, 0, DEST_F);
+    e.wf(RLCF, regs.postinc, 0, DEST_F);
+    e.wf(RLCF, regs.postdec, 0, DEST_F);
     e.wf(DECF, WREGsym, 0, DEST_F);
     s_literal_branch(objBNZLiteral, e, -4);
   } else if (rom) {

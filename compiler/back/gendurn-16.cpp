@@ -5,6 +5,7 @@
 #include "compiler/back/gendurn-16.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/symtbl.h"
+#include "platform/assert.h"
 
 namespace {
 
@@ -69,15 +70,20 @@ ocode_t* odurnNegate16(const Operand& x, int32_t line, const char* file) {
   return e.head();
 }
 
-ocode_t* odurnComplementStack16(int32_t foff, const Operand& dst, int32_t line, const char* file) {
+ocode_t* odurnComplementStack16(const Operand& x, const Operand& dst, int32_t line, const char* file) {
+  TC_ASSERT(x.is(Operand::Where::Frame) || x.is(Operand::Where::Frame0));
   OcodeSeq e(line, file);
-  // At offset 0 FSR2 steps to the high byte and back.
-  const Walk walk(Operand::frame0(), 2, WalkEnd::Start);
+  // At FSR2 itself FSR2 steps to the high byte and back.
+  const Walk walk(x, 2, WalkEnd::Start);
   for (int32_t i = 0; i <= kHighByte; ++i) {
-    e.wf(COMF, foff == 0 ? walk.read(e, i) : slotInW(e, foff + i), DEST_W);
+    e.wf(COMF, x.is(Operand::Where::Frame0) ? walk.read(e, i) : slotInW(e, x.off() + i), DEST_W);
     e.MOVWF(dst.byte(i));
   }
   return e.head();
+}
+
+ocode_t* odurnComplementStack16(int32_t foff, const Operand& dst, int32_t line, const char* file) {
+  return odurnComplementStack16(Operand::slot(foff), dst, line, file);
 }
 
 ocode_t* odurnEqual16_Gconst(const Operand& x, gcnst_t c, int32_t line, const char* file) {

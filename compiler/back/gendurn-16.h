@@ -22,8 +22,9 @@ ocode_t* odurnMOV16(const Operand& dst, const Operand& src, int32_t line, const 
 ocode_t* odurnMOV16_Gconst(const Operand& dst, gcnst_t c, int32_t line, const char* file);
 // x = -x in place.
 ocode_t* odurnNegate16(const Operand& x, int32_t line, const char* file);
-// dst = ~(the frame value at foff); a push (a stepping register) takes both
-// bytes in turn.
+// dst = ~x, a frame slot (Frame, or Frame0 at FSR2); a push (a stepping
+// register) takes both bytes in turn. By the slot's offset, the same.
+ocode_t* odurnComplementStack16(const Operand& x, const Operand& dst, int32_t line, const char* file);
 ocode_t* odurnComplementStack16(int32_t foff, const Operand& dst, int32_t line, const char* file);
 // Z set when x equals c; W is changed. Through FSR0 or TBLPTR the pointer
 // ends 2 higher.
@@ -67,7 +68,7 @@ ocode_t* odurnMOD16A_Iconst(uint8_t is_signed, const Operand& x, int32_t k, int3
 // Shifts in place by the count at c, loaded into W unless it is in W
 // already; nonzero = 1 promises a count other than 0 (a count of 0 would
 // shift 256 times). Counts of 16 to 255 give 0, or the sign for a signed
-// right shift.
+// right shift. odurnSHL16A also takes the frame slot at FSR2.
 ocode_t* odurnSHL16A(const Operand& x, const Operand& c, uint8_t nonzero, int32_t line, const char* file);
 ocode_t* odurnSHL16A_Iconst(const Operand& x, int32_t n, int32_t line, const char* file);
 ocode_t* odurnSHR16A(uint8_t is_signed, const Operand& x, const Operand& c, int32_t line, const char* file);

@@ -3,6 +3,7 @@
 #include "compiler/back/gendurn-32-assign.h"
 
 #include "compiler/back/gendurn-32.h"
+#include "compiler/back/gendurn-bytes.h"
 #include "compiler/back/gendurn-8.h"
 #include "compiler/back/gendurn-bytestep.h"
 #include "compiler/back/gendurn.h"
@@ -13,14 +14,23 @@ namespace {
 
 uint32_t s_byte_of(int32_t c, int32_t i) { return static_cast<uint32_t>(c) >> (8 * i) & 0xFF; }
 
-// x with its copy R, byte by byte from the lowest.
+// x of n bytes with its copy R, byte by byte from the lowest. An R that is
+// the pointer register x is reached through (TBLPTR for x in program
+// memory) takes its bytes after x's last access: the lower ones wait in
+// PRODL and PRODH.
 struct InPlace {
   Operand x;
   Operand r;  // none: no copy
+  int32_t n;
+  Parking park;
 
-  InPlace(const Operand& target, const Operand& copy)
-      : x(target), r(copy.inData() && copy.sym() == target.sym() && copy.off() == target.off() ? Operand() : copy) {
+  InPlace(const Operand& target, const Operand& copy, int32_t bytes)
+      : x(target),
+        r(copy.inData() && copy.sym() == target.sym() && copy.off() == target.off() ? Operand() : copy),
+        n(bytes),
+        park(r, r.isPointerOf(target)) {
     TC_ASSERT(x.inData() || x.throughPointer());
+    TC_ASSERT(!park.parks() || n <= kTablePointerBytes);
   }
   bool copies() const { return !r.is(Operand::Where::None); }
 
@@ -28,11 +38,12 @@ struct InPlace {
   void copy(OcodeSeq& e, int32_t i) const {
     if (!copies()) return;
     if (x.is(Operand::Where::Fsr0))
-      e.movff({POSTINC0sym}, r.byte(i));
+      e.movff({POSTINC0sym}, park.byteOf(i, n));
     else if (x.is(Operand::Where::Tblptr))
-      e.movff({TABLATsym}, r.byte(i));
+      e.movff({TABLATsym}, park.byteOf(i, n));
     else
       e.movff(x.byte(i), r.byte(i));
+    park.landAfter(e, i, n);
   }
 
   // Byte i is left as it is: a pointer still steps over it, and R gets it.
@@ -48,7 +59,7 @@ struct InPlace {
   void apply(OcodeSeq& e, const byte_step_t& step, int32_t i) const {
     if (step.form == byte_step_t::SKIP) return keep(e, i);
     const bool whole = !step.reads();
-    if (whole && copies()) {
+    if (whole && copies() && !park.parks()) {
       selectBank(e, r);
       e.inst(step.make(r.byte(i)));
     }
@@ -62,6 +73,10 @@ struct InPlace {
     } else {
       selectBank(e, x);
       e.inst(step.make(x.byte(i)));
+    }
+    if (whole && park.parks()) {
+      e.inst(step.make(park.byteOf(i, n)));
+      park.landAfter(e, i, n);
     }
     if (!whole) copy(e, i);
   }
@@ -113,23 +128,23 @@ Operand s_unbanked(const Operand& r) { return r.inData() ? Operand::access(r.sym
 ocode_t* odurncopLongA(int32_t cop, int32_t n, const Operand& r, const Operand& x, const Operand& y, int32_t line,
                        const char* file) {
   const cop_insts_t& insts = cop_insts(cop);
-  return s_assign(insts.first, insts.next, n, InPlace(x, s_unbanked(r)), y, line, file);
+  return s_assign(insts.first, insts.next, n, InPlace(x, s_unbanked(r), n), y, line, file);
 }
 
 ocode_t* odurnSUBLongA(int32_t n, const Operand& r, const Operand& x, const Operand& y, int32_t line,
                        const char* file) {
-  return s_assign(SUBWF, SUBWFB, n, InPlace(x, s_unbanked(r)), y, line, file);
+  return s_assign(SUBWF, SUBWFB, n, InPlace(x, s_unbanked(r), n), y, line, file);
 }
 
 ocode_t* odurncopLongA_Iconst(int32_t cop, int32_t n, const Operand& r, const Operand& x, int32_t c, int32_t line,
                               const char* file) {
   assert_cop(cop);
-  return s_assign_constant(n, InPlace(x, r), c,
+  return s_assign_constant(n, InPlace(x, r, n), c,
                            [cop](uint32_t b, bool& pending) { return odurnCopByteStep(cop, b, pending); }, line,
                            file);
 }
 
 ocode_t* odurnSUBLongA_Iconst(int32_t n, const Operand& r, const Operand& x, int32_t c, int32_t line,
                               const char* file) {
-  return s_assign_constant(n, InPlace(x, s_unbanked(r)), c, odurnSubByteStep, line, file);
+  return s_assign_constant(n, InPlace(x, s_unbanked(r), n), c, odurnSubByteStep, line, file);
 }

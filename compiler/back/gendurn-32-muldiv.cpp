@@ -174,17 +174,20 @@ ocode_t* odurnDIVLongA_Iconst(uint8_t is_signed, int32_t n, const Operand& x, in
 namespace {
 
 // x %= 2^k for an unsigned x: x &= 2^k - 1 byte by byte, each new byte
-// also into R.
+// also into R. An R that is the table pointer x is read through gets its
+// bytes after x's last table access.
 ocode_t* s_mask(int32_t n, const Operand& x, const Operand& r, uint32_t mask, int32_t line, const char* file) {
   OcodeSeq e(line, file);
   const bool copies = !r.is(Operand::Where::None);
+  const Parking park(r, copies && r.isPointerOf(x));
+  TC_ASSERT(!park.parks() || n <= kTablePointerBytes);
   bool changed = false;
   for (int32_t i = 0; i < n; ++i) {
     const int32_t m = static_cast<int32_t>(mask >> (8 * i) & 0xFF);
     int32_t words = 0;
     auto clear_copy = [&] {
       selectBank(e, r);
-      e.CLRF(r.byte(i));
+      e.CLRF(park.byteOf(i, n));
     };
     if (x.is(Operand::Where::Fsr0)) {
       if (!copies) {
@@ -195,19 +198,19 @@ ocode_t* s_mask(int32_t n, const Operand& x, const Operand& r, uint32_t mask, in
         clear_copy();
       } else {
         e.add(odurncop8A_Iconst(B_AND, Operand::access(INDF0sym), m, &words, line, file));
-        e.movff({POSTINC0sym}, r.byte(i));
+        e.movff({POSTINC0sym}, park.byteOf(i, n));
       }
     } else if (x.is(Operand::Where::Tblptr)) {
       ocode_t* masked = odurncop8A_Iconst(B_AND, Operand::access(TABLATsym), m, &words, line, file);
       if (words == 0) {
         e.TBLRDPOSTINC();
-        if (copies) e.movff({TABLATsym}, r.byte(i));
+        if (copies) e.movff({TABLATsym}, park.byteOf(i, n));
       } else {
         if (m != 0) e.TBLRD();
         e.add(masked);
         e.TBLWTPOSTINC();
         if (copies && m == 0) clear_copy();
-        if (copies && m != 0) e.movff({TABLATsym}, r.byte(i));
+        if (copies && m != 0) e.movff({TABLATsym}, park.byteOf(i, n));
       }
     } else {
       e.add(odurncop8A_Iconst(B_AND, x.at(i), m, &words, line, file));
@@ -215,6 +218,7 @@ ocode_t* s_mask(int32_t n, const Operand& x, const Operand& r, uint32_t mask, in
       if (copies && m == 0) clear_copy();
       if (copies && m != 0) e.movff(x.byte(i), r.byte(i));
     }
+    park.landAfter(e, i, n);
   }
   if (x.is(Operand::Where::Fsr0)) return odurnRemoveTrailingPOSTINCs(e.head(), nullptr);
   if (x.is(Operand::Where::Tblptr)) return odurnRemoveTrailingTBLRDPOSTINCs(e.head(), nullptr);

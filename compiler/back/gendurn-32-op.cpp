@@ -12,8 +12,6 @@
 namespace {
 
 constexpr int32_t kLongBytes = 4;  // the byte-wise forms are 32-bit
-// A table-pointer result is 3 bytes: the first two wait in PRODL and PRODH.
-constexpr int32_t kTablePointerBytes = 3;
 
 void s_check_operands(int32_t n, std::initializer_list<Operand> operands) {
   TC_ASSERT(n == 3 || n == 4);
@@ -40,14 +38,11 @@ void s_store(OcodeSeq& e, const Operand& d, int32_t i, int32_t n) {
     const Walk walk(d, n, WalkEnd::Past);
     e.MOVWF(walk.write(i));
     walk.written(e, i);
-  } else if (d.inData() && d.sym() == TBLPTRLsym) {
+  } else if (d.isPointerRegister(Operand::Where::Tblptr)) {
     TC_ASSERT(n == kTablePointerBytes && d.off() == 0);
-    if (i < n - 1) {
-      e.MOVWF(PRODLsym, i, ACCESS);
-    } else {
-      e.MOVWF(TBLPTRLsym, i, ACCESS);
-      for (int32_t k = i - 1; k >= 0; --k) e.movff(PRODLsym, k, TBLPTRLsym, k);
-    }
+    const Parking park(d, true);
+    e.MOVWF(park.byteOf(i, n));
+    park.landAfter(e, i, n);
   } else {
     selectBank(e, d, i);
     e.MOVWF(d.byte(i));

@@ -13,15 +13,54 @@ sym_t* s_block(int32_t n, sym_t* three_bytes, sym_t* four_bytes) {
   return n == 3 ? three_bytes : four_bytes;
 }
 
+// The 24- and 32-bit forms take a block's register for 3 or 4 bytes only.
+sym_t* s_block(int32_t n, sym_t* start) {
+  TC_ASSERT(s_is_wide(n));
+  return start;
+}
+
+// Register n-1 of each block, for n = 1 .. 4.
+sym_t* const* const kArgumentA[] = {&AARGB0sym, &AARGB1sym, &AARGB2sym, &AARGB3sym};
+sym_t* const* const kArgumentB[] = {&BARGB0sym, &BARGB1sym, &BARGB2sym, &BARGB3sym};
+sym_t* const* const kRemainder[] = {&REMB0sym, &REMB1sym, &REMB2sym, &REMB3sym};
+// The low byte of a 2n-byte product, n = 2 .. 4.
+sym_t* const* const kProductLow[] = {&AARGB3sym, &AARGB5sym, &AARGB7sym};
+constexpr int32_t kMathBytes = 4;
+
 }  // namespace
 
-sym_t* odurnMathArgA(int32_t n) { return s_block(n, AARGB2sym, AARGB3sym); }
+sym_t* odurnMathRegister(MathBlock block, int32_t n) {
+  TC_ASSERT(n >= 1 && n <= kMathBytes);
+  sym_t* const* const* table = block == MathBlock::A ? kArgumentA : block == MathBlock::B ? kArgumentB : kRemainder;
+  return *table[n - 1];
+}
 
-sym_t* odurnMathArgB(int32_t n) { return s_block(n, BARGB2sym, BARGB3sym); }
+sym_t* odurnMathProductLow(int32_t n) {
+  TC_ASSERT(n >= 2 && n <= kMathBytes);
+  return *kProductLow[n - 2];
+}
 
-sym_t* odurnMathRemainder(int32_t n) { return s_block(n, REMB2sym, REMB3sym); }
+sym_t* odurnMathFloat(MathBlock block) {
+  TC_ASSERT(block != MathBlock::Remainder);
+  return block == MathBlock::A ? AARGB2sym : BARGB2sym;
+}
 
-sym_t* odurnMathProduct(int32_t n) { return s_block(n, AARGB5sym, AARGB7sym); }
+Operand odurnCallResult(int32_t n) {
+  switch (n) {
+    case 1: return Operand::w();
+    case 2: return Operand::access(PRODLsym);
+    case 3: return Operand::access(AARGB2sym);
+    default: return Operand::access(AARGB3sym);
+  }
+}
+
+sym_t* odurnMathArgA(int32_t n) { return s_block(n, odurnMathRegister(MathBlock::A, n)); }
+
+sym_t* odurnMathArgB(int32_t n) { return s_block(n, odurnMathRegister(MathBlock::B, n)); }
+
+sym_t* odurnMathRemainder(int32_t n) { return s_block(n, odurnMathRegister(MathBlock::Remainder, n)); }
+
+sym_t* odurnMathProduct(int32_t n) { return s_block(n, odurnMathProductLow(n)); }
 
 sym_t* odurnMathDivide(uint8_t is_signed, int32_t n) {
   return is_signed ? s_block(n, FXD2424Ssym, FXD3232Ssym) : s_block(n, FXD2424Usym, FXD3232Usym);

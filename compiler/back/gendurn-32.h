@@ -15,6 +15,20 @@
 struct ocode_t;
 struct sym_t;
 
+// The math library's register blocks and a call's result registers, the
+// one home of where each starts. A block's registers lie at falling
+// addresses from register 0, so an n-byte value (1 to 4 bytes) starts at
+// register n-1 and runs upward: AARGB1 for 16 bits, AARGB3 for 32.
+enum class MathBlock { A, B, Remainder };
+sym_t* odurnMathRegister(MathBlock block, int32_t n);
+// The low bytes of the 2n-byte product of two n-byte values (n = 2 to 4).
+sym_t* odurnMathProductLow(int32_t n);
+// A float argument or result: AARGB2 and BARGB2, for its 4 bytes.
+sym_t* odurnMathFloat(MathBlock block);
+// Where a called function leaves its result of n bytes: W for one byte,
+// PRODL for two, AARGB2 for three and AARGB3 for four.
+Operand odurnCallResult(int32_t n);
+
 // The math library's register blocks for an n-byte value (n = 3 or 4),
 // byte i at base+i: first argument and quotient, second argument,
 // remainder, and the low n bytes of a product. Floats use the 3-byte

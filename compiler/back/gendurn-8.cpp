@@ -132,10 +132,15 @@ ocode_t* odurnLoadLW(int32_t k, int32_t line, const char* file) {
   return e.head();
 }
 
-ocode_t* odurnComplementStack8(int32_t off, int32_t line, const char* file) {
+ocode_t* odurnComplementStack8(const Operand& x, int32_t line, const char* file) {
+  TC_ASSERT(x.is(Operand::Where::Frame) || x.is(Operand::Where::Frame0));
   OcodeSeq e(line, file);
-  e.wf(COMF, reach(e, Operand::frame(off), 0), DEST_W);
+  e.wf(COMF, reach(e, x, 0), DEST_W);
   return e.head();
+}
+
+ocode_t* odurnComplementStack8(int32_t off, int32_t line, const char* file) {
+  return odurnComplementStack8(Operand::slot(off), line, file);
 }
 
 ocode_t* odurnLoadLiteralW(gcnst_t c, int32_t line, const char* file) { return s_load_literal(c, 0, line, file); }

@@ -40,7 +40,8 @@ ocode_t* odurncopWF(int32_t cop, const FileByte& f, int32_t d, int32_t line, con
 ocode_t* odurncopWFNext(int32_t cop, const FileByte& f, int32_t d, int32_t line, const char* file);
 ocode_t* odurnSubWF(const FileByte& f, int32_t d, int32_t line, const char* file);
 ocode_t* odurnLoadLW(int32_t k, int32_t line, const char* file);
-// W = ~(the frame byte at off).
+// W = ~x, a frame slot (Frame, or Frame0 at FSR2); by its offset, the same.
+ocode_t* odurnComplementStack8(const Operand& x, int32_t line, const char* file);
 ocode_t* odurnComplementStack8(int32_t off, int32_t line, const char* file);
 
 // W = byte 0, 1, 2 or 3 of an integer or address constant (an address has

@@ -1,5 +1,6 @@
 // Function frames, and the entry and exit of interrupt functions.
 #include "compiler/back/ocodeseq.h"
+#include "compiler/back/operand.h"
 #include "compiler/back/fsr1step.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/front/settings.h"
@@ -182,10 +183,7 @@ bool s_is_one_of(InstType op, const InstType (&set)[N]) {
 
 bool s_names_fsr0(const inst_operand_t& op) {
   if (op.type != SYMBOL_OP) return false;
-  sym_t* sym = op.data.symbol.sym;
-  int32_t off = op.data.symbol.offset;
-  normalize_symref(sym, off);
-  return sym == FSR0Lsym && (off == 0 || off == HIGH);
+  return namesPointerRegister(op.data.symbol.sym, op.data.symbol.offset, Operand::Where::Fsr0);
 }
 
 bool s_names_pointer0(const inst_operand_t& op) {

@@ -32,11 +32,46 @@ FileByte Operand::byte(int32_t k) const {
 
 Operand Operand::at(int32_t k) const {
   if (where_ == Where::Frame || where_ == Where::Frame0) return slot(off_ + k);
-  TC_ASSERT(where_ == Where::Access || where_ == Where::Banked);
+  TC_ASSERT(where_ == Where::Access || where_ == Where::Banked || where_ == Where::Rom);
   Operand x = *this;
   x.off_ += k;
   x.size_ = 1;
   return x;
+}
+
+Operand Operand::onByOffset(int32_t k) const {
+  if (where_ == Where::Frame || where_ == Where::Frame0)
+    return frame(static_cast<int32_t>(static_cast<uint32_t>(off_) + static_cast<uint32_t>(k)));
+  TC_ASSERT(where_ == Where::Access || where_ == Where::Banked || where_ == Where::Rom);
+  Operand x = *this;
+  // An address plus a constant wraps as the target's arithmetic does.
+  x.off_ = static_cast<int32_t>(static_cast<uint32_t>(off_) + static_cast<uint32_t>(k));
+  x.size_ = 0;
+  return x;
+}
+
+bool namesPointerRegister(sym_t* sym, int32_t off, Operand::Where through) {
+  normalize_symref(sym, off);
+  if (through == Operand::Where::Fsr0) return sym == FSR0Lsym && off >= 0 && off < kFsrBytes;
+  if (through == Operand::Where::Tblptr) return sym == TBLPTRLsym && off >= 0 && off < kTablePointerBytes;
+  return false;
+}
+
+bool Operand::isPointerRegister(Where through) const {
+  return inData() && namesPointerRegister(sym_, off_, through);
+}
+
+Parking::Parking(const Operand& d, bool parks, sym_t* lot) : d_(d), parks_(parks), lot_(lot ? lot : PRODLsym) {}
+
+FileByte Parking::byte(int32_t i) const { return parks_ ? FileByte{lot_, i} : d_.byte(i); }
+
+void Parking::land(OcodeSeq& e, int32_t i) const {
+  if (parks_) e.movff(FileByte{lot_, i}, d_.byte(i));
+}
+
+void Parking::landAfter(OcodeSeq& e, int32_t i, int32_t n) const {
+  if (i != n - 1) return;
+  for (int32_t k = n - 2; k >= 0; --k) land(e, k);
 }
 
 PointerRegs pointerRegs(const Operand& x) {
@@ -220,4 +255,62 @@ void Walk::finish(OcodeSeq& e) const {
     else
       e.wf(MOVF, pointerRegs(x_).postdec, 0, DEST_F);
   }
+}
+
+void copyBytes(OcodeSeq& e, const Operand& x, const Operand& to, int32_t n, WalkEnd end) {
+  switch (x.where()) {
+    case Operand::Where::Constant:
+      for (int32_t k = 0; k < n; ++k) storeConstant(e, to.byte(k), x.constant(), k);
+      return;
+    case Operand::Where::Frame:
+      for (int32_t k = 0; k < n; ++k) e.movff(slotInW(e, x.off() + k), to.byte(k));
+      return;
+    case Operand::Where::Frame0:
+    case Operand::Where::Fsr0:
+    case Operand::Where::Tblptr: {
+      const Walk walk(x, n, end);
+      for (int32_t k = 0; k < n; ++k) e.movff(walk.read(e, k), to.byte(k));
+      walk.finish(e);
+      return;
+    }
+    default:
+      for (int32_t k = 0; k < n; ++k) e.movff(x.byte(k), to.byte(k));
+      return;
+  }
+}
+
+namespace {
+
+bool sameStatic(const Operand& x, const Operand& y) {
+  return x.inData() && y.inData() && x.sym() == y.sym() && x.off() == y.off();
+}
+
+}  // namespace
+
+Banks::Banks(OcodeSeq& e, std::initializer_list<Operand> places, bool nameByte) : e_(&e), nameByte_(nameByte) {
+  const Operand* banked = nullptr;
+  int32_t count = 0;
+  for (const Operand& x : places) {
+    if (!x.banked() || (banked && sameStatic(*banked, x))) continue;
+    if (!banked) banked = &x;
+    ++count;
+  }
+  single_ = count == 1;
+  if (single_) selectBank(e, *banked);
+}
+
+void Banks::before(OcodeSeq& e, const Operand& x, int32_t k) {
+  if (single_ || !x.banked()) return;
+  if (known_ && sameStatic(current_, x)) return;
+  selectBank(e, x, nameByte_ ? k : 0);
+  current_ = x;
+  known_ = true;
+}
+
+FileByte loneByte(OcodeSeq& e, const Operand& x, int32_t k) {
+  TC_ASSERT(k == 0 || k == 1);
+  const PointerRegs r = pointerRegs(x);
+  if (k == 0) return {r.indf};
+  e.wf(MOVF, r.postinc, 0, DEST_F);
+  return {r.postdec};
 }

@@ -23,6 +23,7 @@
 //   (POSTINC1 as a push, POSTDEC1 as a pull): every byte is the register.
 // - Constant: a general constant, no place.
 #include <cstdint>
+#include <initializer_list>
 
 #include "compiler/back/ocodeseq.h"
 
@@ -109,8 +110,21 @@ class Operand {
   // Byte k as one instruction's file operand, where no code is needed to
   // reach it: a static byte, the byte at FSR2 or FSR0, TABLAT.
   FileByte byte(int32_t k = 0) const;
-  // Byte k as a place of its own: a static's byte k, the frame slot k on.
+  // Byte k as a place of its own: a static's or program memory's byte k,
+  // the frame slot k on (Frame0 where that is the slot at FSR2).
   Operand at(int32_t k) const;
+  // The place k bytes on, unsized, where a frame slot stays Frame even at
+  // offset 0: a nonterminal that names a slot by its offset (pstk, v8stk)
+  // cannot name Frame0, which has nonterminals of its own, so a value that
+  // such a left side holds there must stay a slot at an offset.
+  Operand onByOffset(int32_t k) const;
+  // A static place that is the pointer register reaching values that lie
+  // `through` (Fsr0: FSR0L or FSR0H; Tblptr: TBLPTRL, TBLPTRH or TBLPTRU).
+  // Written before the last read of a value through it, it moves the
+  // pointer under that read: see Parking.
+  bool isPointerRegister(Where through) const;
+  // The place is the pointer register that x is read through.
+  bool isPointerOf(const Operand& x) const { return x.throughPointer() && isPointerRegister(x.where()); }
   // The same bytes named the same way.
   bool operator==(const Operand& o) const {
     return where_ == o.where_ && sym_ == o.sym_ && off_ == o.off_;
@@ -126,6 +140,36 @@ class Operand {
   uint32_t size_ = 0;
   bool far_ = false;
   gcnst_t constant_{GCNST_INT, {0}, 0};
+};
+
+// Byte `off` of `sym` (an alias such as FSR0H taken as FSR0L+1) belongs to
+// the pointer register that reaches values lying `through`.
+bool namesPointerRegister(sym_t* sym, int32_t off, Operand::Where through);
+
+// Park-and-write-last: a destination that is the pointer register an
+// operand is still read through takes its bytes in a parking place (PRODL,
+// PRODH, ... unless another is named) and gets them after the last read.
+class Parking {
+ public:
+  // parks: the destination d is such a register (isPointerOf).
+  Parking(const Operand& d, bool parks, sym_t* lot = nullptr);
+
+  bool parks() const { return parks_; }
+  // Where byte i goes now: the parking place's byte i, or d's own.
+  FileByte byte(int32_t i) const;
+  // Byte i from the parking place into d (nothing when not parked).
+  void land(OcodeSeq& e, int32_t i) const;
+
+  // Bytes written one by one as each is read, the last of n after the last
+  // read: every byte but the last waits, the last goes straight to d, and
+  // then the waiting ones land, the highest first.
+  FileByte byteOf(int32_t i, int32_t n) const { return i < n - 1 ? byte(i) : d_.byte(i); }
+  void landAfter(OcodeSeq& e, int32_t i, int32_t n) const;
+
+ private:
+  Operand d_;
+  bool parks_;
+  sym_t* lot_;
 };
 
 // The registers through which a pointer register reaches memory.
@@ -186,6 +230,13 @@ FileByte readUp(OcodeSeq& e, const Operand& x, int32_t i);
 // 64 Kbytes, so TBLPTRU is cleared rather than left to chance.
 void loadTablePointer(OcodeSeq& e, const Operand& x);
 
+// Byte k (0 or 1) of a value behind FSR2 (Frame0) or FSR0 for one
+// instruction, the pointer back on byte 0 once that instruction has run:
+// INDF for byte 0; for byte 1 a step up now (MOVF POSTINC,F, which rewrites
+// byte 0 with itself) and POSTDEC, which steps back as it is used. Code
+// that branches between two bytes so finds the pointer on byte 0 either way.
+FileByte loneByte(OcodeSeq& e, const Operand& x, int32_t k);
+
 // Where a walk over n bytes through a pointer register leaves it.
 enum class WalkEnd {
   Start,  // back on byte 0: up a step after each byte, down after the last,
@@ -217,4 +268,35 @@ class Walk {
   Operand x_;
   int32_t n_;
   WalkEnd end_;
+};
+
+// n bytes of x into the place `to` (a static place or a stepping register)
+// by MOVFF, a constant's by storeConstant: a static byte by its address, a
+// frame slot at an offset through PLUSW2 with each byte's offset in W, and
+// a value behind FSR2, FSR0 or TBLPTR by a walk that leaves its pointer
+// where `end` says. Selects no bank.
+void copyBytes(OcodeSeq& e, const Operand& x, const Operand& to, int32_t n, WalkEnd end);
+
+// The bank selections of a sequence that reaches several places in data
+// memory. With one banked place among those it is given (one location named
+// twice counts once) that bank is selected at once and stays; otherwise each
+// access of a banked place selects its bank unless the last selection was
+// that place's.
+class Banks {
+ public:
+  // Places known as they come: nothing selected yet.
+  explicit Banks(bool nameByte = false) : nameByte_(nameByte) {}
+  // Bound to e, which before(x, k) writes to.
+  Banks(OcodeSeq& e, std::initializer_list<Operand> places, bool nameByte = true);
+  // Before an access of x's byte k: the selection it needs, which names
+  // byte k where the tracker names bytes, else byte 0.
+  void before(OcodeSeq& e, const Operand& x, int32_t k = 0);
+  void before(const Operand& x, int32_t k = 0) { before(*e_, x, k); }
+
+ private:
+  OcodeSeq* e_ = nullptr;
+  bool nameByte_ = true;
+  bool single_ = false;
+  bool known_ = false;
+  Operand current_;
 };

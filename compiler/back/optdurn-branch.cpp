@@ -332,6 +332,9 @@ void s_convert_literal_branches(ocode_t* list) {
   }
 }
 
+// Every caller only tells the reaches of the relative forms apart, so the
+// walk stops once it has passed the longest of them: a branch or call to a
+// far end of a large section costs no more than one to a near target.
 int32_t s_max_distance_to_branch_target(const ocode_t* oc) {
   const ocode_t* target = s_distance_target(oc);
   if (!target) return UNKNOWN_DISTANCE;
@@ -339,17 +342,17 @@ int32_t s_max_distance_to_branch_target(const ocode_t* oc) {
   int32_t words = 0;
   if (target->number > oc->number) {
     words = 1;
-    for (const ocode_t* e = oc->next; e; e = e->next) {
+    for (const ocode_t* e = oc->next; e && words <= BRA_REACH; e = e->next) {
       words += s_word_size(e);
       if (e == target) return words;
     }
   } else {
-    for (const ocode_t* e = target; e; e = e->next) {
-      if (e == oc) return words;
+    for (const ocode_t* e = oc->prev; e && words <= BRA_REACH; e = e->prev) {
       words += s_word_size(e);
+      if (e == target) return words;
     }
   }
-  // The target is not in this list (numbers of another list).
+  // Beyond every reach, or not in this list (numbers of another list).
   return UNKNOWN_DISTANCE;
 }
 

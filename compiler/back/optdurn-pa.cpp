@@ -4,7 +4,12 @@
 // return or a jump, a branch to it).
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "compiler/back/olayer.h"
@@ -42,7 +47,9 @@ void s_reset_counters() {
 
 struct pass_t {
   sym_t* section;
-  std::vector<block_t*> blocks;  // the pass's blocks, new procedures' first
+  ocode_t* tail = nullptr;          // the section list's last element
+  std::vector<block_t*> blocks;     // the blocks found by the walk, in list order
+  std::vector<block_t*> made;       // the new procedures' blocks, in the order made
   std::vector<std::vector<ocode_t*>> elements;  // of each block found by the walk
   std::vector<pa_item_t> dictionary;
   int32_t block_id = 0;
@@ -86,6 +93,9 @@ bool s_pa_compare_instructions(const ocode_t* a, const ocode_t* b) {
   return s_branch_target_element(a) == s_branch_target_element(b);
 }
 
+// An element takes the key of the nearest equal element before it, or a new
+// one. Used for the few elements a pass makes; the first pass over a section
+// keys all of its elements at once (below).
 void s_pa_assign_key(ocode_t* e) {
   if (s_is_code(e))
     for (const ocode_t* b = e->prev; b; b = b->prev)
@@ -94,6 +104,59 @@ void s_pa_assign_key(ocode_t* e) {
         return;
       }
   e->match_key = s_key++;
+}
+
+// A hash of every field that s_pa_compare_instructions looks at, so that
+// equal elements always land in one bucket.
+size_t s_signature(const ocode_t* e) {
+  size_t h = static_cast<size_t>(e->type);
+  auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+  if (e->type == OC_INST) {
+    const inst_t* ins = e->data.inst.ins;
+    mix(static_cast<size_t>(ins->opcode));
+    for (const inst_operand_t& x : ins->operand) {
+      mix(static_cast<size_t>(x.type));
+      if (x.type == SYMBOL_OP) {
+        mix(reinterpret_cast<size_t>(x.data.symbol.sym));
+        mix(static_cast<size_t>(x.data.symbol.offset));
+        mix(static_cast<size_t>(x.reloc_type));
+      } else if (x.type == LITERAL_OP) {
+        mix(static_cast<size_t>(x.data.literal));
+      }
+    }
+    return h;
+  }
+  if (e->type == OC_BTFBS || e->type == OC_BTFBC) {
+    const auto& x = e->data.branch;
+    mix(reinterpret_cast<size_t>(x.file));
+    mix(static_cast<size_t>(x.file_offset));
+    mix(static_cast<size_t>(x.bit));
+    mix(static_cast<size_t>(x.access));
+  }
+  mix(reinterpret_cast<size_t>(s_branch_target_element(e)));
+  return h;
+}
+
+// Keys every element of a section in list order. Equality of elements is an
+// equivalence, so "the nearest equal element before it" always has the key
+// of the first element of its class: one representative per class is enough.
+void s_pa_assign_keys(ocode_t* list) {
+  std::unordered_map<size_t, std::vector<const ocode_t*>> classes;
+  for (ocode_t* e = list; e; e = e->next) {
+    if (!s_is_code(e)) {
+      e->match_key = s_key++;
+      continue;
+    }
+    std::vector<const ocode_t*>& bucket = classes[s_signature(e)];
+    auto same = std::find_if(bucket.begin(), bucket.end(),
+                             [e](const ocode_t* r) { return s_pa_compare_instructions(r, e); });
+    if (same != bucket.end()) {
+      e->match_key = (*same)->match_key;
+    } else {
+      e->match_key = s_key++;
+      bucket.push_back(e);
+    }
+  }
 }
 
 void s_print_elements(const ocode_t* oc) {
@@ -107,6 +170,36 @@ void s_print_block(const block_t* b) {
   std::printf("%s\n\n", rule.c_str());
 }
 
+// The leaders of one pass: a table from element to block instead of a walk
+// along the chain for each leader. Block numbers come from the pass's counter
+// in the order the leaders are found, a repeated leader spending one as well.
+struct leaders_t {
+  int32_t* counter;
+  std::unordered_map<const ocode_t*, block_t*> by_element;
+  std::vector<block_t*> blocks;
+
+  block_t* add(ocode_t* element) {
+    const int32_t number = (*counter)++;
+    block_t*& b = by_element[element];
+    if (b) return b;
+    b = unit_new<block_t>();
+    b->number = number;
+    b->bblock = element;
+    blocks.push_back(b);
+    return b;
+  }
+  // Chains the blocks in list order and returns the first.
+  block_t* chain() {
+    std::sort(blocks.begin(), blocks.end(),
+              [](const block_t* x, const block_t* y) { return x->bblock->number < y->bblock->number; });
+    for (size_t i = 0; i < blocks.size(); ++i) {
+      blocks[i]->prev = i > 0 ? blocks[i - 1] : nullptr;
+      blocks[i]->next = i + 1 < blocks.size() ? blocks[i + 1] : nullptr;
+    }
+    return blocks.front();
+  }
+};
+
 bool s_pa_calculate_basic_blocks(pass_t& p, ocode_t* list) {
   if (dump_procedural_abstraction) {
     std::printf("\n\nBEFORE PROCEDURAL ABSTRACTION\n\n");
@@ -114,38 +207,39 @@ bool s_pa_calculate_basic_blocks(pass_t& p, ocode_t* list) {
     std::printf("\n\n");
   }
   ocode_enumerate(list);
-  block_t* first = s_add_leader(nullptr, list, &p.block_id);
+  leaders_t leaders{&p.block_id, {}, {}};
+  leaders.add(list);
   std::vector<block_t*> opaque;
   for (ocode_t* oc = list; oc; oc = oc->next) {
+    p.tail = oc;
     if (oc->type == OC_BFUNCT) {
-      block_t* b = s_add_leader(first, oc, &p.block_id);
+      block_t* b = leaders.add(oc);
       if (s_is_opaque(oc)) {
         opaque.push_back(b);
         while (oc->next && oc->type != OC_EFUNCT) oc = oc->next;
-        if (oc->type == OC_EFUNCT) s_add_leader(first, oc, &p.block_id);
+        p.tail = oc;
+        if (oc->type == OC_EFUNCT) leaders.add(oc);
         continue;
       }
-      if (ocode_t* r = s_pa_get_real_instruction(oc->next)) s_add_leader(first, r, &p.block_id);
+      if (ocode_t* r = s_pa_get_real_instruction(oc->next)) leaders.add(r);
     } else if (is_branch(oc)) {
       TC_ASSERT(s_is_pseudo_branch(oc));
       ocode_t* target = s_pa_get_real_instruction(s_get_branch_target(oc));
       TC_ASSERT(target);
-      block_t* tb = s_add_leader(first, target, &p.block_id);
-      if (ocode_t* r = s_pa_get_real_instruction(oc->next)) s_add_leader(first, r, &p.block_id);
+      block_t* tb = leaders.add(target);
+      if (ocode_t* r = s_pa_get_real_instruction(oc->next)) leaders.add(r);
       oc->data.branch.type = BLOCK_BRANCH;
       oc->data.branch.block = tb;
     } else if (is_return(oc)) {
-      if (ocode_t* r = s_pa_get_real_instruction(oc->next)) s_add_leader(first, r, &p.block_id);
+      if (ocode_t* r = s_pa_get_real_instruction(oc->next)) leaders.add(r);
     } else if (oc->type == OC_EFUNCT) {
-      s_add_leader(first, oc, &p.block_id);
+      leaders.add(oc);
     }
   }
+  block_t* first = leaders.chain();
   for (block_t* b = first; b; b = b->next) {
     ocode_t* end = b->next ? b->next->bblock->prev : nullptr;
-    if (!end) {
-      end = b->bblock;
-      while (end->next) end = end->next;
-    }
+    if (!end) end = p.tail;
     b->eblock = end;
   }
   for (block_t* b : opaque) {
@@ -176,38 +270,104 @@ bool s_pa_calculate_basic_blocks(pass_t& p, ocode_t* list) {
 
 std::vector<ocode_t*> s_elements_of(const block_t* b) {
   std::vector<ocode_t*> out;
+  out.reserve(static_cast<size_t>(std::max(b->length, 0)));
   for (ocode_t* oc = b->bblock; oc; oc = oc == b->eblock ? nullptr : oc->next) out.push_back(oc);
   return out;
 }
 
 bool s_is_word2(const ocode_t* oc) { return oc && oc->type == OC_INST && oc->data.inst.ins->opcode == WORD2; }
 
-bool s_inside(const ocode_t* e, const pa_match_t& m) { return e->number > m.first->number && e->number <= m.last->number; }
+// The dictionary while it is built. Items stay in the order made; the
+// finished dictionary's order (longest first, then in the order made) comes
+// at the end. A pair joins the earliest item of its length that holds an
+// occurrence at either of the pair's first elements, as a walk along that
+// order would find it; an element's occurrences are found through tables.
+struct dictionary_builder_t {
+  struct growing_t {
+    int32_t length;
+    int32_t count;
+    std::vector<pa_match_t> added;    // oldest first
+    std::map<int32_t, int32_t> spans;  // first element's number -> last's, of each occurrence
+  };
+  struct place_t {
+    size_t at;  // a length, or an item's position
+    const ocode_t* first;
+    bool operator==(const place_t& o) const { return at == o.at && first == o.first; }
+  };
+  struct place_hash {
+    size_t operator()(const place_t& k) const { return std::hash<const void*>()(k.first) * 31 + k.at; }
+  };
+  static constexpr size_t NONE = SIZE_MAX;
+  std::vector<growing_t> items;
+  std::unordered_map<place_t, size_t, place_hash> earliest;  // (length, first) -> item
+  std::unordered_set<place_t, place_hash> held;              // (item, first)
+  // Told when the earliest item holding an element at a length changes.
+  std::function<void(const ocode_t* first, int32_t length, size_t before, size_t now)> moved;
 
-void s_pa_add_match_to_dictionary(pass_t& p, const pa_match_t& a, const pa_match_t& b, int32_t n) {
-  for (pa_item_t& item : p.dictionary) {
-    if (item.length != n) continue;
-    bool takes = false;
-    for (const pa_match_t& m : item.matches)
-      if (m.first == a.first || m.first == b.first) takes = true;
-    if (!takes) continue;
-    for (pa_match_t fresh : {a, b}) {
-      bool there = false;
-      for (const pa_match_t& m : item.matches) {
-        if (m.first == fresh.first) there = true;
-        if (s_inside(fresh.first, m) || s_inside(fresh.last, m)) fresh.overlaps = true;
-      }
-      if (there) continue;
-      item.matches.insert(item.matches.begin(), fresh);
-      if (!fresh.overlaps) ++item.count;
-    }
-    return;
+  size_t earliest_of(const ocode_t* first, int32_t length) const {
+    auto at = earliest.find({static_cast<size_t>(length), first});
+    return at == earliest.end() ? NONE : at->second;
   }
-  auto at = std::find_if(p.dictionary.begin(), p.dictionary.end(), [&](const pa_item_t& i) { return i.length < n; });
-  p.dictionary.insert(at, pa_item_t{n, 2, {a, b}});
-}
 
-void s_pa_find_match(pass_t& p, size_t ia, size_t i, size_t ib, size_t j) {
+  void note(size_t k, const pa_match_t& m) {
+    held.insert({k, m.first});
+    const int32_t n = items[k].length;
+    auto [at, made] = earliest.try_emplace({static_cast<size_t>(n), m.first}, k);
+    if (made || k < at->second) {
+      const size_t before = made ? NONE : at->second;
+      at->second = k;
+      if (moved) moved(m.first, n, before, k);
+    }
+    items[k].spans[m.first->number] = m.last->number;
+  }
+
+  // Whether e lies in an occurrence of the item. Sharing even the other's
+  // first element is overlapping: replacing both would remove an element of
+  // one while the other still needs it. The occurrences are runs of the
+  // same number of elements, so the one that starts last at or before e
+  // also ends last.
+  static bool inside(const growing_t& item, const ocode_t* e) {
+    auto after = item.spans.upper_bound(e->number);
+    return after != item.spans.begin() && e->number <= std::prev(after)->second;
+  }
+
+  void add(const pa_match_t& a, const pa_match_t& b, int32_t n) {
+    size_t found = items.size();
+    for (const pa_match_t* m : {&a, &b}) {
+      auto at = earliest.find({static_cast<size_t>(n), m->first});
+      if (at != earliest.end()) found = std::min(found, at->second);
+    }
+    if (found == items.size()) {
+      items.push_back({n, 2, {b, a}, {}});
+      note(found, a);
+      note(found, b);
+      return;
+    }
+    growing_t& item = items[found];
+    for (pa_match_t fresh : {a, b}) {
+      if (held.count({found, fresh.first})) continue;
+      fresh.overlaps = inside(item, fresh.first) || inside(item, fresh.last);
+      item.added.push_back(fresh);
+      if (!fresh.overlaps) ++item.count;
+      note(found, fresh);
+    }
+  }
+
+  std::vector<pa_item_t> finish() {
+    std::vector<size_t> order(items.size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return items[x].length > items[y].length; });
+    std::vector<pa_item_t> out;
+    out.reserve(order.size());
+    for (size_t k : order) {
+      growing_t& item = items[k];
+      out.push_back({item.length, item.count, {item.added.rbegin(), item.added.rend()}});
+    }
+    return out;
+  }
+};
+
+void s_pa_find_match(pass_t& p, dictionary_builder_t& dictionary, size_t ia, size_t i, size_t ib, size_t j) {
   const std::vector<ocode_t*>& A = p.elements[ia];
   const std::vector<ocode_t*>& B = p.elements[ib];
   if (A[i]->match_key != B[j]->match_key) return;
@@ -226,28 +386,293 @@ void s_pa_find_match(pass_t& p, size_t ia, size_t i, size_t ib, size_t j) {
     break;
   }
   if (n <= 2) return;
-  s_pa_add_match_to_dictionary(p, {p.blocks[ia], A[i], A[i + n - 1], false},
-                               {p.blocks[ib], B[j], B[j + n - 1], false}, static_cast<int32_t>(n));
+  dictionary.add({p.blocks[ia], A[i], A[i + n - 1], false}, {p.blocks[ib], B[j], B[j + n - 1], false},
+                 static_cast<int32_t>(n));
 }
 
 bool s_takes_part(const block_t* b) { return !b->isImmutable && b->length > 2; }
 
-void s_pa_create_dictionary(pass_t& p) {
-  p.elements.clear();
-  for (const block_t* b : p.blocks) p.elements.push_back(s_elements_of(b));
-  for (size_t a = 0; a < p.blocks.size(); ++a) {
-    if (!s_takes_part(p.blocks[a])) continue;
-    const auto& A = p.elements[a];
-    for (size_t b = a; b < p.blocks.size(); ++b) {
-      if (!s_takes_part(p.blocks[b])) continue;
-      const auto& B = p.elements[b];
-      for (size_t i = 0; i + 3 < A.size(); ++i) {
-        if (s_is_word2(A[i])) continue;
-        for (size_t j = 0; j + 3 < B.size(); ++j)
-          if (!s_is_word2(B[j]) && B[j] != A[i]) s_pa_find_match(p, a, i, b, j);
+// A start position: a block of the pass and an element of it.
+struct start_t {
+  uint32_t block;
+  uint32_t index;
+};
+
+// A pair to try: A's start i and B's start j.
+struct pair_t {
+  uint32_t b, i, j;
+  bool operator<(const pair_t& o) const { return b != o.b ? b < o.b : i != o.i ? i < o.i : j < o.j; }
+};
+
+// Whether a sequence may end with this element: not with a conditional
+// branch, nor with the first word of a two-word instruction.
+bool s_may_end(const ocode_t* oc) { return !s_is_word2(oc->next) && !(is_branch(oc) && !is_unconditional_branch(oc)); }
+
+// Finds the pairs of start positions that may change the dictionary.
+//
+// A pair's length is n when its starts share their first n keys, n is a
+// length at which a sequence may end, and they part before the next such
+// length n'. So the starts that share their first n keys form a node, each
+// node's starts fall into children by their first n' keys, and the pairs of
+// length n are the pairs of one node from different children. Such a pair
+// changes nothing when one item of length n already holds both starts. Once
+// the node's starts from the current block A onward all lie in one child, or
+// are all held by one item of length n, no later pair of the node changes
+// anything (only pairs of the node ever change its starts' items), and the
+// node is passed over. The rest are tried in the order of the full walk.
+// This holds when whether a sequence may end at an element follows from its
+// key, as it does for compiled code; otherwise every pair of equal first
+// three keys is tried.
+class pair_finder_t {
+ public:
+  pair_finder_t(const pass_t& p, dictionary_builder_t& dictionary) : p_(p), dictionary_(dictionary) {
+    for (size_t a = 0; a < p.blocks.size(); ++a) {
+      block_first_.push_back(static_cast<uint32_t>(starts_.size()));
+      if (!s_takes_part(p.blocks[a])) continue;
+      const auto& A = p.elements[a];
+      for (size_t i = 0; i + 3 < A.size(); ++i)
+        if (!s_is_word2(A[i])) starts_.push_back({static_cast<uint32_t>(a), static_cast<uint32_t>(i)});
+    }
+    block_first_.push_back(static_cast<uint32_t>(starts_.size()));
+    by_keys_ = s_end_follows_key();
+    s_prefixes();
+    if (!by_keys_) return;
+    for (uint32_t x = 0; x < starts_.size(); ++x) start_of_[element(x, 0)] = x;
+    s_nodes();
+    dictionary.moved = [this](const ocode_t* first, int32_t n, size_t before, size_t now) {
+      s_moved(first, n, before, now);
+    };
+  }
+
+  // The pairs of block a to try, in the walk's order.
+  void collect(uint32_t a, std::vector<pair_t>& pairs) {
+    pairs.clear();
+    // Within the block: every two starts of equal first three keys.
+    for (uint32_t x = block_first_[a]; x < block_first_[a + 1]; ++x)
+      for (uint32_t y = block_first_[a]; y < block_first_[a + 1]; ++y)
+        if (x != y && gram_[x] == gram_[y]) pairs.push_back({a, starts_[x].index, starts_[y].index});
+    for (uint32_t x = block_first_[a]; x < block_first_[a + 1]; ++x) {
+      if (by_keys_) {
+        s_collect_by_nodes(a, x, pairs);
+      } else {
+        const std::vector<uint32_t>& same = by_gram_[gram_[x]];
+        for (auto y = std::upper_bound(same.begin(), same.end(), block_first_[a + 1] - 1); y != same.end(); ++y)
+          pairs.push_back({starts_[*y].block, starts_[x].index, starts_[*y].index});
+      }
+    }
+    std::sort(pairs.begin(), pairs.end());
+  }
+
+  // Block a's starts take part in no later pair as the second start.
+  void retire(uint32_t a) {
+    retired_ = a + 1;
+    if (!by_keys_) return;
+    for (uint32_t x = block_first_[a]; x < block_first_[a + 1]; ++x)
+      for (uint32_t d = 0; d < slots_[x]; ++d) {
+        const int32_t v = node_[base_[x] + d];
+        if (v < 0) continue;
+        node_t& node = nodes_[v];
+        if (--children_[{v, child_[base_[x] + d]}].live == 0) --node.live_children;
+        const size_t held = dictionary_.earliest_of(element(x, 0), static_cast<int32_t>(d + kShortest));
+        if (held == dictionary_builder_t::NONE)
+          --node.unheld;
+        else
+          s_count_holder(v, held, -1);
+      }
+  }
+
+ private:
+  static constexpr uint32_t kShortest = 3;  // the shortest length that can save words
+  struct node_t {
+    int32_t live_children = 0;  // children with starts from the current block on
+    int32_t unheld = 0;         // such starts that no item of the node's length holds
+    int32_t holders = 0;        // items that hold such starts
+    std::vector<int64_t> children;
+  };
+  struct child_key_t {
+    int32_t node;
+    int64_t child;
+    bool operator==(const child_key_t& o) const { return node == o.node && child == o.child; }
+  };
+  struct child_hash {
+    size_t operator()(const child_key_t& k) const { return std::hash<int64_t>()(k.child) * 31 + static_cast<size_t>(k.node); }
+  };
+  struct child_t {
+    int32_t live = 0;
+    std::vector<uint32_t> starts;
+  };
+
+  const pass_t& p_;
+  dictionary_builder_t& dictionary_;
+  std::vector<start_t> starts_;        // every start, in walk order
+  std::vector<uint32_t> block_first_;  // each block's first start
+  uint32_t retired_ = 0;               // blocks before this one are done
+  bool by_keys_ = false;
+  std::vector<int32_t> gram_;          // each start's first three keys, as a prefix number
+  std::unordered_map<int32_t, std::vector<uint32_t>> by_gram_;
+  std::vector<std::vector<char>> may_end_;  // per block and element
+  std::vector<uint32_t> base_;         // each start's first slot: lengths kShortest up to what others share
+  std::vector<uint32_t> slots_;        // each start's number of slots
+  std::vector<int32_t> node_;          // per slot: the node, or -1 where no sequence may end
+  std::vector<int64_t> child_;         // per slot: the child within the node
+  std::unordered_map<const ocode_t*, uint32_t> start_of_;
+  std::unordered_map<int32_t, int32_t> node_of_prefix_;
+  std::vector<node_t> nodes_;
+  std::unordered_map<child_key_t, child_t, child_hash> children_;
+  std::unordered_map<uint64_t, int32_t> held_by_;  // (node, item) -> starts held
+
+  ocode_t* element(uint32_t x, uint32_t d) const { return p_.elements[starts_[x].block][starts_[x].index + d]; }
+  bool may_end(uint32_t x, uint32_t d) const { return may_end_[starts_[x].block][starts_[x].index + d]; }
+  // Elements from a start to its block's end.
+  uint32_t length(uint32_t x) const {
+    return static_cast<uint32_t>(p_.elements[starts_[x].block].size() - starts_[x].index);
+  }
+
+  // Marks where sequences may end; whether that follows from the keys.
+  bool s_end_follows_key() {
+    std::unordered_map<int32_t, char> by_key;
+    bool follows = true;
+    may_end_.resize(p_.blocks.size());
+    for (size_t a = 0; a < p_.blocks.size(); ++a) {
+      if (!s_takes_part(p_.blocks[a])) continue;
+      may_end_[a].reserve(p_.elements[a].size());
+      for (const ocode_t* oc : p_.elements[a]) {
+        may_end_[a].push_back(s_may_end(oc));
+        auto [at, made] = by_key.try_emplace(oc->match_key, may_end_[a].back());
+        if (!made && at->second != may_end_[a].back()) follows = false;
+      }
+    }
+    return follows;
+  }
+
+  // Numbers the prefixes of keys that the starts begin, level by level, as
+  // far as another start shares them; with keys ending sequences, each
+  // start's nodes and children up to there.
+  void s_prefixes() {
+    std::vector<std::vector<int32_t>> chain(starts_.size());
+    std::vector<uint32_t> active(starts_.size());
+    for (uint32_t x = 0; x < starts_.size(); ++x) active[x] = x;
+    using prefix_t = std::pair<int32_t, int32_t>;  // a prefix's number and how many starts begin it
+    std::vector<prefix_t*> of;                      // each active start's prefix at this level
+    std::vector<uint32_t> sharing;
+    int32_t next = 1;
+    for (uint32_t m = 0; !active.empty(); ++m) {
+      active.erase(std::remove_if(active.begin(), active.end(), [&](uint32_t x) { return m >= length(x); }),
+                   active.end());
+      // A table of this level's size: one kept across levels would be
+      // cleared bucket by bucket at each of them.
+      std::unordered_map<uint64_t, prefix_t> level(active.size());  // (prefix, key) -> prefix
+      of.clear();
+      for (uint32_t x : active) {
+        const int32_t parent = m ? chain[x][m - 1] : 0;
+        prefix_t& e = level[static_cast<uint64_t>(static_cast<uint32_t>(parent)) << 32 |
+                            static_cast<uint32_t>(element(x, m)->match_key)];
+        if (e.second++ == 0) e.first = next++;
+        of.push_back(&e);
+      }
+      sharing.clear();
+      for (size_t k = 0; k < active.size(); ++k) {
+        chain[active[k]].push_back(of[k]->first);
+        if (m + 1 < kShortest || of[k]->second > 1) sharing.push_back(active[k]);
+      }
+      active.swap(sharing);
+    }
+    for (uint32_t x = 0; x < starts_.size(); ++x) {
+      gram_.push_back(chain[x][kShortest - 1]);
+      if (!by_keys_) {
+        by_gram_[gram_.back()].push_back(x);
+        continue;
+      }
+      base_.push_back(static_cast<uint32_t>(node_.size()));
+      const uint32_t reach = static_cast<uint32_t>(chain[x].size());
+      slots_.push_back(reach - kShortest + 1);
+      int64_t child = -static_cast<int64_t>(x) - 1;  // no start shares a longer sequence: a child of its own
+      const size_t first_slot = node_.size();
+      node_.resize(first_slot + slots_.back(), -1);
+      child_.resize(first_slot + slots_.back());
+      for (uint32_t m = reach; m-- > kShortest - 1;) {
+        const size_t slot = first_slot + m - (kShortest - 1);
+        child_[slot] = child;
+        if (!may_end(x, m)) continue;
+        int32_t& v = node_of_prefix_.try_emplace(chain[x][m], static_cast<int32_t>(nodes_.size())).first->second;
+        if (v == static_cast<int32_t>(nodes_.size())) nodes_.emplace_back();
+        node_[slot] = v;
+        child = chain[x][m];
       }
     }
   }
+
+  void s_nodes() {
+    for (uint32_t x = 0; x < starts_.size(); ++x)
+      for (uint32_t d = 0; d < slots_[x]; ++d) {
+        const int32_t v = node_[base_[x] + d];
+        if (v < 0) continue;
+        node_t& node = nodes_[v];
+        child_t& child = children_[{v, child_[base_[x] + d]}];
+        if (child.starts.empty()) node.children.push_back(child_[base_[x] + d]);
+        child.starts.push_back(x);
+        if (child.live++ == 0) ++node.live_children;
+        ++node.unheld;
+      }
+  }
+
+  void s_count_holder(int32_t v, size_t item, int32_t by) {
+    int32_t& count = held_by_[static_cast<uint64_t>(v) << 32 | item];
+    if (count == 0) ++nodes_[v].holders;
+    count += by;
+    if (count == 0) --nodes_[v].holders;
+  }
+
+  void s_moved(const ocode_t* first, int32_t n, size_t before, size_t now) {
+    auto at = start_of_.find(first);
+    TC_ASSERT(at != start_of_.end());
+    const uint32_t x = at->second;
+    if (starts_[x].block < retired_ || n < static_cast<int32_t>(kShortest)) return;
+    const uint32_t d = static_cast<uint32_t>(n) - kShortest;
+    TC_ASSERT(d < slots_[x] && node_[base_[x] + d] >= 0);
+    const int32_t v = node_[base_[x] + d];
+    if (before == dictionary_builder_t::NONE)
+      --nodes_[v].unheld;
+    else
+      s_count_holder(v, before, -1);
+    s_count_holder(v, now, 1);
+  }
+
+  bool s_settled(const node_t& node) const {
+    return node.live_children <= 1 || (node.unheld == 0 && node.holders == 1);
+  }
+
+  void s_collect_by_nodes(uint32_t a, uint32_t x, std::vector<pair_t>& pairs) {
+    for (uint32_t d = 0; d < slots_[x]; ++d) {
+      const int32_t v = node_[base_[x] + d];
+      if (v < 0 || s_settled(nodes_[v])) continue;
+      for (int64_t c : nodes_[v].children) {
+        if (c == child_[base_[x] + d]) continue;
+        const child_t& child = children_.find({v, c})->second;
+        if (child.live == 0) continue;
+        for (auto y = std::upper_bound(child.starts.begin(), child.starts.end(), block_first_[a + 1] - 1);
+             y != child.starts.end(); ++y)
+          pairs.push_back({starts_[*y].block, starts_[x].index, starts_[*y].index});
+      }
+    }
+  }
+};
+
+// The pairs are tried in the order of a walk over every block A, every block
+// B from A onward, every start of A and every start of B, so that the items
+// grow in the same order.
+void s_pa_create_dictionary(pass_t& p) {
+  p.elements.clear();
+  for (const block_t* b : p.blocks) p.elements.push_back(s_elements_of(b));
+  dictionary_builder_t dictionary;
+  pair_finder_t finder(p, dictionary);
+  std::vector<pair_t> pairs;
+  for (uint32_t a = 0; a < p.blocks.size(); ++a) {
+    finder.collect(a, pairs);
+    for (const pair_t& pr : pairs) s_pa_find_match(p, dictionary, a, pr.i, pr.b, pr.j);
+    finder.retire(a);
+  }
+  p.dictionary = dictionary.finish();
 }
 
 int32_t s_savings(const pa_item_t& item) { return (item.count - 1) * item.length - 1 - 2 * item.count; }
@@ -303,16 +728,14 @@ bool s_leaves(const ocode_t* last) {
 }
 
 // Makes the procedure from the model and returns its body block.
-block_t* s_pa_create_procedure(pass_t& p, ocode_t* list, const pa_match_t& model, int32_t length, bool tail_seq,
-                               sym_t** procedure) {
+block_t* s_pa_create_procedure(pass_t& p, const pa_match_t& model, int32_t length, bool tail_seq, sym_t** procedure) {
   const std::string name = "__pa_" + std::to_string(s_procedure_number++);
   sym_t* sym = sym_create_symbol(name.c_str(), default_function_type ? type_copy(default_function_type) : nullptr,
                                  LINKAGE_INTERNAL, SCLASS_STATIC);
   sym->locate_flags |= LOCATE_SECTION;
   sym->locate_section = unit_strdup(p.section->data.scn->name);
   sym_begin_function(sym, model.first->line, model.first->file);
-  ocode_t* tail = list;
-  while (tail->next) tail = tail->next;
+  ocode_t*& tail = p.tail;
   ocode_t* begin = s_append(tail, ocodeBFunct(sym, 0, nullptr), model.first);
   ocode_t* body = nullptr;
   const ocode_t* from = model.first;
@@ -336,32 +759,56 @@ block_t* s_pa_create_procedure(pass_t& p, ocode_t* list, const pa_match_t& model
   block_t* bb = s_new_block(p, begin, begin);
   block_t* body_block = s_new_block(p, body, last);
   block_t* eb = s_new_block(p, end, end);
-  p.blocks.insert(p.blocks.begin(), {body_block, eb, bb});
+  p.made.insert(p.made.end(), {bb, eb, body_block});
   if (dump_procedural_abstraction)
     for (const block_t* b : {bb, body_block, eb}) s_print_block(b);
   *procedure = sym;
   return body_block;
 }
 
-bool s_overlap(const pa_match_t& x, int32_t lx, const pa_match_t& y, int32_t ly) {
-  const pa_match_t& shorter = lx <= ly ? x : y;
-  const pa_match_t& longer = lx <= ly ? y : x;
-  auto within = [&](const ocode_t* e) { return e->number >= longer.first->number && e->number <= longer.last->number; };
-  return within(shorter.first) || within(shorter.last);
-}
+// Every occurrence that counts, of every item, by its first element's
+// number, to find the items that a chosen item's occurrences clash with. Two
+// occurrences overlap (the first or the last element of the shorter lies
+// within the longer) exactly when they share an element, as both are runs of
+// whole elements of the list; so the clashing occurrences are those that
+// start at most the widest occurrence's span before one of the chosen
+// item's and no later than its end. Numbers are read before any occurrence
+// is replaced; a pass never numbers its elements anew.
+struct span_index_t {
+  struct span_t {
+    int32_t first;
+    int32_t last;
+    size_t item;
+  };
+  std::vector<span_t> spans;
+  int32_t widest = 0;
 
-void s_pa_remove_overlaps(pass_t& p, size_t done) {
-  const pa_item_t& item = p.dictionary[done];
-  for (size_t k = done + 1; k < p.dictionary.size();) {
-    bool clash = false;
-    for (const pa_match_t& m : p.dictionary[k].matches)
-      for (const pa_match_t& n : item.matches)
-        if (!m.overlaps && !n.overlaps && s_overlap(m, p.dictionary[k].length, n, item.length)) clash = true;
-    if (clash)
-      p.dictionary.erase(p.dictionary.begin() + static_cast<long>(k));
-    else
-      ++k;
+  explicit span_index_t(const std::vector<pa_item_t>& dictionary) {
+    for (size_t k = 0; k < dictionary.size(); ++k)
+      for (const pa_match_t& m : dictionary[k].matches)
+        if (!m.overlaps) {
+          spans.push_back({m.first->number, m.last->number, k});
+          widest = std::max(widest, m.last->number - m.first->number);
+        }
+    std::stable_sort(spans.begin(), spans.end(), [](const span_t& x, const span_t& y) { return x.first < y.first; });
   }
+
+  template <typename Visit>
+  void sharing(int32_t first, int32_t last, Visit visit) const {
+    auto from = std::lower_bound(spans.begin(), spans.end(), first - widest,
+                                 [](const span_t& s, int32_t n) { return s.first < n; });
+    for (; from != spans.end() && from->first <= last; ++from)
+      if (from->last >= first) visit(from->item);
+  }
+};
+
+// Drops every later item with an occurrence that overlaps one of this item's.
+void s_pa_remove_overlaps(const pa_item_t& item, size_t done, const span_index_t& index, std::vector<char>& dropped) {
+  for (const pa_match_t& n : item.matches)
+    if (!n.overlaps)
+      index.sharing(n.first->number, n.last->number, [&](size_t k) {
+        if (k > done) dropped[k] = 1;
+      });
 }
 
 void s_pa_replace_instructions(const pa_item_t& item, bool tail_seq, sym_t* procedure, block_t* body) {
@@ -398,8 +845,10 @@ void s_pa_replace_instructions(const pa_item_t& item, bool tail_seq, sym_t* proc
       rest = next;
     }
     if (!first_done) {
-      s_pa_assign_key(first);
-      if (!tail_seq) s_pa_assign_key(first->next);
+      // Calls of (or a branch into) the procedure just made have no equal
+      // element before them: each takes a new key.
+      first->match_key = s_key++;
+      if (!tail_seq) first->next->match_key = s_key++;
       call_key = first->match_key;
       call2_key = tail_seq ? 0 : first->next->match_key;
       first_done = true;
@@ -411,9 +860,14 @@ void s_pa_replace_instructions(const pa_item_t& item, bool tail_seq, sym_t* proc
 }
 
 bool s_pa_perform_abstraction(pass_t& p, ocode_t* list) {
+  p.tail = list;
+  while (p.tail->next) p.tail = p.tail->next;
+  const span_index_t index(p.dictionary);
+  std::vector<char> dropped(p.dictionary.size());
   bool abstracted = false;
   for (size_t k = 0; k < p.dictionary.size(); ++k) {
-    pa_item_t item = p.dictionary[k];
+    if (dropped[k]) continue;
+    const pa_item_t& item = p.dictionary[k];
     if (dump_procedural_abstraction) s_pa_print_match(item);
     const pa_match_t* model = nullptr;
     for (const pa_match_t& m : item.matches)
@@ -421,16 +875,23 @@ bool s_pa_perform_abstraction(pass_t& p, ocode_t* list) {
     TC_ASSERT(model);
     const bool tail_seq = s_leaves(model->last);
     sym_t* procedure = nullptr;
-    block_t* body = s_pa_create_procedure(p, list, *model, item.length, tail_seq, &procedure);
-    s_pa_remove_overlaps(p, k);
+    block_t* body = s_pa_create_procedure(p, *model, item.length, tail_seq, &procedure);
+    s_pa_remove_overlaps(item, k, index, dropped);
     s_pa_replace_instructions(item, tail_seq, procedure, body);
     abstracted = true;
   }
   return abstracted;
 }
 
-void s_pa_convert_block_branches(pass_t& p) {
-  for (block_t* b : p.blocks) {
+// The new procedures' blocks come first, the latest procedure's first.
+std::vector<block_t*> s_all_blocks(const pass_t& p) {
+  std::vector<block_t*> all(p.made.rbegin(), p.made.rend());
+  all.insert(all.end(), p.blocks.begin(), p.blocks.end());
+  return all;
+}
+
+void s_pa_convert_block_branches(const pass_t& p) {
+  for (block_t* b : s_all_blocks(p)) {
     ocode_t* end = b->eblock;
     if (!s_is_pseudo_branch(end) || end->data.branch.type != BLOCK_BRANCH) continue;
     TC_ASSERT(end->data.branch.block);
@@ -451,8 +912,7 @@ bool perform_procedural_abstraction(sym_t* section_entry, ocode_t* list) {
   pass_t p;
   p.section = section_entry;
   if (!list || !s_pa_calculate_basic_blocks(p, list)) return false;
-  if (list->match_key == 0)
-    for (ocode_t* oc = list; oc; oc = oc->next) s_pa_assign_key(oc);
+  if (list->match_key == 0) s_pa_assign_keys(list);
   s_pa_create_dictionary(p);
   s_pa_sort_dictionary_by_instructions_saved(p);
   const bool abstracted = s_pa_perform_abstraction(p, list);
@@ -462,6 +922,6 @@ bool perform_procedural_abstraction(sym_t* section_entry, ocode_t* list) {
     std::printf("\n\n");
   }
   s_pa_convert_block_branches(p);
-  for (block_t* b : p.blocks) unit_release(b);
+  for (block_t* b : s_all_blocks(p)) unit_release(b);
   return abstracted;
 }

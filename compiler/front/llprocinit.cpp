@@ -298,10 +298,13 @@ initializer_t* s_struct(const type_t* type, walk_t& walk, pcodell_t* target) {
 initializer_t* s_union(const type_t* type, walk_t& walk, pcodell_t* target) {
   const sue_def_t* definition = type->data.sue.tag->type;
   const type_t* first = definition->data.su.init_type;
+  // At run time the value is stored through the first declared member, at
+  // its own width, and the union's other bytes are left as they are.
   pcodell_t* sub_target = nullptr;
   if (walk.at_run_time) {
-    sub_target = pcodell_copy(target);
-    sub_target->type = type_copy(first);
+    const su_member_t* member = definition->data.su.members;
+    while (member->type != first) member = member->next;
+    sub_target = trnMemberOf(pcodell_copy(target), member, target->line, target->file);
   }
   const bool braced = s_at(walk, INIT_LIST_BEGIN);
   if (braced) s_next(walk);

@@ -1,6 +1,7 @@
 #include "compiler/front/settings.h"
 #include "compiler/front/symtbl.h"
 #include "compiler/front/lllower.h"
+#include "compiler/front/objectsize.h"
 #include "compiler/front/trndurn.h"
 
 namespace {
@@ -47,7 +48,7 @@ uint32_t ll_sizeof_type(const type_t* type) {
     }
     case ARRAY_TYPE: {
       const uint32_t count = type->data.array.count;
-      return ll_sizeof_type(type->next) * (count ? count : 1);
+      return saturated_size(uint64_t{ll_sizeof_type(type->next)} * (count ? count : 1));
     }
     case FUNCTION_TYPE: return type->range == NEAR_RANGE ? NEAR_ADDRESS_SIZE : FAR_CODE_ADDRESS_SIZE;
   }

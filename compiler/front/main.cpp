@@ -192,11 +192,13 @@ int s_compile() {
     s_run_passes();
   } catch (const compilation_abort&) {
     // The remaining passes are skipped; the error count tells the outcome.
+  } catch (const scanner_fatal&) {
+    status = kScannerFatalStatus;
   }
   _uninitialize_compiler();
   std::fclose(input);
   platform::removeFile(pfile);
-  return GO_ON;
+  return status;
 }
 
 // cmd_free at every way out, as an exit handler would.

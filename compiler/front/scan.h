@@ -40,3 +40,11 @@ void scan_restart(FILE* input);
 
 // Back to the state before the first token: no input buffer, line 0.
 void scan_reset();
+
+// The scanner's own fatal stop (one token, or the text scanned while looking
+// for its end, fills the input buffer, which cannot grow): the message goes
+// to standard error with a newline and this is thrown. The compilation ends
+// with kScannerFatalStatus; the scanner is reset before it scans again.
+struct scanner_fatal {};
+constexpr int kScannerFatalStatus = 2;
+[[noreturn]] void scan_fatal(const char* message);

@@ -127,6 +127,9 @@ pcodell_t* trnReference(pcodell_t* lvalue, int32_t line, const char* file);
 pcodell_t* trnIndex(pcodell_t* array, pcodell_t* index, int32_t line, const char* file);
 pcodell_t* trnMemberAccess(pcodell_t* object, const char* member, int direct, int32_t line,
                            const char* file);
+// The member of a structure or union object (an indirection, checked by the
+// caller) given by its record, which may have no name.
+pcodell_t* trnMemberOf(pcodell_t* object, const su_member_t* member, int32_t line, const char* file);
 pcodell_t* trn_call(pcodell_t* function, pcodell_t* first_argument, int32_t line, const char* file);
 pcodell_t* trnArg(pcodell_t* value, param_t* parameter, pcodell_t* called, int32_t number,
                   int extra_arguments, int32_t line, const char* file);

@@ -1,6 +1,7 @@
 // Function definitions: the state of the definition being translated, its
 // parameter frame, and the statements that bracket its body.
 #include "compiler/front/cerror.h"
+#include "compiler/front/objectsize.h"
 #include "compiler/front/symtbl.h"
 #include "compiler/front/trn.h"
 #include "compiler/front/trndurn.h"
@@ -46,7 +47,10 @@ sym_t* trn_return_label() { return s_definition().return_label; }
 type_t* trn_return_type() { return s_definition().return_type; }
 uint32_t trn_param_frame_size() { return s_definition().param_frame; }
 uint32_t trn_stack_frame_size() { return s_definition().stack_frame; }
-void trn_grow_stack_frame(uint32_t bytes) { s_definition().stack_frame += bytes; }
+void trn_grow_stack_frame(uint32_t bytes) {
+  uint32_t& frame = s_definition().stack_frame;
+  frame = saturated_size(uint64_t{frame} + bytes);
+}
 bool trn_in_prototype() { return s_definition().in_prototype; }
 void trn_set_in_prototype(bool on) { s_definition().in_prototype = on; }
 bool trnInFunction() { return s_definition().in_function; }
@@ -55,7 +59,7 @@ bool trnInFunctionBody() { return s_definition().in_body; }
 // Parameters lie below the frame pointer in declaration order.
 bool trn_place_parameter(sym_t* parameter) {
   definition_t& d = s_definition();
-  const uint32_t frame = d.param_frame + ll_sizeof_type(parameter->data.var.type);
+  const uint32_t frame = saturated_size(uint64_t{d.param_frame} + ll_sizeof_type(parameter->data.var.type));
   parameter->frame_offset = -static_cast<int32_t>(ll_get_frame_pointer_size() + frame);
   return s_widen_param_frame(frame);
 }

@@ -23,6 +23,17 @@ init_list_item_t* s_item(int32_t kind, pcodell_t* tree) {
   return item;
 }
 
+// An initialised extern at file scope is the object's definition, with the
+// linkage its declarations gave it: placed and written like one declared
+// without a storage class, or static when an earlier declaration made it
+// internal. A declaration of it without extern has already listed it for
+// the object file (and made it tentative); a symbol declared only extern so
+// far is listed now.
+void s_define_extern(sym_t* symbol) {
+  symbol->sclass = symbol->linkage == LINKAGE_INTERNAL ? SCLASS_STATIC : SCLASS_NONE;
+  if (!symbol->is_tentative) sym_declare_symbol(symbol, 1, symbol->line, symbol->file);
+}
+
 void s_check_definition(sym_t* symbol, const init_list_item_t* list) {
   if (symbol->level == 0) {
     if (!list) {
@@ -31,6 +42,7 @@ void s_check_definition(sym_t* symbol, const init_list_item_t* list) {
       post_error(1504, symbol->name);
     } else {
       symbol->is_initialized = 1;
+      if (symbol->sclass == SCLASS_EXTERN) s_define_extern(symbol);
     }
   } else if (symbol->sclass == SCLASS_EXTERN && list) {
     post_error(1510, symbol->name);

@@ -90,6 +90,10 @@ pcodell_t* trnMemberAccess(pcodell_t* object, const char* member_name, int direc
   if (through_pointer && direct) post_error(2062);
   if (!through_pointer && !direct) post_error(2063);
   if (through_pointer) object = trnIndir(object, line, file);
+  return trnMemberOf(object, member, line, file);
+}
+
+pcodell_t* trnMemberOf(pcodell_t* object, const su_member_t* member, int32_t line, const char* file) {
   const int location = object->type->location;
   const int range = object->type->range;
   type_t* member_type = s_member_type(member->type, location, range);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "compiler/front/cerror.h"
+#include "compiler/front/objectsize.h"
 #include "compiler/front/pcodehl.h"
 #include "compiler/front/symtbl.h"
 #include "compiler/front/trn.h"
@@ -20,11 +21,16 @@ namespace {
 
 const int32_t BITS_PER_BYTE = 8;
 
-// Where the next member goes.
+// Where the next member goes, counted wide enough that a structure past 32
+// bits of bytes is seen as too large rather than wrapped.
 struct place_t {
-  int32_t offset = 0;
+  int64_t offset = 0;
   int32_t bit = 0;
 };
+
+// A member's offset as its record holds it, held at the largest one rather
+// than wrapped.
+int32_t s_offset(const place_t& at) { return static_cast<int32_t>(std::min<int64_t>(at.offset, INT32_MAX)); }
 
 sue_def_t* s_new_definition(int32_t kind) {
   auto* definition = unit_new<sue_def_t>();
@@ -53,9 +59,10 @@ void s_next_byte(place_t& at) {
   at.bit = 0;
 }
 
-// One member at the place given; null when it is refused.
+// One member at the place given, which moves to where the member starts;
+// null when it is refused.
 su_member_t* s_define_member(bool is_union, const char* name, typehl_t* chain, pcodehl_t* width,
-                             place_t at, int32_t line, const char* file) {
+                             place_t& at, int32_t line, const char* file) {
   type_t* type = trnResolveType(chain, line, file);
   if (type->type == SUE_TYPE && type->data.sue.tag->kind != ENUM_TAG && !type->data.sue.tag->type) {
     post_error(1165, type->data.sue.tag->name);
@@ -63,6 +70,13 @@ su_member_t* s_define_member(bool is_union, const char* name, typehl_t* chain, p
   }
   if (!name && !is_union && !width) {
     post_error(1169);
+    return nullptr;
+  }
+  // A member holds a value: never void, nor a function.
+  if (is_type_basic(type, BT_VOID) || is_type_function(type)) {
+    const std::string text = std::string("member '") + (name ? name : "") + "' cannot have " +
+                             (is_type_function(type) ? "a function type" : "type 'void'");
+    post_error(1000, text.c_str());
     return nullptr;
   }
   auto* member = unit_new<su_member_t>();
@@ -74,7 +88,7 @@ su_member_t* s_define_member(bool is_union, const char* name, typehl_t* chain, p
   }
   if (!width) {
     s_next_byte(at);
-    member->offset = at.offset;
+    member->offset = s_offset(at);
     return member;
   }
   int32_t bits = s_width(width);
@@ -88,11 +102,11 @@ su_member_t* s_define_member(bool is_union, const char* name, typehl_t* chain, p
   type->data.basic.is_short = 0;
   if (bits == BITS_PER_BYTE) {
     s_next_byte(at);
-    member->offset = at.offset;
+    member->offset = s_offset(at);
     return member;
   }
   if (at.bit + bits > BITS_PER_BYTE) s_next_byte(at);
-  member->offset = at.offset;
+  member->offset = s_offset(at);
   member->is_bitfield = type->data.basic.is_bitfield = 1;
   member->bit_offset = type->data.basic.bit_offset = at.bit;
   member->bit_size = type->data.basic.bit_size = bits;
@@ -119,8 +133,8 @@ su_member_t* s_members(bool is_union, typehl_t* items, place_t* end, int32_t lin
       post_error(1513, name);
       continue;
     }
-    su_member_t* member = s_define_member(is_union, name, item->info2.chain, item->info3.node,
-                                          is_union ? place_t() : at, line, file);
+    place_t start = is_union ? place_t() : at;
+    su_member_t* member = s_define_member(is_union, name, item->info2.chain, item->info3.node, start, line, file);
     if (!member) continue;
     *tail = member;
     tail = &member->next;
@@ -128,10 +142,10 @@ su_member_t* s_members(bool is_union, typehl_t* items, place_t* end, int32_t lin
     alone.data.su.members = member;
     type_find_su_member(&alone, add_name, &names);
     if (member->is_bitfield) {
-      at.offset = member->offset;
+      at.offset = start.offset;
       at.bit = member->bit_offset + member->bit_size;
     } else {
-      at.offset = member->offset + static_cast<int32_t>(ll_sizeof_type(member->type));
+      at.offset = start.offset + ll_sizeof_type(member->type);
       at.bit = 0;
     }
   }
@@ -143,7 +157,7 @@ sue_def_t* s_define_struct(typehl_t* items, int32_t line, const char* file) {
   sue_def_t* definition = s_new_definition(STRUCT_TAG);
   place_t end;
   definition->data.su.members = s_members(false, items, &end, line, file);
-  definition->size = static_cast<uint32_t>(end.offset + (end.bit != 0 ? 1 : 0));
+  definition->size = saturated_size(static_cast<uint64_t>(end.offset + (end.bit != 0 ? 1 : 0)));
   return definition;
 }
 

@@ -1,5 +1,6 @@
 // Declaration specifiers and declarators into type chains: a small state
 // machine over the parser's specifier items.
+#include "compiler/front/objectsize.h"
 #include "compiler/front/cerror.h"
 #include "compiler/front/pcodehl.h"
 #include "compiler/front/settings.h"
@@ -229,7 +230,11 @@ type_t* s_aggregate(const typenodehl_t* item, int32_t line, const char* file) {
     tag = sym_lookup_tag(name, LOOKUP_INNERMOST);
     if (!tag) tag = sym_declare_tag(name, kind);
     tag = s_same_kind(tag, kind);
-    if (tag) tag->type = trn_define_aggregate(kind, item->info3.chain, line, file);
+    if (tag) {
+      tag->type = trn_define_aggregate(kind, item->info3.chain, line, file);
+      // Its members' offsets must be addresses within one object.
+      object_size_fits(tag->name, tag->type->size);
+    }
   } else {
     tag = sym_lookup_tag(name, LOOKUP_ALL);
     if (!tag) tag = sym_declare_tag(name, kind);

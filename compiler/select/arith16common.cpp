@@ -42,32 +42,9 @@ int32_t copOf(const pcodell_t* p) {
   return p->opcode == I_C16TO8 ? p->LEFT_CHILD->data.expr.cop : p->data.expr.cop;
 }
 
-Banks::Banks(OcodeSeq& e, std::initializer_list<Operand> places) : e_(e) {
-  std::vector<Operand> banked;
-  for (const Operand& x : places)
-    if (x.banked() && std::find_if(banked.begin(), banked.end(), [&](const Operand& y) {
-                        return sameLocation(x, y);
-                      }) == banked.end())
-      banked.push_back(x);
-  single_ = banked.size() == 1;
-  if (single_) selectBank(e_, banked.front());
-}
-
-void Banks::before(const Operand& x, int32_t k) {
-  if (single_ || !x.banked()) return;
-  if (known_ && sameLocation(current_, x)) return;
-  selectBank(e_, x, k);
-  current_ = x;
-  known_ = true;
-}
-
 bool sameLocation(const Operand& x, const Operand& y) {
   return x.inData() && y.inData() && x.sym() == y.sym() && x.off() == y.off();
 }
-
-bool isFsr0(const Operand& d) { return d.inData() && (d.sym() == FSR0Lsym || d.sym() == FSR0Hsym); }
-
-bool isTblptr(const Operand& d) { return d.inData() && d.sym() == TBLPTRLsym; }
 
 FileByte reachByte(OcodeSeq& e, const Operand& x, const Walk& walk, int32_t i) {
   if (x.inData()) return x.byte(i);

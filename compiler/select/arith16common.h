@@ -29,28 +29,11 @@ ocode_t* kidsCode(std::initializer_list<const Value*> leaves);
 // The operation of an I_cop16 node, or of the I_cop16 under an I_C16TO8.
 int32_t copOf(const pcodell_t* p);
 
-// The bank selections of a sequence that reaches several places in data
-// memory. With one banked place its bank is selected once, first; with
-// more, each banked access selects its place's bank when another may be
-// selected.
-class Banks {
- public:
-  Banks(OcodeSeq& e, std::initializer_list<Operand> places);
-  // Before an access of x; byte k names the address the selection takes.
-  void before(const Operand& x, int32_t k = 0);
-
- private:
-  OcodeSeq& e_;
-  bool single_ = false;
-  bool known_ = false;
-  Operand current_;
-};
+// The bank tracker of every sequence (operand.h).
+using ::Banks;
 
 // x and y name the same bytes in data memory.
 bool sameLocation(const Operand& x, const Operand& y);
-// d is a pointer register's low or high byte.
-bool isFsr0(const Operand& d);
-bool isTblptr(const Operand& d);
 
 // Byte i of x as the file operand of one instruction, after what reaching
 // it takes: a static byte by its address (no bank selection), a frame slot

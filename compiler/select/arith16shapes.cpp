@@ -49,22 +49,17 @@ void shapeCopTable16(const Value& self, const Value& x, const Value& y, const pc
   const Operand r = *t.other;
   const Operand d = self;
   const cop_insts_t& insts = cop_insts(copOf(p));
-  const bool parked = isTblptr(d);
+  const Parking park(d, d.isPointerRegister(Where::Tblptr));
   OcodeSeq e(p->line, p->file);
   for (int32_t i = 0; i < kWordBytes; ++i) {
     e.TBLRDPOSTINC();
     e.wf(MOVF, TABLATsym, 0, DEST_W);
     selectBank(e, r);
     e.wf(i == kLow ? insts.first : insts.next, r.byte(i), DEST_W);
-    if (parked) {
-      e.MOVWF(PRODLsym, i, ACCESS);
-    } else {
-      selectBank(e, d);
-      e.MOVWF(d.byte(i));
-    }
+    if (!park.parks()) selectBank(e, d);
+    e.MOVWF(park.byte(i));
   }
-  if (parked)
-    for (int32_t i = 0; i < kWordBytes; ++i) e.movff(FileByte{PRODLsym, i}, FileByte{TBLPTRLsym, i});
+  for (int32_t i = 0; i < kWordBytes; ++i) park.land(e, i);
   finish(self, kidsCode({&x, &y}), e);
 }
 
@@ -166,20 +161,20 @@ void addIntoDestination(OcodeSeq& e, const Operand& m, const Operand& d, bool ca
 
 }  // namespace
 
-void shapeAddWCarry16(const Value& self, const Value& x, const Value& y, const pcodell_t* p) {
+void shapeAddWCarry16(const Value& self, const Value& x, const Value& y) {
   const Pair w = split(x, y, [](const Operand& o) { return o.inW(); });
-  OcodeSeq e(p->line, p->file);
+  OcodeSeq e = self.sequence();
   addIntoDestination(e, *w.other, self, true);
   finish(self, kidsCode({&x, &y}), e);
 }
 
 // m + W with a zero high byte: in the destination as above, or with the
 // carry added to m's high byte on its way through W to the destination.
-void shapeAddWZero16(const Value& self, const Value& x, const Value& y, ZeroHigh high, const pcodell_t* p) {
+void shapeAddWZero16(const Value& self, const Value& x, const Value& y, ZeroHigh high) {
   const Pair w = split(x, y, [](const Operand& o) { return o.inW(); });
   const Operand m = *w.other;
   const Operand d = self;
-  OcodeSeq e(p->line, p->file);
+  OcodeSeq e = self.sequence();
   if (high == ZeroHigh::InDestination) {
     addIntoDestination(e, m, d, false);
   } else {
@@ -266,19 +261,20 @@ void shapeAddConstantWZero16(const Value& self, const Value& c, const Value& w, 
 // SUBFWB of y's) to keep x's bank selected. The result goes back into x
 // where x is the destination. A destination in FSR0 or TBLPTR that is still
 // read through waits in TABLAT or PRODL.
-void shapeSub16(const Value& self, const Value& x, const Value& y, const pcodell_t* p) {
+void shapeSub16(const Value& self, const Value& x, const Value& y) {
   const Operand mx = x;
   const Operand sy = y;
   const Operand d = self;
   const bool readsFsr0 = mx.is(Where::Fsr0) || sy.is(Where::Fsr0);
   const bool readsTable = mx.is(Where::Tblptr) || sy.is(Where::Tblptr);
-  const bool parkInTablat = readsFsr0 && isFsr0(d);
-  const bool parkInProdl = readsTable && isTblptr(d);
+  const bool parkInTablat = readsFsr0 && d.isPointerRegister(Where::Fsr0);
+  const bool parkInProdl = readsTable && d.isPointerRegister(Where::Tblptr);
+  const Parking park(d, parkInTablat || parkInProdl, parkInTablat ? TABLATsym : PRODLsym);
   const bool inPlace = sameLocation(mx, d);
   const bool reversed = mx.banked() && sy.banked() && !d.banked() && !inPlace;
   const Walk xWalk(mx, kWordBytes, mx.is(Where::Frame0) ? WalkEnd::Start : WalkEnd::Past);
   const Walk yWalk(sy, kWordBytes, sy.is(Where::Frame0) ? WalkEnd::Start : WalkEnd::Past);
-  OcodeSeq e(p->line, p->file);
+  OcodeSeq e = self.sequence();
   Banks banks(e, {mx, sy, d});
   for (int32_t i = 0; i < kWordBytes; ++i) {
     const InstType sub = i == kLow ? SUBWF : SUBWFB;
@@ -290,37 +286,35 @@ void shapeSub16(const Value& self, const Value& x, const Value& y, const pcodell
     } else if (mx.inData()) {
       banks.before(sy);
       e.wf(MOVF, reachByte(e, sy, yWalk, i), DEST_W);
-      if (i == kHigh && parkInTablat) e.movff(FileByte{TABLATsym}, d.byte(kLow));
+      if (i == kHigh && parkInTablat) park.land(e, kLow);
       banks.before(mx);
       e.wf(sub, mx.byte(i), inPlace ? DEST_F : DEST_W);
     } else {
       banks.before(sy);
       e.wf(MOVF, sy.byte(i), DEST_W);
       e.wf(sub, reachByte(e, mx, xWalk, i), DEST_W);
-      if (i == kHigh && parkInTablat) e.movff(FileByte{TABLATsym}, d.byte(kLow));
+      if (i == kHigh && parkInTablat) park.land(e, kLow);
     }
     if (inPlace) continue;
-    if (i == kLow && parkInTablat) {
-      e.MOVWF(TABLATsym, 0, ACCESS);
-    } else if (i == kLow && parkInProdl) {
-      e.MOVWF(PRODLsym, 0, ACCESS);
+    if (i == kLow && park.parks()) {
+      e.MOVWF(park.byte(kLow));
     } else {
       banks.before(d);
       e.MOVWF(d.byte(i));
     }
   }
-  if (parkInProdl) e.movff(FileByte{PRODLsym}, d.byte(kLow));
+  if (parkInProdl) park.land(e, kLow);
   finish(self, kidsCode({&x, &y}), e);
 }
 
 // The computed operand lies in the destination already: the constant's
 // bytes are subtracted from it, or it from them (the carry set first, as
 // no borrow).
-void shapeSubInPlace16(const Value& self, const Value& x, const Value& y, const pcodell_t* p) {
+void shapeSubInPlace16(const Value& self, const Value& x, const Value& y) {
   const Operand d = self;
   const bool constantFirst = Operand(x).is(Where::Constant);
   const gcnst_t k = Operand(constantFirst ? x : y).constant();
-  OcodeSeq e(p->line, p->file);
+  OcodeSeq e = self.sequence();
   selectBank(e, d);
   for (int32_t i = 0; i < kWordBytes; ++i) {
     loadConstantW(e, k, i);
@@ -336,9 +330,9 @@ void shapeSubInPlace16(const Value& self, const Value& x, const Value& y, const 
 
 // DECF leaves the carry clear only when the low byte was 0: that borrow
 // comes off the high byte.
-void shapeDecrementInPlace16(const Value& self, const Value& x, const pcodell_t* p) {
+void shapeDecrementInPlace16(const Value& self, const Value& x) {
   const Operand d = self;
-  OcodeSeq e(p->line, p->file);
+  OcodeSeq e = self.sequence();
   e.wf(DECF, d.byte(kLow), DEST_F);
   e.MOVLW(0);
   e.wf(SUBWFB, d.byte(kHigh), DEST_F);

@@ -37,12 +37,12 @@ void shapeCopWidened16(const Value& self, const Value& x, const Value& y, const 
 // A frame slot at an offset op a widened byte in W, into the destination.
 void shapeCopFrameWZero16(const Value& self, const Value& m, const Value& w, const pcodell_t* p);
 // m + a 9-bit value in W and the carry, into the destination.
-void shapeAddWCarry16(const Value& self, const Value& x, const Value& y, const pcodell_t* p);
+void shapeAddWCarry16(const Value& self, const Value& x, const Value& y);
 // m + a widened byte in W, into the destination. How the high byte is
 // formed: through W, the bank of m or of m+1 selected for it, or in the
 // destination cleared first.
 enum class ZeroHigh { ThroughW, ThroughWHighBank, InDestination };
-void shapeAddWZero16(const Value& self, const Value& x, const Value& y, ZeroHigh high, const pcodell_t* p);
+void shapeAddWZero16(const Value& self, const Value& x, const Value& y, ZeroHigh high);
 // m AND, OR or XOR a 9-bit value in W and the carry, into the destination.
 void shapeCopWCarry16(const Value& self, const Value& x, const Value& y, const pcodell_t* p);
 // m AND, OR or XOR a widened byte in W, into the destination.
@@ -53,9 +53,9 @@ void shapeCopConstant16(const Value& self, const Value& x, const Value& y, const
 void shapeAddConstantWZero16(const Value& self, const Value& c, const Value& w, const pcodell_t* p);
 
 // x - y into the destination.
-void shapeSub16(const Value& self, const Value& x, const Value& y, const pcodell_t* p);
+void shapeSub16(const Value& self, const Value& x, const Value& y);
 // The destination holds the computed operand: minus a general constant, or
 // a general constant minus it.
-void shapeSubInPlace16(const Value& self, const Value& x, const Value& y, const pcodell_t* p);
+void shapeSubInPlace16(const Value& self, const Value& x, const Value& y);
 // The destination holds the computed operand, which goes down by 1.
-void shapeDecrementInPlace16(const Value& self, const Value& x, const pcodell_t* p);
+void shapeDecrementInPlace16(const Value& self, const Value& x);

@@ -37,15 +37,10 @@ void shapeOp8(const Value& self, const Value& m, const Value& w, const pcodell_t
   self.setCode(e.head());
 }
 
-void shapeUnary8(const Value& self, const Value& x, InstType op, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
+void shapeUnary8(const Value& self, const Value& x, InstType op) {
+  OcodeSeq e = self.sequence();
   unaryIntoW(e, x, op);
   self.setCode(e.head());
-}
-
-void shapePass(const Value& self, const Value& x) {
-  self.setCode(x.code());
-  self.holds(x.operand());
 }
 
 void shapeConstant(const Value& self, const Value& x, int32_t c) {
@@ -53,8 +48,8 @@ void shapeConstant(const Value& self, const Value& x, int32_t c) {
   self->ICNST.value = c;
 }
 
-void shapeSubtractFromW8(const Value& self, const Value& m, const Value& w, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
+void shapeSubtractFromW8(const Value& self, const Value& m, const Value& w) {
+  OcodeSeq e = self.sequence();
   if (m.operand().is(Operand::Where::Constant)) {
     constantBesideW(e, m, w);
     e.ADDLW(-literalOf(m) & kByteMask);
@@ -66,14 +61,14 @@ void shapeSubtractFromW8(const Value& self, const Value& m, const Value& w, cons
   self.setCode(e.head());
 }
 
-void shapeSubtractW8(const Value& self, const Value& m, const Value& w, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
+void shapeSubtractW8(const Value& self, const Value& m, const Value& w) {
+  OcodeSeq e = self.sequence();
   e.wf(SUBWF, memoryBesideW(e, m, w), DEST_W);
   self.setCode(e.head());
 }
 
-void shapeComplementByNegation8(const Value& self, const Value& x, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
+void shapeComplementByNegation8(const Value& self, const Value& x) {
+  OcodeSeq e = self.sequence();
   unaryIntoW(e, x, INCF);
   e.NEGF(WREGsym, 0, ACCESS);
   self.setCode(e.head());

@@ -5,6 +5,7 @@
 // meets an operand w in W; m's code runs first and w's last, so that
 // nothing runs between the code that sets W and the operation. Every
 // result in W has Z set from it.
+#include "compiler/select/moveshapes.h"
 #include "compiler/select/value.h"
 
 struct pcodell_t;
@@ -15,21 +16,21 @@ void shapeOp8(const Value& self, const Value& m, const Value& w, const pcodell_t
 
 // W = op x for a one-operand instruction (COMF, INCF, DECF) that reads x
 // where it lies and leaves it unchanged.
-void shapeUnary8(const Value& self, const Value& x, InstType op, const pcodell_t* p);
+void shapeUnary8(const Value& self, const Value& x, InstType op);
 
-// The node's value is x where it lies: x's code and no instruction; the
-// node's words name x's place.
-void shapePass(const Value& self, const Value& x);
+// The node's value is x where it lies: shapeSamePlace (moveshapes.h), the
+// one shape of it; this name stays for the rules written with it.
+inline void shapePass(const Value& self, const Value& x) { shapeSamePlace(self, x); }
 
 // The node's value is the constant c; x's code still runs.
 void shapeConstant(const Value& self, const Value& x, int32_t c);
 
 // W = w - m: BSF STATUS,0 (no borrow) then SUBFWB m, or ADDLW of the
 // negated constant.
-void shapeSubtractFromW8(const Value& self, const Value& m, const Value& w, const pcodell_t* p);
+void shapeSubtractFromW8(const Value& self, const Value& m, const Value& w);
 
 // W = m - w: SUBWF m.
-void shapeSubtractW8(const Value& self, const Value& m, const Value& w, const pcodell_t* p);
+void shapeSubtractW8(const Value& self, const Value& m, const Value& w);
 
 // W = 0xFF - x = -(x + 1): INCF x into W, then NEGF WREG.
-void shapeComplementByNegation8(const Value& self, const Value& x, const pcodell_t* p);
+void shapeComplementByNegation8(const Value& self, const Value& x);

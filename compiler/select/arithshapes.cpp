@@ -5,12 +5,6 @@
 
 namespace {
 
-// Register n-1 of each block, for n = 1 .. 4.
-sym_t* const* const kArgumentA[] = {&AARGB0sym, &AARGB1sym, &AARGB2sym, &AARGB3sym};
-sym_t* const* const kArgumentB[] = {&BARGB0sym, &BARGB1sym, &BARGB2sym, &BARGB3sym};
-sym_t* const* const kRemainder[] = {&REMB0sym, &REMB1sym, &REMB2sym, &REMB3sym};
-// The low byte of a 2n-byte product, n = 2 .. 4.
-sym_t* const* const kProductLow[] = {&AARGB3sym, &AARGB5sym, &AARGB7sym};
 constexpr int32_t kMaxBytes = 4;
 
 // FXD0808 .. FXD3232 by width, signed and unsigned.
@@ -23,13 +17,18 @@ bool validWidth(int32_t bytes, int32_t least) { return bytes >= least && bytes <
 
 Operand mathRegister(MathBlock block, int32_t bytes) {
   TC_ASSERT_IN("compiler/select/arithshapes", validWidth(bytes, 1));
-  sym_t* const* const* table = block == MathBlock::A ? kArgumentA : block == MathBlock::B ? kArgumentB : kRemainder;
-  return Operand::access(*table[bytes - 1]).sized(static_cast<uint32_t>(bytes));
+  return Operand::access(odurnMathRegister(block, bytes)).sized(static_cast<uint32_t>(bytes));
+}
+
+Operand mathFloat(MathBlock block) {
+  TC_ASSERT_IN("compiler/select/arithshapes", block != MathBlock::Remainder);
+  constexpr uint32_t kFloatBytes = 4;
+  return Operand::access(block == MathBlock::A ? AARGB2sym : BARGB2sym).sized(kFloatBytes);
 }
 
 Operand mathProductLow(int32_t bytes) {
   TC_ASSERT_IN("compiler/select/arithshapes", validWidth(bytes, 2));
-  return Operand::access(*kProductLow[bytes - 2]).sized(static_cast<uint32_t>(bytes));
+  return Operand::access(odurnMathProductLow(bytes)).sized(static_cast<uint32_t>(bytes));
 }
 
 sym_t* divisionRoutine(int32_t bytes, bool isSigned) {
@@ -61,6 +60,7 @@ FileByte memoryBesideW(OcodeSeq& e, const Value& m, const Value& w) {
 }
 
 FileByte readInPlace(OcodeSeq& e, const Operand& x) {
+  if (x.inW()) return {WREGsym};
   if (x.is(Operand::Where::Tblptr)) e.TBLRD();
   selectBank(e, x);
   return reach(e, x);

@@ -25,37 +25,52 @@
 //
 // The routines' contract, which the generated code relies on and the test
 // support's models keep:
-//   FXD0808S/U    AARGB0 / BARGB0: quotient in AARGB0, remainder in REMB0.
-//                 Signed: the quotient truncated toward zero, the remainder
-//                 |a| mod |b| negated when exactly one operand is negative.
-//                 FSR0, FSR2, TABLAT and the divisor's own byte are kept.
-//   FXD1616S/U    from AARGB1 and BARGB1: quotient in AARGB1, remainder in
-//                 REMB1; FSR2 and TABLAT kept; BARGB may change.
-//   FXD2424S/U, FXD3232S/U  from AARGB2/3 and BARGB2/3: quotient in place,
-//                 remainder from REMB2/3; TABLAT kept.
-//   FXM1616S/U    from AARGB1 and BARGB1: the 32-bit product from AARGB3.
-//   FXM2424U      24-bit operands: the 48-bit product from AARGB5.
-//   FXM3232       32-bit operands: the 64-bit product from AARGB7.
-//   FPA32, FPS32, FPM32, FPD32  floats from AARGB2 and BARGB2: the result
-//                 from AARGB2; FSR0, FSR1, FSR2 and TBLPTR kept (FPD32 may
-//                 change TBLPTR, which its callers save); BARGB may change.
-// A signed remainder rule negates the routine's remainder after the call
-// exactly when the divisor is negative, so that the remainder takes the
-// dividend's sign: (a / b) * b + a % b == a. A divisor of 0 goes to the
-// routine like any other; the result is the routine's.
+//   FXD0808S/U    dividend AARGB0, divisor BARGB0: quotient in AARGB0,
+//                 remainder in REMB0.
+//   FXD1616S/U    from AARGB1 and BARGB1: quotient from AARGB1, remainder
+//                 from REMB1.
+//   FXD2424S/U, FXD3232S/U  from AARGB2/3 and BARGB2/3: quotient in the
+//                 dividend's registers, remainder from REMB2/3.
+//   FXM1616U      from AARGB1 and BARGB1: the 4-byte product from AARGB3.
+//   FXM2424U, FXM3232  3 / 4 bytes each from AARGB2/3 and BARGB2/3: the
+//                 6 / 8-byte product from AARGB5 / AARGB7.
+//   FPA32, FPS32, FPM32, FPD32  floats from AARGB2 and BARGB2 (the target
+//                 layout): AARG op BARG in AARGB2.
+// The S routines divide signed values, the U ones unsigned; the
+// multiplications serve both signednesses. Signed: the quotient truncated
+// toward zero, the remainder negative exactly when dividend and divisor
+// have opposite signs (it carries the quotient's sign).
+// Across every call:
+//   - FSR0, FSR1 and FSR2 survive, so a value reached through FSR0 before
+//     a call is reached there after it;
+//   - TABLAT survives the FXD and FXM routines, not the float ones;
+//   - TBLPTR survives every routine but FPD32, whose callers save it;
+//   - a divisor's own byte in data memory survives;
+//   - W, BSR, STATUS, PRODL/PRODH and the argument registers that hold no
+//     result do not: code reloads W and selects its bank again after a
+//     call where it needs them;
+//   - the byte after AARGB0 and the byte after REMB0 are free as scratch
+//     between the call and the end of the sequence.
+// The test support's routine models keep exactly the first four and
+// scramble the rest. A signed remainder rule negates the routine's
+// remainder after the call exactly when the divisor is negative, so that
+// the remainder takes the dividend's sign: (a / b) * b + a % b == a. A
+// divisor of 0 goes to the routine like any other; the result is the
+// routine's.
 #include <cstdint>
 
+#include "compiler/back/gendurn-32.h"  // MathBlock and the registers' one home
 #include "compiler/back/ocodeseq.h"
 #include "compiler/back/operand.h"
 #include "compiler/select/value.h"
 
 struct sym_t;
 
-// The math library's three register blocks.
-enum class MathBlock { A, B, Remainder };
-
 // An n-byte value (1 to 4) in a block: its register n-1 upward.
 Operand mathRegister(MathBlock block, int32_t bytes);
+// A float in a block: AARGB2 or BARGB2 and the three bytes above it, byte
+// i at register 2 plus i (not the 4-byte integer's register 3 upward).
+Operand mathFloat(MathBlock block);
 // The low n bytes of the 2n-byte product of two n-byte values (n of 2 to
 // 4): from AARGB(2n-1) upward.
 Operand mathProductLow(int32_t bytes);
@@ -84,7 +99,7 @@ FileByte memoryBesideW(OcodeSeq& e, const Value& m, const Value& w);
 
 // The byte a one-operand instruction reads where it lies, with what
 // reaching it takes: the bank selection, the frame offset in W, or TBLRD*
-// into TABLAT for a byte in program memory.
+// into TABLAT for a byte in program memory; WREG for a value in W.
 FileByte readInPlace(OcodeSeq& e, const Operand& x);
 
 // A leaf's byte into a math library register: MOVFF from a static byte,

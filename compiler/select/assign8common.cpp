@@ -91,17 +91,35 @@ void writeField(OcodeSeq& e, const Operand& container, const FieldBits& f, const
   signExtendW(e, f);
 }
 
-void libraryUpdate8(OcodeSeq& e, const Operand& x, const Operand& divisor, sym_t* routine, const Operand& result) {
+void libraryUpdate8(OcodeSeq& e, const Operand& x, const Operand& divisor, sym_t* routine, const Operand& result,
+                    RemainderSign sign) {
   const Operand a = mathRegister(MathBlock::A, 1), b = mathRegister(MathBlock::B, 1);
+  const Operand signCopy = Operand::access(TABLATsym);
   loadByteInto(e, x, a.byte());
-  if (divisor != b) loadByteInto(e, divisor, b.byte());
+  if (divisor.is(Operand::Where::Constant))
+    storeConstant(e, b.byte(), divisor.constant(), 0);
+  else if (divisor != b)
+    loadByteInto(e, divisor, b.byte());
+  else if (sign == RemainderSign::AsDivisor)
+    e.movff(b.byte(), signCopy.byte());
   callLibrary(e, routine);
+  fixRemainderSign(e, divisor == b ? signCopy : divisor, sign);
   if (x.is(Operand::Where::Tblptr)) {
     e.movff(result.byte(), {TABLATsym});
     e.TBLWT();
     return;
   }
   e.movff(result.byte(), reach(e, x));
+}
+
+void fixRemainderSign(OcodeSeq& e, const Operand& divisor, RemainderSign sign) {
+  if (sign == RemainderSign::Kept) return;
+  if (sign == RemainderSign::AsDivisor) {
+    selectBank(e, divisor);
+    const FileByte d = reach(e, divisor);
+    e.add(objBTFBCLiteral(d.sym, d.off, d.a, kSignBit, kOverOneWord, e.line(), e.file()));
+  }
+  e.NEGF(mathRegister(MathBlock::Remainder, 1).byte());
 }
 
 void callLibrary(OcodeSeq& e, sym_t* routine) { e.add(odurnCallCMATHdurn(routine, e.line(), e.file())); }

@@ -56,12 +56,28 @@ void readField(OcodeSeq& e, const Operand& container, const FieldBits& f);
 // signed field.
 void writeField(OcodeSeq& e, const Operand& container, const FieldBits& f, const Operand& result);
 
+// What a signed remainder takes after the call, before it is stored: the
+// routine's remainder carries the quotient's sign, so it is negated when
+// the divisor is negative, for x %= y to take x's sign. Kept: nothing (an
+// unsigned remainder, a quotient, a divisor of 0 to 127); Negated: NEGF
+// (a divisor of 0x80 to 0xFF); AsDivisor: NEGF when the divisor's bit 7 is
+// set at run time.
+enum class RemainderSign { Kept, Negated, AsDivisor };
+
 // The byte x through the library routine: x into AARGB0, the divisor into
-// BARGB0 (unless it is there already), the call, then the byte the routine
-// leaves in `result` back into x. TBLRD* reads a byte of program memory
-// first and TBLWT* writes it last; a frame slot's offset is loaded again
-// after the call. The routine keeps FSR0, FSR2, TBLPTR and TABLAT.
-void libraryUpdate8(OcodeSeq& e, const Operand& x, const Operand& divisor, sym_t* routine, const Operand& result);
+// BARGB0 (a constant byte by CLRF, SETF or MOVLW and MOVWF; nothing when it
+// is there already), the call, then the byte the routine leaves in `result`
+// back into x. TBLRD* reads a byte of program memory first and TBLWT*
+// writes it last; a frame slot's offset is loaded again after the call.
+// The routine keeps FSR0, FSR2, TBLPTR, TABLAT and the divisor's own byte,
+// but not BARGB0: with AsDivisor a divisor there is copied into TABLAT
+// before the call and its sign tested there, any other where it lies.
+void libraryUpdate8(OcodeSeq& e, const Operand& x, const Operand& divisor, sym_t* routine, const Operand& result,
+                    RemainderSign sign = RemainderSign::Kept);
+
+// The remainder in REMB0 negated as `sign` says; `divisor` is where the
+// divisor's sign bit lies after the call.
+void fixRemainderSign(OcodeSeq& e, const Operand& divisor, RemainderSign sign);
 
 // The instruction call of a math library routine.
 void callLibrary(OcodeSeq& e, sym_t* routine);

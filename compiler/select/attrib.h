@@ -1,11 +1,8 @@
 #pragma once
 // The reducer's attribute record: what one node of the path being reduced
-// carries between the actions of its parent, its own and its kids'. The
-// rule families name the same words differently (LOC.sym and loc.sym,
-// BITF.bit_offset and bitf.pos, ICNST.value and icnst, LOGIC.fall_true and
-// LOGIC.fallthru or LOGIC.flags); each name is a view of one field here.
-// Records are never cleared: a word keeps what the slot last held until an
-// action writes it.
+// carries between the actions of its parent, its own and its kids'. Which
+// words a nonterminal carries is its row's (nonterms.def). Records are never
+// cleared: a word keeps what the slot last held until an action writes it.
 #include <cstdint>
 
 #include "compiler/back/operand.h"
@@ -27,7 +24,7 @@ struct attrib_bitf_t {
   uint32_t is_signed;  // bit 0
 };
 
-// The same three words under the names the bit-field rules use.
+// The same three words under the names the bit-field shift rules use.
 struct attrib_bitf_short_t {
   int32_t pos;
   int32_t width;
@@ -43,34 +40,19 @@ struct attrib_logic_t {
   // Bit 0: the jumping code falls through when the condition holds and
   // branches to false_lbl when it fails; clear, the other way round. The
   // other bits are copied along unread.
-  union {
-    uint32_t fall_true;
-    uint32_t fallthru;
-    uint32_t flags;
-  };
+  uint32_t fall_true;
 };
 
 struct attrib_t {
-  union {
-    attrib_loc_t LOC;
-    attrib_loc_t loc;
-  };
+  attrib_loc_t LOC;
   union {
     attrib_bitf_t BITF;
     attrib_bitf_short_t bitf;
-    attrib_loc_t loc2;  // a second location; no rule of today's families reads it
   };
-  union {
-    struct {
-      int32_t value;
-    } ICNST;
-    int32_t icnst;
-  };
-  union {
-    attrib_gcnst_t GCNST;
-    attrib_gcnst_t gcnst;
-  };
-  uint32_t spare;  // a word that no rule reads
+  struct {
+    int32_t value;
+  } ICNST;
+  attrib_gcnst_t GCNST;
   ocode_t* ilist;  // the node's object code; null when empty
   attrib_logic_t LOGIC;
 };

@@ -95,14 +95,14 @@ void shapeArms(Value result, Value first, Value elseLabel, Value second, const p
   result.setCode(e.head());
 }
 
-void shapeFlagInvert(Value result, Value cond, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
+void shapeFlagInvert(Value result, Value cond) {
+  OcodeSeq e = result.sequence();
   e.BTG(STATUSsym, 0, flagTest(cond).bit, ACCESS);
   result.setCode(objAppend(cond.code(), e.head()));
 }
 
-void shapeFlagToLogic(Value result, Value cond, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
+void shapeFlagToLogic(Value result, Value cond) {
+  OcodeSeq e = result.sequence();
   const FlagTest f = flagTest(cond);
   if (fallsThroughWhenTrue(result))
     branchIf(e, f, false, result->LOGIC.false_lbl);

@@ -56,10 +56,10 @@ void shapeArms(Value result, Value first, Value elseLabel, Value second, const p
 
 // A flag read the other way round: the condition's code, then BTG of the
 // flag, so that the left side's flag holds exactly when the leaf's fails.
-void shapeFlagInvert(Value result, Value cond, const pcodell_t* p);
+void shapeFlagInvert(Value result, Value cond);
 // A flag as jumping code: the condition's code, then one branch to the
 // label of the side that does not fall through, taken on that side.
-void shapeFlagToLogic(Value result, Value cond, const pcodell_t* p);
+void shapeFlagToLogic(Value result, Value cond);
 
 // Hand-downs of jumping code, before the kid is reduced.
 // Two fresh labels, true then false; the code falls through when it fails.

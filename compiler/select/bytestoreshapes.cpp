@@ -46,9 +46,9 @@ void storeInto(OcodeSeq& seq, const Operand& d, const FileByte& to, const StoreS
 // through PRODL, since W carries the offset.
 void storeConstantIntoSlot(OcodeSeq& seq, int32_t j, const gcnst_t& c) {
   if (j == kSlotAfterBase && !clearsOrSets(c, 0)) {
-    seq.wf(MOVF, POSTINC2sym, 0, DEST_F);
+    const FileByte slot = loneByte(seq, Operand::frame0(), kSlotAfterBase);
     loadConstantW(seq, c);
-    seq.MOVWF(POSTDEC2sym, 0, ACCESS);
+    seq.MOVWF(slot);
   } else {
     storeConstantAt(seq, c, 0, Operand::frame(j), 0);
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "compiler/back/gendurn-bytes.h"
+#include "compiler/back/gendurn-32.h"
 #include "compiler/back/gendurn-call.h"
 #include "compiler/back/gendurn.h"
 #include "compiler/back/gendurntmp.h"
@@ -67,7 +68,7 @@ void beginCall(OcodeSeq& e, Value result, Value target, Value args, const CallFr
 // The aggregate result, at FSR0 after the call, copied into `to` from its
 // first byte while the frame still holds it; then the frame dropped.
 void endCall(OcodeSeq& e, const Operand& to, int32_t bytes, const CallFrame& frame, const pcodell_t* p) {
-  for (int32_t k = 0; k < bytes; ++k) e.movff({POSTINC0sym}, to.byte(k));
+  copyBytes(e, Operand::fsr0(), to, bytes, WalkEnd::Past);
   e.add(odurnStackRelease(frame.bytes(), p->line, p->file));
 }
 
@@ -89,7 +90,7 @@ int32_t pushedBytes(const pcodell_t* p) {
 
 // The general constant's bytes, n of them, pushed.
 void pushConstant(OcodeSeq& e, const gcnst_t& c, int32_t n) {
-  for (int32_t k = 0; k < n; ++k) storeConstant(e, {POSTINC1sym}, c, k);
+  copyBytes(e, Operand::constant(c), Operand::stepping(POSTINC1sym), n, WalkEnd::Start);
 }
 
 // An aggregate in program memory at TBLPTR: W counts its bytes down.
@@ -112,6 +113,7 @@ void pushProgramMemory(OcodeSeq& e, int32_t n) {
 // address leaf under a load (pstk, pstk0) stands for the n bytes there.
 void pushValue(OcodeSeq& e, Value value, int32_t n) {
   const Operand x = value;
+  const Operand push = Operand::stepping(POSTINC1sym);
   const int32_t own = value.row().width == 0 ? n : std::min(n, static_cast<int32_t>(value.width()));
   int32_t pushed = own;
   switch (x.where()) {
@@ -124,7 +126,7 @@ void pushValue(OcodeSeq& e, Value value, int32_t n) {
       pushConstant(e, x.constant(), n);
       return;
     case Where::Frame:
-      for (int32_t k = 0; k < own; ++k) e.movff(slotInW(e, x.off() + k), {POSTINC1sym});
+      copyBytes(e, x, push, own, WalkEnd::Start);
       break;
     case Where::Tblptr:
       if (value.row().width == kWidthOfSize) {
@@ -137,13 +139,11 @@ void pushValue(OcodeSeq& e, Value value, int32_t n) {
       // FSR2 comes back; FSR0 and TBLPTR stay on the last byte, or past an
       // aggregate behind FSR0.
       const bool past = x.is(Where::Fsr0) && value.row().width == kWidthOfSize;
-      const Walk walk(x, own, x.is(Where::Frame0) ? WalkEnd::Start : past ? WalkEnd::Past : WalkEnd::Last);
-      for (int32_t k = 0; k < own; ++k) e.movff(walk.read(e, k), {POSTINC1sym});
-      walk.finish(e);
+      copyBytes(e, x, push, own, x.is(Where::Frame0) ? WalkEnd::Start : past ? WalkEnd::Past : WalkEnd::Last);
       break;
     }
     default:
-      for (int32_t k = 0; k < own; ++k) e.movff(x.byte(k), {POSTINC1sym});
+      copyBytes(e, x, push, own, WalkEnd::Start);
       break;
   }
   for (int32_t k = pushed; k < n; ++k) e.CLRF({POSTINC1sym});
@@ -175,30 +175,19 @@ void returnAggregate(OcodeSeq& e, const Operand& x, int32_t s) {
 
 // Where a result of `size` bytes goes back: W, or the registers from
 // PRODL, AARGB2, AARGB3 on.
-Operand returnPlace(int32_t size) {
-  switch (size) {
-    case 1: return Operand::w();
-    case 2: return Operand::access(PRODLsym);
-    case 3: return Operand::access(AARGB2sym);
-    default: return Operand::access(AARGB3sym);
-  }
-}
-
 void returnValue(Value result, const Operand& x, ocode_t* code, const pcodell_t* p) {
   const int32_t size = p->data.ret.size;
   OcodeSeq e(p->line, p->file);
   e.add(code);
-  const Operand place = returnPlace(size);
+  const Operand place = odurnCallResult(size);
   if (p->opcode == I_RETX) {
     returnAggregate(e, x, size);
   } else if (place.inW()) {
     if (!x.inW()) loadW(e, x);
   } else if (x.is(Where::Constant)) {
-    for (int32_t k = 0; k < size; ++k) storeConstant(e, place.byte(k), x.constant(), k);
+    copyBytes(e, x, place, size, WalkEnd::Start);
   } else if (x.is(Where::Frame0)) {
-    const Walk walk(x, size, WalkEnd::Start);
-    for (int32_t k = 0; k < size; ++k) e.movff(walk.read(e, k), place.byte(k));
-    walk.finish(e);
+    copyBytes(e, x, place, size, WalkEnd::Start);
   }
   // Anything else is in its place already: the registers the value's rule
   // loaded.
@@ -258,11 +247,11 @@ void shapePush(Value result, Value rest, const pcodell_t* k, const pcodell_t* p)
   result.setCode(e.head());
 }
 
-void shapePushAddress(Value result, Value rest, Value object, const pcodell_t* p) {
+void shapePushAddress(Value result, Value rest, Value object) {
   const int32_t o = object.operand().off();
   const int32_t lo = o & static_cast<int32_t>(kByteMask);
   const int32_t hi = (o >> 8) & static_cast<int32_t>(kByteMask);
-  OcodeSeq e(p->line, p->file);
+  OcodeSeq e = result.sequence();
   e.add(rest.code());
   e.add(object.code());
   if (lo == 0) {

@@ -41,7 +41,7 @@ void shapePush(Value result, Value rest, const pcodell_t* k, const pcodell_t* p)
 // The address of an automatic object, FSR2 plus its frame offset, pushed as
 // a 16-bit argument; the carry reaches the high byte wherever the sum may
 // cross a bank.
-void shapePushAddress(Value result, Value rest, Value object, const pcodell_t* p);
+void shapePushAddress(Value result, Value rest, Value object);
 
 // Before the kid is reduced: a temporary of `bytes` bytes as its
 // destination, with that size.

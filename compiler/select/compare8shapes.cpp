@@ -100,8 +100,8 @@ void shapeSignedCompare(Value result, Value x, Value w, const pcodell_t* p) {
   result.setCode(e.head());
 }
 
-void shapeBelowZero(Value result, Value x, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
+void shapeBelowZero(Value result, Value x) {
+  OcodeSeq e = result.sequence();
   if (flagTest(result).bit == kStatusCarry) {
     e.wf(RLCF, selected(e, x), DEST_W);
   } else {
@@ -112,8 +112,8 @@ void shapeBelowZero(Value result, Value x, const pcodell_t* p) {
   result.setCode(objAppend(x.code(), e.head()));
 }
 
-void shapeEqualsOne(Value result, Value x, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
+void shapeEqualsOne(Value result, Value x) {
+  OcodeSeq e = result.sequence();
   const Operand v = x;
   const FileByte b = v.is(Operand::Where::Frame) ? slotInW(e, v.off()) : v.inData() ? selected(e, v) : v.byte(0);
   e.wf(DECF, b, DEST_W);
@@ -125,7 +125,7 @@ void shapeFloatCompare(Value result, Value a, Value b, sym_t* routine, const pco
   e.add(a.code());
   e.add(b.code());
   const Operand v = a;
-  for (int32_t i = 0; i < kFloatBytes; ++i) e.movff(v.byte(i), {AARGB2sym, i});
+  for (int32_t i = 0; i < kFloatBytes; ++i) e.movff(v.byte(i), {odurnMathFloat(MathBlock::A), i});
   e.add(odurnCallCMATHdurn(routine, p->line, p->file));
   e.XORLW(1);
   result.setCode(e.head());
@@ -134,9 +134,9 @@ void shapeFloatCompare(Value result, Value a, Value b, sym_t* routine, const pco
 void shapeFloatTest(Value result, Value x, const pcodell_t* p) {
   OcodeSeq e(p->line, p->file);
   e.add(x.code());
-  e.add(odurnMovLiteralFloat(Operand::access(BARGB2sym, 0), 0, p->line, p->file));
+  e.add(odurnMovLiteralFloat(Operand::access(odurnMathFloat(MathBlock::B)), 0, p->line, p->file));
   const Operand v = x;
-  const Operand aarg = Operand::access(AARGB2sym, 0);
+  const Operand aarg = Operand::access(odurnMathFloat(MathBlock::A));
   if (v != aarg)
     for (int32_t i = 0; i < kFloatBytes; ++i) e.movff(v.byte(i), aarg.byte(i));
   e.add(odurnCallCMATHdurn(TAEQ32sym, p->line, p->file));

@@ -25,10 +25,10 @@ void shapeSubtractFromConstant(Value result, Value w, Value c, const pcodell_t* 
 void shapeSignedCompare(Value result, Value x, Value w, const pcodell_t* p);
 // x < 0 for a signed byte: its bit 7, as C by RLCF for a bcarry left side,
 // as Z of ANDWF with 0x80 for a bnzero one.
-void shapeBelowZero(Value result, Value x, const pcodell_t* p);
+void shapeBelowZero(Value result, Value x);
 // x == 1: one DECF of x into W, which leaves Z set exactly when x is 1; the
 // constant is not loaded.
-void shapeEqualsOne(Value result, Value x, const pcodell_t* p);
+void shapeEqualsOne(Value result, Value x);
 
 // a OP b for floats: a's code, b's code (which leaves b in the B argument),
 // a's four bytes copied into the A argument, the routine, XORLW 1.

@@ -49,28 +49,6 @@ int32_t words(const ocode_t* list) {
   return n;
 }
 
-// Which banked operand BSR holds. An ordered compare selects the one
-// operand in a bank before its first instruction; with two, and in an
-// equality, a bank is selected where its operand is next used and another
-// is selected. An equality names the byte it is about to use.
-class Banks {
- public:
-  explicit Banks(bool byByte) : byByte_(byByte) {}
-
-  void selectOnlyOne(OcodeSeq& e, const Operand& a, const Operand& b) {
-    if (a.banked() != b.banked()) use(e, a.banked() ? a : b, 0);
-  }
-  void use(OcodeSeq& e, const Operand& x, int32_t i) {
-    if (!x.banked() || selected_ == &x) return;
-    selectBank(e, x, byByte_ ? i : 0);
-    selected_ = &x;
-  }
-
- private:
-  bool byByte_;
-  const Operand* selected_ = nullptr;
-};
-
 // One side of a two-byte compare. Past its width a value's bytes are 0 (a
 // byte widened by I_C8TO16U); W with a zero high byte has its low byte in
 // W already.
@@ -111,13 +89,10 @@ class Side {
   // or not the code branches between the bytes.
   FileByte reach(OcodeSeq& e, int32_t i, Banks& banks) const {
     switch (x_.where()) {
-      case Operand::Where::Fsr0: return {i == 0 ? POSTINC0sym : POSTDEC0sym};
-      case Operand::Where::Frame0:
-        if (i == 0) return {INDF2sym};
-        e.wf(MOVF, POSTINC2sym, 0, DEST_F);
-        return {POSTDEC2sym};
+      case Operand::Where::Fsr0: return Walk(x_, kHighByte + 1, WalkEnd::Start).read(e, i);
+      case Operand::Where::Frame0: return loneByte(e, x_, i);
       case Operand::Where::Frame: return slotInW(e, x_.off() + i);
-      default: banks.use(e, x_, i); return x_.byte(i);
+      default: banks.before(e, x_, i); return x_.byte(i);
     }
   }
 
@@ -198,8 +173,8 @@ void order16(const Value& result, const Side& a, const Side& b, ocode_t* lists, 
     if (isAddress(x)) x = addressInProd(e, x);
     if (isAddress(y)) y = addressInProd(e, y);
   }
-  Banks banks(false);
-  banks.selectOnlyOne(e, x.operand(), y.operand());
+  // One banked operand is selected before the first instruction.
+  Banks banks(e, {x.operand(), y.operand()}, false);
   if (order.isSigned) {
     compareSigns(e, x, y, banks);
     OcodeSeq chain(p->line, p->file);
@@ -247,6 +222,7 @@ void equal16(const Value& result, const Side& a, const Side& b, ByteTest test, o
              const pcodell_t* p) {
   const Side& w = a.isConstant() ? a : b;
   const Side& f = a.isConstant() ? b : a;
+  // The bank of the byte about to be used, where another may be selected.
   Banks banks(true);
   OcodeSeq e(p->line, p->file), high(p->line, p->file);
   testByte(e, w, f, 0, test, banks);
@@ -313,9 +289,9 @@ void shapeEqualOnes16(const Value& result, const Value& a, const pcodell_t* p) {
   equal16(result, Side(a), Side(Operand::integer(0xFFFF), 2), ByteTest::Complement, a.code(), p);
 }
 
-void shapeSignTest(const Value& result, const Value& a, const pcodell_t* p) {
+void shapeSignTest(const Value& result, const Value& a) {
   const Operand x = a.operand();
-  OcodeSeq e(p->line, p->file);
+  OcodeSeq e = result.sequence();
   selectBank(e, x);
   e.MOVLW(kSignMask);
   e.wf(ANDWF, x.byte(static_cast<int32_t>(a.width()) - 1), DEST_W);

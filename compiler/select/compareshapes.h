@@ -28,7 +28,7 @@ void shapeEqual16(const Value& result, const Value& a, const pcodell_t* k, const
 void shapeEqualOnes16(const Value& result, const Value& a, const pcodell_t* p);
 
 // a < 0 for a signed value of any width: its sign bit alone.
-void shapeSignTest(const Value& result, const Value& a, const pcodell_t* p);
+void shapeSignTest(const Value& result, const Value& a);
 
 // 24- and 32-bit compares: the back end's sequence for p's operator over
 // the operands.

@@ -22,9 +22,9 @@ int32_t skipNewBytes(int32_t from, int32_t to) { return to - from + 1; }
 
 }  // namespace
 
-void shapeZeroExtend(Value result, Value leaf, const pcodell_t* p) {
+void shapeZeroExtend(Value result, Value leaf) {
   const Operand d = result;
-  OcodeSeq e(p->line, p->file);
+  OcodeSeq e = result.sequence();
   selectBank(e, d);
   eachNewByte(e, d, static_cast<int32_t>(leaf.width()), static_cast<int32_t>(result.width()), false);
   result.setCode(objAppend(leaf.code(), e.head()));

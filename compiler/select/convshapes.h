@@ -8,7 +8,7 @@
 #include "compiler/select/value.h"
 
 // The new high bytes cleared; the operand was computed into d.
-void shapeZeroExtend(Value result, Value leaf, const pcodell_t* p);
+void shapeZeroExtend(Value result, Value leaf);
 // The sign of the operand copied into the new bytes. A byte in W is stored
 // into d first and W is left holding its sign bit alone; otherwise the
 // operand was computed into d.

@@ -4,6 +4,8 @@
 // goes to the code section in force.
 #include "compiler/select/selector.h"
 
+#include <map>
+
 #include "compiler/back/gendurn.h"
 #include "compiler/back/gendurntmp.h"
 #include "compiler/back/genlayer.h"
@@ -17,6 +19,30 @@
 
 namespace {
 
+// A list built by appending at its end, which it keeps, so that a unit of
+// many functions or a function of many statements is joined in time linear
+// in its code rather than walked from the head at every append.
+class ListEnd {
+ public:
+  explicit ListEnd(ocode_t*& head) : head_(head), tail_(head) {}
+  void append(ocode_t* list) {
+    if (!list) return;
+    if (!head_) {
+      head_ = list;
+    } else {
+      while (tail_->next) tail_ = tail_->next;
+      TC_ASSERT_IN("compiler/select/gendurn-main", tail_ != list);
+      tail_->next = list;
+      list->prev = tail_;
+    }
+    tail_ = list;
+  }
+
+ private:
+  ocode_t*& head_;
+  ocode_t* tail_;
+};
+
 // The statement's code, as its root record holds it.
 ocode_t* s_select(pcodell_t* tree) {
   _label(tree);
@@ -27,7 +53,7 @@ ocode_t* s_select(pcodell_t* tree) {
 // The function's begin statement goes straight to the section; the body up
 // to its end statement is wrapped in the frame; then the end statement.
 // Returns the end statement's cell.
-stmt_t* s_function(stmt_t* begin, section_t* section) {
+stmt_t* s_function(stmt_t* begin, section_t* section, ListEnd& code) {
   pcodell_t* bfunct = begin->tree;
   sym_t* function = bfunct->data.funct.sym;
   // Branch resolution shortens calls between functions of one code section.
@@ -36,18 +62,17 @@ stmt_t* s_function(stmt_t* begin, section_t* section) {
   const bool interrupt = function->isr_info != nullptr;
   if (interrupt) tmp_enter_int();
 
-  section->ocode_list = objAppend(section->ocode_list, s_select(bfunct));
+  code.append(s_select(bfunct));
   ocode_t* body = nullptr;
+  ListEnd body_end(body);
   stmt_t* cell = begin->next;
-  for (; cell && cell->tree->opcode != I_EFUNCT; cell = cell->next) body = objAppend(body, s_select(cell->tree));
+  for (; cell && cell->tree->opcode != I_EFUNCT; cell = cell->next) body_end.append(s_select(cell->tree));
   if (!cell) post_error(100, "function without its end statement");
 
   pcodell_t* efunct = cell->tree;
-  section->ocode_list =
-      objAppend(section->ocode_list,
-                odurnProcessFunction(body, efunct->data.funct.stack_size, efunct->data.funct.param_size, function,
-                                     bfunct->line, bfunct->file, efunct->line, efunct->file));
-  section->ocode_list = objAppend(section->ocode_list, s_select(efunct));
+  code.append(odurnProcessFunction(body, efunct->data.funct.stack_size, efunct->data.funct.param_size, function,
+                                   bfunct->line, bfunct->file, efunct->line, efunct->file));
+  code.append(s_select(efunct));
   if (interrupt) tmp_exit_int(function->isr_info->tmp_section);
   return cell;
 }
@@ -62,13 +87,15 @@ void gen_init() {
 
 void generate_code(stmt_t* list) {
   section_t* section = sym_get_default_code_section();
+  // Each code section's list with where its end was last seen.
+  std::map<section_t*, ListEnd> ends;
   tmp_enter_main();
   for (stmt_t* cell = list; cell; cell = cell->next) {
     pcodell_t* tree = cell->tree;
     if (tree->opcode == I_SECTION) {
       if (tree->data.section->type == SECTION_CODE) section = tree->data.section;
     } else if (tree->opcode == I_BFUNCT) {
-      cell = s_function(cell, section);
+      cell = s_function(cell, section, ends.try_emplace(section, section->ocode_list).first->second);
     } else {
       // Only statements without code (empty ones) stand outside functions.
       s_select(tree);

@@ -7,6 +7,7 @@
 #include "compiler/back/olayer.h"
 #include "compiler/front/pcodell.h"
 #include "compiler/select/arith16common.h"
+#include "compiler/select/arithshapes.h"
 #include "compiler/select/callshapes.h"
 
 using namespace arith16;
@@ -18,8 +19,8 @@ using Where = Operand::Where;
 constexpr int32_t kFloatBytes = 4;
 constexpr uint32_t kIeeeOne = 0x3F800000;
 
-Operand floatA() { return Operand::access(AARGB2sym).sized(kFloatBytes); }
-Operand floatB() { return Operand::access(BARGB2sym).sized(kFloatBytes); }
+Operand floatA() { return mathFloat(MathBlock::A); }
+Operand floatB() { return mathFloat(MathBlock::B); }
 
 bool increments(const pcodell_t* p) {
   switch (p->opcode) {

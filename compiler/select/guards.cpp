@@ -40,6 +40,10 @@ int32_t log2Of(const pcodell_t* k) { return odurn_log2(constantValue(k)); }
 
 int32_t shiftRightWordsOf(const pcodell_t* k) { return odurnSHR8InPlaceByConstCost(log2Of(k)); }
 
+int32_t shiftLeftWordsOf(const pcodell_t* k) { return odurnSHL8InPlaceByConstCost(log2Of(k)); }
+
+int32_t shiftLeftWordsOfNegated(const pcodell_t* k) { return odurnSHL8InPlaceByConstCost(log2OfNegated(k)); }
+
 int32_t log2OfNegated(const pcodell_t* k) { return odurn_log2((0u - constantValue(k)) & widthMask(constantWidth(k))); }
 
 bool negative(const pcodell_t* k) { return (constantValue(k) >> (8 * constantWidth(k) - 1)) & 1u; }

@@ -6,6 +6,7 @@
 // rule chosen at its penalty finds the guard false.
 #include <cstdint>
 
+#include "compiler/back/gendurn-8.h"  // the in-place shift costs rules price by
 #include "compiler/back/gendurn-bytes.h"
 #include "compiler/front/pcodell.h"
 
@@ -30,6 +31,9 @@ bool oneBitClear(const pcodell_t* k);
 // The automatic object whose address the leaf stands for lies at frame
 // offset 0.
 bool atFrameBase(const pcodell_t* leaf);
+// The node's operator is op: a named node of a pattern whose operator the
+// pattern leaves open (either signedness of a division, say).
+inline bool opIs(const pcodell_t* node, int32_t op) { return node->opcode == op; }
 // The combined operator of the node is cop (B_ADD .. B_XOR).
 inline bool copIs(const pcodell_t* p, uint32_t cop) { return p->data.expr.cop == cop; }
 // The step of an increment or decrement node is s.
@@ -42,8 +46,11 @@ inline bool memberAtStart(const pcodell_t* member) { return memberOffset(member)
 // (0 included); the same for its two's-complement negation at its width.
 int32_t log2Of(const pcodell_t* k);
 int32_t log2OfNegated(const pcodell_t* k);
-// Instruction words of a byte shifted right in place by log2Of(k) bits.
+// Instruction words of a byte shifted right in place by log2Of(k) bits,
+// and left by log2Of(k) or log2OfNegated(k) bits.
 int32_t shiftRightWordsOf(const pcodell_t* k);
+int32_t shiftLeftWordsOf(const pcodell_t* k);
+int32_t shiftLeftWordsOfNegated(const pcodell_t* k);
 // The constant's top bit is set: it is negative as a signed value.
 bool negative(const pcodell_t* k);
 // The object that an address leaf names is not volatile, so reading it

@@ -77,7 +77,7 @@ void shapeStepThroughFsr016(const Value& self, const Value& object, const pcodel
   const Step s = stepOf(p);
   const bool value = self.inDestination();
   const Operand d = self;
-  const Operand out = value && isFsr0(d) ? Operand::access(PRODLsym) : d;
+  const Parking out(d, value && d.isPointerRegister(Where::Fsr0));
   OcodeSeq e(p->line, p->file);
   auto copyOut = [&] {
     e.movff(FileByte{POSTINC0sym}, out.byte(kLow));
@@ -86,7 +86,7 @@ void shapeStepThroughFsr016(const Value& self, const Value& object, const pcodel
   if (value && s.post) copyOut();
   change(e, s, s.low() == 1, FileByte{POSTINC0sym}, FileByte{value && !s.post ? POSTDEC0sym : INDF0sym});
   if (value && !s.post) copyOut();
-  if (value && isFsr0(d)) copyWord(e, out, d);
+  for (int32_t i = 0; i < kWordBytes; ++i) out.land(e, i);
   finish(self, object.code(), e);
 }
 
@@ -118,8 +118,7 @@ void shapeStepRom16(const Value& self, const Value& object, const pcodell_t* p) 
   const Step s = stepOf(p);
   const bool value = self.inDestination();
   const Operand d = self;
-  const bool parked = value && isTblptr(d);
-  const Operand out = parked ? Operand::access(PRODLsym) : d;
+  const Parking out(d, value && d.isPointerRegister(Where::Tblptr));
   const FileByte tablat{TABLATsym};
   OcodeSeq e(p->line, p->file);
   e.TBLRD();
@@ -137,8 +136,8 @@ void shapeStepRom16(const Value& self, const Value& object, const pcodell_t* p) 
   e.MOVLW(s.high());
   e.wf(s.next(), tablat, DEST_F);
   e.TBLWT();
-  if (parked && s.post) copyWord(e, out, d);
-  if (parked && !s.post) e.movff(out.byte(kLow), d.byte(kLow));
+  out.land(e, kLow);
+  if (s.post) out.land(e, kHigh);
   if (value && !s.post) e.movff(tablat, d.byte(kHigh));
   finish(self, object.code(), e);
 }

@@ -15,8 +15,8 @@ void change(OcodeSeq& e, const Operand& x, const FileByte& f, InstType op) {
 
 }  // namespace
 
-void shapeStep8(const Value& self, const Value& object, InstType op, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
+void shapeStep8(const Value& self, const Value& object, InstType op) {
+  OcodeSeq e = self.sequence();
   const Operand x = object.operand();
   e.add(object.code());
   change(e, x, readInPlace(e, x), op);
@@ -24,8 +24,8 @@ void shapeStep8(const Value& self, const Value& object, InstType op, const pcode
   self.holds(x);
 }
 
-void shapeOldValue8(const Value& self, const Value& object, InstType op, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
+void shapeOldValue8(const Value& self, const Value& object, InstType op) {
+  OcodeSeq e = self.sequence();
   const Operand x = object.operand();
   e.add(object.code());
   const FileByte f = readInPlace(e, x);
@@ -34,8 +34,8 @@ void shapeOldValue8(const Value& self, const Value& object, InstType op, const p
   self.setCode(e.head());
 }
 
-void shapeOldFrameValue8(const Value& self, const Value& object, InstType op, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
+void shapeOldFrameValue8(const Value& self, const Value& object, InstType op) {
+  OcodeSeq e = self.sequence();
   e.add(object.code());
   const FileByte slot = slotInW(e, object.operand().off());
   e.movff(slot, {PRODLsym});

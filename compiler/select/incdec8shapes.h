@@ -10,11 +10,11 @@ struct pcodell_t;
 
 // The object changed in place; Z is set from its new value. The node's
 // words name the object (TABLAT holds a program-memory byte's new value).
-void shapeStep8(const Value& self, const Value& object, InstType op, const pcodell_t* p);
+void shapeStep8(const Value& self, const Value& object, InstType op);
 
 // W = the object's old value, then the change in place.
-void shapeOldValue8(const Value& self, const Value& object, InstType op, const pcodell_t* p);
+void shapeOldValue8(const Value& self, const Value& object, InstType op);
 
 // The same for a frame slot at an offset, whose address needs the offset in
 // W: the old value passes through PRODL.
-void shapeOldFrameValue8(const Value& self, const Value& object, InstType op, const pcodell_t* p);
+void shapeOldFrameValue8(const Value& self, const Value& object, InstType op);

@@ -138,7 +138,7 @@ void shapeStepLongRom(const Value& self, const Value& object, const pcodell_t* p
   LongStep s(p);
   const Operand d = self;
   const bool value = self.inDestination();
-  const bool parked = value && isTblptr(d);
+  const bool parked = value && d.isPointerRegister(Operand::Where::Tblptr);
   const FileByte tablat{TABLATsym};
   auto out = [&](int32_t i) -> FileByte {
     if (!parked) return d.byte(i);

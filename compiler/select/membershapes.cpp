@@ -10,19 +10,6 @@ namespace {
 
 using Where = Operand::Where;
 
-// The place `by` bytes on from x's.
-Operand movedOn(const Operand& x, int32_t by) {
-  const int32_t off = x.off() + by;
-  switch (x.where()) {
-    case Where::Access: return Operand::access(x.sym(), off);
-    case Where::Banked: return Operand::banked(x.sym(), off);
-    case Where::Rom: return Operand::rom(x.sym(), off, x.far());
-    case Where::Frame:
-    case Where::Frame0: return Operand::slot(off);
-    default: return x;
-  }
-}
-
 // The pointer register behind x moved on by `by` bytes.
 ocode_t* bump(const Operand& x, int32_t by, bool far, const pcodell_t* p) {
   if (x.is(Where::Fsr0)) return odurnBumpRamPointer(by, p->line, p->file);
@@ -37,9 +24,9 @@ sym_t* pointerRegister(const Operand& x) { return x.is(Where::Fsr0) ? FSR0Lsym :
 // any other node.
 sym_t* resultRegister(const pcodell_t* node) {
   switch (node->opcode) {
-    case I_CALL16: return PRODLsym;
-    case I_CALL24: return AARGB2sym;
-    case I_CALL32: return AARGB3sym;
+    case I_CALL16: return odurnCallResult(2).sym();
+    case I_CALL24: return odurnCallResult(3).sym();
+    case I_CALL32: return odurnCallResult(4).sym();
     default: return nullptr;
   }
 }
@@ -67,7 +54,10 @@ void shapeMember(Value result, Value structure, const pcodell_t* member, const p
   }
   if (!x.throughPointer()) {
     result.setCode(structure.code());
-    result.holds(movedOn(x, offset).sized(bytes));
+    // A left side of frame slots at an offset names a slot at offset 0 by
+    // that offset too: a frame-base slot would not be recorded there.
+    const bool byOffset = result.row().location == NtLocation::STK;
+    result.holds((byOffset ? x.onByOffset(offset) : x.at(offset)).sized(bytes));
     return;
   }
   result.setCode(objAppend(structure.code(), bump(x, x.off() + offset, member->opcode == I_MEMBERROM24, p)));

@@ -28,19 +28,9 @@ void loadRegister(Value result, const Operand& x, ocode_t* code, const pcodell_t
   const Operand r = result;
   const int32_t n = static_cast<int32_t>(result.width());
   OcodeSeq e(p->line, p->file);
-  if (x.inData()) {
-    for (int32_t k = 0; k < n; ++k) e.movff(x.byte(k), r.byte(k));
-    result.holds(r);
-  } else if (x.is(Operand::Where::Frame)) {
-    for (int32_t k = 0; k < n; ++k) e.movff(slotInW(e, x.off() + k), r.byte(k));
-  } else if (x.is(Operand::Where::Constant)) {
-    for (int32_t k = 0; k < n; ++k) storeConstant(e, r.byte(k), x.constant(), k);
-  } else {
-    // FSR2, the frame pointer, comes back; TBLPTR stays on the last byte.
-    const Walk walk(x, n, x.is(Operand::Where::Tblptr) ? WalkEnd::Last : WalkEnd::Start);
-    for (int32_t k = 0; k < n; ++k) e.movff(walk.read(e, k), r.byte(k));
-    walk.finish(e);
-  }
+  // FSR2, the frame pointer, comes back; TBLPTR stays on the last byte.
+  copyBytes(e, x, r, n, x.is(Operand::Where::Tblptr) ? WalkEnd::Last : WalkEnd::Start);
+  if (x.inData()) result.holds(r);
   result.setCode(objAppend(code, e.head()));
 }
 
@@ -60,10 +50,10 @@ void shapeLoadRegister(Value result, const pcodell_t* k, const pcodell_t* p) {
 
 namespace {
 
-void moveToDest(Value result, const Operand& x, ocode_t* code, const pcodell_t* p) {
+void moveToDest(Value result, const Operand& x, ocode_t* code) {
   const Operand d = result;
   const int32_t n = static_cast<int32_t>(result.width());
-  OcodeSeq e(p->line, p->file);
+  OcodeSeq e = result.sequence();
   switch (x.where()) {
     case Operand::Where::W:
     case Operand::Where::WZero:
@@ -80,21 +70,15 @@ void moveToDest(Value result, const Operand& x, ocode_t* code, const pcodell_t* 
       break;
     case Operand::Where::Constant:
       selectBank(e, d);
-      for (int32_t k = 0; k < n; ++k) storeConstant(e, d.byte(k), x.constant(), k);
+      copyBytes(e, x, d, n, WalkEnd::Start);
       break;
     case Operand::Where::Frame:
       // A one-byte slot is read through PLUSW2 even at offset 0, as every
       // byte slot is; a wider one reaches offset 0 through INDF2.
       for (int32_t k = 0; k < n; ++k) e.movff(n == 1 ? slotInW(e, x.off()) : reach(e, x, k), d.byte(k));
       break;
-    case Operand::Where::Frame0: {
-      const Walk walk(x, n, WalkEnd::Start);
-      for (int32_t k = 0; k < n; ++k) e.movff(walk.read(e, k), d.byte(k));
-      walk.finish(e);
-      break;
-    }
     default:
-      for (int32_t k = 0; k < n; ++k) e.movff(x.byte(k), d.byte(k));
+      copyBytes(e, x, d, n, WalkEnd::Start);
       break;
   }
   result.setCode(objAppend(code, e.head()));
@@ -102,8 +86,6 @@ void moveToDest(Value result, const Operand& x, ocode_t* code, const pcodell_t* 
 
 }  // namespace
 
-void shapeMoveToDest(Value result, Value leaf, const pcodell_t* p) { moveToDest(result, leaf, leaf.code(), p); }
+void shapeMoveToDest(Value result, Value leaf) { moveToDest(result, leaf, leaf.code()); }
 
-void shapeMoveToDest(Value result, const pcodell_t* k, const pcodell_t* p) {
-  moveToDest(result, constantOf(k), nullptr, p);
-}
+void shapeMoveToDest(Value result, const pcodell_t* k) { moveToDest(result, constantOf(k), nullptr); }

@@ -38,6 +38,6 @@ void shapeLoadRegister(Value result, const pcodell_t* k, const pcodell_t* p);
 // PLUSW2 (a slot wider than a byte reaches offset 0 through INDF2); the
 // slot at offset 0 by walking FSR2 and back; a constant byte by byte. A
 // bank selection serves d's bytes where W or a constant is stored.
-void shapeMoveToDest(Value result, Value leaf, const pcodell_t* p);
+void shapeMoveToDest(Value result, Value leaf);
 // The constant k byte by byte into the destination.
-void shapeMoveToDest(Value result, const pcodell_t* k, const pcodell_t* p);
+void shapeMoveToDest(Value result, const pcodell_t* k);

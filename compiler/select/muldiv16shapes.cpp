@@ -2,6 +2,7 @@
 
 #include "compiler/back/gendurn-16.h"
 #include "compiler/back/gendurn.h"
+#include "compiler/back/gendurntmp.h"
 #include "compiler/back/olayer.h"
 #include "compiler/front/pcodell.h"
 #include "compiler/select/arith16common.h"
@@ -39,7 +40,24 @@ void negateRemainder(OcodeSeq& e) {
   e.wf(ADDWFC, r.byte(kHigh), DEST_F);
 }
 
+// The sequence in place on x, then the result moved into the destination
+// where x lies elsewhere (a dividend kept out of a pointer register).
+void s_inPlace(const Value& self, const Value& x, const Value& c, ocode_t* code, const pcodell_t* p) {
+  OcodeSeq e(p->line, p->file);
+  e.add(code);
+  if (!sameLocation(x, self)) copyWord(e, x, self);
+  finish(self, kidsCode({&x, &c}), e);
+}
+
 }  // namespace
+
+void shapeHandDownDividend(Value kid, Value from) {
+  if (!Operand(from).isPointerRegister(Operand::Where::Fsr0)) {
+    kid.holds(from);
+    return;
+  }
+  kid.holds(Operand::access(tmp_get_sym(), static_cast<int32_t>(tmp_alloc(kWordBytes))).sized(kWordBytes));
+}
 
 // The operand in the A or B registers stays; the other goes into the other
 // pair.
@@ -112,13 +130,11 @@ void shapeMultiplyConstant16(const Value& self, const Value& x, const Value& c, 
 }
 
 void shapeDivideConstant16(const Value& self, const Value& x, const Value& c, const pcodell_t* p) {
-  ocode_t* code = odurnDIV16A_Iconst(isSigned(p), self, integerOf(c), p->line, p->file);
-  self.setCode(objAppend(kidsCode({&x, &c}), code));
+  s_inPlace(self, x, c, odurnDIV16A_Iconst(isSigned(p), x, integerOf(c), p->line, p->file), p);
 }
 
 void shapeRemainderConstant16(const Value& self, const Value& x, const Value& c, const pcodell_t* p) {
-  ocode_t* code = odurnMOD16A_Iconst(isSigned(p), self, integerOf(c), p->line, p->file);
-  self.setCode(objAppend(kidsCode({&x, &c}), code));
+  s_inPlace(self, x, c, odurnMOD16A_Iconst(isSigned(p), x, integerOf(c), p->line, p->file), p);
 }
 
 // A frame operand is copied into the destination first.
@@ -190,9 +206,5 @@ void shapeHalveWidened16(const Value& self, const Value& w, const pcodell_t* p) 
 void shapeHighByte16(const Value& self, const Value& x) {
   const Operand o = x;
   self.setCode(x.code());
-  switch (o.where()) {
-    case Where::Access: self.holds(Operand::access(o.sym(), o.off() + kHigh)); break;
-    case Where::Banked: self.holds(Operand::banked(o.sym(), o.off() + kHigh)); break;
-    default: self.holds(Operand::frame(o.off() + kHigh)); break;
-  }
+  self.holds(o.onByOffset(kHigh));
 }

@@ -19,8 +19,14 @@ void shapeCallOnPair16(const Value& self, const Value& x, const Value& y, const 
 void shapeSignedRemainder16(const Value& self, const Value& x, const Value& y, const pcodell_t* p);
 // x * y of two variables, from three hardware products.
 void shapeMultiply16(const Value& self, const Value& x, const Value& y, const pcodell_t* p);
+// The destination that the consumer names, handed down to a dividend; a
+// quotient or remainder depends on every bit of it, which a pointer
+// register does not keep (FSR0H holds four bits), so a dividend whose
+// consumer names FSR0 lies in a temporary instead.
+void shapeHandDownDividend(Value kid, Value from);
 // The destination holds x, which is multiplied, divided or reduced in
-// place by the constant.
+// place by the constant; a dividend kept elsewhere is divided where it lies
+// and the result moved into the destination.
 void shapeMultiplyConstant16(const Value& self, const Value& x, const Value& c, const pcodell_t* p);
 void shapeDivideConstant16(const Value& self, const Value& x, const Value& c, const pcodell_t* p);
 void shapeRemainderConstant16(const Value& self, const Value& x, const Value& c, const pcodell_t* p);

@@ -40,8 +40,8 @@ bool runsLast(const Value& v) { return v.row().location == NtLocation::REG || v.
 
 }  // namespace
 
-void shapeMultiply8(const Value& self, const Value& m, const Value& w, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
+void shapeMultiply8(const Value& self, const Value& m, const Value& w) {
+  OcodeSeq e = self.sequence();
   const Operand x = m.operand();
   if (x.is(Operand::Where::Constant)) {
     e.add(m.code());
@@ -53,8 +53,8 @@ void shapeMultiply8(const Value& self, const Value& m, const Value& w, const pco
   self.setCode(e.head());
 }
 
-void shapeNegatedCopy8(const Value& self, const Value& x, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
+void shapeNegatedCopy8(const Value& self, const Value& x) {
+  OcodeSeq e = self.sequence();
   const Operand to = self.operand();
   e.add(x.code());
   e.movff(x.operand().byte(), to.byte());
@@ -63,11 +63,10 @@ void shapeNegatedCopy8(const Value& self, const Value& x, const pcodell_t* p) {
   self.setCode(e.head());
 }
 
-void shapeMultiplyWByPowerOfTwo(const Value& self, const Value& w, const pcodell_t* k, bool negate,
-                                const pcodell_t* p) {
+void shapeMultiplyWByPowerOfTwo(const Value& self, const Value& w, const pcodell_t* k, bool negate) {
   const int32_t bits = negate ? log2OfNegated(k) : log2Of(k);
   TC_ASSERT_IN("compiler/select/gendurn-arithmetic8", bits > 0 && bits < 8);
-  OcodeSeq e(p->line, p->file);
+  OcodeSeq e = self.sequence();
   e.add(w.code());
   e.ANDLW(static_cast<int32_t>(kByteMask >> bits));
   rotateW(e, bits, true);
@@ -75,8 +74,8 @@ void shapeMultiplyWByPowerOfTwo(const Value& self, const Value& w, const pcodell
   self.setCode(e.head());
 }
 
-void shapeMultiplyWBySmall(const Value& self, const Value& w, const pcodell_t* k, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
+void shapeMultiplyWBySmall(const Value& self, const Value& w, const pcodell_t* k) {
+  OcodeSeq e = self.sequence();
   e.add(w.code());
   const uint32_t factor = constantValue(k);
   if (factor == 0) e.CLRF(WREGsym, 0, ACCESS);
@@ -118,8 +117,8 @@ void shapeSignedRemainder8(const Value& self, const Value& dividend, const Value
   self.setCode(e.head());
 }
 
-void shapeRemainderByConstant8(const Value& self, const Value& dividend, const pcodell_t* k, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
+void shapeRemainderByConstant8(const Value& self, const Value& dividend, const pcodell_t* k) {
+  OcodeSeq e = self.sequence();
   e.add(dividend.code());
   storeConstant(e, mathRegister(MathBlock::B, 1).byte(), constantOf(k).constant(), 0);
   callRoutine(e, divisionRoutine(1, true));
@@ -127,25 +126,25 @@ void shapeRemainderByConstant8(const Value& self, const Value& dividend, const p
   self.setCode(e.head());
 }
 
-void shapeDivideWByPowerOfTwo(const Value& self, const Value& w, const pcodell_t* k, const pcodell_t* p) {
+void shapeDivideWByPowerOfTwo(const Value& self, const Value& w, const pcodell_t* k) {
   const int32_t bits = log2Of(k);
   TC_ASSERT_IN("compiler/select/gendurn-arithmetic8", bits > 0 && bits < 8);
-  OcodeSeq e(p->line, p->file);
+  OcodeSeq e = self.sequence();
   e.add(w.code());
   e.ANDLW(static_cast<int32_t>((kByteMask << bits) & kByteMask));
   rotateW(e, bits, false);
   self.setCode(e.head());
 }
 
-void shapeNegateW(const Value& self, const Value& w, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
+void shapeNegateW(const Value& self, const Value& w) {
+  OcodeSeq e = self.sequence();
   e.add(w.code());
   negateW(e);
   self.setCode(e.head());
 }
 
-void shapeRemainderWByPowerOfTwo(const Value& self, const Value& w, const pcodell_t* k, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
+void shapeRemainderWByPowerOfTwo(const Value& self, const Value& w, const pcodell_t* k) {
+  OcodeSeq e = self.sequence();
   e.add(w.code());
   e.ANDLW(static_cast<int32_t>(constantValue(k) - 1));
   self.setCode(e.head());

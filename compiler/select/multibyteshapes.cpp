@@ -137,12 +137,12 @@ void shapeAggregateTemporary(Value source, Value dest, const pcodell_t* p) {
   source->LOC.size = size;
 }
 
-void shapeZeroExtendIntoFrame(Value result, Value dest, Value source, const pcodell_t* p) {
+void shapeZeroExtendIntoFrame(Value result, Value dest, Value source) {
   constexpr int32_t kWidth = 4;
   const Operand d = dest;
   const Operand s = source;
   const int32_t bytes = static_cast<int32_t>(source.width());
-  OcodeSeq e(p->line, p->file);
+  OcodeSeq e = result.sequence();
   FileByte tablat{TABLATsym};
   if (s.is(Operand::Where::Tblptr)) {
     TC_ASSERT_IN("compiler/select/gendurn-assign", bytes == 1);

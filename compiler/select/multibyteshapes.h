@@ -32,4 +32,4 @@ void shapeAggregateTemporary(Value source, Value dest, const pcodell_t* p);
 // A 32-bit frame slot = an unsigned value of 1 or 2 bytes, static or (one
 // byte) in program memory at TBLPTR, zero-extended. Every byte goes through
 // MOVLW and PLUSW2, offset 0 included. A statement: $$ keeps only its list.
-void shapeZeroExtendIntoFrame(Value result, Value dest, Value source, const pcodell_t* p);
+void shapeZeroExtendIntoFrame(Value result, Value dest, Value source);

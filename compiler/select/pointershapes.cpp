@@ -15,35 +15,24 @@ using Where = Operand::Where;
 // The high and upper bytes of a pointer register follow its low byte.
 constexpr int32_t kHigh = 1, kUpper = 2;
 
+// The widths of a data or near program address and of a far one.
+constexpr uint32_t kNearAddressBits = 16, kFarAddressBits = 24;
+
 uint32_t s_byte(int32_t value, int32_t k) { return static_cast<uint32_t>(value) >> (8 * k) & kByteMask; }
 
 // The address of s as the left side's nonterminal places it.
 Operand s_address_of(Value result, sym_t* s) {
-  switch (result.row().location) {
-    case NtLocation::RAM8: return Operand::access(s, 0);
-    case NtLocation::RAM16: return Operand::banked(s, 0);
-    case NtLocation::ROM16: return Operand::rom(s, 0, false);
-    case NtLocation::ROM24: return Operand::rom(s, 0, true);
-    case NtLocation::STK: return Operand::frame(s->frame_offset);
-    case NtLocation::STK0: return Operand::frame0();
-    default: break;
-  }
-  TC_ASSERT_IN("compiler/select/gendurn-pointers", !"an address nonterminal");
-  return Operand::none();
+  return result.place(s, result.row().location == NtLocation::STK ? s->frame_offset : 0);
 }
 
-// The same place moved to another offset from its symbol or the frame.
-Operand s_at_offset(const Operand& x, int32_t off) {
-  switch (x.where()) {
-    case Where::Access: return Operand::access(x.sym(), off);
-    case Where::Banked: return Operand::banked(x.sym(), off);
-    case Where::Rom: return Operand::rom(x.sym(), off, x.far());
-    case Where::Frame:
-    case Where::Frame0: return Operand::frame(off);
-    default: break;
-  }
-  TC_ASSERT_IN("compiler/select/gendurn-pointers", !"an address");
-  return Operand::none();
+// An offset plus a constant as the signed displacement it is in the
+// address's width (24 bits for a far program address, else 16): a constant
+// that is negative in that width moves the place back.
+int32_t s_displaced(Value result, int32_t off, int32_t k) {
+  const uint32_t bits = result.row().location == NtLocation::ROM24 ? kFarAddressBits : kNearAddressBits;
+  const uint32_t sign = 1u << (bits - 1), mask = (sign << 1) - 1;
+  const uint32_t sum = (static_cast<uint32_t>(off) + static_cast<uint32_t>(k)) & mask;
+  return static_cast<int32_t>(sum ^ sign) - static_cast<int32_t>(sign);
 }
 
 gcnst_t s_address_constant(const Operand& x) {
@@ -71,9 +60,9 @@ void shapeAddressConstant(Value result, Value pointer) {
 
 void shapeAddressPlus(Value result, Value pointer, Value constant) {
   const Operand x = pointer;
-  const uint32_t k = static_cast<uint32_t>(Operand(constant).constant().value);
+  const int32_t k = Operand(constant).constant().value;
   result.setCode(objAppend(constant.code(), pointer.code()));
-  result.holds(s_at_offset(x, static_cast<int32_t>(static_cast<uint32_t>(x.off()) + k)));
+  result.holds(x.onByOffset(s_displaced(result, x.off(), k) - x.off()));
 }
 
 void shapeStoreAddress(Value result, Value pointer, const pcodell_t* p) {
@@ -128,8 +117,9 @@ void shapeReadOut(Value result, Value leaf, const pcodell_t* p) {
   const Walk walk(x, n, WalkEnd::Last);
   sym_t* const reg = x.is(Where::Tblptr) ? TBLPTRLsym : FSR0Lsym;
   OcodeSeq e(p->line, p->file);
-  if (d.sym() == reg) {
-    // The pointer register is written only once every byte is read.
+  if (d.sym() == reg && n > 1) {
+    // The pointer register is written only once every byte is read. One
+    // byte needs no care: MOVFF reads its source before it writes.
     TC_ASSERT_IN("compiler/select/gendurn-pointers", (n == 2 || n == 3) && d.off() == 0);
     selectBank(e, d);
     e.wf(MOVF, walk.read(e, 0), DEST_W);

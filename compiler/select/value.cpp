@@ -4,21 +4,42 @@
 #include "compiler/select/selector.h"
 #include "platform/assert.h"
 
+Value brg_value(attrib_t& record, int nt, const pcodell_t* node) { return Value(record, nt, node->line, node->file); }
+
+OcodeSeq Value::sequence() const {
+  TC_ASSERT_IN("compiler/select/value", placed_);
+  return OcodeSeq(line_, file_);
+}
+
 uint32_t Value::width() const {
   const int32_t w = row().width;
   return w == kWidthOfSize ? record_->LOC.size : static_cast<uint32_t>(w);
+}
+
+Operand Value::place(sym_t* sym, int32_t offset) const {
+  switch (row().location) {
+    case NtLocation::RAM8: return Operand::access(sym, offset);
+    case NtLocation::RAM16: return Operand::banked(sym, offset);
+    case NtLocation::ROM16: return Operand::rom(sym, offset, false);
+    case NtLocation::ROM24: return Operand::rom(sym, offset, true);
+    case NtLocation::STK: return Operand::frame(offset);
+    case NtLocation::STK0: return Operand::frame0();
+    default: break;
+  }
+  TC_ASSERT_IN("compiler/select/value", !"a place of a symbol and an offset");
+  return Operand::none();
 }
 
 Operand Value::operand() const {
   const attrib_t& r = *record_;
   Operand x;
   switch (row().location) {
-    case NtLocation::RAM8: x = Operand::access(r.LOC.sym, r.LOC.offset); break;
-    case NtLocation::RAM16: x = Operand::banked(r.LOC.sym, r.LOC.offset); break;
-    case NtLocation::ROM16: x = Operand::rom(r.LOC.sym, r.LOC.offset, false); break;
-    case NtLocation::ROM24: x = Operand::rom(r.LOC.sym, r.LOC.offset, true); break;
-    case NtLocation::STK: x = Operand::frame(r.LOC.offset); break;
-    case NtLocation::STK0: x = Operand::frame0(); break;
+    case NtLocation::RAM8:
+    case NtLocation::RAM16:
+    case NtLocation::ROM16:
+    case NtLocation::ROM24:
+    case NtLocation::STK:
+    case NtLocation::STK0: x = place(r.LOC.sym, r.LOC.offset); break;
     // A structure behind a pointer register carries a member's offset.
     case NtLocation::FSR0: x = Operand::fsr0(row().words & ntwords::OFFSET ? r.LOC.offset : 0); break;
     case NtLocation::TBLPTR: x = Operand::tblptr(row().words & ntwords::OFFSET ? r.LOC.offset : 0); break;

@@ -12,6 +12,9 @@ struct pcodell_t;
 class Value {
  public:
   Value(attrib_t& record, int nt) : record_(&record), nt_(nt) {}
+  // $$: the node's own value, which knows where in the source it stands.
+  Value(attrib_t& record, int nt, int32_t line, const char* file)
+      : record_(&record), nt_(nt), line_(line), file_(file), placed_(true) {}
 
   attrib_t& record() const { return *record_; }
   attrib_t* operator->() const { return record_; }
@@ -23,6 +26,11 @@ class Value {
   uint32_t width() const;
   // Where its bytes lie, sized by its width.
   Operand operand() const;
+  // The place the row names for a symbol and an offset, unsized: a static
+  // in its bank or program memory, a frame slot at the offset, the slot at
+  // FSR2. operand() makes it of the record's words; an address's rule of
+  // the symbol it takes the address of.
+  Operand place(sym_t* sym, int32_t offset) const;
   operator Operand() const { return operand(); }
   // The value's code lies in a destination its consumer handed down (an rv
   // value in data memory): it is there already.
@@ -30,6 +38,10 @@ class Value {
 
   ocode_t* code() const { return record_->ilist; }
   void setCode(ocode_t* list) const { record_->ilist = list; }
+  void setCode(const OcodeSeq& e) const { setCode(e.head()); }
+  // An empty instruction list at $$'s source position: where a shape opens
+  // the code it builds.
+  OcodeSeq sequence() const;
   // The words the nonterminal carries, set from the place x now holding the
   // value; a place the words cannot name leaves them as they are.
   void holds(const Operand& x) const;
@@ -40,10 +52,15 @@ class Value {
  private:
   attrib_t* record_;
   int nt_;
+  int32_t line_ = 0;
+  const char* file_ = nullptr;
+  bool placed_ = false;  // $$, with its node's position
 };
 
-// The generated actions hand $$ and $k over as brg_value(record, nt).
+// The generated actions hand $k over as brg_value(record, nt), and $$ as
+// brg_value(record, nt, node).
 inline Value brg_value(attrib_t& record, int nt) { return Value(record, nt); }
+Value brg_value(attrib_t& record, int nt, const pcodell_t* node);
 
 // The byte count an assignment node stores: 1 to 4 by its operator, an
 // aggregate's from its destination's indirection.

@@ -5,8 +5,8 @@
 #include "compiler/select/guards.h"
 #include "platform/assert.h"
 
-void shapeTestBytes(Value result, Value x, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
+void shapeTestBytes(Value result, Value x) {
+  OcodeSeq e = result.sequence();
   const Operand v = x;
   const int32_t n = static_cast<int32_t>(x.width());
   if (v.inW()) {
@@ -25,16 +25,16 @@ void shapeTestBytes(Value result, Value x, const pcodell_t* p) {
   result.setCode(objAppend(x.code(), e.head()));
 }
 
-void shapeOrChainNext(Value result, Value chain, const pcodell_t* object, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
+void shapeOrChainNext(Value result, Value chain, const pcodell_t* object) {
+  OcodeSeq e = result.sequence();
   const Operand v = Operand::banked(object->data.expr.sym, 0);
   selectBank(e, v);
   e.wf(IORWF, v.byte(0), DEST_W);
   result.setCode(objAppend(chain.code(), e.head()));
 }
 
-void shapeMaskedTest(Value result, Value x, const pcodell_t* k, int32_t byte, const pcodell_t* p) {
-  OcodeSeq e(p->line, p->file);
+void shapeMaskedTest(Value result, Value x, const pcodell_t* k, int32_t byte) {
+  OcodeSeq e = result.sequence();
   const Operand v = x;
   FileByte b{TABLATsym};
   switch (v.where()) {

@@ -48,6 +48,9 @@ std::string recordCode(const Rule& rule, const std::string& cost, const std::str
 void emitRuleCost(const Rule& rule, Output& out);
 // The declaration that gives a rule's code its constant node, or nothing.
 std::string constantBinding(const Grammar& grammar, const Rule& rule, const std::string& indent);
+// The declarations of the rule's named nodes: all of them, or only those its
+// cost names (the labeller's).
+std::string namedBindings(const Rule& rule, const std::string& indent, bool costOnly);
 std::string fileIntro(const Grammar& grammar, const std::string& header);
 
 }  // namespace treegen

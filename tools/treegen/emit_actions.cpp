@@ -11,6 +11,7 @@ void emitActions(const Grammar& g, const std::string& header, const SourceFile& 
   out << fileIntro(g, header);
   if (&file != &g.files.front())
     for (const Prologue& p : file.prologues) out.grammarCode(p.where, p.code);
+  for (const Prologue& p : file.actionCode) out.grammarCode(p.where, p.code);
   out << "\n";
   for (const auto& rule : g.rules) {
     const Rule* r = rule.get();
@@ -20,7 +21,7 @@ void emitActions(const Grammar& g, const std::string& header, const SourceFile& 
       if (!a.present) continue;
       out << "// " << r->number << ": " << r->text() << "\n"
           << "void " << actionName(pass, r->number) << "(NODEPTR_TYPE p) {\n  (void)p;\n"
-          << constantBinding(g, *r, "  ");
+          << constantBinding(g, *r, "  ") << namedBindings(*r, "  ", false);
       if (r->cost.kind == CostKind::Guard) {
         out << "  if (!(";
         out.grammarCode(r->cost.where, r->cost.condition);

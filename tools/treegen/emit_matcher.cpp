@@ -35,7 +35,8 @@ void emitLabeller(const Grammar& g, const Terminal& op, Output& out) {
     std::vector<std::string> tests;
     structureTests(*r->pattern, "", tests);
     std::string indent = "  ";
-    const bool block = !tests.empty() || r->hasConstant;
+    const std::string named = namedBindings(*r, "    ", true);
+    const bool block = !tests.empty() || r->hasConstant || !named.empty();
     if (!tests.empty()) {
       out << "  if (";
       for (size_t i = 0; i < tests.size(); ++i) out << (i ? " &&\n      " : "") << tests[i];
@@ -44,7 +45,7 @@ void emitLabeller(const Grammar& g, const Terminal& op, Output& out) {
       out << "  {\n";
     }
     if (block) indent = "    ";
-    out << constantBinding(g, *r, indent);
+    out << constantBinding(g, *r, indent) << named;
     // Full-width sum: a leaf without a derivation (32767) keeps the rule out.
     out << indent << "c = ";
     for (const Leaf& leaf : r->leaves)
@@ -103,6 +104,17 @@ std::string constantBinding(const Grammar& g, const Rule& r, const std::string& 
   if (!r.hasConstant) return "";
   const std::string& k = g.constant.name;
   return indent + "NODEPTR_TYPE " + k + " = " + pathExpression(r.constantPath) + ";\n" + indent + "(void)" + k + ";\n";
+}
+
+std::string namedBindings(const Rule& r, const std::string& indent, bool costOnly) {
+  std::string code;
+  for (const NamedNode& n : r.named) {
+    if (costOnly && !mentions(r.cost.kind == CostKind::Guard ? r.cost.condition + "\n" + r.cost.base : r.cost.expression,
+                              n.name))
+      continue;
+    code += indent + "NODEPTR_TYPE " + n.name + " = " + pathExpression(n.path) + ";\n" + indent + "(void)" + n.name + ";\n";
+  }
+  return code;
 }
 
 // Written without #line: the action tests the same text under the

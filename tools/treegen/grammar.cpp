@@ -1,5 +1,7 @@
 #include "tools/treegen/grammar.h"
 
+#include <cctype>
+
 namespace treegen {
 
 namespace {
@@ -64,6 +66,38 @@ std::string pathExpression(const std::string& path) {
   std::string expr = "p";
   for (char step : path) expr = std::string(step == 'L' ? "LEFT_CHILD(" : "RIGHT_CHILD(") + expr + ")";
   return expr;
+}
+
+bool mentions(const std::string& code, const std::string& name) {
+  auto nameChar = [](char c) { return isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (size_t i = 0; i < code.size();) {
+    const char c = code[i];
+    if (c == '/' && i + 1 < code.size() && (code[i + 1] == '/' || code[i + 1] == '*')) {
+      const size_t end = code[i + 1] == '/' ? code.find('\n', i) : code.find("*/", i + 2);
+      i = end == std::string::npos ? code.size() : end + 1;
+      continue;
+    }
+    if (c == '"' || c == '\'') {
+      size_t end = i + 1;
+      while (end < code.size() && code[end] != c) end += code[end] == '\\' ? 2 : 1;
+      i = end + 1;
+      continue;
+    }
+    if (!nameChar(c)) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < code.size() && nameChar(code[end])) ++end;
+    size_t before = i;
+    while (before > 0 && isspace(static_cast<unsigned char>(code[before - 1]))) --before;
+    const bool member = before > 0 && (code[before - 1] == '.' || (before > 1 && (code.compare(before - 2, 2, "->") == 0 ||
+                                                                                 code.compare(before - 2, 2, "::") == 0)));
+    if (!member && !isdigit(static_cast<unsigned char>(c)) && code.compare(i, end - i, name) == 0 && end - i == name.size())
+      return true;
+    i = end;
+  }
+  return false;
 }
 
 }  // namespace treegen

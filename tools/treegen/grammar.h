@@ -65,6 +65,12 @@ struct Leaf {
   std::string path;
 };
 
+// A node that a %node name stands for in one rule, and the way to it.
+struct NamedNode {
+  std::string name;
+  std::string path;
+};
+
 struct Rule {
   int number = 0;
   const Nonterm* lhs = nullptr;
@@ -76,6 +82,7 @@ struct Rule {
   std::vector<Leaf> leaves;
   std::string constantPath;  // the constant operator's node (see Grammar::constant)
   bool hasConstant = false;
+  std::vector<NamedNode> named;  // the %node names its pattern binds
   int index = 0;  // 1.. among its left-hand side's rules
 
   bool isChain() const { return pattern->nt != nullptr; }
@@ -93,11 +100,12 @@ struct Prologue {
 // One file of the grammar: the main file first, then the included ones in
 // the order they are read. Its rules' actions go to a generated file of its
 // own; the main file's prologue goes to the header, an included file's to
-// its actions only.
+// its actions only, and any file's %code blocks to its actions only.
 struct SourceFile {
   std::string path;
   std::string stem;  // the name without directory and extension
   std::vector<Prologue> prologues;
+  std::vector<Prologue> actionCode;  // %code blocks: its actions only
 };
 
 // The operators whose node a rule's guard, cost and actions see under one
@@ -113,6 +121,9 @@ struct Grammar {
   std::vector<std::unique_ptr<Rule>> rules;  // by rising number
   std::deque<SourceFile> files;
   ConstantBinding constant;
+  // Named pattern nodes (%node): bound the way the constant is, in a rule's
+  // cost and actions wherever these name them.
+  std::vector<ConstantBinding> nodes;
 
   const Terminal* findTerminal(const std::string& name) const;
   Nonterm* findNonterm(const std::string& name);
@@ -124,5 +135,9 @@ int ruleFieldWidth(size_t count);
 
 // C++ expression for the node at a leaf path from p.
 std::string pathExpression(const std::string& path);
+
+// The code names `name` as an identifier of its own: outside comments and
+// literals, and not as a member after '.', "->" or "::".
+bool mentions(const std::string& code, const std::string& name);
 
 }  // namespace treegen

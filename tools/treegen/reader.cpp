@@ -1,6 +1,8 @@
 // The grammar reader. A grammar file holds, in any order:
 //   %{ ... %}               code copied to the top of the generated header
 //                           (from an included file: of that file's actions)
+//   %code { ... %}          code copied to the top of this file's actions
+//                           only, from the main file too
 //   %nonterm a b c          nonterminals, numbered in the order declared
 //   %ntable "file"          nonterminals from a table of NONTERM(name, ...,
 //                           rules) rows, numbered in row order; each may
@@ -8,6 +10,9 @@
 //   %nolabel I_X            operators that _label refuses as bad terminals
 //   %constant k I_A I_B     the first node of these operators in a pattern
 //                           is `k` in the rule's cost and actions
+//   %node m I_A I_B         the same for another name, bound where a rule's
+//                           cost or actions name it; a rule whose pattern
+//                           has none of the operators must not name it
 //   %include "file"         another grammar file, relative to this one
 //   lhs: PATTERN = number (cost)
 //     pass0 { ... }  pass1 { ... }  pass2 { ... }
@@ -17,7 +22,8 @@
 // is the text message 100 quotes when the guard fails (the condition's own
 // text when there is none). In actions $$ is the node's own
 // record and $1.. its leaves', each handed to brg_value(record, nonterminal)
-// as the grammar's prologue defines it.
+// as the grammar's prologue defines it, $$ with the node as a third
+// argument: brg_value(record, nonterminal, p).
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -82,12 +88,15 @@ class Reader {
   bool readBalanced(char open, char close, std::string& out);
 
   void directive();
-  void prologue();
+  void prologue(std::vector<Prologue>& into);
   void declareNonterms(int line, const std::string& names);
   void declareNonterm(int line, const std::string& name, int capacity);
   void readNontermTable(int line);
   void markUnlabelled(int line, const std::string& names);
+  bool readBinding(int line, const std::string& words, const char* directive, ConstantBinding& binding);
   void bindConstant(int line, const std::string& words);
+  void bindNode(int line, const std::string& words);
+  bool namedNodes(Rule& r);
   void include(int line);
   void rule();
   std::unique_ptr<Tree> pattern(bool& ok);
@@ -110,7 +119,7 @@ void Reader::readFile(const std::string& path, int depth) {
       errors_.push_back(path + ": a grammar file named '" + parts.base + "' was read already (" + other.path + ")");
       return;
     }
-  grammar_.files.push_back({path, parts.base, {}});
+  grammar_.files.push_back({path, parts.base, {}, {}});
   file_ = &grammar_.files.back();
   path_ = path;
   text_ = buffer.str();
@@ -226,17 +235,21 @@ void Reader::directive() {
   next();  // '%'
   if (peek() == '{') {
     next();
-    prologue();
+    prologue(file_->prologues);
     return;
   }
   std::string name = readName();
   skipSpacesOnLine();
-  if (name == "nonterm") {
+  if (name == "code") {
+    if (expect('{')) prologue(file_->actionCode);
+  } else if (name == "nonterm") {
     declareNonterms(line, restOfLine());
   } else if (name == "ntable") {
     readNontermTable(line);
   } else if (name == "constant") {
     bindConstant(line, restOfLine());
+  } else if (name == "node") {
+    bindNode(line, restOfLine());
   } else if (name == "nolabel") {
     markUnlabelled(line, restOfLine());
   } else if (name == "include") {
@@ -246,7 +259,7 @@ void Reader::directive() {
   }
 }
 
-void Reader::prologue() {
+void Reader::prologue(std::vector<Prologue>& into) {
   Prologue p;
   p.where = {path_, line_};
   size_t end = text_.find("\n%}", pos_);
@@ -256,7 +269,7 @@ void Reader::prologue() {
   }
   while (pos_ < end + 1) p.code += next();
   pos_ += 2;  // "%}"
-  file_->prologues.push_back(p);
+  into.push_back(p);
 }
 
 void Reader::declareNonterms(int line, const std::string& names) {
@@ -321,26 +334,51 @@ void Reader::readNontermTable(int line) {
   }
 }
 
-void Reader::bindConstant(int line, const std::string& words) {
+// "name I_A I_B ...": the name, not yet bound and not p, and at least one
+// known operator.
+bool Reader::readBinding(int line, const std::string& words, const char* directive, ConstantBinding& binding) {
   std::istringstream in(words);
   std::string name, op;
   in >> name;
-  if (name.empty() || !isNameStart(name[0])) {
-    error(line, "%constant needs a name and its operators");
-    return;
+  bool valid = !name.empty() && isNameStart(name[0]);
+  for (char c : name) valid = valid && isNameChar(c);
+  if (!valid) {
+    error(line, std::string(directive) + " needs a name and its operators");
+    return false;
   }
-  if (!grammar_.constant.name.empty()) {
-    error(line, "%constant given twice");
-    return;
+  bool taken = name == "p" || name == grammar_.constant.name;
+  for (const ConstantBinding& b : grammar_.nodes) taken = taken || b.name == name;
+  if (taken) {
+    error(line, "'" + name + "' names a node already");
+    return false;
   }
-  grammar_.constant.name = name;
+  binding.name = name;
   while (in >> op) {
     const Terminal* t = grammar_.findTerminal(op);
     if (!t)
       error(line, "unknown operator '" + op + "'");
     else
-      grammar_.constant.ops.push_back(t);
+      binding.ops.push_back(t);
   }
+  if (binding.ops.empty()) {
+    error(line, std::string(directive) + " " + name + " names no operator");
+    return false;
+  }
+  return true;
+}
+
+void Reader::bindConstant(int line, const std::string& words) {
+  if (!grammar_.constant.name.empty()) {
+    error(line, "%constant given twice");
+    return;
+  }
+  ConstantBinding b;
+  if (readBinding(line, words, "%constant", b)) grammar_.constant = b;
+}
+
+void Reader::bindNode(int line, const std::string& words) {
+  ConstantBinding b;
+  if (readBinding(line, words, "%node", b)) grammar_.nodes.push_back(b);
 }
 
 void Reader::markUnlabelled(int line, const std::string& names) {
@@ -501,12 +539,37 @@ bool Reader::cost(Rule& r) {
   return true;
 }
 
+// Binds each %node name that the rule's cost or actions use to the first
+// node of its operators in the pattern; a name the pattern cannot give is
+// an error at the rule.
+bool Reader::namedNodes(Rule& r) {
+  const std::string cost = r.cost.kind == CostKind::Guard ? r.cost.condition + "\n" + r.cost.base
+                           : r.cost.kind == CostKind::Expression ? r.cost.expression : "";
+  bool ok = true;
+  for (const ConstantBinding& b : grammar_.nodes) {
+    bool used = mentions(cost, b.name);
+    for (const Action& a : r.actions) used = used || (a.present && mentions(a.code, b.name));
+    if (!used) continue;
+    NamedNode n{b.name, ""};
+    if (!findConstant(*r.pattern, "", b, n.path)) {
+      std::string ops;
+      for (const Terminal* t : b.ops) ops += (ops.empty() ? "" : " ") + t->name;
+      error(r.where.line, "rule " + std::to_string(r.number) + " names '" + b.name + "', but its pattern has none of " + ops);
+      ok = false;
+      continue;
+    }
+    r.named.push_back(n);
+  }
+  return ok;
+}
+
 // $$ is the node's own record, just below the stack top; $k the record of
 // the k-th leaf, k-1 records above it. Each goes to the action as
-// brg_value(record, nonterminal).
+// brg_value(record, nonterminal), $$ with its node as a third argument, so
+// that the value knows where in the source its code stands.
 std::string Reader::rewriteDollars(const std::string& code, int line, int pass, const Rule& r, bool& ok) {
   auto value = [](int slot, const Nonterm& nt) {
-    return "brg_value(s_attrib_stack_tos[" + std::to_string(slot) + "], " + nt.name + "_NT)";
+    return "brg_value(s_attrib_stack_tos[" + std::to_string(slot) + "], " + nt.name + "_NT" + (slot < 0 ? ", p)" : ")");
   };
   std::string out;
   for (size_t i = 0; i < code.size(); ++i) {
@@ -638,7 +701,7 @@ void Reader::rule() {
   }
   size_t before = errors_.size();
   actions(*r);
-  if (broken_ || !ok || errors_.size() != before) return;
+  if (broken_ || !ok || errors_.size() != before || !r->lhs || !namedNodes(*r)) return;
   grammar_.rules.push_back(std::move(r));
 }
 

@@ -424,4 +424,77 @@ INSTANTIATE_TEST_SUITE_P(WidthsAndPlaces, AssignPlaces,
                            return std::to_string(8 * std::get<0>(info.param)) + kWhereNames[std::get<1>(info.param)];
                          });
 
+// x in program memory and its copy R in TBLPTR itself, the 24-bit pointer
+// that x is read through: every byte of x must be read and written at x's
+// own address, and TBLPTR must end holding the new value. Each case runs
+// in a program of its own and reads x back from program memory.
+class TablePointerCopy : public Gen {
+ protected:
+  void check(const char* what, uint32_t x, uint32_t y, const std::function<ocode_t*(const Operand&, const Operand&,
+                                                                                    const Operand&)>& sequence,
+             uint32_t expected) {
+    constexpr int32_t n = 3;
+    AsmText text;
+    std::string code;
+    code += "        movlw upper (xr)\n        movwf TBLPTRU, 0\n        movlw high (xr)\n        movwf TBLPTRH, 0\n"
+            "        movlw low (xr)\n        movwf TBLPTRL, 0\n";
+    for (int32_t i = 0; i < n; ++i)
+      code += "        movlw " + hex(x >> (8 * i) & 0xFF) + "\n        movwf TABLAT, 0\n        tblwt *+\n";
+    for (int32_t i = 0; i < n; ++i)
+      code += "        movlw " + hex(y >> (8 * i) & 0xFF) + "\n        movff WREG, yb+" + std::to_string(i) + "\n";
+    code += "        movlw upper (xr)\n        movwf TBLPTRU, 0\n        movlw high (xr)\n        movwf TBLPTRH, 0\n"
+            "        movlw low (xr)\n        movwf TBLPTRL, 0\n        movlb 0x0F\n";
+    code += text.render(sequence(Operand::tblptr(), Operand::access(TBLPTRLsym), Operand::banked(sym("yb"))), "c_");
+    code += "        movff TBLPTRL, vr\n        movff TBLPTRH, vr+1\n        movff TBLPTRU, vr+2\n";
+    code += "        movlw upper (xr)\n        movwf TBLPTRU, 0\n        movlw high (xr)\n        movwf TBLPTRH, 0\n"
+            "        movlw low (xr)\n        movwf TBLPTRL, 0\n";
+    for (int32_t i = 0; i < n; ++i) code += "        tblrd *+\n        movff TABLAT, vx+" + std::to_string(i) + "\n";
+    std::set<std::string> externs = text.names();
+    for (const char* name : {"WREG", "TABLAT", "TBLPTRL", "TBLPTRH", "TBLPTRU"}) externs.insert(name);
+    for (const char* own : {"yb", "xr"}) externs.erase(own);
+    std::string source = "        processor durnx\n";
+    for (const std::string& name : externs) source += "        extern " + name + "\n";
+    source += "        global main, vx, vr\nhomes udata\nyb res 4\nvx res 3\nvr res 3\n"
+              "romvars code\nxr db 0, 0, 0, 0\nprogcode code\nmain\n" + code + "        return 0\n        end\n";
+    sim::Harness::Options options;
+    options.maxSteps = 100000;
+    sim::Harness harness(options);
+    ASSERT_TRUE(harness.build({{"tblptr.asm", source}})) << harness.error();
+    sim::RunResult result = harness.run();
+    ASSERT_TRUE(result.reachedStop()) << result.report;
+    uint64_t got = 0;
+    ASSERT_TRUE(harness.read("vx", n, got)) << what;
+    EXPECT_EQ(got, expected) << what << " (x)";
+    ASSERT_TRUE(harness.read("vr", n, got)) << what;
+    EXPECT_EQ(got, expected) << what << " (TBLPTR)";
+  }
+};
+
+TEST_F(TablePointerCopy, TheCopyReachesTblptrAfterTheLastTableAccess) {
+  using Operands = const Operand&;
+  constexpr int32_t n = 3;
+  check("x += y, a carry into every byte", 0x12FFFF, 1,
+        [](Operands x, Operands r, Operands y) { return odurncopLongA(B_ADD, n, r, x, y, 1, "t.c"); }, 0x130000);
+  check("x -= y, a borrow through two bytes", 0x130000, 1,
+        [](Operands x, Operands r, Operands y) { return odurnSUBLongA(n, r, x, y, 1, "t.c"); }, 0x12FFFF);
+  // Bytes 0 and 2 of the constant leave x's bytes as they are.
+  check("x |= 0x00F000", 0x123456, 0,
+        [](Operands x, Operands r, Operands) { return odurncopLongA_Iconst(B_OR, n, r, x, 0x00F000, 1, "t.c"); },
+        0x12F456);
+  // Bytes 0 and 2 are cleared whole, byte 1 kept.
+  check("x &= 0x00FF00", 0x123456, 0,
+        [](Operands x, Operands r, Operands) { return odurncopLongA_Iconst(B_AND, n, r, x, 0x00FF00, 1, "t.c"); },
+        0x003400);
+  check("x -= 0x010203", 0x123456, 0,
+        [](Operands x, Operands r, Operands) { return odurnSUBLongA_Iconst(n, r, x, 0x010203, 1, "t.c"); },
+        0x113253);
+  // The remainder by a power of two masks: the high byte is cleared last.
+  check("x %= 0x10000 unsigned", 0x123456, 0,
+        [](Operands x, Operands r, Operands) { return odurnMODLongA_Iconst(0, n, r, x, 0x10000, 1, "t.c"); },
+        0x003456);
+  check("x %= 0x100 unsigned", 0x123456, 0,
+        [](Operands x, Operands r, Operands) { return odurnMODLongA_Iconst(0, n, r, x, 0x100, 1, "t.c"); },
+        0x000056);
+}
+
 }  // namespace

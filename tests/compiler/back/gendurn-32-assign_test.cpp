@@ -119,6 +119,19 @@ TEST_F(Assign, VariableOperandByPlace) {
                    "movf PLUSW2, 0, 0", "tblrd", "iorwf TABLAT, 1, 0", "tblwtpostinc", "movff TABLAT, r+1",
                    "movlw 2", "movf PLUSW2, 0, 0", "tblrd", "iorwf TABLAT, 1, 0", "tblwtpostinc",
                    "movff TABLAT, r+2"}));
+  // The copy into TBLPTR itself, the pointer x is reached through: bytes 0
+  // and 1 wait in PRODL and PRODH, byte 2 goes in after the last table
+  // write, then the waiting ones.
+  const Operand tblptr = Operand::access(TBLPTRLsym);
+  EXPECT_EQ(render(odurncopLongA(B_OR, 3, tblptr, Operand::tblptr(), ram(y), 1, "t.c")),
+            (Lines{"movf y, 0, 0", "tblrd", "iorwf TABLAT, 1, 0", "tblwtpostinc", "movff TABLAT, PRODL",
+                   "movf y+1, 0, 0", "tblrd", "iorwf TABLAT, 1, 0", "tblwtpostinc", "movff TABLAT, PRODL+1",
+                   "movf y+2, 0, 0", "tblrd", "iorwf TABLAT, 1, 0", "tblwtpostinc", "movff TABLAT, TBLPTRL+2",
+                   "movff PRODL+1, TBLPTRL+1", "movff PRODL, TBLPTRL"}));
+  // A byte cleared whole is cleared in its waiting place after x's write.
+  EXPECT_EQ(render(odurncopLongA_Iconst(B_AND, 3, tblptr, Operand::tblptr(), 0xFFFF00, 1, "t.c")),
+            (Lines{"clrf TABLAT, 0", "tblwtpostinc", "clrf PRODL, 0", "tblrdpostinc", "movff TABLAT, PRODL+1",
+                   "tblrdpostinc", "movff TABLAT, TBLPTRL+2", "movff PRODL+1, TBLPTRL+1", "movff PRODL, TBLPTRL"}));
   // Through FSR0 without a copy each byte is POSTINC0.
   EXPECT_EQ(render(odurnSUBLongA(3, Operand(), Operand::fsr0(), ram(y), 1, "t.c")),
             (Lines{"movf y, 0, 0", "subwf POSTINC0, 1, 0", "movf y+1, 0, 0", "subwfb POSTINC0, 1, 0",

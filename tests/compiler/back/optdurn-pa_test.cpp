@@ -1,6 +1,9 @@
 // Procedural abstraction over a code section.
 #include "tests/compiler/back/opt_fixture.h"
 
+#include <functional>
+#include <map>
+
 #include "compiler/back/optdurn.h"
 
 namespace {
@@ -96,6 +99,64 @@ TEST_F(Abstraction, TailSequencesBecomeBranchesIntoTheProcedure) {
   want.insert(want.end(), seq.begin(), seq.end());
   want.insert(want.end(), {"return 0", "}__pa_0"});
   EXPECT_EQ(render(code.head), want);
+}
+
+// Runs of one instruction hold occurrences of a sequence that share an
+// element, the last of one being the first of the next. Only one of two
+// such occurrences may become a call: replacing both would remove an element
+// that the other still needs. Whatever is abstracted, each function with
+// its calls replaced by the procedures' bodies is again what it was.
+TEST_F(Abstraction, OccurrencesThatShareAnElementAreNotBothReplaced) {
+  Code code;
+  sym_t* f = function("f");
+  code.begin(f);
+  Lines was;
+  auto add = [&](inst_t* ins, int times) {
+    for (int k = 0; k < times; ++k) was.push_back(inst_print(code.inst(ins)->data.inst.ins));
+  };
+  add(idurn_MOVLW(1), 6);
+  add(idurn_CLRF(v[0], 0, 0), 1);
+  add(idurn_MOVLW(1), 9);
+  add(idurn_RETURN(0), 1);
+  code.end(f);
+  bool abstracted = false;
+  for (int k = 0; k < 4 && pass(code); ++k) abstracted = true;
+  ASSERT_TRUE(abstracted);
+
+  // Each procedure's body, without labels and without the return it ends in.
+  std::map<std::string, Lines> bodies;
+  std::string in;
+  Lines f_body;
+  for (const std::string& line : render(code.head)) {
+    if (line[0] == '{' || line[0] == '}') {
+      in = line[0] == '{' ? line.substr(1) : "";
+      continue;
+    }
+    if (line == "label") continue;
+    (in == "f" ? f_body : bodies[in]).push_back(line);
+  }
+  for (auto& [name, body] : bodies) {
+    ASSERT_EQ(body.back(), "return 0") << name;
+    body.pop_back();
+  }
+  std::function<void(const Lines&, Lines&)> expand = [&](const Lines& from, Lines& out) {
+    for (size_t k = 0; k < from.size(); ++k) {
+      ASSERT_NE(from[k], "BRANCH");
+      const std::string call = "call ";
+      if (from[k].compare(0, call.size(), call) == 0) {
+        const std::string name = from[k].substr(call.size(), from[k].find(',') - call.size());
+        ASSERT_EQ(bodies.count(name), 1u) << from[k];
+        ASSERT_EQ(from[k + 1], "word2 " + name);
+        expand(bodies[name], out);
+        ++k;
+        continue;
+      }
+      out.push_back(from[k]);
+    }
+  };
+  Lines expanded;
+  expand(f_body, expanded);
+  EXPECT_EQ(expanded, was);
 }
 
 TEST_F(Abstraction, ASequenceNeverEndsOnTheFirstWordOfAMove) {

@@ -87,6 +87,18 @@ TEST_F(Driver, PreprocessorMissing) {
   EXPECT_EQ(r.out, "error -1 spawning " + prennik() + "\n");
 }
 
+// The scanner's own stop on a token past its input buffer ends the run with
+// status 2 and the scanner's text; no object is written and the
+// preprocessed file is removed as after any other run.
+TEST_F(Driver, TokenPastTheInputBufferEndsWithStatus2) {
+  work.write("big.c", "int x;\nchar *s = \"" + std::string(17 * 1024, 'a') + "\";\n");
+  CliResult r = run({"big.c", "-fo", "big.o"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "input buffer overflow, can't enlarge buffer because scanner uses REJECT\n");
+  EXPECT_FALSE(work.exists("big.o"));
+  EXPECT_FALSE(work.exists("big.i"));
+}
+
 TEST_F(Driver, PreprocessorArguments) {
   const std::string err = "[-e]\n[" + work.file("p.err") + "]\n";
   struct Case {

@@ -130,6 +130,20 @@ TEST_F(Scanner, EndOfInputRepeats) {
   EXPECT_EQ(yylex(), 0);
 }
 
+// A token longer than the input buffer, which cannot grow, ends the
+// compilation through the caller, not the process; the scanner then scans
+// the next input. A token well inside the buffer is scanned whole.
+TEST_F(Scanner, TokenPastTheInputBufferStopsTheCompilation) {
+  const std::string inside(16000, 'a');
+  EXPECT_EQ(scan("\"" + inside + "\""), "S16000:" + inside);
+  input("\"" + std::string(17 * 1024, 'a') + "\"");
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(yylex(), scanner_fatal);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "input buffer overflow, can't enlarge buffer because scanner uses REJECT\n");
+  EXPECT_EQ(scan("x"), "I:x");
+}
+
 TEST(Strstrip, TrimsBothEnds) {
   EXPECT_EQ(strstrip("  abc  "), "abc");
   EXPECT_EQ(strstrip(" \t a b \n"), "a b");

@@ -12,7 +12,9 @@
 //     symbol;
 //   - a guarded rule runs clean for some constant, operator or frame
 //     offset, and for another its action refuses with message 100 naming
-//     its guard.
+//     its guard (or the text the rule gives for it);
+//   - no cost reads a node's fields: a guard is a predicate of guards.h
+//     over p, k and the named pattern nodes.
 #include <gmock/gmock.h>
 
 #include <set>
@@ -192,6 +194,8 @@ TEST_F(AllRules, EveryRuleKeepsItsLeavesCodeAndLinesAndItsGuard) {
   // identities of AND and OR.
   for (uint32_t c : {8u, 16u, 32u, 64u, 0xFEu, 0xFCu, 0xF8u, 0xF0u, 0xE0u, 0xC0u})
     worlds.push_back({c, B_ADD, 3, false});
+  // Shift counts with sequences of their own.
+  for (uint32_t c : {3u, 5u, 6u, 7u, 9u, 10u, 11u, 12u, 13u, 14u, 15u}) worlds.push_back({c, B_ADD, 3, false});
   for (uint32_t c : {0x0u, 0x4u, 0xFFu}) worlds.push_back({c, B_OR, 3, false});
   // A byte with one bit clear.
   worlds.push_back({0xFBu, B_AND, 3, false});
@@ -228,6 +232,17 @@ TEST_F(AllRules, EveryRuleKeepsItsLeavesCodeAndLinesAndItsGuard) {
     EXPECT_EQ(clean, !neverHolds) << "no setting satisfies the guard, or one satisfies a guard "
                                      "that never holds";
     EXPECT_TRUE(refused) << "no setting refuses the guard";
+  }
+}
+
+// A cost that walks or reads the node itself says by hand what a predicate
+// of guards.h, k or a named pattern node says once.
+TEST_F(AllRules, NoCostReadsANodeField) {
+  for (const auto& rule : grammar_.rules) {
+    const treegen::Cost& c = rule->cost;
+    const std::string text = c.kind == treegen::CostKind::Guard ? c.condition + " " + c.base : c.expression;
+    for (const char* field : {"->", "CHILD(", "data."})
+      EXPECT_EQ(text.find(field), std::string::npos) << "rule " << rule->number << ": " << text;
   }
 }
 

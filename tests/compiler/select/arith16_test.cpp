@@ -205,4 +205,39 @@ TEST_F(Arith16, AndWithAllOnesAddsNothing) {
   }
 }
 
+// A rule chosen at its penalty stops with message 100, quoting the
+// assertion its rule restates; the signed high-byte rules refuse even 256,
+// since the high byte of a negative dividend is not its quotient.
+TEST_F(Arith16, ARestatedGuardQuotesItsAssertion) {
+  auto highByteOf = [&](int32_t division, uint32_t divisor) {
+    return tree(node(I_C16TO8, node(division, node(I_NOP), constant16(divisor))));
+  };
+  const char* const kByte256 = "RIGHT_CHILD(LEFT_CHILD(p))->data.expr.cnst.value.value.int16 == 256";
+  const struct {
+    int rule;
+    pcodell_t* p;
+    int leaves;
+    const char* text;
+  } cases[] = {
+      {1007, binary(I_cop16, B_ADD), 2, "p->data.expr.cop != B_ADD"},
+      {1010, binary(I_cop16, B_XOR), 2, "p->data.expr.cop == B_ADD"},
+      {1053, withConstant(I_cop16, 0xFF00, B_AND), 1, "RIGHT_CHILD(p)->data.expr.cnst.value.value.int16==0xFFFF"},
+      {1099, withConstant(I_SUB16, 2), 1, "RIGHT_CHILD(p)->data.expr.cnst.value.value.int16==1"},
+      {1131, withConstant(I_MUL16S, 300), 1, "(RIGHT_CHILD(p)->data.expr.cnst.value.value.int16 & 0xff00) == 0"},
+      {1174, highByteOf(I_DIV16U, 255), 1, kByte256},
+      {1161, highByteOf(I_DIV16S, 256), 1, kByte256},
+  };
+  for (const auto& c : cases) {
+    const std::string out = output([&] {
+      if (c.leaves == 1)
+        run(c.rule, c.p, {}, {leaf("xcode")});
+      else
+        run(c.rule, c.p, {}, {leaf("xcode"), leaf("ycode")});
+    });
+    EXPECT_THAT(out, ::testing::HasSubstr("Fatal [100]")) << c.rule;
+    EXPECT_THAT(out, ::testing::HasSubstr(c.text)) << c.rule;
+    EXPECT_THAT(out, ::testing::HasSubstr("gendurn-arithmetic16.binc")) << c.rule;
+  }
+}
+
 }  // namespace

@@ -120,9 +120,9 @@ TEST_F(Arith8, ARestatedGuardQuotesItsAssertion) {
     pcodell_t* p;
     const char* text;
   } cases[] = {
-      {720, withConstant(I_SUB8, 0xFE, true), "LEFT_CHILD(p)->data.expr.cnst.value.value.int8() == 0xff"},
-      {799, withConstant(I_MUL8S, 3), "RIGHT_CHILD(p)->data.expr.cnst.value.value.int8() == 2"},
-      {848, withConstant(I_MUL8U, 1, true), "LEFT_CHILD(p)->data.expr.cnst.value.value.int8() == 0"},
+      {720, withConstant(I_SUB8, 0xFE, true), "LEFT_CHILD(p)->data.expr.cnst.value.value.int8 == 0xff"},
+      {799, withConstant(I_MUL8S, 3), "RIGHT_CHILD(p)->data.expr.cnst.value.value.int8 == 2"},
+      {848, withConstant(I_MUL8U, 1, true), "LEFT_CHILD(p)->data.expr.cnst.value.value.int8 == 0"},
   };
   for (const auto& c : cases) {
     const std::string out = output([&] { run(c.rule, c.p, {}, {leaf("xcode")}); });

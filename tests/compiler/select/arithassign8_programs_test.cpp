@@ -1,6 +1,6 @@
 // 8-bit compound assignments in C programs run on the simulator: +=, -=,
-// &=, |=, ^= and /= on signed and unsigned char objects in the access bank,
-// in bank 2, at frame offset 0 and 3, behind a pointer and in program
+// &=, |=, ^=, *=, /= and %= on signed and unsigned char objects in the
+// access bank, in bank 2, at frame offset 0 and 3, behind a pointer and in program
 // memory (checked by their table writes), with the operand computed into
 // W, in the access bank, in bank 2, at frame offset 0 and 2, behind a
 // pointer, in program memory or a constant; each as a statement, as a
@@ -139,23 +139,9 @@ class Program {
     sim::RunResult run = harness.run();
     ASSERT_TRUE(run.reachedStop()) << run.report;
     for (const sim::Expected& row : expected_) EXPECT_EQ(harness.check({row}), std::vector<std::string>{});
-    for (const Function* f : {&signed_, &unsigned_}) {
-      uint64_t was = 0;
-      ASSERT_TRUE(harness.read(f == &signed_ ? "fs_signed" : "fs_unsigned", 1, was)) << harness.error();
-      for (const std::string& after : f->stackChecks) {
-        uint64_t is = 0;
-        ASSERT_TRUE(harness.read(after, 1, is)) << harness.error();
-        EXPECT_EQ(is, was) << "FSR1 moved across the statement before " << after;
-      }
-    }
-    for (const PointerCheck& c : pointerChecks_) {
-      sim::SymbolPlace place;
-      std::string error;
-      ASSERT_TRUE(harness.program().find(c.object, place, error)) << error;
-      uint64_t low = 0, high = 0;
-      ASSERT_TRUE(harness.read(c.low, 1, low) && harness.read(c.high, 1, high)) << harness.error();
-      EXPECT_EQ(low | high << 8, place.address & 0xFFFF) << "the pointer register after the update of " << c.object;
-    }
+    charprogram::expectStackKept(harness, "fs_signed", signed_.stackChecks);
+    charprogram::expectStackKept(harness, "fs_unsigned", unsigned_.stackChecks);
+    for (const PointerCheck& c : pointerChecks_) charprogram::expectPointerOn(harness, c);
     // An object in program memory holds its last table write, or its
     // first value where nothing wrote it.
     for (const RomWrite& r : romWrites_)
@@ -167,9 +153,7 @@ class Program {
     std::string body;
     std::vector<std::string> stackChecks;
   };
-  struct PointerCheck {
-    std::string low, high, object;
-  };
+  using PointerCheck = charprogram::PointerCheck;
   struct RomWrite {
     std::string object;
     int before, after;
@@ -261,7 +245,7 @@ const int kValues[] = {0x5A, 0x01, 0xFF, 0x80, 0x7F, 0x00, 0xC3, 0x10, 0xFE, 0x3
 // Every target against every operand place, each in all three uses, the
 // values taking turns; one program per operator and type.
 TEST(ArithAssign8Programs, EveryTargetAgainstEveryOperandPlace) {
-  for (char op : {'+', '-', '&', '|', '^'})
+  for (char op : {'+', '-', '&', '|', '^', '*'})
     for (bool isSigned : {true, false}) {
       SCOPED_TRACE(std::string(1, op) + (isSigned ? " signed" : " unsigned"));
       Program program;
@@ -300,35 +284,64 @@ TEST(ArithAssign8Programs, ConstantOperandsOnEveryTarget) {
   }
 }
 
-// Division: every dividend by every divisor with the divisor in bank 2 and
-// as a constant, then every target against every operand place.
-TEST(ArithAssign8Programs, Division) {
-  const struct {
-    bool isSigned;
-    std::vector<int> dividends, divisors;
-  } types[] = {
-      {true, {0, 1, 127, -1, -128, 0x55}, {1, -1, 2, -2, 3, 127, -128, 5}},
-      {false, {0, 1, 127, 128, 255, 0xAA}, {1, 2, 3, 16, 127, 128, 129, 255}},
-  };
+// Constant factors: the powers of two and their negations that shift in
+// place (0x80 both at once when signed), and factors that multiply, on
+// every target, signed and unsigned, the use taking turns.
+TEST(ArithAssign8Programs, ConstantFactors) {
+  const int factors[] = {0, 1, 2, 3, 4, 10, 0x10, 0x40, 0x80, 0xC0, 0xE0, 0xF6, 0xFC, 0xFE, 0xFF};
+  const int values[] = {0x5A, 0x01, 0xFF, 0x80, 0x7F, 0xC3, 0x03};
+  for (bool isSigned : {true, false}) {
+    SCOPED_TRACE(isSigned ? "signed" : "unsigned");
+    Program program;
+    size_t turn = 0;
+    for (int c : factors)
+      for (At target : kTargets) {
+        program.add({'*', isSigned, target, values[turn % std::size(values)], At::Const, c,
+                     kUses[turn % std::size(kUses)]});
+        ++turn;
+      }
+    program.check();
+  }
+}
+
+// Every dividend by every divisor of a type, with the divisor in bank 2
+// and as a constant, then every target against every operand place; one
+// program per type.
+struct DivisionTable {
+  bool isSigned;
+  std::vector<int> dividends, divisors;
+};
+void everyDivisor(char op, const std::vector<DivisionTable>& types) {
   for (const auto& t : types) {
-    SCOPED_TRACE(t.isSigned ? "signed" : "unsigned");
+    SCOPED_TRACE(std::string(1, op) + (t.isSigned ? " signed" : " unsigned"));
     Program program;
     size_t turn = 0;
     for (int x : t.dividends)
       for (int y : t.divisors) {
         const Use use = kUses[turn++ % std::size(kUses)];
-        program.add({'/', t.isSigned, At::Banked, x, At::Banked, y, use});
-        program.add({'/', t.isSigned, kTargets[turn % std::size(kTargets)], x, At::Const, y, use});
+        program.add({op, t.isSigned, At::Banked, x, At::Banked, y, use});
+        program.add({op, t.isSigned, kTargets[turn % std::size(kTargets)], x, At::Const, y, use});
       }
     for (At target : kTargets)
       for (At operand : kOperands) {
         const int y = t.divisors[(turn * 5 + 1) % t.divisors.size()];
-        // One frame slot holds one value: x / x, never 0 / 0.
+        // One frame slot holds one value: x op x, never 0 op 0.
         const int x = target == operand && inFrame(target) ? y : t.dividends[turn % t.dividends.size()];
-        program.add({'/', t.isSigned, target, x, operand, y, kUses[turn++ % std::size(kUses)]});
+        program.add({op, t.isSigned, target, x, operand, y, kUses[turn++ % std::size(kUses)]});
       }
     program.check();
   }
+}
+
+TEST(ArithAssign8Programs, Division) {
+  everyDivisor('/', {{true, {0, 1, 127, -1, -128, 0x55}, {1, -1, 2, -2, 3, 127, -128, 5}},
+                     {false, {0, 1, 127, 128, 255, 0xAA}, {1, 2, 3, 16, 127, 128, 129, 255}}});
+}
+
+// Negative divisors known only at run time among them; -128 % -1 is 0.
+TEST(ArithAssign8Programs, Remainder) {
+  everyDivisor('%', {{true, {0, 1, -1, 127, -128, 0x55}, {1, -1, 2, -2, 3, 4, 10, -10, 127, -128, -4}},
+                     {false, {0, 1, 127, 128, 255, 0xAA}, {1, 2, 3, 4, 10, 0x80, 0xF6, 0xFC, 0xFE, 0xFF, 129}}});
 }
 
 // Unsigned divisors from 0xC0 up: x / c is 1 for x >= c, else 0. Every such

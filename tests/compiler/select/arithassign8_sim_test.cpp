@@ -59,6 +59,22 @@ TEST_F(FieldRun, TheFieldIsUpdatedInItsByteAndItsValueLeftInW) {
       {"signed 3 bits at 1 holding -2, /= 2", 2457, I_DIV8AS, 0, 3, 1, true, 0x0C, 2, 0x0E, 0xFF},
       {"unsigned 3 bits at 5 holding 5, /= 2", 2481, I_DIV8AU, 0, 3, 5, false, 0xBF, 2, 0x5F, 2},
       {"signed 8 bits, -128 /= -1", 2457, I_DIV8AS, 0, 8, 0, true, 0x80, 0xFF, 0x80, 0x80},
+      // -3 * 3 = -9, cut to 7, which reads back as -1.
+      {"signed 3 bits at 2 holding -3, *= 3", 2356, I_MUL8AS, 0, 3, 2, true, 0x14, 3, 0x1C, 0xFF},
+      // 15 cut to 7.
+      {"unsigned 3 bits at 5 holding 5, *= 3 (banked)", 2405, I_MUL8AU, 0, 3, 5, false, 0xBF, 3, 0xFF, 7},
+      {"signed 8 bits, -128 *= -1 (banked)", 2357, I_MUL8AS, 0, 8, 0, true, 0x80, 0xFF, 0x80, 0x80},
+      {"unsigned 1 bit at 0 holding 1, *= 2", 2404, I_MUL8AU, 0, 1, 0, false, 0x01, 2, 0x00, 0},
+      {"signed 1 bit at 7 holding -1, *= 1", 2356, I_MUL8AS, 0, 1, 7, true, 0x80, 1, 0x80, 0xFF},
+      // -3 % 2 = -1, cut to 7, read back as -1; the sign follows x's, not
+      // the divisor's.
+      {"signed 3 bits at 2 holding -3, %= 2", 2516, I_MOD8AS, 0, 3, 2, true, 0x14, 2, 0x1C, 0xFF},
+      {"signed 3 bits at 2 holding -3, %= -2 (banked)", 2517, I_MOD8AS, 0, 3, 2, true, 0x14, 0xFE, 0x1C, 0xFF},
+      {"signed 3 bits at 2 holding 3, %= -2", 2516, I_MOD8AS, 0, 3, 2, true, 0x0C, 0xFE, 0x04, 1},
+      {"signed 1 bit at 0 holding -1, %= 2", 2516, I_MOD8AS, 0, 1, 0, true, 0xFF, 2, 0xFF, 0xFF},
+      {"signed 8 bits, -128 %= -1 (banked)", 2517, I_MOD8AS, 0, 8, 0, true, 0x80, 0xFF, 0x00, 0},
+      {"unsigned 3 bits at 5 holding 7, %= 4 (banked)", 2573, I_MOD8AU, 0, 3, 5, false, 0xE5, 4, 0x65, 3},
+      {"unsigned 8 bits, 200 %= 7 (banked)", 2573, I_MOD8AU, 0, 8, 0, false, 0xC8, 7, 0x04, 4},
   };
   std::string main, results = "results udata\n";
   int i = 0;
@@ -69,7 +85,9 @@ TEST_F(FieldRun, TheFieldIsUpdatedInItsByteAndItsValueLeftInW) {
     field.BITF.bit_offset = c.offset;
     field.BITF.bit_size = c.width;
     field.BITF.is_signed = c.isSigned ? 1 : 0;
-    const std::string y = c.rule == 2181 || c.rule == 2313 ? "y" : "yb";
+    // The rules whose operand lies in the access bank take y, the others yb.
+    const bool nearOperand = c.rule == 2181 || c.rule == 2313 || c.rule == 2356 || c.rule == 2404 || c.rule == 2516;
+    const std::string y = nearOperand ? "y" : "yb";
     const std::string box = "cont+" + hex(static_cast<uint32_t>(i));
     main += "        movlw " + hex(c.container) + "\n        movff WREG, " + box + "\n        movlw " + hex(c.y) +
             "\n        movff WREG, " + y + "\n        movlw low (" + box + ")\n        movwf FSR0L, 0\n" +

@@ -10,20 +10,6 @@ namespace {
 
 class ArithAssign8 : public Rules {
  protected:
-  // A leaf whose code is one label element named after it, so that the
-  // order of the leaves' lists shows in the listing.
-  static attrib_t leaf(const char* code, attrib_t record = {}) {
-    record.ilist = objLabel(sym(code), 1, "t.c");
-    return record;
-  }
-  // A bit field of the byte behind FSR0 or TBLPTR.
-  static attrib_t field(const char* code, int32_t offset, int32_t width, bool isSigned) {
-    attrib_t a = leaf(code);
-    a.BITF.bit_offset = offset;
-    a.BITF.bit_size = width;
-    a.BITF.is_signed = isSigned ? 1 : 0;
-    return a;
-  }
   // A one-bit field of a byte at a place.
   static attrib_t oneBit(attrib_t place, int32_t bit, bool isSigned = false) {
     place.BITF.bit_offset = bit;
@@ -48,13 +34,7 @@ class ArithAssign8 : public Rules {
   }
 };
 
-struct Golden {
-  const char* what;
-  int rule;
-  pcodell_t* p;
-  std::vector<attrib_t> leaves;
-  std::vector<std::string> code;
-};
+using Golden = RuleExample;
 
 // The three field bits above bit 2 are 0x1C; the other bits 0xE3.
 TEST_F(ArithAssign8, WorkedExamplesWithAVariableOperand) {

@@ -2,6 +2,8 @@
 // What the C programs of the 8-bit families share: C's values at the char
 // types for their expected results, the data sections of a program and the
 // byte a program-memory object holds after the run.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -70,6 +72,32 @@ inline int lastTableWrite(sim::Harness& harness, const std::string& object, int 
   for (const sim::TableWrite& w : harness.machine().tableWrites())
     if (w.address == place.address) last = w.value;
   return last;
+}
+
+// FSR1's low byte, read into `start` as a function began and into each of
+// `after` after a statement, never moved.
+inline void expectStackKept(sim::Harness& harness, const std::string& start, const std::vector<std::string>& after) {
+  uint64_t was = 0;
+  ASSERT_TRUE(harness.read(start, 1, was)) << harness.error();
+  for (const std::string& name : after) {
+    uint64_t is = 0;
+    ASSERT_TRUE(harness.read(name, 1, is)) << harness.error();
+    EXPECT_EQ(is, was) << "FSR1 moved across the statement before " << name;
+  }
+}
+
+// A pointer register's low and high bytes, read into two results after the
+// update of an object, address the object.
+struct PointerCheck {
+  std::string low, high, object;
+};
+inline void expectPointerOn(sim::Harness& harness, const PointerCheck& c) {
+  sim::SymbolPlace place;
+  std::string error;
+  ASSERT_TRUE(harness.program().find(c.object, place, error)) << error;
+  uint64_t low = 0, high = 0;
+  ASSERT_TRUE(harness.read(c.low, 1, low) && harness.read(c.high, 1, high)) << harness.error();
+  EXPECT_EQ(low | high << 8, place.address & 0xFFFF) << "the pointer register after the update of " << c.object;
 }
 
 }  // namespace charprogram

@@ -155,6 +155,16 @@ const struct Family {
       {{"aarg8", 20}, {"bitfoneram16", 1}, {"bitfoneram8", 1}, {"icnst", 12}, {"rv8fsr0", 33}, {"rv8tblptr", 10},
        {"stmt", 5}, {"tablat", 32}, {"v8ram16", 23}, {"v8ram8", 23}, {"v8stk0", 23}, {"v8stk", 37}, {"wreg", 12},
        {"wreg_Z", 22}}}},
+    // 8-bit compound multiplication and remainder: I_MUL8AS 48, I_MUL8AU
+    // 48, I_MOD8AS 58, I_MOD8AU 34; no chain rule, every rule a leaf.
+    {"8-bit compound assignment II (2344-2439, 2508-2599)",
+     {188, 0, 0,
+      {{"icnst", 12}, {"prodl", 32}, {"rem8", 34}, {"rv8fsr0", 22}, {"tablat", 22}, {"v8ram16", 11}, {"v8ram8", 11},
+       {"v8stk0", 11}, {"v8stk", 19}, {"wreg", 14}}}},
+    // Float compound assignment: five rules for each of I_copFA, I_SUBFA,
+    // I_MULFA and I_DIVFA.
+    {"float compound assignment (3493-3512)",
+     {20, 0, 0, {{"v32ram8", 4}, {"v32ram16", 4}, {"rv32fsr0", 4}, {"rv32tblptr", 8}}}},
     // I_cop24 36, I_SUB24 34, 12 products, 6 quotients and 6 remainders of
     // each signedness, 28 increments and decrements; I_cop32 40, I_C32TO8
     // 2, I_SUB32 34, the products, quotients and remainders, 32 increments
@@ -165,6 +175,18 @@ const struct Family {
       {{"rv32ram16", 71}, {"rv24ram16", 55}, {"rv32ram8", 50}, {"rv24ram8", 43}, {"stmt", 39}, {"aarg64", 18},
        {"aarg48", 16}, {"aargF", 12}, {"rem32", 11}, {"aarg32", 10}, {"aarg24", 8}, {"rem24", 8}, {"tmp32", 3},
        {"v24ram8", 2}, {"v24ram16", 2}, {"wreg", 2}, {"v32ram8", 2}, {"v32ram16", 2}, {"bargF", 1}}}},
+    // x << n and x >> n into W or PRODL, ~x (88); x <<= n and x >>= n in
+    // place, on one-bit fields and on fields behind a pointer (47).
+    {"8-bit shifts, compound shifts and complement (3077-3211)",
+     {135, 0, 0,
+      {{"wreg", 43}, {"prodl", 1}, {"wreg_Z", 50}, {"rv8ram8", 1}, {"rv8ram16", 1}, {"stmt", 2}, {"v8ram8", 4},
+       {"v8ram16", 4}, {"v8stk0", 4}, {"v8stk", 5}, {"rv8fsr0", 10}, {"tablat", 10}}}},
+    // a << n by W, 1 << n, a << a constant and a byte in W widened and
+    // shifted (67); a <<= n where a lies (12).
+    {"16-bit left shifts (3212-3278, 3330-3341)",
+     {79, 0, 0,
+      {{"rv16ram8", 35}, {"rv16ram16", 31}, {"prod", 1}, {"v16ram8", 2}, {"v16ram16", 2}, {"v16stk0", 2},
+       {"rv16fsr0", 3}, {"rv16tblptr", 3}}}},
 };
 
 class Grammar : public ::testing::Test {
@@ -240,6 +262,8 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       // 1101, 1102) and the destination handed to a RAM operand (990, 992).
       {"16-bit arithmetic", {{961, 1233}}, 26, 6},
       {"8-bit compound assignment I", {{2158, 2343}, {2440, 2507}}, 0, 0},
+      {"8-bit compound assignment II", {{2344, 2439}, {2508, 2599}}, 0, 0},
+      {"float compound assignment", {{3493, 3512}}, 0, 0},
       // The constant forms of the sums and differences (1266, 1267, 1302,
       // 1303, 1417, 1418, 1454, 1455) and the constant factors, divisors
       // and moduli computed in place, the 256 factor and the general
@@ -248,6 +272,10 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       // 1315, 1326, 1327, 1466, 1467, 1481, 1482) and the divisor of 1514
       // in pass 1.
       {"24-bit, 32-bit and float arithmetic", {{1234, 1546}, {1567, 1608}}, 39, 13},
+      // ~x computed into the consumer's place (3210, 3211).
+      {"8-bit shifts and complement", {{3077, 3211}}, 2, 0},
+      // The value computed into the destination and shifted there.
+      {"16-bit left shifts", {{3212, 3278}, {3330, 3341}}, 29, 0},
   };
   for (const auto& f : kFamilies) {
     int pass0 = 0, pass1 = 0;
@@ -304,6 +332,25 @@ TEST_F(Grammar, LongAndFloatArithmeticHasItsRulesPerOperator) {
     if ((r->number >= 1234 && r->number <= 1546) || (r->number >= 1567 && r->number <= 1608))
       ++got[r->pattern->op->name];
   EXPECT_EQ(got, want);
+}
+
+// The 8-bit multiplication and remainder and the float compound assignment
+// rules by the operator at their root.
+TEST_F(Grammar, CompoundAssignmentIIHasItsRulesPerOperator) {
+  const struct {
+    std::vector<std::pair<int, int>> ranges;
+    std::map<std::string, int> want;
+  } kFamilies[] = {
+      {{{2344, 2439}, {2508, 2599}}, {{"I_MUL8AS", 48}, {"I_MUL8AU", 48}, {"I_MOD8AS", 58}, {"I_MOD8AU", 34}}},
+      {{{3493, 3512}}, {{"I_copFA", 5}, {"I_SUBFA", 5}, {"I_MULFA", 5}, {"I_DIVFA", 5}}},
+  };
+  for (const auto& f : kFamilies) {
+    std::map<std::string, int> got;
+    for (const auto& r : grammar_.rules)
+      for (const auto& [first, last] : f.ranges)
+        if (r->number >= first && r->number <= last) ++got[r->pattern->op->name];
+    EXPECT_EQ(got, f.want);
+  }
 }
 
 // The nonterminal table holds the 155 nonterminals in number order with

@@ -3,9 +3,20 @@
 // set by hand, for the rules whose operands no landed family derives yet.
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "tests/compiler/select/select_fixture.h"
+
+// A worked example: a rule run on a node and its leaves' records, and the
+// element list it gives.
+struct RuleExample {
+  const char* what;
+  int rule;
+  pcodell_t* p;
+  std::vector<attrib_t> leaves;
+  std::vector<std::string> code;
+};
 
 class Rules : public Select {
  protected:
@@ -31,6 +42,40 @@ class Rules : public Select {
     return k;
   }
 
+  // A leaf record whose code is one label element named after it, so that
+  // the order of the leaves' lists shows in a listing; an icnst leaf so
+  // marked.
+  static attrib_t marked(const char* code, attrib_t record = {}) {
+    record.ilist = objLabel(sym(code), 1, "t.c");
+    return record;
+  }
+  static attrib_t markedConstant(int32_t value, const char* code) {
+    attrib_t a = marked(code);
+    a.ICNST.value = value;
+    return a;
+  }
+  // A binary operator over a stand-in and an I_CNST8 of value c, or over
+  // two stand-ins.
+  pcodell_t* overConstant(int32_t opcode, uint32_t c) {
+    return tree(node(opcode, node(I_NOP), constantLeaf(I_CNST8, c)));
+  }
+  pcodell_t* overTwo(int32_t opcode) { return tree(node(opcode, node(I_NOP), node(I_NOP))); }
+
+  // A leaf whose code is one label element named after it, so that the
+  // order of the leaves' lists shows in a listing.
+  static attrib_t leaf(const char* code, attrib_t record = {}) {
+    record.ilist = objLabel(sym(code), 1, "t.c");
+    return record;
+  }
+  // A bit field of the byte behind FSR0 or TBLPTR, its code a label.
+  static attrib_t field(const char* code, int32_t offset, int32_t width, bool isSigned) {
+    attrib_t a = leaf(code);
+    a.BITF.bit_offset = offset;
+    a.BITF.bit_size = width;
+    a.BITF.is_signed = isSigned ? 1 : 0;
+    return a;
+  }
+
   // The rule's three passes in the reducer's order, with $$ = self and $1..
   // = leaves (their own reductions skipped); $$ as the actions leave it.
   attrib_t& run(int rule, pcodell_t* p, const attrib_t& self, std::initializer_list<attrib_t> leaves = {}) {
@@ -45,6 +90,10 @@ class Rules : public Select {
     _action_1(rule, p);
     _action_2(rule, p);
     return s_attrib_stack[0];
+  }
+  // A worked example's element list.
+  Lines listingOf(const RuleExample& example) {
+    return listing(run(example.rule, example.p, {}, example.leaves).ilist);
   }
   // The leaf records after pass 0 (what the parent handed down).
   static const attrib_t& leafRecord(int k) { return s_attrib_stack[k]; }

@@ -110,8 +110,6 @@ void divide(Call& call, int n, bool isSigned) {
   }
   call.write(a, n, quotient & lowBits(n));
   call.write(remainder, n, rest & lowBits(n));
-  // The one-byte routines leave the divisor's own byte alone.
-  if (n == 1) call.keep(b);
   call.finish(false, false);
 }
 

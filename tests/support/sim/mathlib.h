@@ -6,7 +6,8 @@
 // 16 bits) and runs up through the following addresses; REMBk is AARGB(4+k).
 // What the calling code may not rely on is scrambled: W, STATUS, BSR, PROD,
 // the argument bytes that hold no result, TABLAT after the float routines and
-// TBLPTR after FPD32.
+// TBLPTR after FPD32. FSR0, FSR1, FSR2, TABLAT after the integer routines,
+// TBLPTR after every other routine and a divisor's own byte are kept.
 #include <cstdint>
 #include <map>
 #include <string>

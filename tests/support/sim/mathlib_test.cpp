@@ -246,11 +246,26 @@ TEST(MathLibrary, RoutinesKeepWhatCallersRelyOnAndScrambleTheRest) {
   EXPECT_NE(division.w(), 0x42);
   EXPECT_NE(get(division, R.bargb[1], 2), 7u);
 
-  // The one-byte division leaves its divisor's byte alone.
+  // Every integer routine of 16 to 32 bits keeps the pointers and TABLAT.
+  for (const char* routine : {"FXD1616S", "FXM1616U", "FXD2424S", "FXD2424U", "FXM2424U", "FXD3232S", "FXD3232U",
+                              "FXM3232"}) {
+    Machine m = prepared(routine);
+    put(m, R.aargb[3], 4, 0x12345678);
+    put(m, R.bargb[3], 4, 0x00000301);
+    run(m);
+    EXPECT_EQ(m.fsr(0), 0x123) << routine;
+    EXPECT_EQ(m.fsr(1), 0x234) << routine;
+    EXPECT_EQ(m.fsr(2), 0x345) << routine;
+    EXPECT_EQ(m.peek(TABLAT), 0x5A) << routine;
+    EXPECT_EQ(m.peek(TBLPTRL) | m.peek(TBLPTRH) << 8 | m.peek(TBLPTRU) << 16, 0x2010) << routine;
+  }
+
+  // BARGB0 is an argument register like the others: a caller that needs
+  // the divisor after the call keeps it in its own byte or a copy.
   Machine small = prepared("FXD0808U");
   small.poke(R.bargb[0], 3);
   run(small);
-  EXPECT_EQ(small.peek(R.bargb[0]), 3);
+  EXPECT_NE(small.peek(R.bargb[0]), 3);
 
   // Float routines may change TABLAT; only FPD32 changes TBLPTR.
   Machine multiply = prepared("FPM32");

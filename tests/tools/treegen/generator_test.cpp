@@ -70,6 +70,16 @@ TEST(TreegenRefusals, EachFaultIsReportedAtItsFileAndLine) {
       {"stmt: T_REG = 1 (zero(k), 1, 10000, \"x\", 2) pass2 {}\n",
        "g.brg:2: a cost is (number), (expression) or (condition, base, penalty[, \"message\"])"},
       {"%constant k T_NOPE\n", "g.brg:2: unknown operator 'T_NOPE'"},
+      {"%node n T_NEG T_NOPE\n", "g.brg:2: unknown operator 'T_NOPE'"},
+      {"%node n\n", "g.brg:2: %node n names no operator"},
+      {"%node 2n T_NEG\n", "g.brg:2: %node needs a name and its operators"},
+      {"%node p T_NEG\n", "g.brg:2: 'p' names a node already"},
+      {"%constant k T_CNST\n%node k T_NEG\n", "g.brg:3: 'k' names a node already"},
+      {"%node n T_NEG\n%node n T_ADD\n", "g.brg:3: 'n' names a node already"},
+      {"%node n T_NEG\nstmt: T_ADD(reg,reg) = 1 (n->value) pass2 {}\n",
+       "g.brg:3: rule 1 names 'n', but its pattern has none of T_NEG"},
+      {"%node n T_NEG T_LOAD\nstmt: T_ADD(reg,reg) = 1 (0)\n  pass2 { f(n); }\n",
+       "g.brg:3: rule 1 names 'n', but its pattern has none of T_NEG T_LOAD"},
       {"%ntable \"none.def\"\n", "g.brg:2: cannot open the nonterminal table " },
       {"%nonterm reg\n", "g.brg:2: nonterminal 'reg' declared twice"},
       {"%include \"part.binc\"\n", "part.binc:2: rule number 3 is not above the one before (9)"},
@@ -205,6 +215,28 @@ TEST(TreegenProgram, EachGrammarFileHasItsOwnActions) {
   EXPECT_THAT(family, ::testing::HasSubstr("family_rule();"));
   EXPECT_THAT(family, ::testing::Not(::testing::HasSubstr("main_rule")));
   EXPECT_THAT(dir.read("m-tables.cpp"), ::testing::HasSubstr("void _action_2_rule_2(NODEPTR_TYPE p);"));
+}
+
+// A %code block goes to its own file's actions, the main file's too, and
+// never to the header; a named node is bound only where a rule names it,
+// and a member or a comment of that name is no use of it.
+TEST(TreegenProgram, CodeBlocksAndNamedNodesStayWhereTheyAreUsed) {
+  TempDir dir;
+  dir.write("g.brg", "%{\n// main prologue\n%}\n%code {\n// main actions only\n%}\n%nonterm stmt\n%node n T_NEG\n"
+                     "stmt: T_NEG(T_REG) = 1 (0) pass2 { f(n); }\n"
+                     "stmt: T_NEG(T_CNST) = 2 (0) pass2 { f(x.n, y->n, z::n); /* n */ }\n"
+                     "stmt: T_ADD(T_REG,T_REG) = 3 (0) pass2 { f(\"n\"); }\n");
+  ASSERT_EQ(testsupport::runProgram(TREEGEN_PROGRAM, {"-t", kFixtures + "/tiny.def", "-o", dir.path(), "-n", "m",
+                                                       dir.file("g.brg")})
+                .status,
+            0);
+  const std::string header = dir.read("m.h"), actions = dir.read("g-actions.cpp");
+  EXPECT_THAT(header, ::testing::Not(::testing::HasSubstr("main actions only")));
+  EXPECT_THAT(actions, ::testing::HasSubstr("// main actions only"));
+  const size_t first = actions.find("_action_2_rule_1("), second = actions.find("_action_2_rule_2(");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_NE(actions.substr(first, second - first).find("NODEPTR_TYPE n = p;"), std::string::npos);
+  EXPECT_EQ(actions.substr(second).find("NODEPTR_TYPE n"), std::string::npos);
 }
 
 }  // namespace

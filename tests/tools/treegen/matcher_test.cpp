@@ -154,6 +154,27 @@ TEST_F(TinyMatcher, ActionsFindTheirRecordsAroundTheStackTop) {
   EXPECT_EQ(_action_1_tbl[9], nullptr);
 }
 
+TEST_F(TinyMatcher, ANamedNodeIsTheFirstOfItsOperatorsInThePattern) {
+  // neg is the T_NEG on the right in rule 59 and the outer one in rule 60;
+  // the nodes' values are their costs there.
+  TinyNode* right = node(T_ADD, node(T_REG), node(T_NEG, node(T_REG), nullptr, 7), 1);
+  TinyNode* outer = node(T_NEG, node(T_NEG, node(T_REG), nullptr, 9), nullptr, 5);
+  for (TinyNode* n : {right, outer}) _label(n);
+  EXPECT_EQ(derivation(right, named_NT), D(59, 7));
+  EXPECT_EQ(derivation(outer, named_NT), D(60, 5));
+
+  // The actions see the same nodes, and $$ its own node (the value 1 and 5
+  // stand for the nodes' positions).
+  TinyAttr stack[3];
+  s_attrib_stack_tos = stack + 1;
+  tiny_positions.clear();
+  _action_2_tbl[59](right);
+  EXPECT_EQ(stack[0].value, 7);
+  _action_2_tbl[60](outer);
+  EXPECT_EQ(stack[0].value, 5);
+  EXPECT_THAT(tiny_positions, ::testing::ElementsAre(1, 5));
+}
+
 TEST_F(TinyMatcher, OneGuardServesTheConstantOnEitherSide) {
   // k is the pattern's T_CNST node wherever it stands: a zero on either
   // side meets the guard (0 + 1); a five leaves both rules at the penalty,

@@ -33,6 +33,12 @@ inline TinyAttr& brg_value(TinyAttr& record, int nt) {
   tiny_value_nts.push_back(nt);
   return record;
 }
+// $$ comes with its node: the tests keep the node's value as its position.
+extern std::vector<int> tiny_positions;
+inline TinyAttr& brg_value(TinyAttr& record, int nt, const TinyNode* node) {
+  tiny_positions.push_back(node->value);
+  return brg_value(record, nt);
+}
 
 inline bool tiny_zero(const TinyNode* k) { return k->value == 0; }
 

@@ -4,6 +4,7 @@ TinyAttr* s_attrib_stack_tos = nullptr;
 std::vector<TinyGuardFailure> tiny_guard_failures;
 std::vector<std::string> tiny_emitted;
 std::vector<int> tiny_value_nts;
+std::vector<int> tiny_positions;
 
 void fatal(const char* function, const char* format, int number) { throw TinyFatal{function, format, number}; }
 

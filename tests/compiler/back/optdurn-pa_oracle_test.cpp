@@ -1,0 +1,140 @@
+// Procedural abstraction against the first, quadratic form of the pass: on
+// sections built from a few repeated phrases, branches, two-word
+// instructions and assembly functions, both make the same procedures from the
+// same items in the same order, with the same keys and block numbers, so
+// their dumps and the lists they leave are alike line for line.
+#include <random>
+
+#include "tests/compiler/back/opt_fixture.h"
+#include "tests/compiler/back/pa_reference.h"
+
+namespace {
+
+constexpr int kPasses = 4;  // the default repeat count
+
+class AbstractionOracle : public Opt {
+ protected:
+  std::vector<sym_t*> v;
+  sym_t* callee = nullptr;
+  bool stray = false;  // some clears are followed by a second word of their own
+
+  void fresh() {
+    options({"-topa"});
+    v.clear();
+    for (int k = 0; k < 4; ++k) v.push_back(global(("v" + std::to_string(k)).c_str()));
+    callee = function("ext");
+  }
+
+  // One instruction of the small alphabet the phrases are made of.
+  void instruction(Code& code, std::mt19937& rng) {
+    const int k = static_cast<int>(rng() % 4);
+    switch (rng() % 6) {
+      case 0:
+        code.inst(idurn_CLRF(v[k], 0, 0));
+        if (stray && rng() % 3 == 0) code.inst(idurn_MOVFF2(v[k], 0, v[k], 0));
+        break;
+      case 1: code.inst(idurn_MOVLW(static_cast<int32_t>(rng() % 3))); break;
+      case 2: code.inst(idurn_MOVWF(v[k], 0, 0)); break;
+      case 3: code.inst(idurn_SETF(v[k], 0, 0)); break;
+      case 4: code.movff(v[k], 0, v[(k + 1) % 4], 0); break;
+      default: code.call(callee); break;
+    }
+  }
+
+  // A section of `functions` functions: bodies of phrases (fixed runs of
+  // the alphabet, so that long sequences repeat), periodic runs and single
+  // instructions,
+  // with forward conditional branches, loops back to the body's start, an
+  // occasional tail that leaves by a branch, and assembly functions.
+  Code section(uint32_t seed, int functions) {
+    std::mt19937 rng(seed);
+    std::vector<uint32_t> phrases;
+    for (int k = 0; k < 6; ++k) phrases.push_back(rng());
+    Code code;
+    for (int f = 0; f < functions; ++f) {
+      sym_t* fn = function(("f" + std::to_string(f)).c_str());
+      if (rng() % 12 == 0) fn->has_asm = 1;
+      code.begin(fn);
+      ocode_t* top = code.label();
+      std::vector<ocode_t*> pending;
+      const int steps = 4 + static_cast<int>(rng() % 14);
+      for (int s = 0; s < steps; ++s) {
+        const uint32_t pick = rng() % 20;
+        if (pick < 9) {
+          std::mt19937 phrase(phrases[rng() % phrases.size()]);
+          const int length = 3 + static_cast<int>(phrase() % 6);
+          for (int n = 0; n < length; ++n) instruction(code, phrase);
+        } else if (pick < 13) {
+          instruction(code, rng);
+        } else if (pick < 15) {
+          // A periodic run, whose occurrences overlap one another.
+          const uint32_t unit = rng();
+          const int period = 1 + static_cast<int>(rng() % 2);
+          const int length = 5 + static_cast<int>(rng() % 8);
+          for (int n = 0; n < length; ++n) {
+            std::mt19937 same(unit + static_cast<uint32_t>(n % period));
+            instruction(code, same);
+          }
+        } else if (pick < 17) {
+          pending.push_back(ocodeLabel(nullptr, 1, "t.c"));
+          code.branch(rng() % 2 ? OC_BZ : OC_BNC, pending.back());
+        } else if (pick < 18 && !pending.empty()) {
+          code.add(pending.back());
+          pending.pop_back();
+        } else if (pick < 19) {
+          code.branch(OC_BNZ, top);
+        } else {
+          code.branch(OC_BRANCH, top);
+        }
+      }
+      for (ocode_t* label : pending) code.add(label);
+      if (rng() % 4 == 0) {
+        code.branch(OC_BRANCH, top);
+      } else {
+        code.inst(idurn_RETURN(0));
+      }
+      code.end(fn);
+    }
+    return code;
+  }
+
+  // The passes as the optimizer runs them, and what they printed and left.
+  template <typename Pass>
+  std::pair<std::string, Lines> run(const Code& code, Pass pass) {
+    section_t* scn = sym_get_default_code_section();
+    const std::string dump = printed([&] {
+      for (int k = 0; k < kPasses; ++k)
+        if (!pass(scn->entry, code.head)) break;
+    });
+    return {dump, render(code.head)};
+  }
+};
+
+TEST_F(AbstractionOracle, MakesTheSameProceduresAsTheQuadraticForm) {
+  // With stray second words, whether a sequence may end after an element no
+  // longer follows from its key, and the pass tries every pair.
+  const struct {
+    uint32_t seed;
+    int functions;
+    bool stray;
+  } cases[] = {{1, 6, false},  {2, 12, false}, {3, 24, false}, {4, 40, false},
+               {5, 40, false}, {6, 64, false}, {7, 24, true},  {8, 48, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "seed " << c.seed << ", " << c.functions << " functions");
+    TearDown();
+    SetUp();
+    fresh();
+    stray = c.stray;
+    const auto want = run(section(c.seed, c.functions), pa_reference::perform);
+    TearDown();
+    SetUp();
+    fresh();
+    stray = c.stray;
+    const auto got = run(section(c.seed, c.functions), perform_procedural_abstraction);
+    EXPECT_NE(want.first.find("__pa_1"), std::string::npos);  // the case abstracts something
+    EXPECT_EQ(got.second, want.second);
+    EXPECT_EQ(got.first, want.first);
+  }
+}
+
+}  // namespace
