@@ -77,3 +77,123 @@ bool s_does_clobber_w(const ocode_t* oc);
 
 // One pass of procedural abstraction over a code section.
 bool perform_procedural_abstraction(sym_t* section_entry, ocode_t* list);
+
+// ---- Data-flow analysis of one function's blocks.
+
+// A growable set of reference numbers: member i is bit i % 32 of word i / 32.
+struct bitset_t {
+  uint32_t nwords;
+  uint32_t* bits;  // null when nwords is 0
+};
+
+bitset_t* alloc_bitset();
+bitset_t* s_copy_bitset(const bitset_t* s);
+void s_set_bit(bitset_t* s, uint32_t i);
+bool s_test_bit(const bitset_t* s, uint32_t i);
+void s_union_bitsets(bitset_t* dst, const bitset_t* src);
+void s_intersect_bitsets(bitset_t* dst, const bitset_t* src);
+void s_intersect_not_bitsets(bitset_t* dst, const bitset_t* src);
+// dst becomes {0 .. n-1} minus dst.
+void s_complement_bitset(bitset_t* s, uint32_t n);
+void free_bitset(bitset_t* s);
+void s_print_bitset(const bitset_t* s, uint32_t n);
+
+// Condition flags, numbered by their bit in STATUS.
+enum { CC_C = 0, CC_DC = 1, CC_Z = 2, CC_OV = 3, CC_N = 4 };
+constexpr int32_t CC_FLAGS = 5;
+
+// Kinds of reference.
+enum { SYM_REF = 0, CC_REF = 1, PTR_REF = 2, CALL_REF = 3 };
+
+struct ref_t;
+struct chain_t {
+  ref_t* def;
+  chain_t* next;
+};
+
+// One definition or use: a byte, a flag, memory through a pointer register,
+// or a call.
+struct ref_t {
+  int32_t type;
+  block_t* block;
+  ocode_t* oc;  // a two-word instruction's first word
+  union {
+    sym_t* sym;  // SYM_REF
+    int32_t cc;  // CC_REF
+  };
+  int32_t offset;
+  chain_t* chain;  // uses: the definitions that reach them, newest number first
+  ref_t* next;     // uses: the next use of the same element
+};
+
+struct symref_key_t {
+  sym_t* sym;
+  int32_t offset;
+};
+
+struct symref_node_t {
+  symref_key_t key;
+  bitset_t* value;
+  symref_node_t* left;
+  symref_node_t* right;
+};
+
+int symrefkeycmp(const symref_key_t& a, const symref_key_t& b);
+bitset_t* symref_btree_find(const symref_node_t* tree, const symref_key_t& key);
+// Adds a node where the search ends (equal keys go right); callers look the
+// key up first. Returns the root.
+symref_node_t* symref_btree_add(symref_node_t* tree, const symref_key_t& key, bitset_t* value);
+void symref_btree_free(symref_node_t* tree);
+
+// The numbering of one kind of reference (definitions or uses).
+struct bitset_map_t {
+  uint32_t count;
+  uint32_t capacity;
+  ref_t** ref;
+  bitset_t* cc_refs[CC_FLAGS];  // by flag number: C, DC, Z, OV, N
+  bitset_t* ptr_refs;
+  bitset_t* call_refs;
+  symref_node_t* symref_map;
+};
+
+constexpr uint32_t MAP_GROWTH = 128;
+
+uint32_t s_add_to_map(bitset_map_t* map, ref_t* ref);
+void free_bitset_map(bitset_map_t* map);
+
+// Bits of ocode_t::dead_marks.
+enum { DEAD_ESSENTIAL = 1, DEAD_VISITED = 2 };
+
+// The pointer registers: the kind of access a register symbol stands for
+// and its FSR number.
+enum { IND_NONE = 0, IND_INDF, IND_POSTINC, IND_POSTDEC, IND_PREINC, IND_PLUSW };
+struct indirect_t {
+  int32_t kind;
+  int32_t fsr;
+};
+indirect_t opt_indirect_register(const sym_t* sym);
+// The low byte's symbol of FSR0 to FSR2.
+sym_t* opt_fsr_low(int32_t n);
+// The type of an object symbol, or of an element of an array of them, is
+// volatile.
+bool opt_is_volatile_sym(const sym_t* sym);
+
+bitset_map_t* opt_bitmap_defs(block_t* first);
+bitset_map_t* opt_bitmap_uses(block_t* first);
+void opt_reaching_defs(block_t* first, bitset_map_t* defs);
+void opt_build_chains(const bitset_map_t* defs, bitset_map_t* uses);
+// Frees what the analysis left on the blocks and elements, dead_marks apart.
+void opt_free_analysis(block_t* first);
+
+struct type_t;
+// Removes what no essential element needs; the result type tells whether W
+// holds the function's value at its end (null: it may).
+bool opt_dead_code_removal(const type_t* result, block_t* first, bitset_map_t* defs, bitset_map_t* uses);
+void s_print_defs(const block_t* first);
+bool s_is_def_essential(const type_t* result, const ref_t* def);
+// Marks the elements needed by themselves.
+void s_initialize_essential(const type_t* result, block_t* first, const bitset_map_t* defs);
+
+// Local passes over each block; each returns whether it changed code.
+bool opt_copy_propagation(block_t* first);
+bool opt_redundant_store_elimination(block_t* first);

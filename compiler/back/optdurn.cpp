@@ -10,6 +10,7 @@
 #include "compiler/front/pragma.h"
 #include "compiler/front/settings.h"
 #include "compiler/front/symtbl.h"
+#include "compiler/front/type.h"
 #include "compiler/front/unitmem.h"
 #include "platform/assert.h"
 
@@ -123,6 +124,23 @@ void s_dump_blocks(const block_t* first) {
   std::printf("\n++++++++++ end of assembly level basic block dump\n");
 }
 
+// The data-flow analysis of the function's blocks and the removal of what
+// nothing needs.
+bool s_remove_dead_code(const ocode_t* bfunct, block_t* first) {
+  const type_t* fn = bfunct->data.funct.sym->data.var.type;
+  type_t* result = fn && is_type_function(fn) ? type_function_return_type(fn) : nullptr;
+  bitset_map_t* defs = opt_bitmap_defs(first);
+  opt_reaching_defs(first, defs);
+  bitset_map_t* uses = opt_bitmap_uses(first);
+  opt_build_chains(defs, uses);
+  const bool changed = opt_dead_code_removal(result, first, defs, uses);
+  if (result) type_free(result);
+  opt_free_analysis(first);
+  free_bitset_map(defs);
+  free_bitset_map(uses);
+  return changed;
+}
+
 bool s_optimize_iteration(ocode_t* bfunct, int32_t* counter) {
   bool changed = false;
   ocode_enumerate(bfunct);
@@ -137,10 +155,16 @@ bool s_optimize_iteration(ocode_t* bfunct, int32_t* counter) {
     changed |= s_repeat([&] { return s_conditional_invariant_code_motion(first); });
   if (do_branch_optimizations) changed |= s_repeat([&] { return s_block_branch_optimizations(first); });
   if (do_unreachable_code_removal) changed |= s_repeat([&] { return s_unreachable_code_removal(first); });
-  // Copy propagation, redundant stores and dead code come with the
-  // data-flow sets; until then those switches select nothing.
+  if (do_copy_propagation) changed |= opt_copy_propagation(first);
+  if (do_redundant_store_elimination) changed |= opt_redundant_store_elimination(first);
   s_convert_block_branches(first);
   s_free_blocks(first);
+  if (do_dead_code_removal) {
+    first = s_calculate_basic_blocks(bfunct, counter);
+    changed |= s_remove_dead_code(bfunct, first);
+    s_convert_block_branches(first);
+    s_free_blocks(first);
+  }
   return changed;
 }
 

@@ -169,6 +169,7 @@ TEST_F(Blocks, LabelsBeforeTheFirstInstructionEndTheFirstBlock) {
   again.inst(idurn_RETURN(0));
   again.end(g);
   place(again);
+  do_dead_code_removal = 0;  // the nop stands for work
   optimize_assembly();
   EXPECT_EQ(render(placed()), (Lines{"{g", "nop", "bnz -2", "return 0", "}g"}));
 }

@@ -644,7 +644,8 @@ TEST_P(Torture, TheProgramLeavesTheValuesWorkedOutByHand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, Torture,
-                         ::testing::Values("-O-", "", "-Ob-", "-On-", "-Ow-", "-Os-", "-Ot-", "-Ou-", "-Opa-"),
+                         ::testing::Values("-O-", "", "-Ob-", "-On-", "-Ow-", "-Os-", "-Ot-", "-Ou-", "-Opa-", "-Od-",
+                                           "-Op-", "-Or-"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            std::string name = *info.param ? info.param + 1 : "defaults";
                            for (char& ch : name)

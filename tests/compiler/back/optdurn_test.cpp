@@ -75,6 +75,7 @@ namespace {
 struct SwitchCase {
   const char* option;
   Lines want;
+  std::vector<const char*> also = {};
 };
 
 // {f, bz L, L: movlb 3, movlb 3, movlw 7, movlw 7, clrf a, return}: a
@@ -83,8 +84,11 @@ TEST_F(Driver, EachSwitchStopsOnlyItsOwnWork) {
   const SwitchCase cases[] = {
       {nullptr, {"{f", "movlb 3", "movlw 7", "clrf a, 1", "return 0", "}f"}},
       {"-Ob-", {"{f", "bz 0", "movlb 3", "movlw 7", "clrf a, 1", "return 0", "}f"}},
-      {"-On-", {"{f", "movlb 3", "movlb 3", "movlw 7", "clrf a, 1", "return 0", "}f"}},
-      {"-Ow-", {"{f", "movlb 3", "movlw 7", "movlw 7", "clrf a, 1", "return 0", "}f"}},
+      // Redundant store elimination removes the same repeats, and dead-code
+      // removal the first of two loads.
+      {"-On-", {"{f", "movlb 3", "movlb 3", "movlw 7", "clrf a, 1", "return 0", "}f"}, {"-Or-", "-Od-"}},
+      {"-Ow-", {"{f", "movlb 3", "movlw 7", "movlw 7", "clrf a, 1", "return 0", "}f"}, {"-Or-", "-Od-"}},
+      {"-Or-", {"{f", "movlb 3", "movlw 7", "clrf a, 1", "return 0", "}f"}},
       {"-O-", {"{f", "bz 0", "movlb 3", "movlb 3", "movlw 7", "movlw 7", "clrf a, 1", "return 0", "}f"}},
   };
   for (const SwitchCase& c : cases) {
@@ -92,6 +96,7 @@ TEST_F(Driver, EachSwitchStopsOnlyItsOwnWork) {
     TearDown();
     SetUp();
     if (c.option) options({c.option});
+    if (!c.also.empty()) options(c.also);
     sym_t* f = function("f");
     sym_t* a = global("a", FAR_RANGE);
     Code code;
@@ -182,8 +187,9 @@ TEST_F(Driver, StraighteningTailMergingAndUnreachableBlocksEachStopAlone) {
 }
 
 // A change in the first iteration brings a second one, which changes
-// nothing; the -tob dump shows each. Block numbers go on counting: the
-// return's successor and the end name one element, so 4 and 8 are gaps.
+// nothing; the -tob dump shows each. Block numbers go on counting, through
+// the blocks built again for dead-code removal (5 to 7): the return's
+// successor and the end name one element, so 4 and 8 are gaps.
 TEST_F(Driver, IterationsRunWhileTheyChangeTheFunction) {
   sym_t* f = function("f");
   Code code;
@@ -202,9 +208,9 @@ TEST_F(Driver, IterationsRunWhileTheyChangeTheFunction) {
             "\nBLOCK #3:\n    predecessors: #2 \n    successors: none\n\n(   1): OC_EFUNCT: f\n"
             "\n++++++++++ end of assembly level basic block dump\n"
             "\n\n++++++++++ Dump of assembly level basic blocks\n"
-            "\nBLOCK #5:\n    predecessors: none\n\n    successors: #6 \n(   1): OC_BFUNCT: f\n"
-            "\nBLOCK #6:\n    predecessors: #5 \n    successors: #7 \n(   1): return 0                 \n"
-            "\nBLOCK #7:\n    predecessors: #6 \n    successors: none\n\n(   1): OC_EFUNCT: f\n"
+            "\nBLOCK #9:\n    predecessors: none\n\n    successors: #10 \n(   1): OC_BFUNCT: f\n"
+            "\nBLOCK #10:\n    predecessors: #9 \n    successors: #11 \n(   1): return 0                 \n"
+            "\nBLOCK #11:\n    predecessors: #10 \n    successors: none\n\n(   1): OC_EFUNCT: f\n"
             "\n++++++++++ end of assembly level basic block dump\n");
 }
 

@@ -1,0 +1,221 @@
+// Copy propagation inside each block: a byte known to hold a copy of
+// another is read from the other instead, so that the copy itself may go.
+#include <list>
+
+#include "compiler/back/gendurn.h"
+#include "compiler/back/optdurn-local.h"
+#include "compiler/back/optdurn-passes.h"
+#include "compiler/front/symtbl.h"
+#include "compiler/front/type.h"
+#include "platform/assert.h"
+
+namespace {
+
+// dst holds the same value as src.
+struct acp_t {
+  opt_byte_t dst;
+  opt_byte_t src;
+};
+
+// Newest first.
+using acp_list_t = std::list<acp_t>;
+
+void s_remove_from_acp(acp_list_t& list, const opt_byte_t& byte) {
+  list.remove_if([&](const acp_t& c) { return c.dst == byte || c.src == byte; });
+}
+
+void s_kill(acp_list_t& list, sym_t* sym, int32_t offset) { s_remove_from_acp(list, {sym, offset}); }
+
+void s_kill_operand(acp_list_t& list, const inst_operand_t& op) {
+  if (op.type == SYMBOL_OP) s_kill(list, op.data.symbol.sym, op.data.symbol.offset);
+}
+
+void s_add_to_acp(acp_list_t& list, const opt_byte_t& dst, const opt_byte_t& src) {
+  if (dst == src || opt_is_volatile_sym(dst.sym) || opt_is_volatile_sym(src.sym)) return;
+  if (opt_indirect_register(dst.sym).kind != IND_NONE || opt_indirect_register(src.sym).kind != IND_NONE) return;
+  for (const acp_t& c : list)
+    if (c.dst == src) {
+      list.push_front({dst, c.src});
+      return;
+    }
+  list.push_front({dst, src});
+}
+
+void s_handle_acp_read_indirection(acp_list_t& list, const inst_operand_t& op) {
+  const int32_t fsr = opt_stepped_fsr(op);
+  if (fsr >= 0) opt_for_each_fsr_byte(fsr, [&](sym_t* sym, int32_t off) { s_kill(list, sym, off); });
+}
+
+void s_handle_acp_write_indirection(acp_list_t& list, const inst_operand_t& op) {
+  if (op.type != SYMBOL_OP) return;
+  const indirect_t ind = opt_indirect_register(op.data.symbol.sym);
+  if (ind.kind == IND_NONE) return;
+  if (ind.fsr == 0) {
+    list.clear();
+    return;
+  }
+  s_handle_acp_read_indirection(list, op);
+}
+
+struct acp_tracker_t {
+  acp_list_t& list;
+  void kill(sym_t* sym, int32_t offset) { s_kill(list, sym, offset); }
+  void clear() { list.clear(); }
+  void read_through(const inst_operand_t& op) { s_handle_acp_read_indirection(list, op); }
+  void write_through(const inst_operand_t& op) { s_handle_acp_write_indirection(list, op); }
+};
+
+bool s_is_near(const sym_t* sym) {
+  return sym && sym->type == VARIABLE && sym->data.var.type && sym->data.var.type->range == NEAR_RANGE;
+}
+
+// The element's own record, before an operand of it changes: records may
+// be shared between elements.
+inst_t* s_own(ocode_t* oc) {
+  oc->data.inst.ins = inst_copy(oc->data.inst.ins);
+  return oc->data.inst.ins;
+}
+
+// Reads the operand from the byte it is a copy of, where the instruction
+// can reach that byte.
+bool s_copy_value(ocode_t* oc, int32_t slot, int32_t access_slot, const acp_list_t& list) {
+  const inst_operand_t& op = oc->data.inst.ins->operand[slot];
+  if (op.type != SYMBOL_OP || oc->immutable) return false;
+  const opt_byte_t byte{op.data.symbol.sym, op.data.symbol.offset};
+  const bool movff = oc->data.inst.ins->opcode == MOVFF;
+  for (const acp_t& c : list) {
+    if (!(c.dst == byte)) continue;
+    TC_ASSERT(!opt_is_volatile_sym(op.data.symbol.sym));
+    const bool near = s_is_near(c.src.sym);
+    if (!movff && !near) continue;
+    inst_t* ins = s_own(oc);
+    ins->operand[slot].data.symbol.sym = c.src.sym;
+    ins->operand[slot].data.symbol.offset = c.src.offset;
+    if (near && access_slot >= 0 && ins->operand[access_slot].type == LITERAL_OP)
+      ins->operand[access_slot].data.literal = 0;
+    return true;
+  }
+  return false;
+}
+
+int32_t s_destination(const inst_t* ins) {
+  TC_ASSERT(ins->operand[1].type == LITERAL_OP);
+  return ins->operand[1].data.literal;
+}
+
+opt_byte_t s_byte_of(const inst_operand_t& op) {
+  if (op.type != SYMBOL_OP) return {nullptr, 0};
+  return {op.data.symbol.sym, op.data.symbol.offset};
+}
+
+bool s_local_copy_propagation(block_t* block) {
+  bool changed = false;
+  acp_list_t list;
+  const opt_byte_t w{WREGsym, 0};
+  for (ocode_t* oc = block->bblock; oc; oc = oc == block->eblock ? nullptr : oc->next) {
+    if (oc->type != OC_INST) continue;
+    const inst_t* ins = oc->data.inst.ins;
+    const inst_operand_t& f = ins->operand[0];
+    acp_tracker_t tracker{list};
+    const int common = opt_local_effects(tracker, ins);
+    if (common != LOCAL_OWN) {
+      if (common == LOCAL_DONE_SKIP_WORD2 && oc != block->eblock) oc = oc->next;
+      continue;
+    }
+    switch (ins->opcode) {
+      case CLRF:
+      case SETF:
+        s_handle_acp_read_indirection(list, f);
+        s_handle_acp_write_indirection(list, f);
+        s_kill_operand(list, f);
+        s_kill(list, STATUSsym, 0);
+        break;
+      case MOVLW:
+        s_kill(list, WREGsym, 0);
+        break;
+      case ADDWF:
+      case ADDWFC:
+      case ANDWF:
+      case COMF:
+      case DCFSNZ:
+      case DECF:
+      case DECFSZ:
+      case INCF:
+      case INCFSZ:
+      case INFSNZ:
+      case IORWF:
+      case RLCF:
+      case RLNCF:
+      case RRCF:
+      case RRNCF:
+      case SUBFWB:
+      case SUBWF:
+      case SUBWFB:
+      case SWAPF:
+      case XORWF:
+        s_handle_acp_read_indirection(list, f);
+        if (s_destination(ins) == 0) {
+          changed |= s_copy_value(oc, 0, 2, list);
+          s_kill(list, WREGsym, 0);
+        } else {
+          s_handle_acp_write_indirection(list, f);
+          s_kill_operand(list, f);
+        }
+        s_kill(list, STATUSsym, 0);
+        break;
+      case MOVF: {
+        changed |= s_copy_value(oc, 0, 2, list);
+        const inst_t* now = oc->data.inst.ins;
+        s_handle_acp_read_indirection(list, now->operand[0]);
+        s_kill(list, STATUSsym, 0);
+        if (s_destination(now) == 0) {
+          s_kill(list, WREGsym, 0);
+          if (now->operand[0].type == SYMBOL_OP) s_add_to_acp(list, w, s_byte_of(now->operand[0]));
+        }
+        break;
+      }
+      case MOVFF: {
+        ocode_t* word2 = oc->next;
+        TC_ASSERT(word2 && word2->type == OC_INST && word2->data.inst.ins->opcode == WORD2);
+        changed |= s_copy_value(oc, 0, -1, list);
+        const inst_operand_t& src = oc->data.inst.ins->operand[0];
+        const inst_operand_t& dst = word2->data.inst.ins->operand[0];
+        s_kill_operand(list, dst);
+        s_handle_acp_read_indirection(list, src);
+        s_handle_acp_write_indirection(list, dst);
+        if (src.type == SYMBOL_OP && dst.type == SYMBOL_OP) s_add_to_acp(list, s_byte_of(dst), s_byte_of(src));
+        if (oc == block->eblock) return changed;
+        oc = word2;
+        break;
+      }
+      case MOVWF:
+        s_handle_acp_write_indirection(list, f);
+        s_kill_operand(list, f);
+        if (f.type == SYMBOL_OP) s_add_to_acp(list, s_byte_of(f), w);
+        break;
+      case LFSR: {
+        TC_ASSERT(ins->operand[0].type == LITERAL_OP);
+        const int32_t n = ins->operand[0].data.literal;
+        TC_ASSERT(n >= 0 && n <= 2);
+        opt_for_each_fsr_byte(n, [&](sym_t* sym, int32_t off) { s_kill(list, sym, off); });
+        s_kill(list, opt_indirect_symbol(IND_INDF, n), 0);
+        if (oc != block->eblock) oc = oc->next;
+        break;
+      }
+      case MOVLB:
+        s_kill(list, BSRsym, 0);
+        break;
+      default:
+        TC_ASSERT(!"an instruction copy propagation knows");
+    }
+  }
+  return changed;
+}
+
+}  // namespace
+
+bool opt_copy_propagation(block_t* first) {
+  bool changed = false;
+  for (block_t* b = first; b; b = b->next) changed |= s_local_copy_propagation(b);
+  return changed;
+}

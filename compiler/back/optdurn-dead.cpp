@@ -1,0 +1,145 @@
+// Dead code removal: a mark and sweep over the use-definition chains. A few
+// kinds of element are needed by themselves; what they read is needed too;
+// everything else goes.
+#include <cstdio>
+#include <cstring>
+#include <list>
+
+#include "compiler/back/gendurn.h"
+#include "compiler/back/optdurn-passes.h"
+#include "compiler/front/settings.h"
+#include "compiler/front/symtbl.h"
+#include "compiler/front/trndurn.h"
+#include "compiler/front/type.h"
+#include "platform/assert.h"
+
+namespace {
+
+// Compiler temporaries are statics whose names begin so.
+constexpr const char kTemporaryPrefix[] = "__tmp";
+
+bool s_is_first_word(const ocode_t* oc) {
+  if (oc->type != OC_INST) return false;
+  const InstType op = oc->data.inst.ins->opcode;
+  return op == GOTO || op == CALL || op == MOVFF || op == LFSR;
+}
+
+void s_mark_essential(ocode_t* oc) {
+  oc->dead_marks |= DEAD_ESSENTIAL;
+  if (s_is_first_word(oc) && oc->next && oc->next->type == OC_INST && oc->next->data.inst.ins->opcode == WORD2)
+    oc->next->dead_marks |= DEAD_ESSENTIAL;
+}
+
+template <typename Each>
+void s_for_each(block_t* first, Each each) {
+  for (block_t* b = first; b; b = b->next)
+    for (ocode_t* oc = b->bblock; oc; oc = oc == b->eblock ? nullptr : oc->next) each(b, oc);
+}
+
+block_t* s_last_block(block_t* first) {
+  while (first->next) first = first->next;
+  return first;
+}
+
+bool s_is_table_write(const ocode_t* oc) {
+  if (oc->type != OC_INST) return false;
+  const InstType op = oc->data.inst.ins->opcode;
+  return op == TBLWT || op == TBLWTPOSTINC || op == TBLWTPOSTDEC || op == TBLWTPREINC;
+}
+
+bool s_is_pseudo_branch(const ocode_t* oc) {
+  return oc->type >= OC_FIRST_PSEUDO_BRANCH && oc->type <= OC_LAST_PSEUDO_BRANCH;
+}
+
+void s_free_block_sets(block_t* b) {
+  for (bitset_t** set : {&b->reach_gen, &b->reach_kill, &b->reach_in, &b->reach_out}) {
+    free_bitset(*set);
+    *set = nullptr;
+  }
+}
+
+struct work_item_t {
+  block_t* block;
+  ocode_t* oc;
+};
+
+}  // namespace
+
+bool s_is_def_essential(const type_t* result, const ref_t* def) {
+  if (def->type == CC_REF) return false;
+  if (def->type != SYM_REF) return true;
+  const sym_t* sym = def->sym;
+  if (sym->sclass == SCLASS_OVERLAY) return false;
+  if (sym == TBLPTRLsym || sym == TABLATsym || sym == BSRsym) return false;
+  // W matters at the end only when it holds a one-byte result; a function
+  // whose type is not known may return one.
+  if (sym == WREGsym) return !result || ll_sizeof_type(result) == 1;
+  if (sym->sclass == SCLASS_STATIC) return std::strncmp(sym->name, kTemporaryPrefix, sizeof kTemporaryPrefix - 1) != 0;
+  // Extern objects, and file-scope objects declared without a storage
+  // class, outlive the function; so may anything else a symbol names.
+  return true;
+}
+
+void s_initialize_essential(const type_t* result, block_t* first, const bitset_map_t* defs) {
+  const block_t* last = s_last_block(first);
+  for (uint32_t i = 0; i < defs->count; ++i)
+    if (s_test_bit(last->reach_in, i) && s_is_def_essential(result, defs->ref[i])) s_mark_essential(defs->ref[i]->oc);
+  for (uint32_t i = 0; i < defs->count; ++i)
+    if (defs->ref[i]->type == SYM_REF && opt_is_volatile_sym(defs->ref[i]->sym)) s_mark_essential(defs->ref[i]->oc);
+  s_for_each(first, [](block_t* b, ocode_t* oc) {
+    if (is_call(oc) || is_rcall(oc) || s_is_table_write(oc)) s_mark_essential(oc);
+    // What the optimizer must keep must keep what it reads.
+    if (oc->immutable && oc->type != OC_BFUNCT && oc->type != OC_EFUNCT) s_mark_essential(oc);
+    if (oc == b->eblock && (s_is_pseudo_branch(oc) || is_skip_conditional(oc) || is_return(oc))) s_mark_essential(oc);
+  });
+}
+
+void s_print_defs(const block_t* first) {
+  std::printf("'y' marks essential defs\n");
+  for (const block_t* b = first; b; b = b->next) {
+    std::printf("block %d:\n", b->number);
+    for (const ocode_t* oc = b->bblock; oc; oc = oc == b->eblock ? nullptr : oc->next) {
+      std::printf("%c ", (oc->dead_marks & DEAD_ESSENTIAL) ? 'y' : ' ');
+      printOcode(oc, true);
+    }
+  }
+}
+
+bool opt_dead_code_removal(const type_t* result, block_t* first, bitset_map_t* defs, bitset_map_t* uses) {
+  s_initialize_essential(result, first, defs);
+  // Every read of a volatile object is a side effect of its own (a device
+  // register may change when it is read).
+  for (uint32_t i = 0; i < uses->count; ++i)
+    if (uses->ref[i]->type == SYM_REF && opt_is_volatile_sym(uses->ref[i]->sym)) s_mark_essential(uses->ref[i]->oc);
+
+  std::list<work_item_t> work;
+  s_for_each(first, [&](block_t* b, ocode_t* oc) {
+    if (oc->dead_marks & DEAD_ESSENTIAL) work.push_front({b, oc});
+  });
+  for (auto it = work.begin(); it != work.end(); ++it) {
+    ocode_t* oc = it->oc;
+    oc->dead_marks |= DEAD_VISITED;
+    for (const ref_t* use = oc->uses; use; use = use->next)
+      for (const chain_t* c = use->chain; c; c = c->next) {
+        ocode_t* def = c->def->oc;
+        s_mark_essential(def);
+        if (!(def->dead_marks & DEAD_VISITED)) work.insert(std::next(it), {c->def->block, def});
+      }
+  }
+
+  bool removed = false;
+  for (block_t* b = first, *next_block; b; b = next_block) {
+    next_block = b->next;
+    for (ocode_t* oc = b->bblock, *next; oc; oc = next) {
+      next = oc == b->eblock ? nullptr : oc->next;
+      if ((oc->dead_marks & DEAD_ESSENTIAL) || oc->immutable) continue;
+      free_bitset(oc->reaching);
+      oc->reaching = nullptr;
+      // A block that loses its last element goes with it.
+      if (b->bblock == oc && b->eblock == oc) s_free_block_sets(b);
+      remove_instruction_from_block(b, oc);
+      removed = true;
+    }
+  }
+  return removed;
+}

@@ -1,0 +1,979 @@
+// Data-flow analysis over one function's blocks: sets of reference numbers,
+// the definitions and uses each element makes, reaching definitions and the
+// use-definition chains that dead-code removal walks.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+
+#include "compiler/back/gendurn.h"
+#include "compiler/back/gendurntmp.h"
+#include "compiler/back/optdurn-local.h"
+#include "compiler/back/optdurn-passes.h"
+#include "compiler/front/symtbl.h"
+#include "compiler/front/type.h"
+#include "compiler/front/unitmem.h"
+#include "platform/assert.h"
+
+namespace {
+
+constexpr uint32_t kWordBits = 32;
+
+uint32_t* s_grow_words(bitset_t* s, uint32_t nwords) {
+  if (s->nwords >= nwords) return s->bits;
+  auto* bits = static_cast<uint32_t*>(std::realloc(s->bits, nwords * sizeof(uint32_t)));
+  TC_ASSERT(bits);  // set words
+  std::memset(bits + s->nwords, 0, (nwords - s->nwords) * sizeof(uint32_t));
+  s->bits = bits;
+  s->nwords = nwords;
+  return bits;
+}
+
+void s_empty(bitset_t* s) {
+  std::free(s->bits);
+  s->bits = nullptr;
+  s->nwords = 0;
+}
+
+// Symbols in the order the analysis first meets them: the tree's order is
+// the same from run to run, whatever addresses the records have.
+std::unordered_map<const sym_t*, uint32_t>& s_ordinals() {
+  static std::unordered_map<const sym_t*, uint32_t> ordinals;
+  return ordinals;
+}
+
+void s_forget_ordinals() { s_ordinals().clear(); }
+
+uint32_t s_ordinal(const sym_t* sym) {
+  auto& ordinals = s_ordinals();
+  if (ordinals.empty()) unit_at_release(s_forget_ordinals);
+  auto it = ordinals.find(sym);
+  if (it != ordinals.end()) return it->second;
+  const uint32_t n = static_cast<uint32_t>(ordinals.size());
+  ordinals.emplace(sym, n);
+  return n;
+}
+
+// ---- Recording references.
+
+struct recorder_t {
+  bitset_map_t* map;
+  block_t* block;
+  ocode_t* oc;
+  bool uses;  // uses are also put on the element's list
+};
+
+ref_t* s_new_ref(const recorder_t& r, int32_t type, uint32_t* number) {
+  auto* ref = static_cast<ref_t*>(std::calloc(1, sizeof(ref_t)));
+  TC_ASSERT(ref);  // reference record
+  ref->type = type;
+  ref->block = r.block;
+  ref->oc = r.oc;
+  *number = s_add_to_map(r.map, ref);
+  if (r.uses) {
+    ref->next = r.oc->uses;
+    r.oc->uses = ref;
+  }
+  return ref;
+}
+
+void s_add_cc(const recorder_t& r, int32_t flag) {
+  TC_ASSERT(flag >= 0 && flag < CC_FLAGS);
+  uint32_t n;
+  s_new_ref(r, CC_REF, &n)->cc = flag;
+  s_set_bit(r.map->cc_refs[flag], n);
+}
+
+void s_add_pointer(const recorder_t& r) {
+  uint32_t n;
+  s_new_ref(r, PTR_REF, &n);
+  s_set_bit(r.map->ptr_refs, n);
+}
+
+void s_add_call(const recorder_t& r) {
+  uint32_t n;
+  s_new_ref(r, CALL_REF, &n);
+  s_set_bit(r.map->call_refs, n);
+}
+
+ref_t* s_add_byte(const recorder_t& r, sym_t* sym, int32_t offset) {
+  uint32_t n;
+  ref_t* ref = s_new_ref(r, SYM_REF, &n);
+  ref->sym = sym;
+  ref->offset = offset;
+  const symref_key_t key{sym, offset};
+  bitset_t* set = symref_btree_find(r.map->symref_map, key);
+  if (!set) {
+    set = alloc_bitset();
+    r.map->symref_map = symref_btree_add(r.map->symref_map, key, set);
+  }
+  s_set_bit(set, n);
+  return ref;
+}
+
+// STATUS stands for its five flags, in this order.
+void s_add_all_flags(const recorder_t& r) {
+  for (int32_t flag : {CC_Z, CC_C, CC_DC, CC_OV, CC_N}) s_add_cc(r, flag);
+}
+
+void s_add_fsr(const recorder_t& r, int32_t n) {
+  s_add_byte(r, opt_fsr_low(n), 0);
+  s_add_byte(r, opt_fsr_low(n), 1);
+}
+
+void s_add_w(const recorder_t& r) { s_add_byte(r, WREGsym, 0); }
+
+// The address registers an access through FSRn reads: FSR2, the frame
+// pointer, goes with FSR1, the stack pointer.
+void s_add_address_of(const recorder_t& r, int32_t n) {
+  if (n == 2) s_add_fsr(r, 1);
+  s_add_fsr(r, n);
+}
+
+bool s_is_auto_step(int32_t kind) { return kind == IND_POSTINC || kind == IND_POSTDEC || kind == IND_PREINC; }
+
+// Writing a byte.
+ref_t* s_add_symbol_def(const recorder_t& r, const inst_operand_t& op) {
+  if (op.type != SYMBOL_OP) {
+    // A file register by number: some byte, which nothing names.
+    s_add_pointer(r);
+    return nullptr;
+  }
+  sym_t* sym = op.data.symbol.sym;
+  const int32_t offset = op.data.symbol.offset;
+  if (sym == STATUSsym) {
+    TC_ASSERT(offset == 0);
+    s_add_all_flags(r);
+    return nullptr;
+  }
+  const indirect_t ind = opt_indirect_register(sym);
+  if (s_is_auto_step(ind.kind)) {
+    TC_ASSERT(offset == 0);
+    s_add_fsr(r, ind.fsr);
+  }
+  if (ind.kind != IND_NONE) {
+    s_add_pointer(r);
+    return nullptr;
+  }
+  return s_add_byte(r, sym, offset);
+}
+
+// Reading through an auto-increment or auto-decrement register steps it.
+void s_add_pointer_references(const recorder_t& r, const inst_operand_t& op) {
+  if (op.type != SYMBOL_OP) return;
+  const indirect_t ind = opt_indirect_register(op.data.symbol.sym);
+  if (!s_is_auto_step(ind.kind)) return;
+  TC_ASSERT(op.data.symbol.offset == 0);
+  s_add_fsr(r, ind.fsr);
+}
+
+void s_add_movff_src_def(const recorder_t& r, const inst_operand_t& op) { s_add_pointer_references(r, op); }
+
+// Reading a byte.
+void s_add_symbol_use(const recorder_t& r, const inst_operand_t& op) {
+  if (op.type != SYMBOL_OP) {
+    // A file register by number may be any byte: whatever reaches it.
+    s_add_call(r);
+    return;
+  }
+  sym_t* sym = op.data.symbol.sym;
+  const int32_t offset = op.data.symbol.offset;
+  if (sym == STATUSsym) {
+    TC_ASSERT(offset == 0);
+    s_add_all_flags(r);
+    return;
+  }
+  const indirect_t ind = opt_indirect_register(sym);
+  switch (ind.kind) {
+    case IND_NONE:
+      s_add_byte(r, sym, offset);
+      return;
+    case IND_PLUSW:
+      if (ind.fsr == 0) {
+        s_add_fsr(r, 0);
+        s_add_w(r);
+        s_add_pointer(r);
+      } else {
+        s_add_address_of(r, ind.fsr);
+        s_add_address_of(r, ind.fsr);
+        s_add_pointer(r);
+        s_add_w(r);
+      }
+      return;
+    default:
+      s_add_address_of(r, ind.fsr);
+      s_add_pointer(r);
+  }
+}
+
+// The address registers that writing through X reads.
+void s_add_indirect_use(const recorder_t& r, const inst_operand_t& op) {
+  if (op.type != SYMBOL_OP) return;
+  const indirect_t ind = opt_indirect_register(op.data.symbol.sym);
+  if (ind.kind == IND_NONE) return;
+  s_add_address_of(r, ind.fsr);
+  if (ind.kind == IND_PLUSW) s_add_w(r);
+}
+
+bool s_is_literal(const inst_operand_t& op, int32_t value) {
+  return op.type == LITERAL_OP && op.data.literal == value;
+}
+
+int32_t s_destination(const inst_t* ins) {
+  TC_ASSERT(ins->operand[1].type == LITERAL_OP);
+  return ins->operand[1].data.literal;
+}
+
+// The definitions of writing the destination of a file-register instruction.
+void s_add_destination_def(const recorder_t& r, const inst_t* ins) {
+  if (s_destination(ins) == 0) {
+    s_add_w(r);
+    s_add_pointer_references(r, ins->operand[0]);
+  } else {
+    s_add_symbol_def(r, ins->operand[0]);
+  }
+}
+
+int32_t s_status_bit(const inst_operand_t& bit) {
+  TC_ASSERT(bit.type == LITERAL_OP);
+  TC_ASSERT(bit.data.literal >= 0 && bit.data.literal < CC_FLAGS);
+  return bit.data.literal;
+}
+
+bool s_names_status(const inst_operand_t& op) {
+  return op.type == SYMBOL_OP && op.data.symbol.sym == STATUSsym && op.data.symbol.offset == 0;
+}
+
+int32_t s_lfsr_number(const inst_t* ins) {
+  TC_ASSERT(ins->operand[0].type == LITERAL_OP);
+  const int32_t n = ins->operand[0].data.literal;
+  TC_ASSERT(n >= 0 && n <= 2);
+  return n;
+}
+
+void s_add_tblptr(const recorder_t& r) {
+  for (int32_t i = 0; i < 3; ++i) s_add_byte(r, TBLPTRLsym, i);
+}
+
+void s_add_tos_and_stkptr(const recorder_t& r) {
+  for (int32_t i = 0; i < 3; ++i) s_add_byte(r, TOSsym, i);
+  s_add_byte(r, STKPTRsym, 0);
+}
+
+int32_t s_pseudo_branch_flag(int32_t type) {
+  switch (type) {
+    case OC_BZ:
+    case OC_BNZ:
+      return CC_Z;
+    case OC_BC:
+    case OC_BNC:
+      return CC_C;
+    case OC_BOV:
+    case OC_BNOV:
+      return CC_OV;
+    case OC_BN:
+    case OC_BNN:
+      return CC_N;
+    default:
+      return -1;
+  }
+}
+
+void s_build_definitions(const recorder_t& r) {
+  if (r.oc->type != OC_INST) return;
+  const inst_t* ins = r.oc->data.inst.ins;
+  const inst_operand_t& f = ins->operand[0];
+  switch (ins->opcode) {
+    case ADDLW:
+    case ANDLW:
+    case IORLW:
+    case SUBLW:
+    case XORLW:
+      s_add_w(r);
+      s_add_all_flags(r);
+      break;
+    case ADDWF:
+    case ADDWFC:
+    case DECF:
+    case INCF:
+    case SUBFWB:
+    case SUBWF:
+    case SUBWFB:
+    case XORWF:
+      s_add_destination_def(r, ins);
+      s_add_all_flags(r);
+      break;
+    case ANDWF:
+    case COMF:
+    case IORWF:
+    case RLNCF:
+    case RRNCF:
+      s_add_destination_def(r, ins);
+      s_add_cc(r, CC_Z);
+      s_add_cc(r, CC_N);
+      break;
+    case RLCF:
+    case RRCF:
+      s_add_cc(r, CC_C);
+      s_add_destination_def(r, ins);
+      s_add_cc(r, CC_Z);
+      s_add_cc(r, CC_N);
+      break;
+    case DCFSNZ:
+    case DECFSZ:
+    case INCFSZ:
+    case INFSNZ:
+    case SWAPF:
+      s_add_destination_def(r, ins);
+      break;
+    case MOVF:
+      if (s_destination(ins) == 0) s_add_w(r);
+      s_add_pointer_references(r, f);
+      s_add_cc(r, CC_Z);
+      s_add_cc(r, CC_N);
+      break;
+    case CLRF:
+      TC_ASSERT(ins->operand[1].type == LITERAL_OP);
+      s_add_symbol_def(r, f);
+      s_add_cc(r, CC_Z);
+      break;
+    case NEGF:
+      TC_ASSERT(ins->operand[1].type == LITERAL_OP);
+      s_add_symbol_def(r, f);
+      s_add_all_flags(r);
+      break;
+    case MOVWF:
+    case SETF:
+      s_add_symbol_def(r, f);
+      break;
+    case BCF:
+    case BSF:
+    case BTG:
+      if (s_names_status(f))
+        s_add_cc(r, s_status_bit(ins->operand[1]));
+      else
+        s_add_symbol_def(r, f);
+      break;
+    case MOVFF:
+      TC_ASSERT(r.oc->next && r.oc->next->type == OC_INST);
+      s_add_symbol_def(r, r.oc->next->data.inst.ins->operand[0]);
+      s_add_movff_src_def(r, f);
+      break;
+    case LFSR:
+      s_add_fsr(r, s_lfsr_number(ins));
+      break;
+    case MOVLB:
+      s_add_byte(r, BSRsym, 0);
+      break;
+    case MOVLW:
+    case RETLW:
+      s_add_w(r);
+      break;
+    case DAW:
+      s_add_w(r);
+      s_add_cc(r, CC_C);
+      break;
+    case MULLW:
+    case MULWF:
+      s_add_byte(r, PRODLsym, 0);
+      s_add_byte(r, PRODLsym, 1);
+      break;
+    case PUSH:
+    case POP:
+      s_add_tos_and_stkptr(r);
+      break;
+    case TBLRD:
+      s_add_byte(r, TABLATsym, 0);
+      break;
+    case TBLRDPOSTINC:
+    case TBLRDPOSTDEC:
+    case TBLRDPREINC:
+      s_add_tblptr(r);
+      s_add_byte(r, TABLATsym, 0);
+      break;
+    case TBLWTPOSTINC:
+    case TBLWTPOSTDEC:
+    case TBLWTPREINC:
+      s_add_tblptr(r);
+      break;
+    case CALL:
+    case RCALL:
+      s_add_call(r);
+      break;
+    case CLRWDT:
+      TC_ASSERT(!"CLRWDT in an optimized function");
+      break;
+    default:
+      break;
+  }
+}
+
+// The BSR use of a banked access: the access operand is 1.
+void s_add_bsr_if_banked(const recorder_t& r, const inst_t* ins, int32_t slot) {
+  if (s_is_literal(ins->operand[slot], 1)) s_add_byte(r, BSRsym, 0);
+}
+
+bool s_is_wreg(const inst_operand_t& op) { return op.type == SYMBOL_OP && op.data.symbol.sym == WREGsym; }
+
+void s_build_uses(const recorder_t& r) {
+  ocode_t* oc = r.oc;
+  oc->uses = nullptr;
+  if (oc->type >= OC_FIRST_CONDITIONAL_BRANCH && oc->type <= OC_LAST_PSEUDO_BRANCH) {
+    const int32_t flag = s_pseudo_branch_flag(oc->type);
+    if (flag >= 0) {
+      s_add_cc(r, flag);
+      return;
+    }
+    inst_operand_t tested{};
+    tested.type = SYMBOL_OP;
+    tested.data.symbol.sym = oc->data.branch.file;
+    tested.data.symbol.offset = oc->data.branch.file_offset;
+    if (s_names_status(tested)) {
+      TC_ASSERT(oc->data.branch.bit >= 0 && oc->data.branch.bit < CC_FLAGS);
+      s_add_cc(r, oc->data.branch.bit);
+      return;
+    }
+    s_add_symbol_use(r, tested);
+    if (oc->data.branch.access == 1) s_add_byte(r, BSRsym, 0);
+    return;
+  }
+  if (oc->type != OC_INST) return;
+  const inst_t* ins = oc->data.inst.ins;
+  const inst_operand_t& f = ins->operand[0];
+  switch (ins->opcode) {
+    case ADDLW:
+    case ANDLW:
+    case IORLW:
+    case MULLW:
+    case SUBLW:
+    case XORLW:
+      s_add_w(r);
+      break;
+    case ADDWF:
+    case ANDWF:
+    case IORWF:
+    case RLNCF:
+    case RRNCF:
+    case SUBWF:
+    case XORWF:
+      s_add_bsr_if_banked(r, ins, 2);
+      s_add_w(r);
+      if (!s_is_wreg(f)) s_add_symbol_use(r, f);
+      break;
+    case ADDWFC:
+    case SUBFWB:
+    case SUBWFB:
+      s_add_bsr_if_banked(r, ins, 2);
+      s_add_w(r);
+      s_add_cc(r, CC_C);
+      if (!(s_is_wreg(f) && f.data.symbol.offset == 0)) s_add_symbol_use(r, f);
+      break;
+    case RLCF:
+    case RRCF:
+      s_add_bsr_if_banked(r, ins, 2);
+      s_add_cc(r, CC_C);
+      s_add_symbol_use(r, f);
+      break;
+    case COMF:
+    case DCFSNZ:
+    case DECF:
+    case DECFSZ:
+    case INCF:
+    case INCFSZ:
+    case INFSNZ:
+    case MOVF:
+    case SWAPF:
+    case BCF:
+    case BSF:
+    case BTG:
+      s_add_bsr_if_banked(r, ins, 2);
+      s_add_symbol_use(r, f);
+      break;
+    case BTFSC:
+    case BTFSS:
+      if (s_names_status(f)) {
+        s_add_cc(r, s_status_bit(ins->operand[1]));
+      } else {
+        s_add_bsr_if_banked(r, ins, 2);
+        s_add_symbol_use(r, f);
+      }
+      break;
+    case CPFSEQ:
+    case CPFSGT:
+    case CPFSLT:
+    case NEGF:
+    case TSTFSZ:
+      s_add_bsr_if_banked(r, ins, 1);
+      s_add_symbol_use(r, f);
+      break;
+    case MULWF:
+      s_add_bsr_if_banked(r, ins, 1);
+      s_add_w(r);
+      if (!s_is_wreg(f)) s_add_symbol_use(r, f);
+      break;
+    case MOVWF:
+      s_add_bsr_if_banked(r, ins, 1);
+      s_add_w(r);
+      s_add_indirect_use(r, f);
+      break;
+    case CLRF:
+    case SETF:
+      s_add_bsr_if_banked(r, ins, 1);
+      s_add_indirect_use(r, f);
+      break;
+    case MOVFF:
+      TC_ASSERT(oc->next && oc->next->type == OC_INST);
+      s_add_symbol_use(r, f);
+      s_add_indirect_use(r, oc->next->data.inst.ins->operand[0]);
+      break;
+    case DAW:
+      s_add_w(r);
+      s_add_cc(r, CC_C);
+      s_add_cc(r, CC_DC);
+      break;
+    case TBLRD:
+    case TBLRDPOSTINC:
+    case TBLRDPOSTDEC:
+    case TBLRDPREINC:
+      s_add_tblptr(r);
+      break;
+    case TBLWT:
+    case TBLWTPOSTINC:
+    case TBLWTPOSTDEC:
+    case TBLWTPREINC:
+      s_add_byte(r, TABLATsym, 0);
+      s_add_tblptr(r);
+      break;
+    case CALL:
+    case RCALL:
+      s_add_call(r);
+      break;
+    default:
+      break;
+  }
+}
+
+bitset_map_t* s_alloc_map() {
+  auto* map = static_cast<bitset_map_t*>(std::calloc(1, sizeof(bitset_map_t)));
+  TC_ASSERT(map);  // map
+  for (bitset_t*& set : map->cc_refs) set = alloc_bitset();
+  map->ptr_refs = alloc_bitset();
+  map->call_refs = alloc_bitset();
+  return map;
+}
+
+bool s_is_two_word(const ocode_t* oc) {
+  if (oc->type != OC_INST) return false;
+  const InstType op = oc->data.inst.ins->opcode;
+  return op == CALL || op == GOTO || op == LFSR || op == MOVFF;
+}
+
+// Walks a block's elements; the second word of a two-word instruction is
+// stepped over.
+template <typename Each>
+void s_for_each_element(block_t* b, Each each) {
+  for (ocode_t* oc = b->bblock; oc; oc = oc == b->eblock ? nullptr : oc->next) {
+    each(oc);
+    if (s_is_two_word(oc) && oc != b->eblock && oc->next && oc->next->type == OC_INST &&
+        oc->next->data.inst.ins->opcode == WORD2)
+      oc = oc->next;
+  }
+}
+
+template <typename Each>
+void s_for_each_element_all(block_t* b, Each each) {
+  for (ocode_t* oc = b->bblock; oc; oc = oc == b->eblock ? nullptr : oc->next) each(oc);
+}
+
+// ---- Reaching definitions.
+
+void s_annotate_definitions(const bitset_map_t* map) {
+  for (uint32_t i = 0; i < map->count; ++i) s_set_bit(map->ref[i]->oc->defs, i);
+  for (uint32_t i = 0; i < map->count; ++i) {
+    const ref_t* ref = map->ref[i];
+    if (ref->type == SYM_REF) {
+      s_union_bitsets(ref->oc->kills, symref_btree_find(map->symref_map, {ref->sym, ref->offset}));
+    } else if (ref->type == CC_REF) {
+      s_union_bitsets(ref->oc->kills, map->cc_refs[ref->cc]);
+    } else {
+      TC_ASSERT(ref->type == PTR_REF || ref->type == CALL_REF);
+    }
+  }
+}
+
+void s_annotate_blocks(block_t* first) {
+  for (block_t* b = first; b; b = b->next) {
+    b->reach_gen = alloc_bitset();
+    b->reach_kill = alloc_bitset();
+    b->reach_in = alloc_bitset();
+    b->reach_out = alloc_bitset();
+    s_for_each_element_all(b, [&](ocode_t* oc) {
+      s_intersect_not_bitsets(b->reach_gen, oc->kills);
+      s_union_bitsets(b->reach_gen, oc->defs);
+      s_union_bitsets(b->reach_kill, oc->kills);
+    });
+  }
+}
+
+void s_compute_reach_out(block_t* b) {
+  bitset_t* in = s_copy_bitset(b->reach_in);
+  s_intersect_not_bitsets(in, b->reach_kill);
+  bitset_t* out = s_copy_bitset(b->reach_gen);
+  s_union_bitsets(out, in);
+  uint32_t words = std::max(out->nwords, std::max(b->reach_in->nwords, b->reach_kill->nwords));
+  if (words) s_grow_words(out, words);
+  free_bitset(in);
+  free_bitset(b->reach_out);
+  b->reach_out = out;
+}
+
+bool s_same_bitsets(const bitset_t* a, const bitset_t* b) {
+  return a->nwords == b->nwords && (a->nwords == 0 || !std::memcmp(a->bits, b->bits, a->nwords * sizeof(uint32_t)));
+}
+
+bool s_compute_reach_in(block_t* b) {
+  bitset_t* in = alloc_bitset();
+  for (const blockset_t* p = b->pred; p; p = p->next) s_union_bitsets(in, p->node->reach_out);
+  const bool changed = !s_same_bitsets(in, b->reach_in);
+  free_bitset(b->reach_in);
+  b->reach_in = in;
+  return changed;
+}
+
+void s_compute_block_reaching_refs(block_t* first) {
+  bool changed = true;
+  while (changed) {
+    changed = false;
+    for (block_t* b = first; b; b = b->next) s_compute_reach_out(b);
+    for (block_t* b = first; b; b = b->next) changed |= s_compute_reach_in(b);
+  }
+}
+
+void s_compute_instruction_reaching_refs(block_t* first) {
+  for (block_t* b = first; b; b = b->next) {
+    bitset_t* running = s_copy_bitset(b->reach_in);
+    s_for_each_element_all(b, [&](ocode_t* oc) {
+      free_bitset(oc->reaching);
+      oc->reaching = s_copy_bitset(running);
+      s_intersect_not_bitsets(running, oc->kills);
+      s_union_bitsets(running, oc->defs);
+    });
+    free_bitset(running);
+  }
+}
+
+void s_free_chains(ref_t* ref) {
+  for (chain_t* c = ref->chain, *next; c; c = next) {
+    next = c->next;
+    std::free(c);
+  }
+  ref->chain = nullptr;
+}
+
+}  // namespace
+
+// ---- Sets.
+
+bitset_t* alloc_bitset() {
+  auto* s = static_cast<bitset_t*>(std::calloc(1, sizeof(bitset_t)));
+  TC_ASSERT(s);  // set
+  return s;
+}
+
+bitset_t* s_copy_bitset(const bitset_t* s) {
+  bitset_t* copy = alloc_bitset();
+  if (!s || !s->nwords) return copy;
+  s_grow_words(copy, s->nwords);
+  std::memcpy(copy->bits, s->bits, s->nwords * sizeof(uint32_t));
+  return copy;
+}
+
+void s_set_bit(bitset_t* s, uint32_t i) { s_grow_words(s, i / kWordBits + 1)[i / kWordBits] |= 1u << (i % kWordBits); }
+
+bool s_test_bit(const bitset_t* s, uint32_t i) {
+  return s && i / kWordBits < s->nwords && (s->bits[i / kWordBits] >> (i % kWordBits) & 1u);
+}
+
+void s_union_bitsets(bitset_t* dst, const bitset_t* src) {
+  if (!src || !src->nwords) return;
+  s_grow_words(dst, src->nwords);
+  for (uint32_t i = 0; i < src->nwords; ++i) dst->bits[i] |= src->bits[i];
+}
+
+void s_intersect_bitsets(bitset_t* dst, const bitset_t* src) {
+  if (!src || !src->nwords) {
+    s_empty(dst);
+    return;
+  }
+  s_grow_words(dst, src->nwords);
+  for (uint32_t i = 0; i < dst->nwords; ++i) dst->bits[i] &= i < src->nwords ? src->bits[i] : 0;
+}
+
+void s_intersect_not_bitsets(bitset_t* dst, const bitset_t* src) {
+  if (!src) return;
+  const uint32_t n = std::min(dst->nwords, src->nwords);
+  for (uint32_t i = 0; i < n; ++i) dst->bits[i] &= ~src->bits[i];
+}
+
+void s_complement_bitset(bitset_t* s, uint32_t n) {
+  if (!s) return;
+  if (n == 0) {
+    s_empty(s);
+    return;
+  }
+  s_grow_words(s, n / kWordBits + 1);
+  for (uint32_t i = 0; i < s->nwords; ++i) s->bits[i] = ~s->bits[i];
+  s->bits[n / kWordBits] &= (1u << (n % kWordBits)) - 1u;
+  for (uint32_t i = n / kWordBits + 1; i < s->nwords; ++i) s->bits[i] = 0;
+}
+
+void free_bitset(bitset_t* s) {
+  if (!s) return;
+  std::free(s->bits);
+  std::free(s);
+}
+
+void s_print_bitset(const bitset_t* s, uint32_t n) {
+  uint32_t words = 0;
+  if (s) {
+    for (; words < s->nwords; ++words) {
+      for (uint32_t b = 0; b < kWordBits; ++b) std::putchar((s->bits[words] >> b & 1u) ? '1' : '0');
+      std::putchar(' ');
+    }
+  }
+  for (; words < n; ++words) std::printf("%0*d ", static_cast<int>(kWordBits), 0);
+  std::printf("\n");
+}
+
+// ---- The symbol-reference tree.
+
+int symrefkeycmp(const symref_key_t& a, const symref_key_t& b) {
+  if (a.sym != b.sym) {
+    const uint32_t x = s_ordinal(a.sym);
+    const uint32_t y = s_ordinal(b.sym);
+    return x < y ? -1 : 1;
+  }
+  return a.offset < b.offset ? -1 : a.offset > b.offset ? 1 : 0;
+}
+
+bitset_t* symref_btree_find(const symref_node_t* tree, const symref_key_t& key) {
+  while (tree) {
+    const int c = symrefkeycmp(tree->key, key);
+    if (c == 0) return tree->value;
+    tree = c > 0 ? tree->left : tree->right;
+  }
+  return nullptr;
+}
+
+symref_node_t* symref_btree_add(symref_node_t* tree, const symref_key_t& key, bitset_t* value) {
+  auto* node = static_cast<symref_node_t*>(std::calloc(1, sizeof(symref_node_t)));
+  TC_ASSERT(node);  // tree node
+  node->key = key;
+  node->value = value;
+  if (!tree) return node;
+  symref_node_t* at = tree;
+  for (;;) {
+    symref_node_t*& next = symrefkeycmp(at->key, key) > 0 ? at->left : at->right;
+    if (!next) {
+      next = node;
+      return tree;
+    }
+    at = next;
+  }
+}
+
+void symref_btree_free(symref_node_t* tree) {
+  // Iteratively: an unbalanced tree can be as deep as it is large.
+  while (tree) {
+    if (tree->left) {
+      symref_node_t* left = tree->left;
+      tree->left = left->right;
+      left->right = tree;
+      tree = left;
+      continue;
+    }
+    symref_node_t* right = tree->right;
+    free_bitset(tree->value);
+    std::free(tree);
+    tree = right;
+  }
+}
+
+// ---- Maps.
+
+uint32_t s_add_to_map(bitset_map_t* map, ref_t* ref) {
+  if (map->count == map->capacity) {
+    map->capacity += MAP_GROWTH;
+    auto* refs = static_cast<ref_t**>(std::realloc(map->ref, map->capacity * sizeof(ref_t*)));
+    TC_ASSERT(refs);  // reference array
+    map->ref = refs;
+  }
+  map->ref[map->count] = ref;
+  return map->count++;
+}
+
+void free_bitset_map(bitset_map_t* map) {
+  if (!map) return;
+  for (uint32_t i = 0; i < map->count; ++i) {
+    s_free_chains(map->ref[i]);
+    std::free(map->ref[i]);
+  }
+  std::free(map->ref);
+  for (bitset_t* set : map->cc_refs) free_bitset(set);
+  free_bitset(map->ptr_refs);
+  free_bitset(map->call_refs);
+  symref_btree_free(map->symref_map);
+  std::free(map);
+}
+
+// ---- Registers.
+
+indirect_t opt_indirect_register(const sym_t* sym) {
+  if (!sym) return {IND_NONE, 0};
+  for (int32_t n = 0; n < 3; ++n)
+    for (int32_t k = IND_INDF; k <= IND_PLUSW; ++k)
+      if (opt_indirect_symbol(k, n) == sym) return {k, n};
+  return {IND_NONE, 0};
+}
+
+sym_t* opt_fsr_low(int32_t n) {
+  TC_ASSERT(n >= 0 && n <= 2);
+  sym_t* const low[] = {FSR0Lsym, FSR1Lsym, FSR2Lsym};
+  return low[n];
+}
+
+bool opt_is_volatile_sym(const sym_t* sym) {
+  if (!sym || sym->type != VARIABLE) return false;
+  for (const type_t* t = sym->data.var.type; t; t = t->type == ARRAY_TYPE ? t->next : nullptr)
+    if (t->is_volatile) return true;
+  return false;
+}
+
+// ---- Definitions and uses.
+
+bitset_map_t* opt_bitmap_defs(block_t* first) {
+  bitset_map_t* map = s_alloc_map();
+  for (block_t* b = first; b; b = b->next) {
+    ocode_enumerate(b->bblock);
+    s_for_each_element(b, [&](ocode_t* oc) { s_build_definitions({map, b, oc, false}); });
+  }
+  return map;
+}
+
+bitset_map_t* opt_bitmap_uses(block_t* first) {
+  bitset_map_t* map = s_alloc_map();
+  for (block_t* b = first; b; b = b->next)
+    s_for_each_element(b, [&](ocode_t* oc) { s_build_uses({map, b, oc, true}); });
+  return map;
+}
+
+void opt_reaching_defs(block_t* first, bitset_map_t* defs) {
+  for (block_t* b = first; b; b = b->next)
+    s_for_each_element_all(b, [](ocode_t* oc) {
+      free_bitset(oc->defs);
+      free_bitset(oc->kills);
+      oc->defs = alloc_bitset();
+      oc->kills = alloc_bitset();
+    });
+  s_annotate_definitions(defs);
+  s_annotate_blocks(first);
+  s_compute_block_reaching_refs(first);
+  s_compute_instruction_reaching_refs(first);
+  for (block_t* b = first; b; b = b->next)
+    s_for_each_element_all(b, [](ocode_t* oc) {
+      free_bitset(oc->defs);
+      free_bitset(oc->kills);
+      oc->defs = oc->kills = nullptr;
+    });
+}
+
+namespace {
+
+// Bytes that a read through a pointer register never depends on.
+struct immutable_sym_t {
+  sym_t* sym;
+  int32_t bytes;
+};
+
+constexpr int32_t kTemporaryBytes = 256;
+
+}  // namespace
+
+void opt_build_chains(const bitset_map_t* defs, bitset_map_t* uses) {
+  const immutable_sym_t immutable_syms[] = {
+      {tmp_get_sym(), kTemporaryBytes}, {BSRsym, 1}, {WREGsym, 1},  {PRODLsym, 2},  {FSR0Lsym, 2}, {FSR1Lsym, 2},
+      {FSR2Lsym, 2},                    {TBLPTRLsym, 3}, {PCLATHsym, 1}, {PCLATUsym, 1}, {PCLsym, 1},
+  };
+  bitset_t* pointer = alloc_bitset();
+  for (const immutable_sym_t& row : immutable_syms) {
+    if (!row.sym) continue;  // no temporaries in this unit
+    for (int32_t off = 0; off < row.bytes; ++off) s_union_bitsets(pointer, symref_btree_find(defs->symref_map, {row.sym, off}));
+  }
+  s_complement_bitset(pointer, defs->count);
+  bitset_t* call = alloc_bitset();
+  s_complement_bitset(call, defs->count);
+  for (uint32_t i = 0; i < uses->count; ++i) {
+    ref_t* use = uses->ref[i];
+    const bitset_t* candidates = nullptr;
+    switch (use->type) {
+      case SYM_REF:
+        candidates = symref_btree_find(defs->symref_map, {use->sym, use->offset});
+        break;
+      case CC_REF:
+        candidates = defs->cc_refs[use->cc];
+        break;
+      case PTR_REF:
+        candidates = pointer;
+        break;
+      default:
+        candidates = call;
+    }
+    bitset_t* reaching = s_copy_bitset(candidates);
+    s_intersect_bitsets(reaching, use->oc->reaching);
+    for (uint32_t w = 0; w < reaching->nwords; ++w)
+      for (uint32_t bit = 0; bit < kWordBits; ++bit) {
+        if (!(reaching->bits[w] >> bit & 1u)) continue;
+        auto* cell = static_cast<chain_t*>(std::calloc(1, sizeof(chain_t)));
+        TC_ASSERT(cell);  // chain cell
+        cell->def = defs->ref[w * kWordBits + bit];
+        cell->next = use->chain;
+        use->chain = cell;
+      }
+    free_bitset(reaching);
+  }
+  free_bitset(pointer);
+  free_bitset(call);
+}
+
+void opt_free_analysis(block_t* first) {
+  for (block_t* b = first; b; b = b->next) {
+    for (bitset_t** set : {&b->reach_gen, &b->reach_kill, &b->reach_in, &b->reach_out}) {
+      free_bitset(*set);
+      *set = nullptr;
+    }
+    s_for_each_element_all(b, [](ocode_t* oc) {
+      free_bitset(oc->defs);
+      free_bitset(oc->kills);
+      free_bitset(oc->reaching);
+      oc->defs = oc->kills = oc->reaching = nullptr;
+      oc->uses = nullptr;
+    });
+  }
+}
+
+sym_t* opt_indirect_symbol(int32_t kind, int32_t n) {
+  TC_ASSERT(kind >= IND_INDF && kind <= IND_PLUSW && n >= 0 && n <= 2);
+  sym_t* const table[][5] = {
+      {INDF0sym, POSTINC0sym, POSTDEC0sym, PREINC0sym, PLUSW0sym},
+      {INDF1sym, POSTINC1sym, POSTDEC1sym, PREINC1sym, PLUSW1sym},
+      {INDF2sym, POSTINC2sym, POSTDEC2sym, PREINC2sym, PLUSW2sym},
+  };
+  return table[n][kind - IND_INDF];
+}
+
+int32_t opt_stepped_fsr(const inst_operand_t& op) {
+  if (op.type != SYMBOL_OP) return -1;
+  const indirect_t ind = opt_indirect_register(op.data.symbol.sym);
+  return s_is_auto_step(ind.kind) ? ind.fsr : -1;
+}

@@ -1,0 +1,333 @@
+// Redundant store elimination inside each block: a load of W, BSR or an
+// FSR, or a byte copy, that would store what its destination already
+// holds goes.
+#include <list>
+
+#include "compiler/back/gendurn.h"
+#include "compiler/back/optdurn-local.h"
+#include "compiler/back/optdurn-passes.h"
+#include "compiler/front/symtbl.h"
+#include "platform/assert.h"
+
+namespace {
+
+enum { ASP_CONSTANT = 0, ASP_ADDRESS = 1, ASP_COPY = 2 };
+
+constexpr int32_t kByteMax = 255;
+
+// What the byte dst is known to hold.
+struct asp_t {
+  opt_byte_t dst;
+  int32_t kind;
+  uint8_t constant;
+  opt_byte_t addr;  // ASP_ADDRESS: the address; ASP_COPY: the source byte
+  int16_t addr_part;
+
+  bool same_value(const asp_t& o) const {
+    if (kind != o.kind) return false;
+    if (kind == ASP_CONSTANT) return constant == o.constant;
+    if (kind == ASP_ADDRESS) return addr == o.addr && addr_part == o.addr_part;
+    return addr == o.addr;
+  }
+};
+
+// Newest first.
+using asp_list_t = std::list<asp_t>;
+
+void s_remove_from_asp(asp_list_t& list, const opt_byte_t& byte) {
+  list.remove_if([&](const asp_t& c) { return c.dst == byte || (c.kind == ASP_COPY && c.addr == byte); });
+}
+
+// Killing W kills what the PLUSW registers stand for too.
+void s_kill(asp_list_t& list, sym_t* sym, int32_t offset) {
+  s_remove_from_asp(list, {sym, offset});
+  if (sym == WREGsym && offset == 0)
+    for (int32_t n = 0; n < 3; ++n) s_remove_from_asp(list, {opt_indirect_symbol(IND_PLUSW, n), 0});
+}
+
+void s_kill_operand(asp_list_t& list, const inst_operand_t& op) {
+  if (op.type == SYMBOL_OP) s_kill(list, op.data.symbol.sym, op.data.symbol.offset);
+}
+
+opt_byte_t s_byte_of(const inst_operand_t& op) { return {op.data.symbol.sym, op.data.symbol.offset}; }
+
+void s_add_constant_to_asp(asp_list_t& list, const opt_byte_t& dst, int32_t value) {
+  if (opt_is_volatile_sym(dst.sym)) return;
+  asp_t c{};
+  c.dst = dst;
+  c.kind = ASP_CONSTANT;
+  c.constant = static_cast<uint8_t>(value);
+  list.push_front(c);
+}
+
+void s_add_address_to_asp(asp_list_t& list, const opt_byte_t& dst, const opt_byte_t& addr, int16_t part) {
+  if (opt_is_volatile_sym(dst.sym)) return;
+  asp_t c{};
+  c.dst = dst;
+  c.kind = ASP_ADDRESS;
+  c.addr = addr;
+  c.addr_part = part;
+  list.push_front(c);
+}
+
+// dst holds a copy of src, and so whatever src is known to hold.
+void s_add_copy_to_asp(asp_list_t& list, const opt_byte_t& dst, const opt_byte_t& src) {
+  if (dst == src || opt_is_volatile_sym(dst.sym) || opt_is_volatile_sym(src.sym)) return;
+  if (opt_indirect_register(dst.sym).kind != IND_NONE || opt_indirect_register(src.sym).kind != IND_NONE) return;
+  asp_list_t inherited;
+  for (const asp_t& c : list)
+    if (c.dst == src) {
+      asp_t copy = c;
+      copy.dst = dst;
+      inherited.push_back(copy);
+    }
+  asp_t c{};
+  c.dst = dst;
+  c.kind = ASP_COPY;
+  c.addr = src;
+  list.push_front(c);
+  for (const asp_t& i : inherited) list.push_front(i);
+}
+
+bool s_holds(const asp_list_t& list, const asp_t& wanted) {
+  for (const asp_t& c : list)
+    if (c.dst == wanted.dst && c.same_value(wanted)) return true;
+  return false;
+}
+
+bool s_is_constant_store_redundant(const asp_list_t& list, const opt_byte_t& dst, int32_t literal) {
+  if (literal < 0 || literal > kByteMax) return false;
+  asp_t c{};
+  c.dst = dst;
+  c.kind = ASP_CONSTANT;
+  c.constant = static_cast<uint8_t>(literal);
+  return s_holds(list, c);
+}
+
+bool s_is_address_store_redundant(const asp_list_t& list, const opt_byte_t& dst, const opt_byte_t& addr,
+                                  int16_t part) {
+  asp_t c{};
+  c.dst = dst;
+  c.kind = ASP_ADDRESS;
+  c.addr = addr;
+  c.addr_part = part;
+  return s_holds(list, c);
+}
+
+bool s_is_copy_store_redundant(const asp_list_t& list, const opt_byte_t& dst, const opt_byte_t& src) {
+  asp_t c{};
+  c.dst = dst;
+  c.kind = ASP_COPY;
+  c.addr = src;
+  return s_holds(list, c);
+}
+
+void s_handle_asp_read_indirection(asp_list_t& list, const inst_operand_t& op) {
+  const int32_t fsr = opt_stepped_fsr(op);
+  if (fsr >= 0) opt_for_each_fsr_byte(fsr, [&](sym_t* sym, int32_t off) { s_kill(list, sym, off); });
+}
+
+void s_handle_asp_write_indirection(asp_list_t& list, const inst_operand_t& op) {
+  if (op.type != SYMBOL_OP) return;
+  const indirect_t ind = opt_indirect_register(op.data.symbol.sym);
+  if (ind.kind == IND_NONE) return;
+  if (ind.fsr == 0) {
+    list.clear();
+    return;
+  }
+  s_handle_asp_read_indirection(list, op);
+}
+
+struct asp_tracker_t {
+  asp_list_t& list;
+  void kill(sym_t* sym, int32_t offset) { s_kill(list, sym, offset); }
+  void clear() { list.clear(); }
+  void read_through(const inst_operand_t& op) { s_handle_asp_read_indirection(list, op); }
+  void write_through(const inst_operand_t& op) { s_handle_asp_write_indirection(list, op); }
+};
+
+int32_t s_destination(const inst_t* ins) {
+  TC_ASSERT(ins->operand[1].type == LITERAL_OP);
+  return ins->operand[1].data.literal;
+}
+
+bool s_is_word2(const ocode_t* oc) {
+  return oc && oc->type == OC_INST && oc->data.inst.ins->opcode == WORD2;
+}
+
+// Removes the element (both words of a two-word instruction); returns the
+// element the walk goes on with, or null at the block's end.
+ocode_t* s_remove(block_t* block, ocode_t* oc) {
+  const bool two_words = oc != block->eblock && s_is_word2(oc->next);
+  ocode_t* last = two_words ? oc->next : oc;
+  ocode_t* after = last == block->eblock ? nullptr : last->next;
+  if (two_words) {
+    if (block->eblock == last) block->eblock = oc;
+    remove_instruction(last);
+  }
+  remove_instruction_from_block(block, oc);
+  return after;
+}
+
+// A load into dst of a constant or an address part, from operand one of
+// MOVLW or MOVLB.
+bool s_load(asp_list_t& list, const inst_operand_t& op, const opt_byte_t& dst) {
+  if (op.type == LITERAL_OP) {
+    if (s_is_constant_store_redundant(list, dst, op.data.literal)) return true;
+    s_kill(list, dst.sym, dst.offset);
+    s_add_constant_to_asp(list, dst, op.data.literal);
+    return false;
+  }
+  TC_ASSERT(op.type == SYMBOL_OP);
+  if (s_is_address_store_redundant(list, dst, s_byte_of(op), op.reloc_type)) return true;
+  s_kill(list, dst.sym, dst.offset);
+  s_add_address_to_asp(list, dst, s_byte_of(op), op.reloc_type);
+  return false;
+}
+
+bool s_lfsr(asp_list_t& list, const inst_t* ins) {
+  TC_ASSERT(ins->operand[0].type == LITERAL_OP);
+  const int32_t n = ins->operand[0].data.literal;
+  TC_ASSERT(n >= 0 && n <= 2);
+  const inst_operand_t& a = ins->operand[1];
+  const opt_byte_t low{opt_fsr_low(n), 0};
+  const opt_byte_t high{opt_fsr_low(n), 1};
+  const bool named = a.type == SYMBOL_OP;
+  const opt_byte_t addr = named ? s_byte_of(a) : opt_byte_t{nullptr, 0};
+  const opt_byte_t next{addr.sym, addr.offset + 1};
+  if (named && s_is_address_store_redundant(list, low, addr, a.reloc_type) &&
+      s_is_address_store_redundant(list, high, next, a.reloc_type))
+    return true;
+  opt_for_each_fsr_byte(n, [&](sym_t* sym, int32_t off) { s_kill(list, sym, off); });
+  s_kill(list, opt_indirect_symbol(IND_INDF, n), 0);
+  if (named) {
+    s_add_address_to_asp(list, low, addr, a.reloc_type);
+    s_add_address_to_asp(list, high, next, a.reloc_type);
+  }
+  return false;
+}
+
+bool s_local_redundant_store_elimination(block_t* block) {
+  bool changed = false;
+  asp_list_t list;
+  const opt_byte_t w{WREGsym, 0};
+  const opt_byte_t bsr{BSRsym, 0};
+  for (ocode_t* oc = block->bblock, *next; oc; oc = next) {
+    next = oc == block->eblock ? nullptr : oc->next;
+    if (oc->type != OC_INST) continue;
+    const inst_t* ins = oc->data.inst.ins;
+    const inst_operand_t& f = ins->operand[0];
+    asp_tracker_t tracker{list};
+    const int common = opt_local_effects(tracker, ins);
+    if (common != LOCAL_OWN) {
+      if (common == LOCAL_DONE_SKIP_WORD2 && next && s_is_word2(next))
+        next = next == block->eblock ? nullptr : next->next;
+      continue;
+    }
+    bool redundant = false;
+    switch (ins->opcode) {
+      case MOVLW:
+        redundant = s_load(list, f, w);
+        break;
+      case MOVLB:
+        redundant = s_load(list, f, bsr);
+        break;
+      case LFSR:
+        redundant = s_lfsr(list, ins);
+        if (!redundant && next && s_is_word2(next)) next = next == block->eblock ? nullptr : next->next;
+        break;
+      case MOVWF:
+        if (f.type == SYMBOL_OP && s_is_copy_store_redundant(list, s_byte_of(f), w)) {
+          redundant = true;
+          break;
+        }
+        s_handle_asp_write_indirection(list, f);
+        s_kill_operand(list, f);
+        if (f.type == SYMBOL_OP) s_add_copy_to_asp(list, s_byte_of(f), w);
+        break;
+      case MOVFF: {
+        TC_ASSERT(s_is_word2(next));
+        const inst_operand_t& dst = next->data.inst.ins->operand[0];
+        const bool named = f.type == SYMBOL_OP && dst.type == SYMBOL_OP;
+        if (named && s_is_copy_store_redundant(list, s_byte_of(dst), s_byte_of(f))) {
+          redundant = true;
+          break;
+        }
+        s_kill_operand(list, dst);
+        s_handle_asp_read_indirection(list, f);
+        s_handle_asp_write_indirection(list, dst);
+        if (named) s_add_copy_to_asp(list, s_byte_of(dst), s_byte_of(f));
+        next = next == block->eblock ? nullptr : next->next;
+        break;
+      }
+      case CLRF:
+      case SETF:
+        s_handle_asp_read_indirection(list, f);
+        s_handle_asp_write_indirection(list, f);
+        s_kill_operand(list, f);
+        s_kill(list, STATUSsym, 0);
+        if (f.type == SYMBOL_OP) s_add_constant_to_asp(list, s_byte_of(f), ins->opcode == CLRF ? 0 : kByteMax);
+        break;
+      case ADDWF:
+      case ADDWFC:
+      case ANDWF:
+      case COMF:
+      case DCFSNZ:
+      case DECF:
+      case DECFSZ:
+      case INCF:
+      case INCFSZ:
+      case INFSNZ:
+      case IORWF:
+      case RLCF:
+      case RLNCF:
+      case RRCF:
+      case RRNCF:
+      case SUBFWB:
+      case SUBWF:
+      case SUBWFB:
+      case SWAPF:
+      case XORWF:
+        s_handle_asp_read_indirection(list, f);
+        if (s_destination(ins) == 0) {
+          s_kill(list, WREGsym, 0);
+        } else {
+          s_handle_asp_write_indirection(list, f);
+          s_kill_operand(list, f);
+        }
+        s_kill(list, STATUSsym, 0);
+        break;
+      case MOVF:
+        s_handle_asp_read_indirection(list, f);
+        s_kill(list, STATUSsym, 0);
+        if (s_destination(ins) == 0) {
+          s_kill(list, WREGsym, 0);
+          if (f.type == SYMBOL_OP) s_add_copy_to_asp(list, w, s_byte_of(f));
+        }
+        break;
+      case WORD2:
+        break;
+      default:
+        TC_ASSERT(!"an instruction redundant store elimination knows");
+    }
+    if (redundant && !oc->immutable) {
+      next = s_remove(block, oc);
+      changed = true;
+    } else if (redundant && (ins->opcode == LFSR || ins->opcode == MOVFF) && next && s_is_word2(next)) {
+      next = next == block->eblock ? nullptr : next->next;
+    }
+  }
+  return changed;
+}
+
+}  // namespace
+
+bool opt_redundant_store_elimination(block_t* block_list) {
+  bool changed = false;
+  // A block that loses its last element goes: its successor is taken first.
+  for (block_t* b = block_list, *next; b; b = next) {
+    next = b->next;
+    changed |= s_local_redundant_store_elimination(b);
+  }
+  return changed;
+}

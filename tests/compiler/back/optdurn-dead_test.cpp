@@ -1,0 +1,225 @@
+// Dead code removal over the use-definition chains.
+#include "tests/compiler/back/dfa_fixture.h"
+
+namespace {
+
+class Dead : public Dfa {
+ protected:
+  // The function after one removal, as one list again.
+  Lines removed(const Code& code, const type_t* result, bool* changed = nullptr) {
+    block_t* first = analyse(code);
+    const bool c = opt_dead_code_removal(result, first, defs_, uses_);
+    if (changed) *changed = c;
+    s_convert_block_branches(first);
+    return render(code.head);
+  }
+  static type_t* void_result() { return basic_type(BT_VOID, false); }
+  static type_t* char_result() { return basic_type(BT_CHAR, false); }
+  static type_t* int_result() { return basic_type(BT_INT, false); }
+};
+
+TEST_F(Dead, StoresIntoTemporariesGoAndStoresIntoOutsideObjectsStay) {
+  sym_t* tmp = object("__tmp_0", SCLASS_STATIC);
+  sym_t* ext = object("e", SCLASS_EXTERN);
+  sym_t* own = object("s", SCLASS_STATIC);
+  sym_t* plain = object("g", SCLASS_NONE);  // int g; at file scope
+  sym_t* ovl = object("o", SCLASS_OVERLAY);
+  struct Case {
+    sym_t* target;
+    bool stays;
+  };
+  for (const Case& c : {Case{tmp, false}, Case{ext, true}, Case{own, true}, Case{plain, true}, Case{ovl, false}}) {
+    sym_t* f = function("f");
+    Code code;
+    code.begin(f);
+    movlw(code, 5);
+    movwf(code, c.target);
+    code.inst(idurn_RETURN(0));
+    code.end(f);
+    bool changed = false;
+    const Lines kept = c.stays ? Lines{"{f", "movlw 5", std::string("movwf ") + c.target->name + ", 0", "return 0", "}f"}
+                               : Lines{"{f", "return 0", "}f"};
+    EXPECT_EQ(removed(code, void_result(), &changed), kept) << c.target->name;
+    EXPECT_EQ(changed, !c.stays) << c.target->name;
+    release();
+  }
+}
+
+TEST_F(Dead, AnOverwrittenStoreGoesUnlessItsObjectIsVolatile) {
+  for (bool is_volatile : {false, true}) {
+    sym_t* v = object("v", SCLASS_EXTERN, is_volatile);
+    sym_t* f = function("f");
+    Code code;
+    code.begin(f);
+    movlw(code, 1);
+    movwf(code, v);
+    movlw(code, 2);
+    movwf(code, v);
+    code.inst(idurn_RETURN(0));
+    code.end(f);
+    const Lines both{"{f", "movlw 1", "movwf v, 0", "movlw 2", "movwf v, 0", "return 0", "}f"};
+    const Lines last{"{f", "movlw 2", "movwf v, 0", "return 0", "}f"};
+    EXPECT_EQ(removed(code, void_result()), is_volatile ? both : last);
+    release();
+  }
+}
+
+// Reading a device register may change it: a read of a volatile object
+// stays though nothing uses the value it loads.
+TEST_F(Dead, AnUnusedReadOfAVolatileObjectStays) {
+  for (bool is_volatile : {false, true}) {
+    sym_t* v = object("v", SCLASS_EXTERN, is_volatile);
+    sym_t* f = function("f");
+    Code code;
+    code.begin(f);
+    movf(code, v, 0);
+    code.inst(idurn_RETURN(0));
+    code.end(f);
+    EXPECT_EQ(removed(code, void_result()),
+              is_volatile ? (Lines{"{f", "movf v, 0, 0", "return 0", "}f"}) : (Lines{"{f", "return 0", "}f"}));
+    release();
+  }
+}
+
+// W is the result of a function returning one byte only.
+TEST_F(Dead, TheLastLoadOfWStaysWhenItIsAOneByteResult) {
+  struct Case {
+    type_t* result;
+    bool stays;
+  };
+  for (const Case& c : {Case{char_result(), true}, Case{void_result(), false}, Case{int_result(), false}}) {
+    sym_t* f = function("f");
+    Code code;
+    code.begin(f);
+    movlw(code, 4);
+    movlw(code, 7);
+    code.inst(idurn_RETURN(0));
+    code.end(f);
+    EXPECT_EQ(removed(code, c.result),
+              c.stays ? (Lines{"{f", "movlw 7", "return 0", "}f"}) : (Lines{"{f", "return 0", "}f"}));
+    release();
+  }
+}
+
+TEST_F(Dead, ABankSelectionStaysOnlyWhereABankedAccessUsesIt) {
+  sym_t* far = object("far", SCLASS_EXTERN, false, FAR_RANGE);
+  sym_t* f = function("f");
+  Code code;
+  code.begin(f);
+  code.inst(idurn_MOVLB(2));
+  movlw(code, 9);
+  code.inst(idurn_MOVWF(far, 0, 1));
+  code.inst(idurn_MOVLB(3));
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  EXPECT_EQ(removed(code, void_result()), (Lines{"{f", "movlb 2", "movlw 9", "movwf far, 1", "return 0", "}f"}));
+}
+
+// The zero flag of a move into W feeds a branch; the value in W is never read.
+TEST_F(Dead, ADefinitionThatOnlyABranchReadsStays) {
+  sym_t* x = global("x");
+  sym_t* tmp = object("__tmp_0", SCLASS_STATIC);
+  sym_t* f = function("f");
+  Code code;
+  code.begin(f);
+  movlw(code, 1);
+  movwf(code, tmp);
+  movf(code, x, 0);
+  ocode_t* bz = code.branch(OC_BZ, nullptr);
+  code.inst(idurn_RETURN(0));
+  bz->data.branch.label = code.label();
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  EXPECT_EQ(removed(code, void_result()),
+            (Lines{"{f", "movf x, 0, 0", "BZ", "return 0", "label", "return 0", "}f"}));
+}
+
+TEST_F(Dead, ACallKeepsEverythingThatReachesIt) {
+  sym_t* tmp = object("__tmp_0", SCLASS_STATIC);
+  sym_t* g = function("g");
+  sym_t* f = function("f");
+  Code code;
+  code.begin(f);
+  movlw(code, 1);
+  movwf(code, tmp);
+  code.call(g);
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  EXPECT_EQ(removed(code, void_result()),
+            (Lines{"{f", "movlw 1", "movwf __tmp_0, 0", "call g, 0", "word2 g", "return 0", "}f"}));
+}
+
+// Nothing reaches the end of an endless loop: what it stores is never read.
+TEST_F(Dead, StoresOfAFunctionThatNeverEndsGo) {
+  sym_t* x = global("x");
+  sym_t* f = function("f");
+  Code code;
+  code.begin(f);
+  ocode_t* top = code.label();
+  movlw(code, 1);
+  movwf(code, x);
+  code.branch(OC_BRANCH, top);
+  code.end(f);
+  EXPECT_EQ(removed(code, void_result()), (Lines{"{f", "label", "BRANCH", "}f"}));
+}
+
+TEST_F(Dead, BothWordsOfAMoveGoOrStayTogether) {
+  sym_t* tmp = object("__tmp_0", SCLASS_STATIC);
+  sym_t* x = global("x");
+  sym_t* y = global("y");
+  sym_t* f = function("f");
+  Code code;
+  code.begin(f);
+  code.movff(x, 0, tmp, 0);
+  code.movff(x, 0, y, 0);
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  EXPECT_EQ(removed(code, void_result()), (Lines{"{f", "movff x", "word2 y", "return 0", "}f"}));
+}
+
+// An interrupt epilogue's restores define registers nothing reads later,
+// but each steps FSR1, which outlives the function.
+TEST_F(Dead, RestoresThroughTheStackPointerStay) {
+  sym_t* f = function("f");
+  Code code;
+  code.begin(f);
+  code.movff(PREINC1sym, 0, BSRsym, 0);
+  movf(code, PREINC1sym, 0);
+  code.inst(idurn_RETFIE(0));
+  code.end(f);
+  EXPECT_EQ(removed(code, void_result()),
+            (Lines{"{f", "movff PREINC1", "word2 BSR", "movf PREINC1, 0, 0", "retfie 0", "}f"}));
+}
+
+TEST_F(Dead, AnImmutableElementKeepsWhatItReads) {
+  sym_t* tmp = object("__tmp_0", SCLASS_STATIC);
+  sym_t* f = function("f");
+  Code code;
+  code.begin(f);
+  movlw(code, 3);
+  code.inst(idurn_MOVWF(tmp, 0, 0))->immutable = 1;
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  EXPECT_EQ(removed(code, void_result()), (Lines{"{f", "movlw 3", "movwf __tmp_0, 0", "return 0", "}f"}));
+}
+
+TEST_F(Dead, TheDumpMarksEssentialElements) {
+  sym_t* tmp = object("__tmp_0", SCLASS_STATIC);
+  sym_t* f = function("f");
+  Code code;
+  code.begin(f);
+  movlw(code, 3);
+  movwf(code, tmp);
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  block_t* first = analyse(code);
+  s_initialize_essential(void_result(), first, defs_);
+  testing::internal::CaptureStdout();
+  s_print_defs(first);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.substr(0, 26), "'y' marks essential defs\nb");
+  EXPECT_NE(out.find("y (   1): return 0"), std::string::npos) << out;
+  EXPECT_NE(out.find("\n  (   1): movlw 3"), std::string::npos) << out;
+}
+
+}  // namespace
