@@ -87,3 +87,50 @@ TEST(MulDivAssignLongPrograms, SignedDivisionBy256RoundsTowardZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// The new value as an operand of a further expression: the product, the
+// quotient and the remainder read from the object, from the library's
+// registers or from a copy, whichever the rules choose.
+TEST(MulDivAssignLongPrograms, TheNewValueInAFurtherExpression) {
+  const char* source =
+      "rom long rl = -1000;\n"
+      "short long sx = -5, sz = 3, sy = -10;\n"
+      "long lx = 100000, lz = -7;\n"
+      "unsigned short long ux = 0xFFFFFD;\n"
+      "unsigned long ul = 0x80000000;\n"
+      "short long *ps;\n"
+      "short long a, c;\n"
+      "long b, e, f;\n"
+      "unsigned short long d;\n"
+      "void main(void) {\n"
+      "  ps = &sy;\n"
+      "  a = (sx *= sz) + 1;\n"
+      "  b = (lx /= lz) + 1;\n"
+      "  c = (*ps %= sz) + 1;\n"
+      "  d = (ux %= 10) + 1;\n"
+      "  e = (ul /= 256) + 1;\n"
+      "  f = (rl *= lz) + 1;\n"
+      "}\n";
+  sim::Harness harness;
+  ASSERT_TRUE(harness.build({{"further.c", source}})) << harness.error();
+  sim::RunResult run = harness.run();
+  ASSERT_TRUE(run.reachedStop()) << run.report;
+  // -5 * 3 = -15; 100000 / -7 = -14285 (toward zero); -10 % 3 = -1;
+  // 16777213 % 10 = 3; 0x80000000 / 256 = 0x800000; -1000 * -7 = 7000.
+  EXPECT_EQ(harness.check({{"a", 3, -14},
+                           {"sx", 3, -15},
+                           {"b", 4, -14284},
+                           {"lx", 4, -14285},
+                           {"c", 3, 0},
+                           {"sy", 3, -1},
+                           {"d", 3, 4},
+                           {"ux", 3, 3},
+                           {"e", 4, 0x800001},
+                           {"ul", 4, 0x800000},
+                           {"f", 4, 7001}}),
+            std::vector<std::string>{});
+}
+
+}  // namespace
