@@ -134,3 +134,30 @@ TEST(MulDivAssignLongPrograms, TheNewValueInAFurtherExpression) {
 }
 
 }  // namespace
+
+namespace {
+
+// An unsigned short long in program memory reduced by a power of two and
+// read through at once as a far pointer: the remainder's place is TBLPTR,
+// which the update itself walks. 0x016004 % 0x10000 and % 0x8000 are both
+// 0x6004 (whole bytes kept and cleared; a byte masked with 0x7F).
+TEST(MulDivAssignLongPrograms, ARemainderInProgramMemoryReadThroughAsAFarPointer) {
+  const char* source =
+      "#pragma romdata rtext = 0x6000\n"
+      "far rom char rtext[] = \"abcdefghij\";\n"
+      "#pragma romdata\n"
+      "rom unsigned short long u1 = 0x016004;\n"
+      "rom unsigned short long u2 = 0x016005;\n"
+      "char a, b;\n"
+      "void main(void) {\n"
+      "  a = *(far rom char *)(u1 %= 0x10000);\n"
+      "  b = *(far rom char *)(u2 %= 0x8000);\n"
+      "}\n";
+  sim::Harness harness;
+  ASSERT_TRUE(harness.build({{"farrem.c", source}})) << harness.error();
+  sim::RunResult run = harness.run();
+  ASSERT_TRUE(run.reachedStop()) << run.report;
+  EXPECT_EQ(harness.check({{"a", 1, 'e'}, {"b", 1, 'f'}}), std::vector<std::string>{});
+}
+
+}  // namespace
