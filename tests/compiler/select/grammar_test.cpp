@@ -167,6 +167,14 @@ const struct Family {
      {127, 0, 0,
       {{"v24ram8", 14}, {"v24ram16", 14}, {"rv24ram16", 16}, {"rv24ram8", 2}, {"stmt", 33}, {"v32ram8", 14},
        {"v32ram16", 16}, {"rv32ram16", 16}, {"rv32ram8", 2}}}},
+    // 24- and 32-bit compound multiplication (20, 20, 21, 21), division
+    // (16, 16, 17, 17) and modulo (20 each); no chain rule, every rule a leaf.
+    {"24- and 32-bit compound multiplication, division and modulo (2784-2895, 2961-3076)",
+     {228, 0, 0,
+      {{"v24ram8", 14}, {"v24ram16", 14}, {"aarg24", 12}, {"aarg48", 16}, {"rem24", 12}, {"rv24fsr0", 16},
+       {"rv24tblptr", 16}, {"rv24ram8", 4}, {"rv24ram16", 4}, {"stmt", 8}, {"v32ram8", 14}, {"v32ram16", 18},
+       {"aarg32", 12}, {"aarg64", 16}, {"rem32", 12}, {"rv32fsr0", 16}, {"rv32tblptr", 16}, {"rv32ram8", 4},
+       {"rv32ram16", 4}}}},
     // 8-bit compound multiplication and remainder: I_MUL8AS 48, I_MUL8AU
     // 48, I_MOD8AS 58, I_MOD8AU 34; no chain rule, every rule a leaf.
     {"8-bit compound assignment II (2344-2439, 2508-2599)",
@@ -321,6 +329,7 @@ TEST_F(Grammar, LandedFamiliesHaveTheirPassActions) {
       {"8-bit compound assignment I", {{2158, 2343}, {2440, 2507}}, 0, 0},
       {"16-bit compound assignment", {{2600, 2721}}, 0, 0},
       {"24- and 32-bit compound add, logic and subtraction", {{2722, 2783}, {2896, 2960}}, 0, 0},
+      {"24- and 32-bit compound multiplication, division and modulo", {{2784, 2895}, {2961, 3076}}, 0, 0},
       {"8-bit compound assignment II", {{2344, 2439}, {2508, 2599}}, 0, 0},
       {"float compound assignment", {{3493, 3512}}, 0, 0},
       // The constant forms of the sums and differences (1266, 1267, 1302,
@@ -384,10 +393,12 @@ TEST_F(Grammar, WideCompoundAssignmentHasItsRulesPerOperator) {
   const std::map<std::string, int> want = {
       {"I_cop16A", 21},  {"I_SUB16A", 18},  {"I_MUL16AS", 18}, {"I_MUL16AU", 16}, {"I_DIV16AS", 12},
       {"I_DIV16AU", 13}, {"I_MOD16AS", 12}, {"I_MOD16AU", 12}, {"I_cop24A", 32},  {"I_SUB24A", 30},
-      {"I_cop32A", 35},  {"I_SUB32A", 30}};
+      {"I_cop32A", 35},  {"I_SUB32A", 30},  {"I_MUL24AS", 20}, {"I_MUL24AU", 20}, {"I_DIV24AS", 16},
+      {"I_DIV24AU", 16}, {"I_MOD24AS", 20}, {"I_MOD24AU", 20}, {"I_MUL32AS", 21}, {"I_MUL32AU", 21},
+      {"I_DIV32AS", 17}, {"I_DIV32AU", 17}, {"I_MOD32AS", 20}, {"I_MOD32AU", 20}};
   std::map<std::string, int> got;
   for (const auto& r : grammar_.rules)
-    if ((r->number >= 2600 && r->number <= 2783) || (r->number >= 2896 && r->number <= 2960))
+    if (r->number >= 2600 && r->number <= 3076)
       ++got[r->pattern->op->name];
   EXPECT_EQ(got, want);
 }

@@ -124,14 +124,16 @@ class Program {
       expected_.push_back({r, t.bytes, after});
     }
     // The pointer register: on the object's first byte after a 16-bit
-    // update, past its bytes after a wider one. (A constant may leave no
-    // code, or stop short of the bytes it leaves alone.)
+    // update or a call of the library, past its bytes after a wider
+    // update byte by byte. (A constant may leave no code, or stop short of
+    // the bytes it leaves alone; a value may be read on through it.)
     const bool pointer = c.target == At::Pointer || c.target == At::Rom;
-    if (pointer && c.operand != At::Const) {
+    const bool library = c.op == '*' || c.op == '/' || c.op == '%';
+    if (pointer && c.operand != At::Const && !(library && c.use == Use::Value)) {
       const bool table = c.target == At::Rom;
       const std::string low = result("unsigned char"), high = result("unsigned char");
       body += " " + low + (table ? " = TBLPTRL; " : " = FSR0L; ") + high + (table ? " = TBLPTRH;" : " = FSR0H;");
-      pointerChecks_.push_back({low, high, held, t.bytes == 2 ? 0 : t.bytes});
+      pointerChecks_.push_back({low, high, held, t.bytes == 2 || library ? 0 : t.bytes});
     }
     if (c.target == At::Rom) {
       romWrites_.push_back({target, t.bytes, x, after});
