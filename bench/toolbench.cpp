@@ -1,6 +1,6 @@
 // toolbench: times the toolchain's programs on generated workloads side by
 // side with a peer tool doing the same work (GNU ld, GNU as, gcc -E, ar,
-// cat, SDCC), and prints medians, ratios, growth per doubling and peak memory.
+// cat, cc65), and prints medians, ratios, growth per doubling and peak memory.
 //
 // Usage: toolbench --bin DIR [--work DIR] [--quick] [--runs N]
 //                  [--timeout SECONDS] [--memory MB] [--jobs N] [--only NAME[,NAME...]]
@@ -428,13 +428,14 @@ Series assembler(const Options& o) {
 }
 
 // The C compiler on generated firmware units, and the peer compiling the
-// same files for another 8-bit core with 16-bit int: SDCC for the 8051
-// family, its large model so that the globals fit. Without procedural
+// same files for another 8-bit core with 16-bit int: cc65 for the 6502,
+// compiling and assembling each unit to an object for no particular
+// machine. Without procedural
 // abstraction the peer is not run again.
 Series compiler(const Options& o, bool abstraction) {
   Series s{"tolvec",
            std::string("firmware units of N small 8/16-bit C functions") +
-               (abstraction ? "; peer: sdcc -mmcs51 --model-large -c" : ", with -Opa- (no procedural abstraction)"),
+               (abstraction ? "; peer: cl65 -t none -O -c" : ", with -Opa- (no procedural abstraction)"),
            "functions", {}};
   std::string dir = o.work + "/tolvec";
   makeDirectory(dir);
@@ -448,7 +449,7 @@ Series compiler(const Options& o, bool abstraction) {
     p.inputBytes = text.size();
     p.ours = {{tool(o, "tolvec"), "-p", "DRN104", "-fo=" + base + ".o", base + ".c"}, dir, "/dev/null", {}};
     if (abstraction)
-      p.peer = {{"sdcc", "-mmcs51", "--model-large", "-c", base + ".c", "-o", base + ".rel"}, dir, "/dev/null", {}};
+      p.peer = {{"cl65", "-t", "none", "-O", "-c", base + ".c", "-o", base + ".o65"}, dir, "/dev/null", {}};
     else
       p.ours.argv.insert(p.ours.argv.begin() + 1, "-Opa-");
     s.points.push_back(p);

@@ -15,7 +15,7 @@ if [ "$1" = "--fuzz" ]; then
   PACKAGES="$PACKAGES clang libclang-rt-dev"
 fi
 if [ "$1" = "--bench" ]; then
-  PACKAGES="$PACKAGES sdcc"
+  PACKAGES="$PACKAGES cc65"
 fi
 
 missing=""
