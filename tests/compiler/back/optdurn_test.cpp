@@ -191,6 +191,7 @@ TEST_F(Driver, StraighteningTailMergingAndUnreachableBlocksEachStopAlone) {
 // the blocks built again for dead-code removal (5 to 7): the return's
 // successor and the end name one element, so 4 and 8 are gaps.
 TEST_F(Driver, IterationsRunWhileTheyChangeTheFunction) {
+  do_dead_code_removal = 1;  // asked for: it rebuilds the blocks
   sym_t* f = function("f");
   Code code;
   code.begin(f);
