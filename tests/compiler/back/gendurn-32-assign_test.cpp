@@ -264,7 +264,13 @@ TEST_F(Assign, RemainderByAConstant) {
             (Lines{"movf POSTINC0, 1, 0", "clrf POSTINC0, 0", "clrf POSTINC0, 0"}));
   EXPECT_EQ(render(odurnMODLongA_Iconst(0, 3, Operand(), Operand::fsr0(), 0x10000, 1, "t.c")),
             (Lines{"movf POSTINC0, 1, 0", "movf POSTINC0, 1, 0", "clrf POSTINC0, 0"}));
-  EXPECT_EQ(render(odurnMODLongA_Iconst(0, 3, Operand(), Operand::fsr0(), 0x1000000, 1, "t.c")), Lines{});
+  // 2^24 and above at 24 bits: x stays as it is, a result place gets a copy.
+  for (int32_t k : {0x1000000, 0x2000000}) {
+    EXPECT_EQ(render(odurnMODLongA_Iconst(0, 3, Operand(), Operand::fsr0(), k, 1, "t.c")), Lines{}) << k;
+    EXPECT_EQ(render(odurnMODLongA_Iconst(0, 3, ram(r), Operand::fsr0(), k, 1, "t.c")),
+              (Lines{"movff POSTINC0, r", "movff POSTINC0, r+1", "movff POSTINC0, r+2"}))
+        << k;
+  }
   EXPECT_EQ(render(odurnMODLongA_Iconst(0, 3, bank(r), Operand::fsr0(), 0x8000, 1, "t.c")),
             (Lines{"movff POSTINC0, r", "bcf INDF0, 7, 0", "movff POSTINC0, r+1", "clrf POSTINC0, 0",
                    "movlb high(r)", "clrf r+2, 1"}));

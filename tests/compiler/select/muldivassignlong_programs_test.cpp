@@ -161,3 +161,37 @@ TEST(MulDivAssignLongPrograms, ARemainderInProgramMemoryReadThroughAsAFarPointer
 }
 
 }  // namespace
+
+namespace {
+
+// An unsigned short long reduced by 2^24: every value of it is its own
+// remainder, so x keeps its bytes and the value read is x. In the object
+// and behind a pointer, as a statement and as a value; the values' places
+// start out with other bytes, so a missing copy shows.
+TEST(MulDivAssignLongPrograms, AnUnsignedShortLongReducedBy2To24IsItself) {
+  const char* source =
+      "unsigned short long s1 = 0xFEDCBA, s2 = 0xC3A5E1, p1 = 0x800001, p2 = 0x123456;\n"
+      "unsigned short long ys = 0x5A5A5A, yp = 0x5A5A5A;\n"
+      "unsigned short long *p;\n"
+      "void main(void) {\n"
+      "  s1 %= 0x1000000UL;\n"
+      "  ys = (s2 %= 0x1000000UL);\n"
+      "  p = &p1;\n"
+      "  *p %= 0x1000000UL;\n"
+      "  p = &p2;\n"
+      "  yp = (*p %= 0x1000000UL);\n"
+      "}\n";
+  sim::Harness harness;
+  ASSERT_TRUE(harness.build({{"mod2to24.c", source}})) << harness.error();
+  sim::RunResult run = harness.run();
+  ASSERT_TRUE(run.reachedStop()) << run.report;
+  EXPECT_EQ(harness.check({{"s1", 3, 0xFEDCBA},
+                           {"s2", 3, 0xC3A5E1},
+                           {"ys", 3, 0xC3A5E1},
+                           {"p1", 3, 0x800001},
+                           {"p2", 3, 0x123456},
+                           {"yp", 3, 0x123456}}),
+            std::vector<std::string>{});
+}
+
+}  // namespace
