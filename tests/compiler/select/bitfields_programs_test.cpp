@@ -346,6 +346,57 @@ TEST(BitfieldPrograms, StoresThatMustKeepTheirValue) {
   for (const cprogram::StackModel* model : cprogram::kStackModels) cprogram::run(*model, source, rows);
 }
 
+// Stores into fields of structures in near and far program memory, each
+// into an object of its own initialised to a pattern or its complement:
+// the byte holding the field must end as the last table write into it,
+// its other bits kept, and the structure's other bytes never written.
+// Constants 5, 9 (cut to the width) and -3, and a variable holding 0xAD:
+// u3at4 = 9 into 0x5B writes 0x9B, s3at1 = -3 into 0xA4 writes 0xAA,
+// u7at0 = vv into 0x81 writes 0xAD.
+TEST(BitfieldPrograms, StoresIntoProgramMemory) {
+  const uint8_t patterns[][kBytes] = {{0x5B, 0x81, 0x03, 0xC7}, {0xA4, 0x7E, 0xFC, 0x38}};
+  const char* const fields[] = {"u1at0", "s3at1", "u3at4", "s3at4", "u7at0", "s7at1", "s1at7"};
+  const struct {
+    const char* source;
+    int value;
+  } values[] = {{"5", 5}, {"9", 9}, {"(-3)", -3}, {"vv", 0xAD}};
+  struct Case {
+    std::string object;
+    int byte;
+    uint8_t before[kBytes], after[kBytes];
+  };
+  std::vector<Case> cases;
+  std::string globals = std::string(kDeclaration) + "unsigned char vv;\n", code = "  vv = 0xAD;\n";
+  for (const char* memory : {"rom", "far rom"})
+    for (const char* field : fields)
+      for (const auto& v : values) {
+        Case c;
+        c.object = std::string(memory[0] == 'f' ? "fq" : "rq") + std::to_string(cases.size());
+        const uint8_t* raw = patterns[cases.size() % 2];
+        for (int i = 0; i < kBytes; ++i) c.before[i] = c.after[i] = raw[i];
+        storeInto(named(field), c.after, v.value);
+        c.byte = named(field).byte;
+        globals += std::string(memory) + " struct F " + c.object + " = " + romInitialiser(raw) + ";\n";
+        code += "  " + c.object + "." + field + " = " + v.source + ";\n";
+        cases.push_back(c);
+      }
+  const std::string source = globals + "void main(void) {\n" + code + "}\n";
+  SCOPED_TRACE(source);
+  std::unique_ptr<sim::Harness> harness = cprogram::run(cprogram::kSingleBank, source, {});
+  ASSERT_TRUE(harness);
+  for (const Case& c : cases)
+    for (int i = 0; i < kBytes; ++i) {
+      const uint32_t address = cprogram::addressOf(*harness, c.object) + i;
+      int last = -1;
+      for (const sim::TableWrite& w : harness->machine().tableWrites())
+        if (w.address == address) last = w.value;
+      if (i == c.byte)
+        EXPECT_EQ(last, c.after[i]) << "the table write into " << c.object;
+      else
+        EXPECT_EQ(last, -1) << "byte " << i << " of " << c.object << " written";
+    }
+}
+
 // x <<= n and x >>= n on fields: wider ones behind a pointer by a count
 // in a variable, one-bit ones in any bank by a constant. A right shift is
 // logical at 8 bits: a signed field's value shifted and cut to its width.

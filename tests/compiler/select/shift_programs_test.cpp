@@ -19,9 +19,9 @@ namespace {
 // Where an operand lies when the operator reads it: computed into W (by an
 // addition of 0, or as a call's result), static in the access bank or in
 // bank 2, a local at frame offset 0 or another, read through a pointer, in
-// program memory; a count also as a literal, as a constant that is no
+// program memory near or far; a count also as a literal, as a constant that is no
 // literal (the value of an assignment of one) and as a product in PRODL.
-enum class At { W, Call, Near, Banked, Frame0, Frame, Pointer, Rom, Literal, Assigned, Product };
+enum class At { W, Call, Near, Banked, Frame0, Frame, Pointer, Rom, FarRom, Literal, Assigned, Product };
 const At kValuePlaces[] = {At::W,     At::Call,    At::Near, At::Banked,
                            At::Frame0, At::Frame, At::Pointer, At::Rom, At::Product};
 const At kCountPlaces[] = {At::W,     At::Call,    At::Near,    At::Banked,   At::Frame0,  At::Frame,
@@ -308,11 +308,12 @@ class Program {
     if (at == At::Near) near_.push_back("near " + line);
     if (at == At::Banked) banked_.push_back(line);
     if (at == At::Rom) rom_.push_back("rom " + line);
+    if (at == At::FarRom) rom_.push_back("far rom " + line);
     return name;
   }
   std::string shared(const Type& t, At at, int value) {
     const std::string name = std::string(t.isSigned ? "s" : "u") + std::to_string(t.bits) +
-                             (at == At::Near ? "n" : at == At::Banked ? "b" : "k") +
+                             (at == At::Near ? "n" : at == At::Banked ? "b" : at == At::Rom ? "k" : "q") +
                              std::to_string(static_cast<uint32_t>(value));
     if (declared_.insert(name).second) declare(t, at, value, name);
     return name;
@@ -353,6 +354,7 @@ class Program {
       case At::Near:
       case At::Banked:
       case At::Rom:
+      case At::FarRom:
         return shared(t, at, value);
       case At::Frame0:
       case At::Frame: {
@@ -630,6 +632,35 @@ TEST(ShiftPrograms, LongCompoundShiftsOnEveryPlace) {
           }
         runAndCheck(program);
       }
+}
+
+// Right and left shifts of values read from far program memory, by a
+// count as a literal and in a variable in turn, into statics: 0xABCD >> 9
+// is 0x55, 0xABCDEF << 8 at 24 bits is 0xCDEF00.
+TEST(ShiftPrograms, ShiftsOfFarProgramMemoryValues) {
+  const struct {
+    const Type* unsignedType;
+    const Type* signedType;
+    const int* values;
+    size_t nValues;
+    int bytes;
+  } widths[] = {
+      {&kUInt, &kSInt, kWordValues, std::size(kWordValues), 2},
+      {&kUShortLong, &kSShortLong, kShortLongValues, std::size(kShortLongValues), 3},
+      {&kULong, &kSLong, kLongValues, std::size(kLongValues), 4},
+  };
+  for (const auto& w : widths) {
+    SCOPED_TRACE(w.unsignedType->name);
+    Program program(w.bytes);
+    size_t turn = 0;
+    for (char op : {'<', '>'})
+      for (const Type* t : {w.unsignedType, w.signedType})
+        for (int n : {0, 1, 7, 8, 9, 15, w.bytes * 8}) {
+          program.shift(op, *t, At::FarRom, w.values[turn % w.nValues], turn % 2 ? At::Banked : At::Literal, n);
+          ++turn;
+        }
+    runAndCheck(program);
+  }
 }
 
 TEST(ShiftPrograms, LongComplement) {
