@@ -41,29 +41,10 @@ void s_add_to_acp(acp_list_t& list, const opt_byte_t& dst, const opt_byte_t& src
   list.push_front({dst, src});
 }
 
-void s_handle_acp_read_indirection(acp_list_t& list, const inst_operand_t& op) {
-  const int32_t fsr = opt_stepped_fsr(op);
-  if (fsr >= 0) opt_for_each_fsr_byte(fsr, [&](sym_t* sym, int32_t off) { s_kill(list, sym, off); });
-}
+using acp_tracker_t = opt_list_tracker_t<acp_list_t, s_kill>;
 
-void s_handle_acp_write_indirection(acp_list_t& list, const inst_operand_t& op) {
-  if (op.type != SYMBOL_OP) return;
-  const indirect_t ind = opt_indirect_register(op.data.symbol.sym);
-  if (ind.kind == IND_NONE) return;
-  if (ind.fsr == 0) {
-    list.clear();
-    return;
-  }
-  s_handle_acp_read_indirection(list, op);
-}
-
-struct acp_tracker_t {
-  acp_list_t& list;
-  void kill(sym_t* sym, int32_t offset) { s_kill(list, sym, offset); }
-  void clear() { list.clear(); }
-  void read_through(const inst_operand_t& op) { s_handle_acp_read_indirection(list, op); }
-  void write_through(const inst_operand_t& op) { s_handle_acp_write_indirection(list, op); }
-};
+void s_handle_acp_read_indirection(acp_list_t& list, const inst_operand_t& op) { acp_tracker_t{list}.read_through(op); }
+void s_handle_acp_write_indirection(acp_list_t& list, const inst_operand_t& op) { acp_tracker_t{list}.write_through(op); }
 
 bool s_is_near(const sym_t* sym) {
   return sym && sym->type == VARIABLE && sym->data.var.type && sym->data.var.type->range == NEAR_RANGE;

@@ -48,6 +48,32 @@ void opt_for_each_stack_byte(Each each) {
   each(STKPTRsym, 0);
 }
 
+// A local pass's per-block list seen as a tracker: Kill forgets what the
+// list knows of one byte (the pass's own rule); a read that steps an FSR
+// forgets the pointer's bytes; a write through INDF0 and its kin may reach
+// any byte and forgets everything, one through FSR1 or FSR2 only what its
+// step changes.
+template <typename List, void (*Kill)(List&, sym_t*, int32_t)>
+struct opt_list_tracker_t {
+  List& list;
+  void kill(sym_t* sym, int32_t offset) { Kill(list, sym, offset); }
+  void clear() { list.clear(); }
+  void read_through(const inst_operand_t& op) {
+    const int32_t fsr = opt_stepped_fsr(op);
+    if (fsr >= 0) opt_for_each_fsr_byte(fsr, [&](sym_t* sym, int32_t off) { Kill(list, sym, off); });
+  }
+  void write_through(const inst_operand_t& op) {
+    if (op.type != SYMBOL_OP) return;
+    const indirect_t ind = opt_indirect_register(op.data.symbol.sym);
+    if (ind.kind == IND_NONE) return;
+    if (ind.fsr == 0) {
+      list.clear();
+      return;
+    }
+    read_through(op);
+  }
+};
+
 // What the local passes do alike: the effects of the instructions that
 // neither load nor copy a byte. The tracker kills bytes (kill), forgets
 // everything (clear) and follows accesses through the pointer registers

@@ -122,29 +122,10 @@ bool s_is_copy_store_redundant(const asp_list_t& list, const opt_byte_t& dst, co
   return s_holds(list, c);
 }
 
-void s_handle_asp_read_indirection(asp_list_t& list, const inst_operand_t& op) {
-  const int32_t fsr = opt_stepped_fsr(op);
-  if (fsr >= 0) opt_for_each_fsr_byte(fsr, [&](sym_t* sym, int32_t off) { s_kill(list, sym, off); });
-}
+using asp_tracker_t = opt_list_tracker_t<asp_list_t, s_kill>;
 
-void s_handle_asp_write_indirection(asp_list_t& list, const inst_operand_t& op) {
-  if (op.type != SYMBOL_OP) return;
-  const indirect_t ind = opt_indirect_register(op.data.symbol.sym);
-  if (ind.kind == IND_NONE) return;
-  if (ind.fsr == 0) {
-    list.clear();
-    return;
-  }
-  s_handle_asp_read_indirection(list, op);
-}
-
-struct asp_tracker_t {
-  asp_list_t& list;
-  void kill(sym_t* sym, int32_t offset) { s_kill(list, sym, offset); }
-  void clear() { list.clear(); }
-  void read_through(const inst_operand_t& op) { s_handle_asp_read_indirection(list, op); }
-  void write_through(const inst_operand_t& op) { s_handle_asp_write_indirection(list, op); }
-};
+void s_handle_asp_read_indirection(asp_list_t& list, const inst_operand_t& op) { asp_tracker_t{list}.read_through(op); }
+void s_handle_asp_write_indirection(asp_list_t& list, const inst_operand_t& op) { asp_tracker_t{list}.write_through(op); }
 
 int32_t s_destination(const inst_t* ins) {
   TC_ASSERT(ins->operand[1].type == LITERAL_OP);
