@@ -5,6 +5,9 @@
 #                   (BENCH_ARGS=--quick for a shorter run); never part of make test
 #   make fuzz     - build the fuzz targets with clang and run each for FUZZ_SECONDS
 #                   (default 1800), FUZZ_JOBS at a time; never part of make test
+#   make fuzz-compiler - random C programs compiled by tolvec and by a reference
+#                   compiler, checksums compared (FUZZ_PROGRAMS, FUZZ_SECONDS);
+#                   never part of make test
 JOBS ?= $(shell nproc)
 BUILD_DIR ?= build
 TEST_BUILD_DIR ?= build-test
@@ -70,3 +73,19 @@ fuzz:
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_BUILD_DIR) -j$(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS)) $(FUZZ_SEED_TOOLS)
 	./fuzz/run-fuzzers.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
+
+# Random C programs (tools/randomc) compiled by tolvec and by the reference
+# compiler: FUZZ_PROGRAMS programs (0: no limit) or FUZZ_SECONDS seconds
+# (0: no limit), on FUZZ_JOBS processes, from FUZZ_FIRST_SEED (new seeds on
+# every run unless given). The tools are built with the sanitizers.
+FUZZC_BUILD_DIR ?= build-fuzz-compiler
+FUZZ_PROGRAMS ?= 1000
+FUZZ_FIRST_SEED ?= $(shell date +%s)
+
+.PHONY: fuzz-compiler
+fuzz-compiler:
+	@./tools/install-deps.sh --fuzz-compiler
+	cmake -S . -B $(FUZZC_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOOLCHAIN_SANITIZE=ON
+	cmake --build $(FUZZC_BUILD_DIR) -j$(JOBS) --target randomc tolvec prennik ostrelwin _bandor
+	./tools/randomc/run-fuzz-compiler.sh $(FUZZC_BUILD_DIR) $(FUZZ_PROGRAMS) \
+	  $(if $(filter command line,$(origin FUZZ_SECONDS)),$(FUZZ_SECONDS),0) $(FUZZ_JOBS) $(FUZZ_FIRST_SEED)

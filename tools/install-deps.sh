@@ -2,7 +2,9 @@
 # Installs the Debian packages the build and the tests need, and only those
 # that are missing, so a second run costs almost nothing. With --fuzz, also
 # clang and its run-time libraries for the fuzz targets (make fuzz); the
-# tests never need them.
+# tests never need them. With --fuzz-compiler, also the reference C compiler
+# and its simulator that random C programs are compared with (make
+# fuzz-compiler); with --bench, the same for the benchmark's peer compiler.
 set -e
 
 PACKAGES="
@@ -14,7 +16,7 @@ PACKAGES="
 if [ "$1" = "--fuzz" ]; then
   PACKAGES="$PACKAGES clang libclang-rt-dev"
 fi
-if [ "$1" = "--bench" ]; then
+if [ "$1" = "--bench" ] || [ "$1" = "--fuzz-compiler" ]; then
   PACKAGES="$PACKAGES cc65"
 fi
 

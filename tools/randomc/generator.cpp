@@ -9,16 +9,21 @@ namespace {
 
 enum Ty { SC, UC, SI, UI, SL, UL, kTypeCount };
 
+// The program names its types by typedefs: C's types for the target and
+// the reference compiler, fixed-width types for the host (HOST).
 struct TypeInfo {
-  const char* name;
-  const char* tag;  // suffix of the safe_* helpers
+  const char* name;  // the typedef
+  const char* c;     // the C type at 16-bit int
+  const char* host;  // the host's type of the same width
+  const char* tag;   // suffix of the safe_* helpers
   int bits;
   bool isSigned;
 };
 
 const TypeInfo kTypes[kTypeCount] = {
-    {"signed char", "sc", 8, true}, {"unsigned char", "uc", 8, false}, {"int", "si", 16, true},
-    {"unsigned int", "ui", 16, false}, {"long", "sl", 32, true},       {"unsigned long", "ul", 32, false},
+    {"i8", "signed char", "int8_t", "sc", 8, true},      {"u8", "unsigned char", "uint8_t", "uc", 8, false},
+    {"i16", "int", "int16_t", "si", 16, true},           {"u16", "unsigned int", "uint16_t", "ui", 16, false},
+    {"i32", "long", "int32_t", "sl", 32, true},          {"u32", "unsigned long", "uint32_t", "ul", 32, false},
 };
 
 const char* name(Ty t) { return kTypes[t].name; }
@@ -84,11 +89,11 @@ constexpr int kExprDepth = 3;
 std::string literal(Ty t, int64_t v) {
   const bool isLong = bits(t) == 32;
   std::string suffix = std::string(isSigned(t) ? "" : "u") + (isLong ? "l" : "");
+  const std::string type = "(" + std::string(name(t)) + ")";
   if (isSigned(t) && v == -(int64_t(1) << (bits(t) - 1)) && bits(t) >= 16)
-    return "(" + std::to_string(v + 1) + suffix + " - 1" + suffix + ")";
+    return type + "(" + std::to_string(v + 1) + suffix + " - 1" + suffix + ")";
   std::string text = std::to_string(v) + suffix;
-  if (v < 0) text = "(" + text + ")";
-  return bits(t) == 8 ? "(" + std::string(name(t)) + ")" + text : text;
+  return type + (v < 0 ? "(" + text + ")" : text);
 }
 
 class Generator {
@@ -100,6 +105,11 @@ class Generator {
     declareGlobals();
     declareFunctions();
     std::string out = "/* Random program, seed-made; every operation is defined at 16-bit int. */\n";
+    out += "#ifdef HOST\n#include <stdint.h>\n";
+    for (const TypeInfo& t : kTypes) out += std::string("typedef ") + t.host + " " + t.name + ";\n";
+    out += "#else\n";
+    for (const TypeInfo& t : kTypes) out += std::string("typedef ") + t.c + " " + t.name + ";\n";
+    out += "#endif\n\n";
     out += structText_;
     out += helpers();
     out += globalsText_;
@@ -107,7 +117,7 @@ class Generator {
     out += "void run(void);\n\n";
     for (size_t k = 0; k < functions_.size(); ++k) out += body(static_cast<int>(k));
     out += runBody();
-    out += "#ifdef REFERENCE\n#include <stdio.h>\nint main(void)\n{\n  run();\n  printf(\"%lu\\n\", checksum);\n"
+    out += "#ifdef REFERENCE\n#include <stdio.h>\nint main(void)\n{\n  run();\n  printf(\"%lu\\n\", (unsigned long)checksum);\n"
            "  return 0;\n}\n#else\nvoid main(void)\n{\n  run();\n}\n#endif\n";
     return out;
   }
@@ -191,7 +201,7 @@ class Generator {
       out += std::string(name(t)) + " *" + p + " = " + targets[rng_.below(static_cast<int>(targets.size()))] + ";\n";
       pointers_.push_back({p, t, Shape::Deref});
     }
-    out += "unsigned long checksum;\n\n";
+    out += "u32 checksum;\n\n";
   }
 
   // Addresses of global objects of type t, as constant expressions (with a
@@ -244,7 +254,7 @@ class Generator {
       const Ty t = static_cast<Ty>(k);
       const std::string T = name(t), tag = kTypes[t].tag;
       // The unsigned type of the operation: wide enough that nothing overflows.
-      const std::string U = bits(t) == 32 ? "unsigned long" : "unsigned int";
+      const std::string U = bits(t) == 32 ? "u32" : "u16";
       const std::string head = T + " safe_";
       const std::string ab = "_" + tag + "(" + T + " a, " + T + " b)\n{\n  return ";
       const std::string wrap = "(" + T + ")((" + U + ")a ";
@@ -258,14 +268,14 @@ class Generator {
       out += head + "div" + ab + "(" + guard + ") ? a : (" + T + ")(a / b);\n}\n";
       out += head + "mod" + ab + "(" + guard + ") ? a : (" + T + ")(a % b);\n}\n";
       const std::string count = "(b & " + std::to_string(bits(t) - 1) + ")";
-      out += head + "shl_" + tag + "(" + T + " a, unsigned char b)\n{\n  return (" + T + ")((" + U + ")a << " + count +
+      out += head + "shl_" + tag + "(" + T + " a, u8 b)\n{\n  return (" + T + ")((" + U + ")a << " + count +
              ");\n}\n";
-      out += head + "shr_" + tag + "(" + T + " a, unsigned char b)\n{\n  return ";
+      out += head + "shr_" + tag + "(" + T + " a, u8 b)\n{\n  return ";
       if (isSigned(t))
         out += "a < 0 ? (" + T + ")~(~a >> " + count + ") : (" + T + ")(a >> " + count + ");\n}\n";
       else
         out += "(" + T + ")(a >> " + count + ");\n}\n";
-      out += head + "neg_" + tag + "(" + T + " a)\n{\n  return (" + T + ")(0u - (" + U + ")a);\n}\n";
+      out += head + "neg_" + tag + "(" + T + " a)\n{\n  return (" + T + ")((" + U + ")0 - (" + U + ")a);\n}\n";
     }
     return out + "\n";
   }
@@ -277,14 +287,14 @@ class Generator {
     indexing_ = true;  // no computed index inside a computed index
     std::string e = expr(rng_.type(), 1);
     indexing_ = false;
-    return "(unsigned char)(" + e + ") & " + std::to_string(length - 1);
+    return "(u8)(" + e + ") & " + std::to_string(length - 1);
   }
 
   std::string placeText(const Place& p) {
     switch (p.shape) {
       case Shape::Scalar: return p.name;
       case Shape::Array: return p.name + "[" + index(p.length) + "]";
-      case Shape::Deref: return "*" + p.name;
+      case Shape::Deref: return "(*" + p.name + ")";
     }
     return p.name;
   }
@@ -352,9 +362,19 @@ class Generator {
     return out + ")";
   }
 
+  // Every operator gets its operands, and leaves its result, in the type C
+  // computes it in at 16-bit int, written out: the host, whose int is
+  // wider, then computes what the target does, and so does a reference
+  // compiler that promotes unsigned char to unsigned int or compares a
+  // long with an unsigned int as unsigned longs.
+  std::string binary(Ty c, const std::string& a, const char* op, const std::string& b) {
+    return cast(c, cast(c, a) + op + cast(c, b));
+  }
+
   std::string expr(Ty t, int depth) {
     if (depth <= 0 || rng_.chance(20)) return leaf(t);
     const Ty u = rng_.type(), v = rng_.type();
+    const Ty c = common(u, v);
     switch (rng_.below(12)) {
       case 0: return cast(t, expr(u, depth - 1));
       case 1:
@@ -368,26 +388,20 @@ class Generator {
       }
       case 4: {
         static const char* const ops[] = {" & ", " | ", " ^ "};
-        return cast(t, expr(u, depth - 1) + ops[rng_.below(3)] + expr(v, depth - 1));
+        return cast(t, binary(c, expr(u, depth - 1), ops[rng_.below(3)], expr(v, depth - 1)));
       }
       case 5: {
         static const char* const ops[] = {" + ", " - ", " * "};
         const int op = rng_.below(3);
         // Plain arithmetic only where C's types keep it from overflowing.
-        const Ty c = common(u, v);
         const bool narrow = bits(u) == 8 && bits(v) == 8 && !(op == 2 && u == UC && v == UC);
         if (isSigned(c) && !narrow) return helper(op == 0 ? "add" : op == 1 ? "sub" : "mul", t, expr(t, depth - 1),
                                                   expr(t, depth - 1));
-        return cast(t, expr(u, depth - 1) + ops[op] + expr(v, depth - 1));
+        return cast(t, binary(c, expr(u, depth - 1), ops[op], expr(v, depth - 1)));
       }
       case 6: {
         static const char* const ops[] = {" < ", " <= ", " > ", " >= ", " == ", " != "};
-        // C compares a long with an unsigned int as longs; the reference
-        // compares them as unsigned longs, so the program says which.
-        std::string a = expr(u, depth - 1), b = expr(v, depth - 1);
-        if (promoted(u) == SL && promoted(v) == UI) b = cast(SL, b);
-        if (promoted(u) == UI && promoted(v) == SL) a = cast(SL, a);
-        return cast(t, a + ops[rng_.below(6)] + b);
+        return cast(t, cast(c, expr(u, depth - 1)) + ops[rng_.below(6)] + cast(c, expr(v, depth - 1)));
       }
       case 7: {
         static const char* const ops[] = {" && ", " || "};
@@ -396,16 +410,19 @@ class Generator {
       }
       case 8: return cast(t, expr(u, depth - 1) + " ? " + expr(t, depth - 1) + " : " + expr(t, depth - 1));
       case 9: {
-        if (rng_.chance(50)) return cast(t, "~" + parens(expr(u, depth - 1)));
+        const Ty p = promoted(u);
+        if (rng_.chance(50)) return cast(t, cast(p, "~" + cast(p, expr(u, depth - 1))));
         if (u == SI || u == SL) return std::string("safe_neg_") + kTypes[t].tag + "(" + expr(t, depth - 1) + ")";
-        return cast(t, "-" + parens(expr(u, depth - 1)));
+        return cast(t, cast(p, "-" + cast(p, expr(u, depth - 1))));
       }
       case 10: {
         // Shifts of unsigned values by constants C defines.
         const Ty w = static_cast<Ty>(UC + 2 * rng_.below(3));
+        const Ty p = promoted(w);
         const bool left = rng_.chance(50);
-        const int limit = left && w == UC ? 8 : bits(promoted(w));
-        return cast(t, parens(expr(w, depth - 1)) + (left ? " << " : " >> ") + std::to_string(rng_.below(limit)));
+        const int limit = left && w == UC ? 8 : bits(p);
+        return cast(t, cast(p, cast(p, cast(w, expr(w, depth - 1))) + (left ? " << " : " >> ") +
+                                   std::to_string(rng_.below(limit))));
       }
       default: {
         std::string call;
@@ -437,7 +454,7 @@ class Generator {
     if ((!isSigned(t) && bits(t) > 8) || t == SC) ops.push_back("*=");
     const std::string op = ops[rng_.below(static_cast<int>(ops.size()))];
     if (rng_.chance(25)) {
-      const std::string divisor = cast(t, parens(expr(UC, 2)) + " % 63u + 1u");
+      const std::string divisor = cast(t, cast(UC, expr(UC, 2)) + " % 63 + 1");
       return pad(indent) + lhs + (rng_.chance(50) ? " /= " : " %= ") + divisor + ";\n";
     }
     if (!isSigned(t) && rng_.chance(20)) {
@@ -545,7 +562,7 @@ class Generator {
   // Locals of a function: a few scalars with their initial values, and
   // sometimes a small array.
   std::string locals(int indent) {
-    std::string out = pad(indent) + "unsigned char i0 = 0;\n" + pad(indent) + "unsigned char i1 = 0;\n";
+    std::string out = pad(indent) + "u8 i0 = 0;\n" + pad(indent) + "u8 i1 = 0;\n";
     scope_.push_back({"i0", UC, Shape::Scalar, 0, false});
     scope_.push_back({"i1", UC, Shape::Scalar, 0, false});
     const int count = 1 + rng_.below(3);
@@ -597,18 +614,18 @@ class Generator {
     out += statements;
     out += "  checksum = 0;\n";
     for (const Place& g : globals_) {
-      if (g.shape == Shape::Scalar) out += "  checksum = checksum * 31u + (unsigned long)" + g.name + ";\n";
+      if (g.shape == Shape::Scalar) out += "  checksum = checksum * (u32)31 + (u32)" + g.name + ";\n";
       else
         for (int i = 0; i < g.length; ++i)
-          out += "  checksum = checksum * 31u + (unsigned long)" + g.name + "[" + std::to_string(i) + "];\n";
+          out += "  checksum = checksum * (u32)31 + (u32)" + g.name + "[" + std::to_string(i) + "];\n";
     }
     for (const std::string& s : structs_)
       for (const Place& m : members_) {
         if (m.shape == Shape::Scalar)
-          out += "  checksum = checksum * 31u + (unsigned long)" + s + "." + m.name + ";\n";
+          out += "  checksum = checksum * (u32)31 + (u32)" + s + "." + m.name + ";\n";
         else
           for (int i = 0; i < m.length; ++i)
-            out += "  checksum = checksum * 31u + (unsigned long)" + s + "." + m.name + "[" + std::to_string(i) + "];\n";
+            out += "  checksum = checksum * (u32)31 + (u32)" + s + "." + m.name + "[" + std::to_string(i) + "];\n";
       }
     return out + "}\n\n";
   }

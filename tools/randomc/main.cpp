@@ -64,13 +64,14 @@ std::string joined(const std::vector<std::string>& options) {
   return out;
 }
 
-// Whether a program still shows the fault: the reference builds and runs
-// it, and tolvec gives the same kind of outcome with the same signature.
+// Whether a program still shows the fault: both references build and run
+// it to the same checksum, and tolvec gives the same kind of outcome with
+// the same signature.
 bool stillShows(const std::string& source, const std::vector<std::string>& options, const Outcome& fault) {
-  uint32_t reference = 0;
+  randomc::Reference reference;
   std::string error;
-  if (!randomc::runReference(source, reference, error)) return false;
-  Outcome now = randomc::runCompiled(source, options, reference, kMaxSteps);
+  if (!randomc::runReference(source, reference, error) || reference.split()) return false;
+  Outcome now = randomc::runCompiled(source, options, reference.host, kMaxSteps);
   return now.kind == fault.kind && now.signature == fault.signature;
 }
 
@@ -186,14 +187,15 @@ int check(int argc, char** argv) {
   if (argc < 3) return 2;
   std::string source = testsupport::readFile(argv[2]);
   std::vector<std::string> options(argv + 3, argv + argc);
-  uint32_t reference = 0;
+  randomc::Reference reference;
   std::string error;
   if (!randomc::runReference(source, reference, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
-  Outcome out = randomc::runCompiled(source, options, reference, kMaxSteps);
-  std::printf("%s: reference %s, tolvec %s\n%s\n", randomc::kindName(out.kind), hex(reference).c_str(),
+  Outcome out = randomc::runCompiled(source, options, reference.host, kMaxSteps);
+  std::printf("%s: reference compiler %s, host %s, tolvec %s\n%s\n", randomc::kindName(out.kind),
+              hex(reference.compiler).c_str(), hex(reference.host).c_str(),
               out.kind == Kind::Same || out.kind == Kind::Differs ? hex(out.checksum).c_str() : "-",
               out.kind == Kind::Same ? "" : out.detail.c_str());
   return out.kind == Kind::Same ? 0 : 1;
@@ -233,14 +235,14 @@ int fuzz(int argc, char** argv) {
   std::filesystem::create_directories(outDir);
 
   std::map<std::string, std::map<std::string, long>> tally;  // set -> kind -> programs
-  long referenceFailed = 0, drawn = 0;
+  long referenceFailed = 0, split = 0, drawn = 0;
   const auto start = std::chrono::steady_clock::now();
   for (uint64_t seed = first;; seed += stride) {
     if (count >= 0 && drawn >= count) break;
     if (seconds >= 0 && std::chrono::steady_clock::now() - start > std::chrono::seconds(seconds)) break;
     ++drawn;
     const std::string source = randomc::generateProgram(seed);
-    uint32_t reference = 0;
+    randomc::Reference reference;
     std::string error;
     if (!randomc::runReference(source, reference, error)) {
       ++referenceFailed;
@@ -248,15 +250,23 @@ int fuzz(int argc, char** argv) {
       testsupport::writeFile(outDir + "/reference-" + std::to_string(seed) + ".txt", error);
       continue;
     }
+    if (reference.split()) {
+      // A fault of the reference compiler (or of the host build): tolvec
+      // is held against the host.
+      ++split;
+      testsupport::writeFile(outDir + "/split-" + std::to_string(seed) + ".c", source);
+      testsupport::writeFile(outDir + "/split-" + std::to_string(seed) + ".txt",
+                             "reference compiler " + hex(reference.compiler) + "\nhost " + hex(reference.host) + "\n");
+    }
     const uint64_t index = (seed - first) / stride;
     for (const OptionSet& set : sets) {
       if (index % static_cast<uint64_t>(set.every) != 0) continue;
-      Outcome out = randomc::runCompiled(source, set.options, reference, kMaxSteps);
+      Outcome out = randomc::runCompiled(source, set.options, reference.host, kMaxSteps);
       ++tally[set.name][randomc::kindName(out.kind)];
       if (out.kind == Kind::Same || out.kind == Kind::FrameRefused) continue;
       const std::string base = outDir + "/" + randomc::kindName(out.kind) + "-" + set.name + "-" + std::to_string(seed);
-      std::string note = "seed " + std::to_string(seed) + "\noptions " + joined(set.options) + "\nreference " +
-                         hex(reference) + "\n";
+      std::string note = "seed " + std::to_string(seed) + "\noptions " + joined(set.options) + "\nreference compiler " +
+                         hex(reference.compiler) + "\nhost " + hex(reference.host) + "\n";
       if (out.kind == Kind::Differs) note += "tolvec " + hex(out.checksum) + "\n";
       note += "signature " + out.signature + "\n\n" + out.detail + "\n";
       testsupport::writeFile(base + ".c", source);
@@ -268,8 +278,8 @@ int fuzz(int argc, char** argv) {
       std::fflush(stdout);
     }
   }
-  std::string summary = "programs drawn " + std::to_string(drawn) + ", the reference failed on " +
-                        std::to_string(referenceFailed) + "\n";
+  std::string summary = "programs drawn " + std::to_string(drawn) + ", the references split on " +
+                        std::to_string(split) + ", failed on " + std::to_string(referenceFailed) + "\n";
   for (const auto& [set, kinds] : tally) {
     summary += set + ":";
     for (const auto& [kind, n] : kinds) summary += " " + kind + " " + std::to_string(n);

@@ -85,27 +85,46 @@ Outcome runCompiled(const std::string& source, const std::vector<std::string>& o
   return out;
 }
 
-bool runReference(const std::string& source, uint32_t& checksum, std::string& error) {
-  testsupport::TempDir dir;
-  dir.write("prog.c", source);
-  testsupport::CliOptions options;
-  options.workingDirectory = dir.path();
-  testsupport::CliResult built = testsupport::runProgram(
-      "cl65", {"-t", "sim6502", "-j", "-O", std::string("-D") + kReferenceMacro, "-o", "prog", "prog.c"}, options);
-  if (built.status != 0) {
-    error = "the reference compiler failed:\n" + built.out + built.err;
-    return false;
-  }
-  testsupport::CliResult ran =
-      testsupport::runProgram("timeout", {kReferenceSeconds, "sim65", "-x", kReferenceCycles, "prog"}, options);
+namespace {
+
+// Runs a built program; false when it fails or prints no number.
+bool runBuilt(const std::string& what, const std::string& program, const std::vector<std::string>& args,
+              const testsupport::CliOptions& options, uint32_t& checksum, std::string& error) {
+  testsupport::CliResult ran = testsupport::runProgram(program, args, options);
   char* end = nullptr;
   const unsigned long value = std::strtoul(ran.out.c_str(), &end, 10);
   if (ran.status != 0 || end == ran.out.c_str()) {
-    error = "the reference program did not finish (status " + std::to_string(ran.status) + "):\n" + ran.out + ran.err;
+    error = what + " did not finish (status " + std::to_string(ran.status) + "):\n" + ran.out + ran.err;
     return false;
   }
   checksum = static_cast<uint32_t>(value);
   return true;
+}
+
+bool build(const std::string& what, const std::string& compiler, const std::vector<std::string>& args,
+           const testsupport::CliOptions& options, std::string& error) {
+  testsupport::CliResult built = testsupport::runProgram(compiler, args, options);
+  if (built.status == 0) return true;
+  error = what + " failed:\n" + built.out + built.err;
+  return false;
+}
+
+}  // namespace
+
+bool runReference(const std::string& source, Reference& reference, std::string& error) {
+  testsupport::TempDir dir;
+  dir.write("prog.c", source);
+  testsupport::CliOptions options;
+  options.workingDirectory = dir.path();
+  const std::string reference_ = std::string("-D") + kReferenceMacro;
+  return build("the reference compiler", "cl65", {"-t", "sim6502", "-j", "-O", reference_, "-o", "prog", "prog.c"},
+               options, error) &&
+         runBuilt("the reference program", "timeout", {kReferenceSeconds, "sim65", "-x", kReferenceCycles, "prog"},
+                  options, reference.compiler, error) &&
+         build("the host compiler", "cc",
+               {reference_, std::string("-D") + kHostMacro, "-fwrapv", "-O1", "-w", "-o", "host", "prog.c"}, options,
+               error) &&
+         runBuilt("the host program", "timeout", {kReferenceSeconds, dir.file("host")}, options, reference.host, error);
 }
 
 }  // namespace randomc

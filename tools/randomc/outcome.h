@@ -30,8 +30,17 @@ struct Outcome {
 Outcome runCompiled(const std::string& source, const std::vector<std::string>& options, uint32_t expected,
                     uint64_t maxSteps);
 
-// The reference's checksum; false when the reference does not build or run
-// the program, with the reason in `error`.
-bool runReference(const std::string& source, uint32_t& checksum, std::string& error);
+// The reference's checksums: the reference compiler's in its simulator, and
+// the host compiler's, building the program with fixed-width types for
+// the target's. Each is checked by the other: the reference compiler has
+// faults of its own, the host is the one other build at the target's
+// widths. False when either does not build or run the program, with the
+// reason in `error`.
+struct Reference {
+  uint32_t compiler = 0;
+  uint32_t host = 0;
+  bool split() const { return compiler != host; }
+};
+bool runReference(const std::string& source, Reference& reference, std::string& error);
 
 }  // namespace randomc
