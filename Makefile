@@ -77,15 +77,15 @@ fuzz:
 # Random C programs (tools/randomc) compiled by tolvec and by the reference
 # compiler: FUZZ_PROGRAMS programs (0: no limit) or FUZZ_SECONDS seconds
 # (0: no limit), on FUZZ_JOBS processes, from FUZZ_FIRST_SEED (new seeds on
-# every run unless given). The tools are built with the sanitizers.
-FUZZC_BUILD_DIR ?= build-fuzz-compiler
+# every run unless given). The tools are those of make test, built with the
+# sanitizers.
 FUZZ_PROGRAMS ?= 1000
 FUZZ_FIRST_SEED ?= $(shell date +%s)
 
 .PHONY: fuzz-compiler
 fuzz-compiler:
 	@./tools/install-deps.sh --fuzz-compiler
-	cmake -S . -B $(FUZZC_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOOLCHAIN_SANITIZE=ON
-	cmake --build $(FUZZC_BUILD_DIR) -j$(JOBS) --target randomc tolvec prennik ostrelwin _bandor
-	./tools/randomc/run-fuzz-compiler.sh $(FUZZC_BUILD_DIR) $(FUZZ_PROGRAMS) \
+	cmake -S . -B $(TEST_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DTOOLCHAIN_SANITIZE=ON
+	cmake --build $(TEST_BUILD_DIR) -j$(JOBS) --target randomc tolvec prennik ostrelwin _bandor
+	./tools/randomc/run-fuzz-compiler.sh $(TEST_BUILD_DIR) $(FUZZ_PROGRAMS) \
 	  $(if $(filter command line,$(origin FUZZ_SECONDS)),$(FUZZ_SECONDS),0) $(FUZZ_JOBS) $(FUZZ_FIRST_SEED)

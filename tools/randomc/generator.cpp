@@ -367,9 +367,12 @@ class Generator {
   // wider, then computes what the target does, and so does a reference
   // compiler that promotes unsigned char to unsigned int or compares a
   // long with an unsigned int as unsigned longs.
+  // Operands of one type may also go unconverted, where every build gets
+  // the same bits: the result, or a narrower cast of it.
   std::string binary(Ty c, const std::string& a, const char* op, const std::string& b) {
     return cast(c, cast(c, a) + op + cast(c, b));
   }
+  bool implicit(Ty t, Ty u, Ty v) { return u == v && bits(t) <= bits(promoted(u)) && rng_.chance(50); }
 
   std::string expr(Ty t, int depth) {
     if (depth <= 0 || rng_.chance(20)) return leaf(t);
@@ -388,6 +391,7 @@ class Generator {
       }
       case 4: {
         static const char* const ops[] = {" & ", " | ", " ^ "};
+        if (implicit(t, u, v)) return cast(t, expr(u, depth - 1) + ops[rng_.below(3)] + expr(v, depth - 1));
         return cast(t, binary(c, expr(u, depth - 1), ops[rng_.below(3)], expr(v, depth - 1)));
       }
       case 5: {
@@ -397,10 +401,12 @@ class Generator {
         const bool narrow = bits(u) == 8 && bits(v) == 8 && !(op == 2 && u == UC && v == UC);
         if (isSigned(c) && !narrow) return helper(op == 0 ? "add" : op == 1 ? "sub" : "mul", t, expr(t, depth - 1),
                                                   expr(t, depth - 1));
+        if (implicit(t, u, v)) return cast(t, expr(u, depth - 1) + ops[op] + expr(v, depth - 1));
         return cast(t, binary(c, expr(u, depth - 1), ops[op], expr(v, depth - 1)));
       }
       case 6: {
         static const char* const ops[] = {" < ", " <= ", " > ", " >= ", " == ", " != "};
+        if (u == v && rng_.chance(50)) return cast(t, expr(u, depth - 1) + ops[rng_.below(6)] + expr(v, depth - 1));
         return cast(t, cast(c, expr(u, depth - 1)) + ops[rng_.below(6)] + cast(c, expr(v, depth - 1)));
       }
       case 7: {

@@ -31,6 +31,7 @@ using randomc::Outcome;
 
 constexpr uint64_t kMaxSteps = 50000000;
 constexpr int kReduceSecondsDefault = 180;
+constexpr long kProgressEvery = 100;
 // The generated program's main functions start here; the reducer keeps them.
 constexpr char kEpilogue[] = "#ifdef REFERENCE";
 
@@ -240,7 +241,10 @@ int fuzz(int argc, char** argv) {
   for (uint64_t seed = first;; seed += stride) {
     if (count >= 0 && drawn >= count) break;
     if (seconds >= 0 && std::chrono::steady_clock::now() - start > std::chrono::seconds(seconds)) break;
-    ++drawn;
+    if (++drawn % kProgressEvery == 0) {
+      std::printf("%ld programs\n", drawn);
+      std::fflush(stdout);
+    }
     const std::string source = randomc::generateProgram(seed);
     randomc::Reference reference;
     std::string error;
