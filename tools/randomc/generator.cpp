@@ -111,12 +111,12 @@ class Generator {
     for (const TypeInfo& t : kTypes) out += std::string("typedef ") + t.c + " " + t.name + ";\n";
     out += "#endif\n\n";
     out += structText_;
-    out += helpers();
-    out += globalsText_;
-    for (const Function& f : functions_) out += prototype(f) + ";\n";
-    out += "void run(void);\n\n";
-    for (size_t k = 0; k < functions_.size(); ++k) out += body(static_cast<int>(k));
-    out += runBody();
+    std::string rest = globalsText_;
+    for (const Function& f : functions_) rest += prototype(f) + ";\n";
+    rest += "void run(void);\n\n";
+    for (size_t k = 0; k < functions_.size(); ++k) rest += body(static_cast<int>(k));
+    rest += runBody();
+    out += helpers(rest) + rest;
     out += "#ifdef REFERENCE\n#include <stdio.h>\nint main(void)\n{\n  run();\n  printf(\"%lu\\n\", (unsigned long)checksum);\n"
            "  return 0;\n}\n#else\nvoid main(void)\n{\n  run();\n}\n#endif\n";
     return out;
@@ -248,7 +248,22 @@ class Generator {
 
   // --- the safe helpers ---------------------------------------------------
 
-  std::string helpers() {
+  // The safe_* helpers that `uses` calls.
+  std::string helpers(const std::string& uses) {
+    std::string all = helperDefinitions(), out;
+    for (size_t at = 0; at < all.size();) {
+      const size_t close = all.find("\n}\n", at);
+      if (close == std::string::npos) break;
+      const size_t end = close + 3;
+      const size_t name = all.find("safe_", at);
+      const std::string call = all.substr(name, all.find('(', name) - name + 1);
+      if (uses.find(call) != std::string::npos) out += all.substr(at, end - at);
+      at = end;
+    }
+    return out + "\n";
+  }
+
+  std::string helperDefinitions() {
     std::string out;
     for (int k = 0; k < kTypeCount; ++k) {
       const Ty t = static_cast<Ty>(k);
@@ -277,7 +292,7 @@ class Generator {
         out += "(" + T + ")(a >> " + count + ");\n}\n";
       out += head + "neg_" + tag + "(" + T + " a)\n{\n  return (" + T + ")((" + U + ")0 - (" + U + ")a);\n}\n";
     }
-    return out + "\n";
+    return out;
   }
 
   // --- expressions --------------------------------------------------------
@@ -484,14 +499,22 @@ class Generator {
     const long saved = multiplier_;
     multiplier_ *= bound;
     std::string out;
+    const int form = rng_.below(3);
+    // Only a for loop counts down in its head: a continue elsewhere would
+    // skip the count.
+    loopContinues_.push_back(form == 0);
     const std::string inner = block(indent + 1, 1 + rng_.below(3));
-    if (rng_.chance(60)) {
+    loopContinues_.pop_back();
+    const std::string open = pad(indent) + "{\n", close = pad(indent) + "}\n";
+    const std::string count = pad(indent + 1) + counter + "--;\n";
+    const std::string start = pad(indent) + counter + " = " + std::to_string(bound) + ";\n";
+    if (form == 0)
       out = pad(indent) + "for (" + counter + " = 0; " + counter + " < " + std::to_string(bound) + "; " + counter +
-            "++)\n" + pad(indent) + "{\n" + inner + pad(indent) + "}\n";
-    } else {
-      out = pad(indent) + counter + " = " + std::to_string(bound) + ";\n" + pad(indent) + "while (" + counter +
-            " != 0)\n" + pad(indent) + "{\n" + inner + pad(indent + 1) + counter + "--;\n" + pad(indent) + "}\n";
-    }
+            "++)\n" + open + inner + close;
+    else if (form == 1)
+      out = start + pad(indent) + "while (" + counter + " != 0)\n" + open + inner + count + close;
+    else
+      out = start + pad(indent) + "do\n" + open + inner + count + pad(indent) + "} while (" + counter + " != 0);\n";
     multiplier_ = saved;
     --loopDepth_;
     return out;
@@ -537,7 +560,7 @@ class Generator {
   std::string statement(int indent) {
     cost_ += multiplier_;
     const bool nest = indent < 4;
-    switch (rng_.below(12)) {
+    switch (rng_.below(13)) {
       case 0:
         if (nest) {
           std::string out = pad(indent) + "if (" + condition() + ")\n" + pad(indent) + "{\n" +
@@ -550,8 +573,23 @@ class Generator {
       case 2: return nest && rng_.chance(50) ? switchStatement(indent) : assignment(indent);
       case 3:
       case 4: return callStatement(indent);
+      case 6:
+        if (!loopContinues_.empty() && rng_.chance(60)) {
+          const bool next = loopContinues_.back() && rng_.chance(50);
+          return pad(indent) + "if (" + condition() + ")\n" + pad(indent + 1) + (next ? "continue;\n" : "break;\n");
+        }
+        if (current_ && indent > 1 && rng_.chance(50)) {
+          const std::string value =
+              current_->result < 0 ? "" : " " + expr(static_cast<Ty>(current_->result), kExprDepth);
+          return pad(indent) + "if (" + condition() + ")\n" + pad(indent + 1) + "return" + value + ";\n";
+        }
+        return assignment(indent);
       case 5:
         if (!current_ || !current_->pure) {
+          if (hasLocalPointer_ && rng_.chance(30)) {
+            std::vector<std::string> targets = addressesOf(localPointerType_, true);
+            return pad(indent) + "lp = " + targets[rng_.below(static_cast<int>(targets.size()))] + ";\n";
+          }
           if (rng_.chance(30)) return pad(indent) + (rng_.chance(50) ? "s0 = *ps;\n" : "*ps = s1;\n");
           if (rng_.chance(30)) return pad(indent) + "ps = &s" + std::to_string(rng_.below(2)) + ";\n";
           if (!pointers_.empty()) {
@@ -577,6 +615,24 @@ class Generator {
       std::string l = "l" + std::to_string(k);
       out += pad(indent) + name(t) + " " + l + " = " + expr(t, 1) + ";\n";
       scope_.push_back({l, t});
+    }
+    hasLocalPointer_ = false;
+    if (!current_ || !current_->pure) {
+      // Objects that outlive the call, or name the globals: a pure
+      // function would change what later calls return, or the globals.
+      if (rng_.chance(30)) {
+        Ty t = rng_.type();
+        out += pad(indent) + "static " + name(t) + " st = " + constant(t) + ";\n";
+        scope_.push_back({"st", t});
+      }
+      Ty t = rng_.type();
+      std::vector<std::string> targets = addressesOf(t, false);
+      if (!targets.empty() && rng_.chance(30)) {
+        out += pad(indent) + name(t) + " *lp = " + targets[rng_.below(static_cast<int>(targets.size()))] + ";\n";
+        scope_.push_back({"lp", t, Shape::Deref});
+        hasLocalPointer_ = true;
+        localPointerType_ = t;
+      }
     }
     if (rng_.chance(30)) {
       Ty t = rng_.type();
@@ -645,6 +701,9 @@ class Generator {
   int currentIndex_ = 0;
   int loopDepth_ = 0;
   bool indexing_ = false;
+  std::vector<bool> loopContinues_;  // per enclosing loop: whether continue is safe
+  bool hasLocalPointer_ = false;
+  Ty localPointerType_ = UC;
   long multiplier_ = 1;
   long cost_ = 0;
 };
