@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct Case {
   std::string file;
   uint32_t checksum;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.file; }
 
 // checksums.txt: one program a line, "FILE CHECKSUM"; '#' starts a comment.
 std::vector<Case> cases() {

@@ -24,41 +24,17 @@ struct S
   u8 arr[4];
 };
 
-i8 safe_add_sc(i8 a, i8 b)
-{
-  return (i8)((u16)a + (u16)b);
-}
-i8 safe_sub_sc(i8 a, i8 b)
-{
-  return (i8)((u16)a - (u16)b);
-}
 i8 safe_mul_sc(i8 a, i8 b)
 {
   return (i8)((u16)a * (u16)b);
-}
-i8 safe_div_sc(i8 a, i8 b)
-{
-  return (b == 0) ? a : (i8)(a / b);
 }
 i8 safe_mod_sc(i8 a, i8 b)
 {
   return (b == 0) ? a : (i8)(a % b);
 }
-i8 safe_shl_sc(i8 a, u8 b)
-{
-  return (i8)((u16)a << (b & 7));
-}
 i8 safe_shr_sc(i8 a, u8 b)
 {
   return a < 0 ? (i8)~(~a >> (b & 7)) : (i8)(a >> (b & 7));
-}
-i8 safe_neg_sc(i8 a)
-{
-  return (i8)((u16)0 - (u16)a);
-}
-u8 safe_add_uc(u8 a, u8 b)
-{
-  return (u8)((u16)a + (u16)b);
 }
 u8 safe_sub_uc(u8 a, u8 b)
 {
@@ -67,10 +43,6 @@ u8 safe_sub_uc(u8 a, u8 b)
 u8 safe_mul_uc(u8 a, u8 b)
 {
   return (u8)((u16)a * (u16)b);
-}
-u8 safe_div_uc(u8 a, u8 b)
-{
-  return (b == 0) ? a : (u8)(a / b);
 }
 u8 safe_mod_uc(u8 a, u8 b)
 {
@@ -84,26 +56,6 @@ u8 safe_shr_uc(u8 a, u8 b)
 {
   return (u8)(a >> (b & 7));
 }
-u8 safe_neg_uc(u8 a)
-{
-  return (u8)((u16)0 - (u16)a);
-}
-i16 safe_add_si(i16 a, i16 b)
-{
-  return (i16)((u16)a + (u16)b);
-}
-i16 safe_sub_si(i16 a, i16 b)
-{
-  return (i16)((u16)a - (u16)b);
-}
-i16 safe_mul_si(i16 a, i16 b)
-{
-  return (i16)((u16)a * (u16)b);
-}
-i16 safe_div_si(i16 a, i16 b)
-{
-  return (b == 0 || (a == (i16)(-32767 - 1) && b == -1)) ? a : (i16)(a / b);
-}
 i16 safe_mod_si(i16 a, i16 b)
 {
   return (b == 0 || (a == (i16)(-32767 - 1) && b == -1)) ? a : (i16)(a % b);
@@ -116,105 +68,41 @@ i16 safe_shr_si(i16 a, u8 b)
 {
   return a < 0 ? (i16)~(~a >> (b & 15)) : (i16)(a >> (b & 15));
 }
-i16 safe_neg_si(i16 a)
-{
-  return (i16)((u16)0 - (u16)a);
-}
 u16 safe_add_ui(u16 a, u16 b)
 {
   return (u16)((u16)a + (u16)b);
-}
-u16 safe_sub_ui(u16 a, u16 b)
-{
-  return (u16)((u16)a - (u16)b);
 }
 u16 safe_mul_ui(u16 a, u16 b)
 {
   return (u16)((u16)a * (u16)b);
 }
-u16 safe_div_ui(u16 a, u16 b)
-{
-  return (b == 0) ? a : (u16)(a / b);
-}
 u16 safe_mod_ui(u16 a, u16 b)
 {
   return (b == 0) ? a : (u16)(a % b);
-}
-u16 safe_shl_ui(u16 a, u8 b)
-{
-  return (u16)((u16)a << (b & 15));
 }
 u16 safe_shr_ui(u16 a, u8 b)
 {
   return (u16)(a >> (b & 15));
 }
-u16 safe_neg_ui(u16 a)
-{
-  return (u16)((u16)0 - (u16)a);
-}
-i32 safe_add_sl(i32 a, i32 b)
-{
-  return (i32)((u32)a + (u32)b);
-}
 i32 safe_sub_sl(i32 a, i32 b)
 {
   return (i32)((u32)a - (u32)b);
-}
-i32 safe_mul_sl(i32 a, i32 b)
-{
-  return (i32)((u32)a * (u32)b);
 }
 i32 safe_div_sl(i32 a, i32 b)
 {
   return (b == 0 || (a == (i32)(-2147483647l - 1l) && b == -1)) ? a : (i32)(a / b);
 }
-i32 safe_mod_sl(i32 a, i32 b)
-{
-  return (b == 0 || (a == (i32)(-2147483647l - 1l) && b == -1)) ? a : (i32)(a % b);
-}
-i32 safe_shl_sl(i32 a, u8 b)
-{
-  return (i32)((u32)a << (b & 31));
-}
-i32 safe_shr_sl(i32 a, u8 b)
-{
-  return a < 0 ? (i32)~(~a >> (b & 31)) : (i32)(a >> (b & 31));
-}
-i32 safe_neg_sl(i32 a)
-{
-  return (i32)((u32)0 - (u32)a);
-}
 u32 safe_add_ul(u32 a, u32 b)
 {
   return (u32)((u32)a + (u32)b);
-}
-u32 safe_sub_ul(u32 a, u32 b)
-{
-  return (u32)((u32)a - (u32)b);
-}
-u32 safe_mul_ul(u32 a, u32 b)
-{
-  return (u32)((u32)a * (u32)b);
 }
 u32 safe_div_ul(u32 a, u32 b)
 {
   return (b == 0) ? a : (u32)(a / b);
 }
-u32 safe_mod_ul(u32 a, u32 b)
-{
-  return (b == 0) ? a : (u32)(a % b);
-}
 u32 safe_shl_ul(u32 a, u8 b)
 {
   return (u32)((u32)a << (b & 31));
-}
-u32 safe_shr_ul(u32 a, u8 b)
-{
-  return (u32)(a >> (b & 31));
-}
-u32 safe_neg_ul(u32 a)
-{
-  return (u32)((u32)0 - (u32)a);
 }
 
 i16 g0 = (i16)(-13057);
@@ -247,110 +135,128 @@ i32 f0(void)
   i32 l0 = (i32)((u16)s0.m0);
   u8 l1 = i1;
   i8 la[4] = {(i8)(-113), (i8)(-24), (i8)(-81), (i8)127};
-  la[0]++;
-  l0 &= (i32)((i32)((i8)ps->arr[(u8)(i1) & 3]));
-  la[(u8)((i8)((u16)((u16)(s1.m2) * (u16)((u16)0u)))) & 3] = safe_div_sc((i8)(g6), (i8)g3);
-  l0 |= (i32)((i32)2147483647l);
-  la[(u8)((u16)(s0.m1 ? (u16)1u : s1.m1)) & 3]++;
-  if ((u32)((i16)((i16)((u8)(safe_shl_uc(i0, s1.arr[3]))) << 1)))
+  la[(u8)((u16)((i32)s0.m0 ? (u16)g2 : (u16)65535u)) & 3] = g4;
+  if (g1)
   {
-    l0 |= (i32)((i32)((i16)((u16)(*q1) && a0[(u8)((u32)(a0[5] ? (*q0) : (*q1))) & 7]) ? (i32)512l : safe_mod_sl(g7, (i32)(-2147483647l - 1l))));
-    l1 %= (u8)((u8)(i0) % 63 + 1);
-    l1 = (u8)(s0.m1 && (i16)((i16)((i16)((u8)((u8)((u32)(s0.arr[(u8)((i32)((i16)((i16)((u8)((u8)0u)) >> 12))) & 3]) >= (u32)((u32)2097152ul)))) >> 15)));
+    la[(u8)(g0) & 3] = ps->m2;
+    l0 = (i32)((u16)((u16)((u16)((u16)(g6))) >> 10));
+    l0 /= (i32)((u8)(safe_mod_uc((u8)((u32)((u32)((u32)((*q1))) >> 28)), (u8)((u32)(-(u32)((u32)l0))))) % 63 + 1);
   }
-  return (i32)((i8)ps->m2 ? (i32)8388608l : (i32)((u16)(~(u16)(safe_div_ui((u16)51172u, ps->m1)))));
+  la[(u8)(safe_mod_si(g1, (i16)(-32767 - 1))) & 3] = (i8)(-128);
+  switch ((u8)(safe_mod_ui(ps->m1, s1.m1)) & 7)
+  {
+  case 2:
+    l1 /= (u8)((u8)((u8)((i32)((u8)((u32)((u32)((u32)((*q0))) << 9))) > (i32)((i32)2147483647l))) % 63 + 1);
+  case 4:
+    if ((u32)((u16)(-(u16)((u16)((u32)((u32)(g1) ^ (u32)((*q2))))))))
+      return safe_div_sl((i32)((u32)((u32)((u32)l1 ? (u32)4294967295ul : (u32)g1)) > (u32)((i32)((i32)2l))), (i32)((i16)(-(i16)((i8)((u16)(~(u16)((u16)0u)))))));
+    break;
+  case 7:
+    la[(u8)(safe_mul_uc(g3, (u8)3u)) & 3] += (i8)((i8)ps->m2);
+    if ((i8)((u32)((u32)((u32)(safe_shl_ul((u32)g5, (u8)43u))) >> 19)))
+      return (i32)((u32)((u32)((u32)((i32)((i32)((i32)(l0) | (i32)(s1.m1))))) + (u32)(ps->m0)));
+    break;
+  default:
+    la[(u8)(ps->m1) & 3] = safe_mod_sc(s1.m2, safe_mul_sc((i8)(-56), safe_shr_sc(la[2], s0.arr[1])));
+    break;
+  }
+  l1 = (u8)((u32)((u32)((u32)(safe_shl_ul((u32)4096ul, i1)) | (u32)((u16)((u16)((i8)l0) <= (u16)((u16)0u))))));
+  l0 = (i32)((i32)((i8)(!(g5))) > (i32)((i32)(s0.m1 ? (i32)((i32)2147483647l ? l0 : g7) : (i32)((i16)(s0.m0) > (i16)(ps->arr[3])))));
+  return (i32)(-1l);
 }
 
 i32 f1(u16 p0, i8 p1, i32 p2)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  u16 l0 = (u16)((u32)((u32)((*q0)) + (u32)((i16)32767)));
-  i32 l1 = (i32)((i16)((i16)((u8)((u8)4u)) >> 5));
-  if ((u32)(safe_mul_si((i16)10428, g6)))
+  i8 l0 = (i8)((i16)((i8)(-87)) == (i16)((u8)194u));
+  i32 la[4] = {(i32)(-519760871l), (i32)(-1l), (i32)(-1l), (i32)(-1l)};
+  p2 = (i32)(f0());
+  la[(u8)((u16)((i32)((i32)(p2) & (i32)((u16)1u)))) & 3] = (i32)((i32)((i32)((i8)((u32)(-(u32)(g2)))) & (i32)((i32)(safe_shr_si((i16)(-14986), (u8)77u) && s0.m2))));
+  p0 = safe_shr_ui(p0, safe_shl_uc((u8)(g0 ? s0.arr[2] : (u8)255u), (u8)(f0())));
+  la[0] = (i32)((u32)((u32)((u32)((u32)((i16)(~(i16)(g4))))) >> 16));
+  la[(u8)(safe_mod_uc((u8)64u, ps->arr[1])) & 3] = (i32)((i32)697181077l);
+  if ((u32)((i16)((i16)((u8)((u8)(f0()))) << 4)))
   {
-    switch ((u8)((u8)(f0())) & 7)
+    p0++;
+    for (i0 = 0; i0 < 4; i0++)
     {
-    case 0:
-      l0 = (u16)(l1 ? a0[3] : safe_div_ui((u16)((i16)(-32767 - 1) ? p0 : l0), safe_sub_ui(s1.m1, s1.m1)));
-      break;
-    case 3:
-      switch ((u8)(safe_shl_ul(safe_add_ul((*q0), (u32)268435456ul), (u8)((u16)((i8)l1) <= (u16)((u16)0u)))) & 7)
+      switch ((u8)((i16)(f0())) & 7)
       {
-      case 6:
+      case 5:
+        f0();
+        l0 = (i8)((i16)((u8)(f0())) >= (i16)((i16)(f0())));
+        break;
+      case 7:
       default:
-        p2 &= (i32)((i32)1l);
+        l0 = (i8)((i16)((i16)((u8)((i16)((i8)((i16)(i1) <= (i16)((i8)(-128)))) < (i16)((i16)(!((*q0)))))) & (i16)((i16)((u16)((u16)((u8)0u) * (u16)((u16)(f0())))))));
         break;
       }
-      break;
-    case 4:
-      break;
-    case 5:
-      break;
-    case 6:
-      if (p0)
-      {
-        l0 = (u16)((i16)((i16)((u8)((u32)(safe_sub_ul(a1[1], (*q1))) <= (u32)(safe_mul_si(g1, g6)))) | (i16)(safe_shr_si((i16)p2, (u8)(s1.arr[2] ? s0.arr[(u8)((u32)(i1 && (i16)(-32767 - 1))) & 3] : (u8)a1[1])))));
-        l1 = (i32)((u32)((u32)((u16)((u16)(safe_shl_si(s1.m0, (u8)i1)) & (u16)((u16)((u8)0u && (u32)4294967295ul))))) >= (u32)(safe_mul_uc((u8)((u32)((u32)(g5) * (u32)((u16)p1))), (u8)(s0.arr[(u8)((u8)((u16)((u16)((u16)((u16)0u)) >> 9))) & 3] && (i32)16l))));
-        p0++;
-      }
-      break;
+      l0 = (i8)8;
     }
+    p0 = (u16)((u32)((u32)((u16)((u16)((u16)(safe_mul_ui(p0, (u16)s0.m2))) << 4))) >= (u32)((u8)255u));
   }
   else
   {
-    p0++;
+    p1 = (i8)8;
+    p2 |= (i32)((i32)((u32)g6));
+    if ((u16)((i16)(safe_mul_uc(ps->arr[(u8)(safe_sub_sl((i32)s0.m2, (i32)(-2147483647l - 1l))) & 3], g3)) <= (i16)((i8)(p2 ? p1 : (i8)i1))))
+    {
+      i0 = 4;
+      while (i0 != 0)
+      {
+        l0++;
+        p1 = ps->m2;
+        l0 = s1.m2;
+        i0--;
+      }
+    }
   }
-  l0 = (u16)((u16)((u16)((u16)((u16)(f0()))) << 5));
-  return (i32)((u32)(-(u32)(safe_shr_ul((u32)(ps->m1 ? (u32)s0.m1 : (u32)4294967295ul), (u8)((i16)(g4) <= (i16)(ps->m0))))));
+  return (i32)((i16)((i16)(safe_div_ul((*q0), g2))) <= (i16)((u8)a1[6]));
 }
 
 u32 f2(i16 p0, u32 p1, i8 p2)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  i32 l0 = safe_neg_sl(g7);
-  u16 l1 = (u16)(f1((u16)((u16)35323u), (i8)((i16)((i16)((u8)s1.m2) ^ (i16)((i16)i1))), g7));
-  i8 la[4] = {(i8)(-128), (i8)1, (i8)2, (i8)2};
-  p2 = (i8)((u16)(~(u16)((u16)((u16)((i8)((i16)(~(i16)((u8)2u)))) != (u16)((u16)((i8)ps->m1 || la[1]))))));
-  switch ((u8)((i32)((i16)((i8)8) >= (i16)((i8)(g6 ? (i8)(-128) : (i8)a1[(u8)(safe_shl_ui((u16)a0[7], ps->arr[0])) & 7])))) & 7)
-  {
-  case 1:
-    l1 &= (u16)(safe_add_ui(safe_neg_ui(s0.m1), (u16)(s0.m2 ? (u16)g1 : ps->m1)));
-    break;
-  }
-  l1 = safe_mod_ui((u16)(f0()), (u16)p1);
-  switch ((u8)((i16)((u32)((u32)((i16)((i16)(ps->m0) != (i16)((u8)0u))) - (u32)(safe_div_ul((u32)s1.arr[2], (u32)0ul))))) & 7)
-  {
-  case 0:
-    p0 = safe_shl_si((i16)((u32)((u32)(f1(safe_mod_ui((u16)0u, l1), la[1], (i32)(g3 ? (i32)2147483647l : g7)))) > (u32)(g4)), s1.arr[(u8)(safe_mul_sl((i32)s0.m0, (i32)2048l)) & 3]);
-    p1 = (u32)(l0 ? (u32)((u16)((u16)((i16)(i0)) + (u16)((u16)((u16)((u16)((u16)(l1)) << 12))))) : (u32)((u16)((u16)((i16)((i16)((i16)((u8)((u8)s1.arr[2])) >> 4))) + (u16)((u16)s1.m2))));
-    break;
-  case 7:
-    p2 = p2;
-    p1++;
-    break;
-  }
-  p2 = (i8)((i16)((i16)(g3) & (i16)(safe_sub_uc((u8)(g7 && (u32)1ul), (u8)(f1((u16)s1.m1, (i8)(g4), safe_shr_sl((i32)0l, i1)))))));
-  la[(u8)((i32)((u32)(p0) == (u32)(g2))) & 3] = (i8)((u16)((u16)(safe_mod_si((i16)(s1.m0 ? (i16)g6 : p0), (i16)(a0[(u8)((u8)((u32)((u32)((u32)((u32)3645162267ul)) << 0))) & 7]))) - (u16)(safe_add_ui((u16)((i32)((i32)((u8)211u) ^ (i32)(l0))), (u16)65535u))));
-  return (u32)(safe_mul_uc((u8)((i32)(~(i32)(g7))), (u8)((u16)((u16)((u16)(l1)) << 15))));
+  u32 l0 = g2;
+  l0 %= (u32)((u8)((u8)((i32)(-2147483647l - 1l) || (u32)(g1))) % 63 + 1);
+  p1 = (u32)(f1((u16)((u16)65535u), (i8)((u32)((u32)((i8)(-128)) * (u32)((u32)g4))), (i32)(g6 || s0.m0)));
+  l0 /= (u32)((u8)(safe_shr_uc((u8)(g7 ? i1 : (u8)16u), safe_shr_uc(i1, s1.arr[(u8)(safe_add_ui(ps->m1, s1.m1)) & 3]))) % 63 + 1);
+  p0 = (i16)((i16)g1 ? p0 : p0);
+  return (u32)((u32)((u32)((u32)((i16)(-(i16)(ps->arr[(u8)((i8)(-29)) & 3])))) == (u32)((u8)(g0 ? (u8)0u : g3))) ? (u32)((i32)(f0()) || (u16)(g3 ? (u16)34627u : (u16)65535u)) : (u32)((i16)((i16)((u8)((u32)((u32)4294967295ul) > (u32)((i8)(-128)))) ^ (i16)(safe_sub_uc(g3, (u8)g6)))));
 }
 
 void run(void)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  u32 l0 = (*q0);
-  u32 l1 = (u32)((u32)((u32)g7) < (u32)(ps->m1));
+  i16 l0 = (i16)32767;
+  i32 l1 = (i32)((i16)((u8)0u) <= (i16)(s0.m0));
+  u8 *lp = &g3;
   f0();
-  f1((u16)(f1((u16)((u32)(~(u32)((u32)2ul))), (i8)((i32)0l), g7)), (i8)((u16)((u16)(s0.m1) + (u16)((i16)(-32767 - 1)))), (i32)((u32)((u32)(g0) ^ (u32)(a1[7]))));
-  f2((i16)((u8)1u), safe_sub_ul(g2, (u32)4294967295ul), (i8)((i16)g5 ? s1.m2 : (i8)l1));
-  l0 = (u32)(f2(safe_sub_si((i16)i0, g6), (u32)(f0()), (i8)((*q0) && (u8)g6)));
-  s0.arr[(u8)(safe_mod_uc((u8)204u, ps->arr[2])) & 3] = (u8)(s0.arr[(u8)(safe_neg_sl((i32)268435456l)) & 3] ? (u8)((i8)(!((i16)1024)) ? (u8)((i16)(~(i16)((u8)i0))) : (u8)g3) : safe_mul_uc(safe_neg_uc((u8)s0.arr[(u8)((u8)((u32)(-(u32)(l0)))) & 3]), (u8)((i32)1102003169l && (u16)17561u)));
-  l1 = (u32)(f2((i16)g5, (u32)(g3 ? (*q2) : (u32)3763847180ul), safe_mod_sc(s1.m2, (i8)(-128))));
-  ps->m1 = (u16)695u;
-  s1.m1 <<= 12;
-  l0 = (u32)((u16)((u16)((u16)(safe_shl_ui(safe_div_ui((u16)4u, (u16)64u), (u8)(f0())))) << 15));
+  f1((u16)s1.arr[3], safe_mod_sc((i8)16, g4), (i32)((i16)((i16)13280) > (i16)((i8)g0)));
+  f2((i16)((u8)s1.m2), safe_add_ul(g2, g2), (i8)((i32)(~(i32)(g7))));
+  g4 = (i8)((u16)((u16)((u16)((i32)ps->m2)) + (u16)(safe_shr_ui((u16)((u32)(~(u32)((u32)2ul))), (u8)((i16)((i16)((u8)((*lp))) >> 4))))));
+  for (i0 = 0; i0 < 2; i0++)
+  {
+    g6 = l0;
+  }
+  ps = &s0;
+  q0 = &g2;
+  s1.m1 = safe_mul_ui((u16)((i32)(g5 && (u8)s0.m1)), (u16)((u32)((u32)((u16)((u16)((u16)((u16)ps->arr[(u8)(safe_mul_sc((i8)a0[6], g4)) & 3])) >> 11))) >= (u32)((i32)((u8)g2 && (u32)2591408948ul))));
+  if ((u32)((u32)(s0.m2 || s0.m1) ? (u32)ps->m1 : (u32)((i16)((i16)(g1) ^ (i16)((i16)(-32767 - 1))))))
+  {
+    (*q0) = (u32)(f1((u16)((u32)((u32)(l0) | (u32)(g2))), s1.m2, (i32)((i32)1102003169l && (u16)17561u)));
+    s1.m2 += (i8)((i8)((i32)((i32)((i16)((u16)((u16)((u16)65535u) ^ (u16)(s1.m2)))) & (i32)((i32)(-1351417242l)))));
+  }
+  else
+  {
+    g6 &= (i16)(safe_mod_si(safe_shr_si((i16)g2, (u8)g2), g6));
+  }
+  g1 |= (i16)(safe_shl_si((i16)((u8)0u), s1.arr[3]));
+  s1.m1 = (u16)9943u;
+  ps->m2 = (i8)((i16)((i16)((u8)((u8)((i32)((i16)(~(i16)((i16)2611)))))) >> 11));
   checksum = 0;
   checksum = checksum * (u32)31 + (u32)g0;
   checksum = checksum * (u32)31 + (u32)g1;

@@ -27,14 +27,6 @@ i8 safe_add_sc(i8 a, i8 b)
 {
   return (i8)((u16)a + (u16)b);
 }
-i8 safe_sub_sc(i8 a, i8 b)
-{
-  return (i8)((u16)a - (u16)b);
-}
-i8 safe_mul_sc(i8 a, i8 b)
-{
-  return (i8)((u16)a * (u16)b);
-}
 i8 safe_div_sc(i8 a, i8 b)
 {
   return (b == 0) ? a : (i8)(a / b);
@@ -42,18 +34,6 @@ i8 safe_div_sc(i8 a, i8 b)
 i8 safe_mod_sc(i8 a, i8 b)
 {
   return (b == 0) ? a : (i8)(a % b);
-}
-i8 safe_shl_sc(i8 a, u8 b)
-{
-  return (i8)((u16)a << (b & 7));
-}
-i8 safe_shr_sc(i8 a, u8 b)
-{
-  return a < 0 ? (i8)~(~a >> (b & 7)) : (i8)(a >> (b & 7));
-}
-i8 safe_neg_sc(i8 a)
-{
-  return (i8)((u16)0 - (u16)a);
 }
 u8 safe_add_uc(u8 a, u8 b)
 {
@@ -63,33 +43,9 @@ u8 safe_sub_uc(u8 a, u8 b)
 {
   return (u8)((u16)a - (u16)b);
 }
-u8 safe_mul_uc(u8 a, u8 b)
-{
-  return (u8)((u16)a * (u16)b);
-}
-u8 safe_div_uc(u8 a, u8 b)
-{
-  return (b == 0) ? a : (u8)(a / b);
-}
-u8 safe_mod_uc(u8 a, u8 b)
-{
-  return (b == 0) ? a : (u8)(a % b);
-}
 u8 safe_shl_uc(u8 a, u8 b)
 {
   return (u8)((u16)a << (b & 7));
-}
-u8 safe_shr_uc(u8 a, u8 b)
-{
-  return (u8)(a >> (b & 7));
-}
-u8 safe_neg_uc(u8 a)
-{
-  return (u8)((u16)0 - (u16)a);
-}
-i16 safe_add_si(i16 a, i16 b)
-{
-  return (i16)((u16)a + (u16)b);
 }
 i16 safe_sub_si(i16 a, i16 b)
 {
@@ -99,45 +55,17 @@ i16 safe_mul_si(i16 a, i16 b)
 {
   return (i16)((u16)a * (u16)b);
 }
-i16 safe_div_si(i16 a, i16 b)
-{
-  return (b == 0 || (a == (i16)(-32767 - 1) && b == -1)) ? a : (i16)(a / b);
-}
 i16 safe_mod_si(i16 a, i16 b)
 {
   return (b == 0 || (a == (i16)(-32767 - 1) && b == -1)) ? a : (i16)(a % b);
-}
-i16 safe_shl_si(i16 a, u8 b)
-{
-  return (i16)((u16)a << (b & 15));
 }
 i16 safe_shr_si(i16 a, u8 b)
 {
   return a < 0 ? (i16)~(~a >> (b & 15)) : (i16)(a >> (b & 15));
 }
-i16 safe_neg_si(i16 a)
-{
-  return (i16)((u16)0 - (u16)a);
-}
-u16 safe_add_ui(u16 a, u16 b)
-{
-  return (u16)((u16)a + (u16)b);
-}
 u16 safe_sub_ui(u16 a, u16 b)
 {
   return (u16)((u16)a - (u16)b);
-}
-u16 safe_mul_ui(u16 a, u16 b)
-{
-  return (u16)((u16)a * (u16)b);
-}
-u16 safe_div_ui(u16 a, u16 b)
-{
-  return (b == 0) ? a : (u16)(a / b);
-}
-u16 safe_mod_ui(u16 a, u16 b)
-{
-  return (b == 0) ? a : (u16)(a % b);
 }
 u16 safe_shl_ui(u16 a, u8 b)
 {
@@ -155,10 +83,6 @@ i32 safe_add_sl(i32 a, i32 b)
 {
   return (i32)((u32)a + (u32)b);
 }
-i32 safe_sub_sl(i32 a, i32 b)
-{
-  return (i32)((u32)a - (u32)b);
-}
 i32 safe_mul_sl(i32 a, i32 b)
 {
   return (i32)((u32)a * (u32)b);
@@ -167,10 +91,6 @@ i32 safe_div_sl(i32 a, i32 b)
 {
   return (b == 0 || (a == (i32)(-2147483647l - 1l) && b == -1)) ? a : (i32)(a / b);
 }
-i32 safe_mod_sl(i32 a, i32 b)
-{
-  return (b == 0 || (a == (i32)(-2147483647l - 1l) && b == -1)) ? a : (i32)(a % b);
-}
 i32 safe_shl_sl(i32 a, u8 b)
 {
   return (i32)((u32)a << (b & 31));
@@ -178,38 +98,6 @@ i32 safe_shl_sl(i32 a, u8 b)
 i32 safe_shr_sl(i32 a, u8 b)
 {
   return a < 0 ? (i32)~(~a >> (b & 31)) : (i32)(a >> (b & 31));
-}
-i32 safe_neg_sl(i32 a)
-{
-  return (i32)((u32)0 - (u32)a);
-}
-u32 safe_add_ul(u32 a, u32 b)
-{
-  return (u32)((u32)a + (u32)b);
-}
-u32 safe_sub_ul(u32 a, u32 b)
-{
-  return (u32)((u32)a - (u32)b);
-}
-u32 safe_mul_ul(u32 a, u32 b)
-{
-  return (u32)((u32)a * (u32)b);
-}
-u32 safe_div_ul(u32 a, u32 b)
-{
-  return (b == 0) ? a : (u32)(a / b);
-}
-u32 safe_mod_ul(u32 a, u32 b)
-{
-  return (b == 0) ? a : (u32)(a % b);
-}
-u32 safe_shl_ul(u32 a, u8 b)
-{
-  return (u32)((u32)a << (b & 31));
-}
-u32 safe_shr_ul(u32 a, u8 b)
-{
-  return (u32)(a >> (b & 31));
 }
 u32 safe_neg_ul(u32 a)
 {
@@ -243,89 +131,112 @@ u16 f0(u16 p0)
   u16 l0 = (u16)62882u;
   u8 l1 = (u8)((i16)((i16)((i8)s1.m0) & (i16)((u8)ps->m0)));
   u8 l2 = (u8)((i32)(s0.m0) != (i32)(g1));
-  s1.m0 ^= (i16)((i16)((i32)((i32)((u16)(*q0)) | (i32)((i32)((u16)((u16)((u16)(p0)) << 3))))));
-  s0.m0 = (i16)((u16)((u16)(safe_mul_uc(ps->arr[(u8)((u16)((i32)((i32)((i32)1886401907l) & (i32)((i8)ps->m0)))) & 3], (u8)((i8)p0))) * (u16)(safe_mul_ui((u16)(ps->m0), safe_div_ui((u16)28531u, l0)))));
-  g0 += (u32)((u32)((u16)(-(u16)(safe_mod_ui(g3, p0)))));
-  return (u16)((u16)((u16)((u16)((u16)((u16)((u16)((u16)1u)) << 7))) - (u16)((i16)((u16)((u16)((i16)((u32)(~(u32)((u32)8ul)))) | (u16)(safe_shr_ui(p0, (u8)s1.m1)))))));
+  switch ((u8)((u32)((i32)((i32)((u16)(*q0)) | (i32)((i32)((u16)((u16)((u16)(p0)) << 3)))))) & 7)
+  {
+  case 0:
+  default:
+    if ((u16)57639u)
+      return (u16)(s1.m0 ? safe_shr_ui((u16)((i16)((i16)((u8)g3) - (i16)((i8)s0.m1))), (u8)((u32)(-(u32)((*q2))))) : safe_shl_ui((u16)((u16)(~(u16)(g4))), (u8)(ps->m0)));
+    break;
+  }
+  (*q2) -= (u32)(safe_neg_ul((u32)((u32)((u32)((i16)a1[(u8)((i32)((i16)((i16)((i8)l0) - (i16)((i8)127)))) & 7]) | (u32)(ps->m1)))));
+  ps = &s1;
+  a0[(u8)(safe_sub_ui(l0, (u16)1u)) & 7] %= (u8)((u8)(a0[2]) % 63 + 1);
+  return safe_neg_ui((u16)((*q1)));
 }
 
 i32 f1(void)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  u16 l0 = safe_shr_ui((u16)4u, (u8)(*q0));
-  i16 l1 = (i16)((u16)(-(u16)(g4)));
-  u32 l2 = (u32)((u32)(~(u32)(g0)));
-  if ((u16)((u32)(!(g1)) || (i8)g1))
+  u16 l0 = (u16)(g1);
+  static i8 st = (i8)(-118);
+  i32 la[4] = {(i32)(-2147483647l - 1l), (i32)(-2013425274l), (i32)71802607l, (i32)16777216l};
+  ps->arr[(u8)((i8)((i16)((i16)((u8)(i0)) >> 12))) & 3] = (u8)((i8)((i8)((u32)((u32)(ps->m1) - (u32)(st)))) && (i16)((u32)((i16)(-(i16)((u8)a0[1]))) && (i32)((u32)((u32)a0[(u8)(s1.arr[3]) & 7]) < (u32)((*q2)))));
+  if ((i8)((u32)(s1.m1 ? (u32)1ul : s1.m1) ? (i8)(s1.m0) : (i8)((u16)(ps->arr[3]) > (u16)((u16)0u))))
   {
-    l0 = (u16)(f0((u16)((i32)(-2147483647l - 1l))));
-    ps->m1 = (u32)(l0 && (i32)((u32)(safe_shr_ul(s1.m1, (u8)i0)) >= (u32)((i8)ps->m1)));
+    st = (i8)((i16)((i16)(st) & (i16)((u8)((i32)((i32)(safe_div_sc(st, st)) & (i32)(g1))))));
+    g0 &= (u32)((u32)1024ul);
+    a1[(u8)(safe_shl_ui(g4, i0)) & 7] %= (i16)((u8)((*q0)) % 63 + 1);
   }
-  else
-  {
-    for (i0 = 0; i0 < 4; i0++)
-    {
-      (*q0) = safe_add_uc((u8)((u32)((u32)((u32)((u32)((i32)((i32)(i1) | (i32)((i32)(-340606120l)))))) << 4)), (u8)((i8)((u32)((u32)(s0.m1) - (u32)((i8)i1)))));
-      ps->m0 = safe_mod_si((i16)((i16)((i16)((u8)((u8)32u)) >> 4)), (i16)((u32)(-(u32)((u32)256ul))));
-    }
-    q0 = &s1.arr[(u8)((i32)(g3 && g1)) & 3];
-    q0 = &s1.arr[(u8)(safe_shr_sc((i8)127, (u8)255u)) & 3];
-  }
-  l1 = (i16)(f0((u16)((i16)((i16)((u8)(i1)) << 6))));
-  l1 = (i16)(f0((u16)((i8)s0.m0 || (i16)(-32767 - 1))));
-  a1[(u8)(safe_shl_sc((i8)s0.m0, s1.arr[0])) & 7] |= (i16)((i16)s1.arr[(u8)(safe_mul_sl(g1, g1)) & 3]);
-  f0((u16)((i32)((i8)s1.arr[(u8)((u32)((i16)((i16)((u8)(i1)) >> 3))) & 3]) == (i32)(g1)));
-  l0 = (u16)(f0((u16)((i16)((u8)83u) < (i16)((i16)23552))));
-  return (i32)((i16)(safe_sub_sc((i8)((u8)1u || l2), (i8)((i16)((u8)118u) >= (i16)((i8)ps->m1)))) < (i16)((u8)((u16)(-(u16)((u16)(l1))))));
+  ps->arr[0] = i1;
+  s0.arr[2] = (u8)((u8)(safe_shl_ui((u16)2u, (u8)255u) ? (u8)((i16)((i16)(a1[7]) | (i16)(st))) : (u8)((u8)255u ? (u8)3u : (u8)106u)));
+  s0 = *ps;
+  return safe_mul_sl((i32)(*q0), safe_shr_sl(safe_mul_sl(la[(u8)((i16)((i16)((i16)((u8)(g2)) << 1))) & 3], (i32)2147483647l), safe_add_uc(i1, s0.arr[(u8)((u16)((i16)(s1.arr[2]) != (i16)(s0.m0))) & 3])));
 }
 
 i32 f2(i32 p0, i8 p1)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  i32 l0 = (i32)2147483647l;
-  i32 la[4] = {(i32)1071777265l, (i32)(-2147483647l - 1l), (i32)(-915217685l), (i32)(-606163037l)};
-  la[(u8)((u32)((i16)((i8)s0.m0) < (i16)((u8)3u))) & 3] |= (i32)((i32)((i32)((i32)((i16)4)) >= (i32)((i8)((i16)((i16)(ps->m0) ^ (i16)(a1[(u8)((i16)(g4 ? (i16)(-25972) : s0.m0)) & 7]))))));
-  l0 = g1;
-  return (i32)(a1[(u8)((u32)((i16)0)) & 7]);
+  u8 l0 = (u8)((i16)(p1) < (i16)(a0[(u8)((i32)(s1.m0)) & 7]));
+  u8 l1 = (u8)((i16)(ps->arr[1]) >= (i16)(p1));
+  if (safe_shr_si((i16)(-32767 - 1), (u8)((i16)(~(i16)((i16)l1)))))
+  {
+    l1 = (u8)((i32)((u8)((u32)((u32)((u32)((u32)2097152ul ^ (u32)2401340596ul)) - (u32)((i16)((i16)((i16)((u8)l1) * (i16)(p1))))))) < (i32)(safe_add_sl(p0, (i32)s1.m0)));
+    l0 = (u8)((u16)4u ? l0 : (u8)1u);
+  }
+  l1 = (u8)49u;
+  l0 = (u8)2u;
+  if ((i32)((u32)((i16)((*q1)) >= (i16)((u8)g4))))
+  {
+    p0 %= (i32)((u8)((u8)(safe_mul_sl(p0, (i32)g2))) % 63 + 1);
+  }
+  else
+  {
+    p0 &= (i32)(safe_shr_sl((i32)((u16)(s1.m0) > (u16)((u16)16u)), (u8)((u16)((u16)((u8)0u) * (u16)((u16)g2)))));
+    l1 = s0.arr[(u8)((i16)((u16)((u16)i0) == (u16)((i8)127))) & 3];
+    if (safe_div_sl(p0, (i32)((u32)((u32)((u32)(ps->m1)) << 30))))
+    {
+      l0++;
+      p1--;
+      for (i0 = 0; i0 < 1; i0++)
+      {
+        l1 = safe_shl_uc(safe_add_uc((u8)((u32)((u32)((u32)(s1.m1)) << 1)), (u8)((i16)(l0) > (i16)(s1.arr[(u8)((u8)((u16)8415u)) & 3]))), (u8)((i16)(!(ps->m0)) ? (u8)((*q0)) : safe_sub_uc((u8)64u, a0[6])));
+        p1 = (i8)((u16)((u16)((u16)((u16)(*q2))) >> 8));
+      }
+    }
+    else
+    {
+      if (safe_add_sc((i8)((u32)(~(u32)((u32)8ul))), (i8)((u32)((u32)((i16)(-32767 - 1)) * (u32)((*q2))))))
+      {
+        p0 = (i32)2048l;
+      }
+    }
+  }
+  return g1;
 }
 
 void run(void)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  i8 l0 = (i8)(g0 ? (i8)s0.m1 : (i8)s0.m1);
-  i8 l1 = (i8)((i16)a1[4] ? (i8)127 : l0);
-  i8 l2 = (i8)((i16)((*q1)) >= (i16)((u8)ps->m0));
-  f0((u16)((i16)((i16)((u8)(ps->arr[(u8)((*q0)) & 3])) >> 15)));
+  u32 l0 = (u32)((i16)((i16)s0.m0) < (i16)((i16)(-32767 - 1)));
+  i16 l1 = safe_sub_si((i16)(-6342), (*q1));
+  i32 l2 = safe_shl_sl(g1, (u8)g0);
+  f0(g3);
   f1();
-  f2((i32)((u16)4096u && ps->arr[(u8)((u16)((i16)(~(i16)((u8)s0.m0)))) & 3]), l2);
-  if (safe_sub_si(ps->m0, (i16)((*q1) || g1)))
+  f2(g1, (i8)((u32)((u32)((u32)(ps->m1)) << 3)));
+  g0 += (u32)((u32)((i16)(~(i16)(s0.arr[(u8)(safe_mod_sc((i8)ps->m0, (i8)(-13))) & 3]))));
+  if (safe_add_sl((i32)831401804l, (i32)((i16)((i16)((u8)(s1.arr[2])) >> 15))))
   {
-    s0.arr[1] = (u8)(f2(safe_div_sl(g1, g1), (i8)ps->m1));
+    s1.m0 |= (i16)(safe_mod_si((i16)(!((u32)g3)), (i16)((u16)((u16)((u16)128u) & (u16)((i16)1024)))));
+    (*q1) |= (i16)((i16)512);
   }
-  if ((i8)((i16)((i16)((u8)(safe_shr_uc((u8)(*q0), (u8)4u))) >> 12)))
+  else
   {
-    s0.m1 = (u32)(*q0);
-    g2 += (u8)((u8)((i16)((i16)(l2) >= (i16)(a1[5])) && (u8)((i8)(-33) ? (*q0) : (u8)s1.m0)));
-    a0[(u8)((i32)((u16)((u16)((u16)(g4)) >> 8))) & 7] -= (u8)(ps->arr[(u8)(safe_mul_uc((u8)2u, a0[7])) & 3]);
+    g4 += (u16)(safe_shl_ui(g3, safe_sub_uc((u8)1u, s1.arr[(u8)(safe_mul_si((*q1), l1)) & 3])));
+    s0.m0 = (i16)((i16)(~(i16)((u8)((u8)(f2((i32)((i16)((i16)((u8)((u8)1u)) << 6)), (i8)((i8)i0 > (i8)(*q0)))) ? (u8)((u32)((u32)((u32)((*q2))) << 22)) : (u8)((i8)s1.m0 && g3)))));
   }
-  (*q1) &= (i16)((i16)((i16)((i16)((i8)(f2(safe_mod_sl((i32)(*q0), (i32)(-2147483647l - 1l)), safe_sub_sc((i8)58, l0)))) ^ (i16)(safe_shl_sc(l2, (u8)s1.m0)))));
-  l1 = (i8)(f0((u16)((u16)0u)));
-  l1 = (i8)(f2((i32)(g3), safe_mul_sc(l0, (i8)127)));
-  switch ((u8)(safe_mod_ui((u16)((u16)54282u || ps->m1), (u16)l1)) & 7)
+  s0.arr[2] = i1;
+  l0 = (u32)(f0((u16)(g4 ? (u16)0u : g4)));
+  i0 = 3;
+  do
   {
-  case 4:
-    l2 -= (i8)((i8)((u16)((u16)((u16)((u16)(!((i16)a1[(u8)((i32)(!((u32)g3))) & 7])))) << 10)));
-    if (safe_div_ui(safe_add_ui((u16)12108u, (u16)62518u), (u16)128u))
-    {
-      (*q2) %= (u32)((u8)(i0) % 63 + 1);
-    }
-  case 7:
-    g4 *= (u16)((u16)((u16)(~(u16)(safe_shl_ui(g4, (u8)l2)))));
-    break;
-  }
-  *ps = s1;
+    (*q2) = g0;
+    i0--;
+  } while (i0 != 0);
+  s1.m0 = (i16)((i16)(~(i16)(s0.arr[(u8)(safe_sub_ui((u16)0u, (u16)65535u)) & 3])));
   checksum = 0;
   checksum = checksum * (u32)31 + (u32)g0;
   checksum = checksum * (u32)31 + (u32)g1;

@@ -47,14 +47,6 @@ i8 safe_shl_sc(i8 a, u8 b)
 {
   return (i8)((u16)a << (b & 7));
 }
-i8 safe_shr_sc(i8 a, u8 b)
-{
-  return a < 0 ? (i8)~(~a >> (b & 7)) : (i8)(a >> (b & 7));
-}
-i8 safe_neg_sc(i8 a)
-{
-  return (i8)((u16)0 - (u16)a);
-}
 u8 safe_add_uc(u8 a, u8 b)
 {
   return (u8)((u16)a + (u16)b);
@@ -83,29 +75,9 @@ u8 safe_shr_uc(u8 a, u8 b)
 {
   return (u8)(a >> (b & 7));
 }
-u8 safe_neg_uc(u8 a)
-{
-  return (u8)((u16)0 - (u16)a);
-}
-i16 safe_add_si(i16 a, i16 b)
-{
-  return (i16)((u16)a + (u16)b);
-}
-i16 safe_sub_si(i16 a, i16 b)
-{
-  return (i16)((u16)a - (u16)b);
-}
-i16 safe_mul_si(i16 a, i16 b)
-{
-  return (i16)((u16)a * (u16)b);
-}
 i16 safe_div_si(i16 a, i16 b)
 {
   return (b == 0 || (a == (i16)(-32767 - 1) && b == -1)) ? a : (i16)(a / b);
-}
-i16 safe_mod_si(i16 a, i16 b)
-{
-  return (b == 0 || (a == (i16)(-32767 - 1) && b == -1)) ? a : (i16)(a % b);
 }
 i16 safe_shl_si(i16 a, u8 b)
 {
@@ -115,33 +87,13 @@ i16 safe_shr_si(i16 a, u8 b)
 {
   return a < 0 ? (i16)~(~a >> (b & 15)) : (i16)(a >> (b & 15));
 }
-i16 safe_neg_si(i16 a)
-{
-  return (i16)((u16)0 - (u16)a);
-}
 u16 safe_add_ui(u16 a, u16 b)
 {
   return (u16)((u16)a + (u16)b);
 }
-u16 safe_sub_ui(u16 a, u16 b)
-{
-  return (u16)((u16)a - (u16)b);
-}
 u16 safe_mul_ui(u16 a, u16 b)
 {
   return (u16)((u16)a * (u16)b);
-}
-u16 safe_div_ui(u16 a, u16 b)
-{
-  return (b == 0) ? a : (u16)(a / b);
-}
-u16 safe_mod_ui(u16 a, u16 b)
-{
-  return (b == 0) ? a : (u16)(a % b);
-}
-u16 safe_shl_ui(u16 a, u8 b)
-{
-  return (u16)((u16)a << (b & 15));
 }
 u16 safe_shr_ui(u16 a, u8 b)
 {
@@ -155,49 +107,17 @@ i32 safe_add_sl(i32 a, i32 b)
 {
   return (i32)((u32)a + (u32)b);
 }
-i32 safe_sub_sl(i32 a, i32 b)
-{
-  return (i32)((u32)a - (u32)b);
-}
 i32 safe_mul_sl(i32 a, i32 b)
 {
   return (i32)((u32)a * (u32)b);
-}
-i32 safe_div_sl(i32 a, i32 b)
-{
-  return (b == 0 || (a == (i32)(-2147483647l - 1l) && b == -1)) ? a : (i32)(a / b);
 }
 i32 safe_mod_sl(i32 a, i32 b)
 {
   return (b == 0 || (a == (i32)(-2147483647l - 1l) && b == -1)) ? a : (i32)(a % b);
 }
-i32 safe_shl_sl(i32 a, u8 b)
-{
-  return (i32)((u32)a << (b & 31));
-}
-i32 safe_shr_sl(i32 a, u8 b)
-{
-  return a < 0 ? (i32)~(~a >> (b & 31)) : (i32)(a >> (b & 31));
-}
-i32 safe_neg_sl(i32 a)
-{
-  return (i32)((u32)0 - (u32)a);
-}
-u32 safe_add_ul(u32 a, u32 b)
-{
-  return (u32)((u32)a + (u32)b);
-}
 u32 safe_sub_ul(u32 a, u32 b)
 {
   return (u32)((u32)a - (u32)b);
-}
-u32 safe_mul_ul(u32 a, u32 b)
-{
-  return (u32)((u32)a * (u32)b);
-}
-u32 safe_div_ul(u32 a, u32 b)
-{
-  return (b == 0) ? a : (u32)(a / b);
 }
 u32 safe_mod_ul(u32 a, u32 b)
 {
@@ -210,10 +130,6 @@ u32 safe_shl_ul(u32 a, u8 b)
 u32 safe_shr_ul(u32 a, u8 b)
 {
   return (u32)(a >> (b & 31));
-}
-u32 safe_neg_ul(u32 a)
-{
-  return (u32)((u32)0 - (u32)a);
 }
 
 i32 g0 = (i32)(-2147483647l - 1l);
@@ -246,108 +162,121 @@ i8 f0(u16 p0)
   i8 l0 = (i8)((i16)((i16)((u8)(i1)) >> 14));
   u16 l1 = safe_mul_ui(p0, (u16)s1.m0);
   u32 l2 = (u32)(l0);
+  p0--;
+  l1 -= (u16)((u16)((u32)73037407ul && (i32)((i16)((i8)127) == (i16)(g4))));
   i0 = 1;
-  while (i0 != 0)
+  do
   {
-    l2 = s0.arr[(u8)((u32)((u16)((u16)(s0.m0) + (u16)((u16)0u)))) & 3];
+    l1 = (u16)((u32)((u32)((u32)((u16)((i8)39 || ps->m0) || (i8)(-8))) | (u32)((i32)((u32)((u32)((u32)((u32)(s0.arr[(u8)(g3) & 3])) >> 20)) && (u16)0u))));
+    if ((i16)((i16)(~(i16)((*q0)))))
+    {
+      p0 = (u16)((i16)((i16)((u8)255u) + (i16)((i8)((i32)((i32)((i32)((u16)((u16)((u16)((u16)26598u)) << 4))) ^ (i32)((i8)((u16)(~(u16)((u16)g1)))))))));
+    }
+    l0 = l0;
     i0--;
-  }
-  l0++;
-  switch ((u8)((u32)((i16)((i16)(ps->m1) * (i16)((i8)(a1[0] ? s0.m1 : (i8)56))))) & 7)
-  {
-  case 1:
-    l2 = (u32)(l0);
-    p0--;
-    break;
-  default:
-    l0 ^= (i8)((i8)((u16)38345u && g2));
-    p0 = safe_shl_ui((u16)65535u, (u8)(!((i32)((u16)((u16)((u16)((u16)26598u)) << 4)))));
-    break;
-  }
-  return (i8)a0[6];
+  } while (i0 != 0);
+  return (i8)g1;
 }
 
 i8 f1(u8 p0, u8 p1, u32 p2)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  u8 l0 = safe_mod_uc(p0, (u8)8u);
-  u32 l1 = (u32)((i8)127);
-  u8 l2 = safe_div_uc((u8)1u, (u8)237u);
-  if ((i32)((u16)((u16)(safe_add_si(a1[2], (i16)22778)) - (u16)(safe_mul_ui((*q2), g6)))))
+  u8 l0 = safe_sub_uc((*q0), (u8)1u);
+  i16 l1 = safe_shr_si((i16)2, (u8)i0);
+  u8 la[4] = {(u8)91u, (u8)0u, (u8)255u, (u8)16u};
+  g3 %= (i16)((u8)((u8)((i16)((i16)((u8)(g2 ? s0.m0 : (*q0))) + (i16)((i8)(p2 || (u16)49535u))))) % 63 + 1);
+  if (safe_div_si((i16)24737, (i16)(-32767 - 1)))
   {
-    q0 = &s1.m0;
-    s1.arr[(u8)((i16)((u16)((u16)((u16)(*q2)) | (u16)(a1[5])))) & 3] *= (u32)(safe_sub_ul(safe_shl_ul(s1.arr[(u8)((i16)((*q0) ? g3 : (i16)32767)) & 3], p0), (u32)((i16)((i16)((*q0)) + (i16)((i8)g2)))));
-    a0[(u8)((i16)((i16)((*q1)) != (i16)(i1))) & 7] ^= (i32)((i32)((u16)((u16)((u16)(safe_shr_ui((u16)5221u, (u8)i0))) >> 11)));
+    p1 = (u8)(f0((u16)((u8)146u ? g6 : g6)));
+    s0.arr[(u8)((i16)((i16)(s0.m1) <= (i16)(a1[3]))) & 3] = (u32)((i32)((i32)(safe_shl_uc((u8)l1, (u8)((i32)((i32)((i32)16l) ^ (i32)((u8)38u))))) ^ (i32)(a0[7])));
+    ps->arr[2]++;
   }
   else
   {
-    for (i0 = 0; i0 < 2; i0++)
-    {
-      for (i1 = 0; i1 < 2; i1++)
-      {
-        p2 = safe_shl_ul((u32)(f0((u16)(i1 ? (u16)0u : g5))), safe_add_uc((u8)((i16)(-(i16)(ps->m1))), (u8)((u16)((u16)((u16)((u16)15347u)) >> 12))));
-        ps = &s1;
-        p0 = (u8)(f0((u16)((i32)(-2147483647l - 1l))));
-      }
-    }
-    a0[4] = safe_mul_sl((i32)(f0((u16)54352u)), (i32)((u16)((u16)((u16)((u16)(ps->m0 ? (*q2) : (*q2)))) << 1)));
-    (*q1) = (i8)((i16)((i16)((u8)(safe_div_uc(s0.m0, (u8)((u32)((u32)(*q2)) > (u32)(g4))))) >> 8));
+    a0[1] = (i32)((u16)((u16)((u16)((u16)65535u)) >> 12));
+    s1.m1 = safe_div_sc((i8)((i32)(~(i32)((i32)((u32)0ul && ps->m1)))), (i8)(f0((u16)(i1 ? (u16)0u : g5))));
   }
-  g3 %= (i16)((u8)((u8)((u16)((u16)((u16)(g6)) << 9))) % 63 + 1);
-  l0 = safe_mod_uc((u8)((i16)((u32)((u32)2956265350ul) >= (u32)(i1)) && (u32)2386149469ul), (u8)((u32)((u32)0ul && (i16)p0) ? safe_shl_uc((u8)a1[5], ps->m0) : (u8)((i32)((i32)(a1[3]) | (i32)(a0[7])))));
-  (*q0) = (u8)((i16)((i16)((u8)(safe_shl_uc(safe_mod_uc(p1, (u8)1u), (u8)((u16)((u16)((u16)ps->arr[(u8)((i32)g5) & 3]) | (u16)(ps->m1)))))) >> 10));
-  return (i8)(-128);
+  i0 = 1;
+  do
+  {
+    l0 += (u8)((u8)((i32)((i32)(g2) <= (i32)((i32)s0.arr[(u8)((u8)((u32)((u32)(*q2)) > (u32)(g4))) & 3])) < (i32)((u8)255u ? g0 : a0[(u8)(safe_div_sc((i8)p1, ps->m1)) & 7])));
+    i0--;
+  } while (i0 != 0);
+  s0.arr[(u8)((i32)((u16)((u16)((u16)(g6)) >> 8))) & 3] &= (u32)((u32)((u16)((u16)((u16)((i32)2147483647l)) ^ (u16)(safe_neg_ui((u16)4u)))));
+  s0.m1++;
+  return (i8)((u32)((u32)((u32)((i32)((i16)(ps->m0) <= (i16)(l1))) - (u32)(safe_mod_ul(ps->arr[(u8)(l1) & 3], (u32)p0)))) & s0.arr[1]);
 }
 
 void f2(void)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  i32 l0 = (i32)((i8)ps->m0);
-  l0 = (i32)(f1((u8)((u16)((u16)((u16)((u16)0u)) >> 11)), (u8)((u16)(-(u16)((*q2)))), (u32)((u16)((u16)((u16)g0) + (u16)(i1)))));
-  s0.m0 = (u8)((i32)(!(safe_shr_ui((u16)4u, s0.m0))) && (u32)((i32)((u32)((u32)(ps->arr[2]) & (u32)((i8)g2))) ? (u32)((u16)2048u ? (u32)i1 : (u32)s1.arr[(u8)(s1.m0) & 3]) : safe_shr_ul((u32)4294967295ul, (u8)4u)));
-  g2 = (i32)((u32)((u32)((u32)(g1)) >> 19));
+  i32 l0 = (i32)4l;
+  u32 *lp = &g1;
+  f1((u8)27u, (u8)((i32)((i32)(a0[(u8)((u16)0u) & 7]) ^ (i32)(a1[(u8)(safe_shr_ul((u32)1ul, i1)) & 7]))), (u32)(g0));
+  ps->m0 |= (u8)((u8)((u32)((u32)((u16)(f0((u16)((u16)((u16)((u16)s1.m1) + (u16)(i1)))))) - (u32)((u32)(f0(g5))))));
+  (*q1) = (i8)(safe_mul_sl((i32)(f0((u16)(*q2))), (i32)((i16)(~(i16)(g3)))) && (u32)((i32)((u32)((u32)((u32)32768ul) ^ (u32)((i8)s1.arr[(u8)((i32)((u32)((u32)((u32)(s1.arr[3])) << 31))) & 3]))) ? (u32)((u16)2048u ? ps->arr[(u8)((u32)l0) & 3] : (u32)s0.m0) : safe_shr_ul((u32)4294967295ul, (u8)4u)));
 }
 
 u32 f3(void)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  u8 l0 = safe_add_uc((u8)(*q0), s0.m0);
-  i16 l1 = (i16)((i16)((i16)((u8)g3) - (i16)((*q0))));
-  i16 l2 = (i16)((i32)((i32)(-1757714371l)) > (i32)((u16)65535u));
-  l1 |= (i16)((i16)((i16)((i16)((i8)((u32)(-(u32)(g1)))) + (i16)((u8)((i16)(~(i16)((i8)ps->arr[(u8)((u32)((u32)(ps->arr[1]) > (u32)(s1.m1))) & 3])))))));
-  l1 |= (i16)((i16)((u16)(~(u16)((*q2)))));
-  l2 = (i16)((u32)(safe_shl_sl(safe_mul_sl((i32)2026621504l, (i32)(*q1)), i1)) <= (u32)((u32)((i16)((i16)((u8)(safe_shr_uc(i1, (u8)(*q2)))) >> 8))));
-  l2 ^= (i16)((i16)(safe_shl_sl(a0[(u8)((i16)(g0 ? g3 : (i16)g6)) & 7], l0) && safe_shr_sc((i8)g2, i0)));
-  l2 = (i16)((i32)((i32)(a0[2] || (i32)(-2147483647l - 1l))) == (i32)((i16)((u16)((u16)(safe_mod_uc((u8)255u, i0)) + (u16)((u16)((u32)((u32)((u32)(g1)) >> 18)))))));
-  return safe_mul_ul((u32)((u32)((u32)(ps->arr[2]) ^ (u32)((i16)2048))), (u32)(g2 ? (u32)((u16)l2 ? ps->arr[(u8)((u16)((i16)((i16)((*q0)) | (i16)((i8)(-98))))) & 3] : ps->arr[1]) : ps->arr[(u8)(safe_add_ul((u32)0ul, (u32)0ul)) & 3]));
+  i8 l0 = (i8)((i16)(-(i16)((i8)g6)));
+  i16 l1 = (i16)((i16)((i16)((*q0)) - (i16)(i0)));
+  l0 = ps->m1;
+  l0 = safe_sub_sc((i8)((u32)(-(u32)((u32)((i32)(g3) > (i32)(g2))))), (i8)(safe_div_uc(i1, (*q0)) || safe_sub_sc((i8)ps->m1, ps->m1)));
+  for (i0 = 0; i0 < 2; i0++)
+  {
+    switch ((u8)((u32)((u32)((u32)((u32)((u16)((u16)64821u) < (u16)(s0.m0))) ^ (u32)(safe_mod_sl(a0[(u8)(g2) & 7], g0))))) & 7)
+    {
+    default:
+      l0 = (i8)(f0((u16)(!((i16)(*q0)))));
+      if ((i32)((i16)((i16)(safe_shl_si((i16)a1[(u8)(ps->m0) & 7], (u8)211u)) | (i16)((i16)(f0(safe_add_ui((u16)8255u, (u16)0u)))))))
+      {
+        l1 ^= (i16)((i16)((u8)((*q1) ? i0 : (u8)65u) && safe_shl_ul(s1.arr[(u8)((i16)((i32)s1.m1 ? (i16)1 : (i16)a0[5])) & 3], i1)));
+        l1 = l1;
+        l1 = (i16)((u16)(safe_mul_sc(safe_shl_sc((i8)2, i0), (i8)(-128))) <= (u16)(g6));
+      }
+      break;
+    }
+    if (safe_add_sl((i32)((u32)((u32)(s0.arr[(u8)(safe_shr_uc(s0.m0, (u8)g5)) & 3]) - (u32)(s0.arr[(u8)((i8)((i16)((i16)4) > (i16)((i8)g5))) & 3]))), (i32)((u16)((u16)((u16)2u) + (u16)(a1[0])))))
+      return (u32)((i16)((i16)((u8)(safe_add_uc(safe_add_uc((u8)0u, s1.m0), safe_shl_uc((u8)8u, (u8)240u)))) << 6));
+    l0 = (i8)((u16)((u16)(l0) * (u16)(safe_add_ui(safe_shr_ui((*q2), i0), (u16)((i32)(g3) == (i32)(a0[(u8)(safe_sub_ul((u32)0ul, (u32)1ul)) & 7]))))));
+  }
+  return (u32)((i16)(safe_mod_uc((u8)s0.arr[(u8)((i16)(s1.arr[1])) & 3], i0)) <= (i16)((u8)(!((i16)((u32)(-(u32)(s0.arr[0])))))));
 }
 
 void run(void)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  i16 l0 = (i16)(f0((u16)(f3())));
-  u8 la[4] = {(u8)187u, (u8)1u, (u8)0u, (u8)2u};
-  f0((u16)0u);
-  f1(la[(u8)(safe_mod_ul(g1, g1)) & 3], (u8)((i32)(~(i32)((i32)524288l))), (u32)(a1[2] || (u16)g2));
+  u16 l0 = (u16)((i16)((i16)((u8)(s1.m0)) >> 13));
+  u8 l1 = (u8)((u32)((u32)((u32)0ul) & (u32)(i0)));
+  f0((u16)((i16)((i16)(s0.m1) & (i16)((i16)21284))));
+  f1(safe_shl_uc((u8)13u, s1.m0), safe_mul_uc((u8)4u, l1), g1);
   f2();
   f3();
-  ps->arr[(u8)((i32)(-2147483647l - 1l)) & 3] *= (u32)(safe_sub_ul((u32)((u32)((u32)((u32)1ul) - (u32)(a1[4]))), (u32)g3));
-  f2();
-  (*q0) <<= 6;
-  f2();
-  i0 = 1;
-  while (i0 != 0)
+  ps->m1 *= (i8)((i8)((i16)((i16)(safe_shl_si(a1[(u8)(safe_add_sc(s0.m1, ps->m1)) & 7], s1.m0)) | (i16)(a1[5]))));
+  (*q2) ^= (u16)(g5);
+  for (i0 = 0; i0 < 3; i0++)
   {
-    g6 = (u16)((i8)((u16)((u16)((i16)i1) + (u16)((u16)((i16)((i16)((u8)(i1)) << 0))))) && safe_mul_ui((u16)((u32)((u32)(g3) | (u32)(s1.arr[(u8)((i16)32767) & 3]))), (u16)((i16)(~(i16)(s1.m0)))));
-    ps->m1 = (i8)((u32)((u32)(safe_shl_uc(safe_shl_uc((u8)13u, s1.m0), (u8)((i16)((i16)(s0.m1) & (i16)((i16)21284))))) - (u32)(s1.arr[1])));
-    q2 = &g6;
-    i0--;
+    q0 = &s1.m0;
   }
-  f2();
+  if (safe_sub_ul((u32)((u32)((u32)((i8)s0.arr[3]) | (u32)(s0.arr[(u8)((i16)((i32)(-2147483647l - 1l))) & 3]))), (u32)(g2 ? (u32)4ul : ps->arr[3])))
+  {
+    ps->m0 = safe_div_uc(i0, (*q0));
+    for (i0 = 0; i0 < 3; i0++)
+    {
+      s1.m0 = (u8)(safe_mod_sl(g0, (i32)((i32)i1 ? g2 : a0[(u8)((u16)((u16)((u16)((u8)255u) - (u16)((*q2))))) & 7])) && (u32)(safe_shl_sc(s1.m1, (u8)255u) ? s0.arr[(u8)((u8)((u32)((u32)((u32)((u32)3494285469ul)) >> 28))) & 3] : ps->arr[(u8)(safe_mod_uc(s0.m0, s0.m0)) & 3]));
+      f2();
+      s0.m1 = safe_add_sc(safe_mod_sc(safe_shl_sc((i8)(-128), (*q0)), (i8)((i32)((i32)g6) >= (i32)((i32)l1))), safe_add_sc((i8)(g3 ? (i8)g3 : g4), (i8)(f3())));
+    }
+    g2 = (i32)2l;
+  }
+  ps->arr[2] = g1;
+  q2 = &g6;
   checksum = 0;
   checksum = checksum * (u32)31 + (u32)g0;
   checksum = checksum * (u32)31 + (u32)g1;

@@ -28,10 +28,6 @@ i8 safe_add_sc(i8 a, i8 b)
 {
   return (i8)((u16)a + (u16)b);
 }
-i8 safe_sub_sc(i8 a, i8 b)
-{
-  return (i8)((u16)a - (u16)b);
-}
 i8 safe_mul_sc(i8 a, i8 b)
 {
   return (i8)((u16)a * (u16)b);
@@ -47,26 +43,6 @@ i8 safe_mod_sc(i8 a, i8 b)
 i8 safe_shl_sc(i8 a, u8 b)
 {
   return (i8)((u16)a << (b & 7));
-}
-i8 safe_shr_sc(i8 a, u8 b)
-{
-  return a < 0 ? (i8)~(~a >> (b & 7)) : (i8)(a >> (b & 7));
-}
-i8 safe_neg_sc(i8 a)
-{
-  return (i8)((u16)0 - (u16)a);
-}
-u8 safe_add_uc(u8 a, u8 b)
-{
-  return (u8)((u16)a + (u16)b);
-}
-u8 safe_sub_uc(u8 a, u8 b)
-{
-  return (u8)((u16)a - (u16)b);
-}
-u8 safe_mul_uc(u8 a, u8 b)
-{
-  return (u8)((u16)a * (u16)b);
 }
 u8 safe_div_uc(u8 a, u8 b)
 {
@@ -84,49 +60,13 @@ u8 safe_shr_uc(u8 a, u8 b)
 {
   return (u8)(a >> (b & 7));
 }
-u8 safe_neg_uc(u8 a)
-{
-  return (u8)((u16)0 - (u16)a);
-}
-i16 safe_add_si(i16 a, i16 b)
-{
-  return (i16)((u16)a + (u16)b);
-}
-i16 safe_sub_si(i16 a, i16 b)
-{
-  return (i16)((u16)a - (u16)b);
-}
-i16 safe_mul_si(i16 a, i16 b)
-{
-  return (i16)((u16)a * (u16)b);
-}
-i16 safe_div_si(i16 a, i16 b)
-{
-  return (b == 0 || (a == (i16)(-32767 - 1) && b == -1)) ? a : (i16)(a / b);
-}
 i16 safe_mod_si(i16 a, i16 b)
 {
   return (b == 0 || (a == (i16)(-32767 - 1) && b == -1)) ? a : (i16)(a % b);
 }
-i16 safe_shl_si(i16 a, u8 b)
-{
-  return (i16)((u16)a << (b & 15));
-}
-i16 safe_shr_si(i16 a, u8 b)
-{
-  return a < 0 ? (i16)~(~a >> (b & 15)) : (i16)(a >> (b & 15));
-}
-i16 safe_neg_si(i16 a)
-{
-  return (i16)((u16)0 - (u16)a);
-}
 u16 safe_add_ui(u16 a, u16 b)
 {
   return (u16)((u16)a + (u16)b);
-}
-u16 safe_sub_ui(u16 a, u16 b)
-{
-  return (u16)((u16)a - (u16)b);
 }
 u16 safe_mul_ui(u16 a, u16 b)
 {
@@ -136,10 +76,6 @@ u16 safe_div_ui(u16 a, u16 b)
 {
   return (b == 0) ? a : (u16)(a / b);
 }
-u16 safe_mod_ui(u16 a, u16 b)
-{
-  return (b == 0) ? a : (u16)(a % b);
-}
 u16 safe_shl_ui(u16 a, u8 b)
 {
   return (u16)((u16)a << (b & 15));
@@ -148,49 +84,17 @@ u16 safe_shr_ui(u16 a, u8 b)
 {
   return (u16)(a >> (b & 15));
 }
-u16 safe_neg_ui(u16 a)
-{
-  return (u16)((u16)0 - (u16)a);
-}
 i32 safe_add_sl(i32 a, i32 b)
 {
   return (i32)((u32)a + (u32)b);
-}
-i32 safe_sub_sl(i32 a, i32 b)
-{
-  return (i32)((u32)a - (u32)b);
 }
 i32 safe_mul_sl(i32 a, i32 b)
 {
   return (i32)((u32)a * (u32)b);
 }
-i32 safe_div_sl(i32 a, i32 b)
-{
-  return (b == 0 || (a == (i32)(-2147483647l - 1l) && b == -1)) ? a : (i32)(a / b);
-}
-i32 safe_mod_sl(i32 a, i32 b)
-{
-  return (b == 0 || (a == (i32)(-2147483647l - 1l) && b == -1)) ? a : (i32)(a % b);
-}
-i32 safe_shl_sl(i32 a, u8 b)
-{
-  return (i32)((u32)a << (b & 31));
-}
-i32 safe_shr_sl(i32 a, u8 b)
-{
-  return a < 0 ? (i32)~(~a >> (b & 31)) : (i32)(a >> (b & 31));
-}
 i32 safe_neg_sl(i32 a)
 {
   return (i32)((u32)0 - (u32)a);
-}
-u32 safe_add_ul(u32 a, u32 b)
-{
-  return (u32)((u32)a + (u32)b);
-}
-u32 safe_sub_ul(u32 a, u32 b)
-{
-  return (u32)((u32)a - (u32)b);
 }
 u32 safe_mul_ul(u32 a, u32 b)
 {
@@ -211,10 +115,6 @@ u32 safe_shl_ul(u32 a, u8 b)
 u32 safe_shr_ul(u32 a, u8 b)
 {
   return (u32)(a >> (b & 31));
-}
-u32 safe_neg_ul(u32 a)
-{
-  return (u32)((u32)0 - (u32)a);
 }
 
 i16 g0 = (i16)0;
@@ -247,173 +147,87 @@ void f0(void)
   u8 i1 = 0;
   i8 l0 = (i8)2;
   u32 l1 = (u32)((u32)((u32)((u8)s0.m0) * (u32)(ps->m1)));
-  (*q2) &= (i8)((i8)((u16)((u16)((u16)((u16)((i16)(~(i16)((i16)g1))))) << 8)));
-  a0[5] = safe_mul_ui((u16)(safe_shr_ui(a0[1], (u8)0u) ? a0[1] : safe_neg_ui(g5)), (u16)((i8)(g4) && (u32)((i16)((i16)((u8)((u8)s0.m0)) >> 3))));
-  i0 = 2;
-  while (i0 != 0)
-  {
-    s0.arr[(u8)((u8)((u32)((u32)(ps->arr[3]) - (u32)(ps->m1)))) & 3] = (i32)((u16)((u16)((u16)((u16)((i16)((i16)((u8)((u8)((i16)((i16)((i8)g7) * (i16)((i8)127))))) >> 1)))) << 10));
-    if ((u32)((u32)((u32)(-(u32)(s1.m1))) ? (u32)((i8)g1 || g0) : (u32)((i32)((i32)(g0) ^ (i32)((i32)(-1386543868l))))))
-    {
-      s0 = *ps;
-    }
-    else
-    {
-      ps->arr[1] = s0.m0;
-      for (i1 = 0; i1 < 2; i1++)
-      {
-        ps = &s1;
-        l1 = (u32)((u32)(safe_mod_sl(ps->m0, s0.m0)) >= (u32)(safe_shr_ul((u32)((i32)(-2147483647l - 1l) && (i32)1678688988l), (u8)(g8 ? i0 : i0))));
-        s0.arr[(u8)(safe_sub_uc(i0, (u8)2u)) & 3] ^= (i32)((i32)((u32)((u32)((u32)((u32)0ul)) << 22)));
-      }
-    }
-    i0--;
-  }
-  g7 |= (i32)(safe_div_sl((i32)((i16)(~(i16)((i8)80))), (i32)256l));
-  s1.m2 = (i8)((i16)((i16)((u32)((u32)((u32)((i8)ps->m2)) * (u32)(g0)))) <= (i16)(g0));
-  if ((i8)((u32)g7 ? safe_mul_sc(g1, ps->m2) : (i8)((i16)(~(i16)(g6)))))
-  {
-    s0.m0 = g7;
-    g6 |= (i16)((i16)((u8)((u32)(a1[2]) < (u32)((u8)s1.m0))));
-  }
+  i8 la[4] = {(i8)(-2), (i8)(-72), (i8)88, (i8)(-128)};
+  g1--;
+  ps->arr[(u8)(l1) & 3] = safe_mul_sl((i32)(safe_shr_ui(a0[1], (u8)0u) ? ps->arr[1] : safe_neg_sl(s0.m0)), (i32)((i8)(g4) && (u32)((i16)((i16)((u8)((u8)l1)) >> 3))));
 }
 
 u32 f1(i8 p0, i8 p1, u32 p2)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  u8 l0 = safe_mul_uc((u8)198u, (u8)s0.arr[1]);
-  u8 l1 = safe_shl_uc((u8)2u, (u8)i1);
-  u32 l2 = safe_mul_ul((u32)1412710755ul, p2);
-  l0 = (u8)(!(s0.m0));
-  i0 = 3;
-  while (i0 != 0)
+  u8 l0 = (*q0);
+  i32 l1 = g8;
+  p1 = (i8)((i16)(~(i16)((i8)((i16)((u8)((u32)((u32)((u32)((u32)s1.m2)) >> 4))) != (i16)((i8)((i16)((i16)((u8)(l0)) >> 1)))))));
+  l0 = (u8)((u32)((u16)((u16)((*q1)) ^ (u16)(safe_mod_si(g6, (i16)2)))) ? safe_shr_uc(g3, (u8)((u32)(-(u32)(s1.m1)))) : (u8)((u16)((u16)((u16)((u16)((i16)((i16)((u8)(g3)) >> 11)))) << 3)));
+  if ((*q1))
   {
-    p0 *= (i8)(s1.m2);
-    i0--;
+    l1 = (i32)((u16)((u16)((i16)((i32)((i32)(ps->arr[(u8)((i32)((u32)(g0) == (u32)((u32)0ul))) & 3]) | (i32)(s0.m2)))) * (u16)(safe_div_ui((u16)((i32)((i32)(g5) ^ (i32)(g7))), (u16)(g3 | l0)))));
   }
-  p0 /= (i8)((u8)((u8)(g6)) % 63 + 1);
-  return safe_shr_ul((u32)g3, safe_add_uc((u8)(s1.m0 ? (u8)g4 : (u8)(*q2)), (u8)255u));
+  else
+  {
+    if (safe_add_ui((u16)((u32)((u32)((u32)((u32)0ul)) >> 28)), (u16)23888u))
+    {
+      l0--;
+      l0++;
+    }
+    else
+    {
+      p1 = g1;
+    }
+    p2 = s0.m1;
+  }
+  l1 = (i32)((i16)((i16)((u8)((u8)((i16)((i16)((u8)(g5 || p2)) - (i16)((*q2)))))) << 2));
+  if (safe_shl_ul((u32)((u32)(p0) >= (u32)(s1.m1)), l0))
+  {
+    if (safe_shl_sc(safe_shl_sc(s0.m2, (u8)i1), (u8)((u32)4294967295ul ? (u8)255u : (u8)ps->arr[(u8)(safe_shr_ul((u32)814510762ul, (u8)l1)) & 3])))
+      return (u32)((u32)(safe_div_ul(s0.m1, (u32)3ul) ? safe_div_ul((u32)p2, a1[(u8)((i32)(s0.m2 || (i32)(-1l))) & 7]) : (u32)((i16)(~(i16)(g6)))));
+  }
+  else
+  {
+    l1 |= (i32)(safe_add_sl((i32)((i16)(-27334) ? ps->m0 : (i32)(-2147483647l - 1l)), ps->m0));
+    p2 = safe_mod_ul(ps->m1, (u32)((i16)(~(i16)((i8)((i8)ps->m1 && s1.m2)))));
+  }
+  if ((u8)(safe_mul_sc(s1.m2, (i8)8) ? i0 : (u8)(!((u8)l1))))
+  {
+    p0 = (i8)((u32)((u32)((u32)((u32)(!((i16)i1)))) << 16));
+  }
+  return (u32)(safe_shl_sc(safe_add_sc((i8)1, (i8)(-128)), safe_mod_uc(l0, i1)));
 }
 
 u8 f2(i32 p0, u8 p1)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  i16 l0 = (i16)(i1);
-  u16 l1 = (u16)65535u;
-  (*q2) += (i8)((i8)((u16)((u16)((u16)(a0[(u8)(safe_sub_sl(g7, (i32)2147483647l)) & 7])) << 1)));
-  if ((u32)((i8)(-114)))
-  {
-    a0[4] = (u16)((i16)((i16)(l0) | (i16)((u8)(f1(g1, safe_mul_sc(ps->m2, (i8)8), safe_sub_ul((u32)827409113ul, a1[(u8)((u16)((i32)((i32)(g6) & (i32)((i32)(*q1))))) & 7]))))));
-    g6 = (i16)21877;
-  }
-  q0 = &g3;
-  ps = &s0;
-  s0.m2--;
-  for (i0 = 0; i0 < 1; i0++)
-  {
-    q2 = &s1.m2;
-  }
-  return safe_sub_uc((u8)((u16)(~(u16)((u16)i1))), i0);
+  u16 l0 = (u16)65535u;
+  u32 l1 = (u32)((i8)(-128));
+  f0();
+  g1++;
+  s0.m1 = (u32)((i32)((u32)(safe_mul_ul(s1.m1, (u32)16ul)) > (u32)((i8)2)));
+  g2 += (u16)((u16)((i16)((i16)((u8)((u32)(ps->m2) <= (u32)(s1.m1))) * (i16)((i8)((u16)((u16)((i16)(-32767 - 1)) | (u16)(g4)))))));
+  f0();
+  return safe_shl_uc((u8)(f1((i8)(g5), safe_add_sc((i8)l0, g1), (u32)4294967295ul)), i0);
 }
 
 void run(void)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  u8 l0 = (u8)((u32)((u32)((i8)(-128)) + (u32)(a1[(u8)((i16)((i32)(-2147483647l - 1l))) & 7])));
+  u16 l0 = (u16)((u32)(ps->m1) != (u32)((*q1)));
+  u32 l1 = (u32)((i32)(g0) <= (i32)((i32)(-1l)));
+  u16 *lp = &g5;
   f0();
-  f1((i8)(f1((i8)(-2), (i8)(!(i1)), (u32)(f1((i8)(g5), safe_add_sc((i8)ps->m2, g1), (u32)4294967295ul)))), safe_add_sc(s1.m2, ps->m2), safe_mod_ul((u32)1ul, s1.m1));
-  f2((i32)((i16)(-(i16)((*q0)))), (u8)((u32)(a1[(u8)((i8)((i32)(~(i32)(ps->arr[2])))) & 7]) != (u32)(s0.m1)));
-  g4 >>= 15;
+  f1((i8)g6, (i8)((u32)2ul & (u32)8ul), (u32)(!(a1[(u8)((i16)((u32)(-(u32)((u32)1150429381ul)))) & 7])));
+  f2((i32)(g3), (u8)(f1((i8)(-128), safe_div_sc((i8)a1[(u8)(safe_mod_ul((u32)s1.m0, (u32)ps->m2)) & 7], s0.m2), (u32)(ps->m2 ? a1[3] : a1[5]))));
+  (*q1) |= (u16)((u16)((u16)((u16)(g6)) > (u16)((u8)((i16)((i16)((i8)0) | (i16)((i16)30145))))));
   *ps = s1;
-  i0 = 3;
-  while (i0 != 0)
-  {
-    f0();
-    g3 -= (u8)(i0);
-    i0--;
-  }
-  if ((i16)((i16)((i16)((u8)(g2)) ^ (i16)(s0.m2))))
-  {
-    switch ((u8)(safe_neg_ui(safe_div_ui((u16)s0.arr[1], (u16)65535u))) & 7)
-    {
-    case 3:
-      break;
-    case 4:
-      break;
-    case 5:
-      (*q1) = safe_shr_ui(safe_mul_ui(safe_mul_ui((u16)ps->m2, (u16)g0), (u16)(g6)), safe_mul_uc((u8)193u, (u8)(!((u8)s0.m1))));
-      if ((i8)((i16)(-(i16)((i8)((i16)(g6) >= (i16)(i1))))))
-      {
-        ps->arr[0] = (i32)((i16)(-(i16)(safe_div_uc((u8)(f1((i8)((i32)((i32)0l) == (i32)(g0)), (i8)((u32)((u32)((u32)((u32)1735765316ul)) << 28)), ps->m1)), (u8)((u32)((u32)((u16)0u) * (u32)((u32)3135377126ul)))))));
-        f0();
-      }
-    case 6:
-      a0[(u8)((i32)1175201873l) & 7] = safe_mul_ui((u16)(g0 ? safe_shl_ui(g2, (u8)255u) : safe_add_ui(g4, (u16)s1.m1)), (u16)(safe_sub_si((i16)(*q2), g6) ? (u16)((u32)((u32)(a1[(u8)(safe_div_si(g6, (i16)(-32767 - 1))) & 7]) & (u32)((u16)0u))) : (u16)((u32)(g0) > (u32)(ps->m1))));
-      ps->m1--;
-      break;
-    default:
-      switch ((u8)(safe_div_ul((u32)((i32)(g5) != (i32)(g7)), safe_mod_ul(s1.m1, (u32)s0.arr[2]))) & 7)
-      {
-      case 1:
-        break;
-      case 5:
-        break;
-      case 6:
-        break;
-      case 7:
-        ps->m1 *= (u32)(s1.m1);
-        break;
-      }
-      g0 = g0;
-      break;
-    }
-    if ((u32)((u32)(f1(safe_neg_sc(ps->m2), safe_add_sc(g1, s0.m2), safe_mul_ul(ps->m1, (u32)g3)))))
-    {
-      i0 = 3;
-      while (i0 != 0)
-      {
-        l0 = (u8)(f1((*q2), safe_shr_sc(s0.m2, (u8)1u), ps->m1));
-        i0--;
-      }
-    }
-    else
-    {
-      s0.m1 = (u32)s0.m0;
-      switch ((u8)((i8)((u32)((u32)(s0.m1) ^ (u32)(s0.m1)))) & 7)
-      {
-      case 0:
-        s1.m1 %= (u32)((u8)((u8)((u16)((i16)((i16)((u8)a0[1]) & (i16)((i16)(-32767 - 1)))) ? (u8)(f1((i8)((i16)(~(i16)(i1))), safe_div_sc(g1, (i8)8), safe_shl_ul(a1[(u8)((i8)(-9)) & 7], (u8)s0.m0))) : i1)) % 63 + 1);
-        q0 = &g3;
-      case 3:
-        break;
-      case 6:
-      case 7:
-        break;
-      }
-    }
-  }
-  else
-  {
-    switch ((u8)((u8)((i16)(~(i16)(safe_mul_si((i16)s1.m2, g6))))) & 7)
-    {
-    case 1:
-      break;
-    case 2:
-      f0();
-      break;
-    case 5:
-      break;
-    }
-    l0 &= (u8)(i0);
-  }
-  ps->m1 = (u32)((i16)(-(i16)(i1)));
-  g8 /= (i32)((u8)((u8)(safe_sub_sl(s0.arr[0], g8) ? (u8)(f1((i8)(!((u16)g2)), safe_div_sc(g1, (i8)16), safe_mul_ul((u32)s1.m2, (u32)529854548ul))) : (u8)((u32)((u32)(s1.arr[2]) & (u32)(s0.m1))))) % 63 + 1);
-  a0[(u8)((u8)((i8)(-106))) & 7] = (u16)((u32)((u32)(safe_shl_si(safe_neg_si(g0), (u8)((u16)((u16)((u16)(g4)) >> 3)))) - (u32)(safe_mod_ul(a1[7], (u32)(f1((i8)(s1.m2), (i8)((i32)(s0.m0) == (i32)(s0.arr[(u8)(safe_mod_uc((u8)0u, (*q0))) & 3])), (u32)((u32)((u32)(s0.m1) | (u32)(g0)))))))));
-  (*q0)++;
-  s0.m2 /= (i8)((u8)(safe_mul_uc((u8)((i32)((i32)(ps->arr[(u8)((i16)(a1[1])) & 3]) ^ (i32)((i16)(-21968)))), l0)) % 63 + 1);
+  l0 = (u16)(f1((i8)(!((i8)g5)), (i8)i1, (u32)(f1((i8)((u16)512u ? (i8)8 : ps->m2), (i8)(f1((i8)((i32)((i32)0l) == (i32)(g0)), (i8)((u32)((u32)((u32)((u32)1735765316ul)) << 28)), s1.m1)), (u32)((*q1))))));
+  (*q2) = (i8)((u8)(f1(safe_mod_sc(g1, (i8)(-128)), safe_add_sc((i8)1, (*q2)), safe_div_ul(ps->m1, (u32)0ul))));
+  g6 = (i16)((u32)((u32)((u32)((u32)((u32)((u32)((u32)((u32)(s0.m1)) << 12))) < (u32)(g0))) | (u32)(g4)));
+  s1.m1 |= (u32)((u32)2ul);
+  l0 = (u16)((i16)((i16)((u16)((u16)((u16)((u16)((u32)4294967295ul || (i32)67108864l))) >> 15))) == (i16)(ps->m2));
+  s0.arr[(u8)((i8)((u32)(~(u32)(ps->m1)))) & 3] /= (i32)((u8)((u8)((i32)((i32)(f1((*q2), safe_mul_sc(ps->m2, (i8)127), (u32)((u16)((u16)((u16)((u16)26399u)) << 9))))) < (i32)((u16)(*q0)))) % 63 + 1);
+  (*lp) ^= (u16)(safe_shl_ui(safe_mul_ui(g5, a0[(u8)(safe_mul_ul((u32)s0.m1, (u32)3745505781ul)) & 7]), safe_div_uc(i0, (u8)l1)));
   checksum = 0;
   checksum = checksum * (u32)31 + (u32)g0;
   checksum = checksum * (u32)31 + (u32)g1;

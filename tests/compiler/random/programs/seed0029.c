@@ -37,14 +37,6 @@ i8 safe_mul_sc(i8 a, i8 b)
 {
   return (i8)((u16)a * (u16)b);
 }
-i8 safe_div_sc(i8 a, i8 b)
-{
-  return (b == 0) ? a : (i8)(a / b);
-}
-i8 safe_mod_sc(i8 a, i8 b)
-{
-  return (b == 0) ? a : (i8)(a % b);
-}
 i8 safe_shl_sc(i8 a, u8 b)
 {
   return (i8)((u16)a << (b & 7));
@@ -52,14 +44,6 @@ i8 safe_shl_sc(i8 a, u8 b)
 i8 safe_shr_sc(i8 a, u8 b)
 {
   return a < 0 ? (i8)~(~a >> (b & 7)) : (i8)(a >> (b & 7));
-}
-i8 safe_neg_sc(i8 a)
-{
-  return (i8)((u16)0 - (u16)a);
-}
-u8 safe_add_uc(u8 a, u8 b)
-{
-  return (u8)((u16)a + (u16)b);
 }
 u8 safe_sub_uc(u8 a, u8 b)
 {
@@ -69,21 +53,9 @@ u8 safe_mul_uc(u8 a, u8 b)
 {
   return (u8)((u16)a * (u16)b);
 }
-u8 safe_div_uc(u8 a, u8 b)
-{
-  return (b == 0) ? a : (u8)(a / b);
-}
-u8 safe_mod_uc(u8 a, u8 b)
-{
-  return (b == 0) ? a : (u8)(a % b);
-}
 u8 safe_shl_uc(u8 a, u8 b)
 {
   return (u8)((u16)a << (b & 7));
-}
-u8 safe_shr_uc(u8 a, u8 b)
-{
-  return (u8)(a >> (b & 7));
 }
 u8 safe_neg_uc(u8 a)
 {
@@ -105,26 +77,6 @@ i16 safe_div_si(i16 a, i16 b)
 {
   return (b == 0 || (a == (i16)(-32767 - 1) && b == -1)) ? a : (i16)(a / b);
 }
-i16 safe_mod_si(i16 a, i16 b)
-{
-  return (b == 0 || (a == (i16)(-32767 - 1) && b == -1)) ? a : (i16)(a % b);
-}
-i16 safe_shl_si(i16 a, u8 b)
-{
-  return (i16)((u16)a << (b & 15));
-}
-i16 safe_shr_si(i16 a, u8 b)
-{
-  return a < 0 ? (i16)~(~a >> (b & 15)) : (i16)(a >> (b & 15));
-}
-i16 safe_neg_si(i16 a)
-{
-  return (i16)((u16)0 - (u16)a);
-}
-u16 safe_add_ui(u16 a, u16 b)
-{
-  return (u16)((u16)a + (u16)b);
-}
 u16 safe_sub_ui(u16 a, u16 b)
 {
   return (u16)((u16)a - (u16)b);
@@ -133,41 +85,13 @@ u16 safe_mul_ui(u16 a, u16 b)
 {
   return (u16)((u16)a * (u16)b);
 }
-u16 safe_div_ui(u16 a, u16 b)
-{
-  return (b == 0) ? a : (u16)(a / b);
-}
 u16 safe_mod_ui(u16 a, u16 b)
 {
   return (b == 0) ? a : (u16)(a % b);
 }
-u16 safe_shl_ui(u16 a, u8 b)
-{
-  return (u16)((u16)a << (b & 15));
-}
-u16 safe_shr_ui(u16 a, u8 b)
-{
-  return (u16)(a >> (b & 15));
-}
-u16 safe_neg_ui(u16 a)
-{
-  return (u16)((u16)0 - (u16)a);
-}
 i32 safe_add_sl(i32 a, i32 b)
 {
   return (i32)((u32)a + (u32)b);
-}
-i32 safe_sub_sl(i32 a, i32 b)
-{
-  return (i32)((u32)a - (u32)b);
-}
-i32 safe_mul_sl(i32 a, i32 b)
-{
-  return (i32)((u32)a * (u32)b);
-}
-i32 safe_div_sl(i32 a, i32 b)
-{
-  return (b == 0 || (a == (i32)(-2147483647l - 1l) && b == -1)) ? a : (i32)(a / b);
 }
 i32 safe_mod_sl(i32 a, i32 b)
 {
@@ -177,14 +101,6 @@ i32 safe_shl_sl(i32 a, u8 b)
 {
   return (i32)((u32)a << (b & 31));
 }
-i32 safe_shr_sl(i32 a, u8 b)
-{
-  return a < 0 ? (i32)~(~a >> (b & 31)) : (i32)(a >> (b & 31));
-}
-i32 safe_neg_sl(i32 a)
-{
-  return (i32)((u32)0 - (u32)a);
-}
 u32 safe_add_ul(u32 a, u32 b)
 {
   return (u32)((u32)a + (u32)b);
@@ -192,10 +108,6 @@ u32 safe_add_ul(u32 a, u32 b)
 u32 safe_sub_ul(u32 a, u32 b)
 {
   return (u32)((u32)a - (u32)b);
-}
-u32 safe_mul_ul(u32 a, u32 b)
-{
-  return (u32)((u32)a * (u32)b);
 }
 u32 safe_div_ul(u32 a, u32 b)
 {
@@ -212,10 +124,6 @@ u32 safe_shl_ul(u32 a, u8 b)
 u32 safe_shr_ul(u32 a, u8 b)
 {
   return (u32)(a >> (b & 31));
-}
-u32 safe_neg_ul(u32 a)
-{
-  return (u32)((u32)0 - (u32)a);
 }
 
 i16 g0 = (i16)(-32767 - 1);
@@ -263,76 +171,68 @@ i8 f1(i32 p0, i32 p1, u32 p2)
   u8 i0 = 0;
   u8 i1 = 0;
   i16 l0 = (i16)(!(ps->arr[(u8)(safe_mod_ui(g3, (u16)a1[1])) & 3]));
-  p1 = (i32)(f0(safe_div_si((i16)g1, (i16)8358), (u32)((u8)g4 ? (u32)4294967295ul : p2)));
-  for (i0 = 0; i0 < 4; i0++)
+  if ((i16)((i32)((i32)((i16)((i16)(-32767 - 1)) >= (i16)((i8)53))) <= (i32)((i16)(g2 - g8))))
   {
-    f0((i16)((i32)((i16)s0.m0) < (i32)(p1)), (u32)(g3 ? s1.arr[1] : (u32)4294967295ul));
+    p1 = safe_shl_sl(s0.m0, (u8)g1);
+    p0 = (i32)(f0(s0.m2, p2));
+    i0 = 4;
+    while (i0 != 0)
+    {
+      switch ((u8)((i8)((u32)((u8)((u32)((u32)((u32)((u32)0ul)) << 25))) == (u32)((u32)((u32)536870912ul)))) & 7)
+      {
+      case 2:
+        p1 = (i32)((u32)((u32)((u32)(safe_shr_ul((u32)(f0((i16)((u32)((u32)((u32)((*q2))) >> 10)), (u32)((u16)((u16)((u8)4u) & (u16)((u16)a0[(u8)((i16)((i16)((i16)(ps->m3) | (i16)((i8)(-1))))) & 7]))))), safe_sub_uc(s1.m1, s0.m1)))) << 7));
+        if ((i8)((i16)((i16)((i8)((i32)(-2147483647l - 1l) ? g5 : (i8)127)) + (i16)((u8)((i16)((i16)((u8)((u8)4u)) >> 13))))))
+          break;
+      case 6:
+        l0 = safe_mul_si(safe_add_si(s0.m2, safe_add_si((i16)ps->m0, g0)), (i16)4096);
+        p2 %= (u32)((u8)(safe_mul_uc((u8)((*q0) && (i16)g5), (u8)((i32)(~(i32)((i32)2073729412l))))) % 63 + 1);
+        break;
+      case 7:
+        p0 = (i32)((u32)(safe_add_sc(g8, (i8)((u16)((u16)((u16)(g3)) << 2)))) >= (u32)((u32)(f0((i16)(g3), (u32)(s1.m1 ? g6 : (u32)1812190142ul)))));
+        break;
+      }
+      p0 |= (i32)((i32)((u16)((i16)((i16)(g5) < (i16)((i8)64))) < (u16)((u16)((u16)(~(u16)(g7))))));
+      i0--;
+    }
   }
-  return (i8)((u32)((u32)((u32)((u16)((u16)((u16)((u16)((u16)34680u ? (u16)16u : g3))) << 4))) * (u32)((u16)((u32)((u32)(safe_div_si(s0.m2, s1.m2)) * (u32)(s1.arr[(u8)((i32)((*q1) && (u8)8u)) & 3]))))));
+  else
+  {
+    f0((i16)((u16)((u16)(g0) - (u16)((u16)(*q1)))), safe_shl_ul(s1.arr[(u8)((i32)(!(s1.m2))) & 3], (u8)g1));
+    l0 ^= (i16)(s1.m2);
+    p2 = (u32)((i16)(~(i16)(l0)));
+  }
+  p2 = safe_div_ul((u32)((i32)((i32)((i16)(f0((i16)((u32)((u32)(s1.m0) - (u32)((u32)g4))), (u32)((i16)a1[(u8)(ps->arr[2]) & 7] ? (u32)134217728ul : ps->arr[(u8)((i16)((*q1) && g7)) & 3])))) ^ (i32)((i32)((i32)((i32)((i32)16l) ^ (i32)((*q1))))))), (u32)((i16)((i8)((i16)(~(i16)((i8)s1.m0)))) != (i16)((*q0))));
+  return (i8)(!((i8)((u16)((u16)(safe_sub_ui(g7, (u16)(*q0))) + (u16)((u16)((u16)(g3) >= (u16)(g2)))))));
 }
 
 u32 f2(u16 p0)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  u8 l0 = ps->m1;
-  u32 l1 = s0.arr[(u8)(safe_shr_ui(g7, (u8)0u)) & 3];
-  u32 l2 = safe_shr_ul(s1.arr[0], s0.m1);
-  u8 la[4] = {(u8)64u, (u8)2u, (u8)0u, (u8)8u};
-  g5 = (i8)((u16)g4);
-  if (g5)
-  {
-    for (i0 = 0; i0 < 1; i0++)
-    {
-      q1 = &g7;
-      f1((i32)((i32)(~(i32)((i32)s1.m1))), (i32)((u32)((u32)(ps->m3) | (u32)(g6))), (u32)((i32)((i32)((i16)(*q0)) | (i32)(a1[3]))));
-    }
-    i0 = 3;
-    while (i0 != 0)
-    {
-      ps->m1 = s1.m1;
-      if ((u16)(s0.m0))
-      {
-        s0.m0 |= (i32)((i32)(!((i32)((i16)32767 ? (i32)2147483647l : a1[5]))));
-        s0 = *ps;
-        a0[3] &= (i32)((i32)(-1313127622l));
-      }
-      else
-      {
-        l0 = (u8)(f1((i32)((u16)((i16)2048) >= (u16)((u16)i0)), g4, (u32)((u32)((i8)1) > (u32)((u32)3679675422ul))));
-        l1 = (u32)(f0((i16)((i16)((i16)(g1) - (i16)(g1))), (u32)((u8)255u ? (u32)4294967295ul : (u32)g1)));
-        (*q1)++;
-      }
-      s1.m3 = (u8)((u16)((u32)((u32)((*q1)) + (u32)(ps->arr[2]))) && safe_mod_ul((u32)((i16)((i16)((u8)(l0)) << 2)), safe_add_ul((u32)(*q2), (u32)4294967295ul)));
-      i0--;
-    }
-  }
-  else
-  {
-    p0 = (u16)(s1.m3);
-    la[(u8)((i8)(f1((i32)(a1[0] ? s1.m0 : (i32)ps->m1), (i32)((u16)s1.m3 ? ps->m0 : (i32)67108864l), safe_shl_ul((*q2), i1)))) & 3] ^= (u8)(safe_shr_uc(ps->m3, safe_sub_uc(la[(u8)(safe_add_sc(g5, g8)) & 3], ps->m3)));
-    s0.arr[(u8)((u16)((u16)i0)) & 3] += (u32)(safe_mul_ul(safe_sub_ul(s1.arr[(u8)((u32)a1[3]) & 3], (*q2)), (u32)s1.m0));
-  }
-  return (u32)(f0(ps->m2, (u32)(s0.m3 && s1.m3)));
+  u16 l0 = safe_mul_ui((u16)a1[2], p0);
+  i32 l1 = (i32)((u32)((u32)((i8)37) & (u32)((u32)0ul)));
+  u8 l2 = safe_shl_uc((u8)32u, ps->m1);
+  s1.m0 = safe_mod_sl((i32)((u16)((u32)((u32)((u32)((*q2))) >> 20))), (i32)((u16)((u8)(g3 && (i32)(-2147483647l - 1l))) >= (u16)((u16)((u16)((u16)((u16)4u) | (u16)((i16)s1.arr[2]))))));
+  s1.m0 ^= (i32)(safe_shl_sl(safe_add_sl(s1.m0, s0.m0), safe_neg_uc(s0.m1)));
+  return safe_add_ul((u32)((u32)((u32)((i32)((i32)175963684l || (*q1))) + (u32)((u32)(f1((i32)((u16)((u16)(g7) + (u16)(p0))), safe_shl_sl((i32)1393539270l, (u8)2u), safe_mod_ul(g6, (u32)16ul)))))), (u32)(safe_sub_si(s0.m2, (i16)32767) && safe_shr_sc((i8)16, s0.m3)));
 }
 
 void run(void)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  u16 l0 = safe_mod_ui(g7, (u16)47058u);
-  f0((i16)((u16)((u8)g0) == (u16)(l0)), s1.arr[2]);
-  f1((i32)((u16)((u16)((i16)s0.m3) & (u16)(g7))), safe_shr_sl((i32)2l, s0.m1), (u32)((i16)((i16)((i16)s0.m2) ^ (i16)(g8))));
-  f2(safe_shl_ui((u16)s1.m0, (u8)g4));
-  s1.m3 = (u8)((u32)((u32)(safe_mod_sc((i8)s1.m3, (i8)a0[(u8)((i8)((u32)((u32)((u32)(g6)) >> 0))) & 7]))) <= (u32)(safe_shr_ui((u16)g3, safe_add_uc((u8)ps->m3, (u8)2u))));
-  l0 = (u16)(f2(l0));
-  g7++;
-  l0 = (u16)(f1((i32)((u32)((u32)((u32)(ps->arr[(u8)((i16)(-12162)) & 3])) >> 28)), (i32)((u16)(~(u16)((u16)3u))), (u32)(*q1)));
-  g7 = (u16)((i8)((u32)((u32)((i8)((u8)255u || s1.m2)) ^ (u32)((u32)(f0((i16)((i16)(g8) == (i16)((u8)1u)), (u32)((u16)((i8)1) == (u16)(l0))))))) ? (u16)((i16)((i16)((u8)((u8)60u)) >> 13)) : (u16)((u32)(~(u32)((u32)((u32)(~(u32)(ps->arr[1])))))));
-  f2((u16)0u);
-  f0(ps->m2, (u32)((i16)(~(i16)(g8))));
-  ps->arr[(u8)((u16)47177u) & 3] = safe_add_ul((u32)((u32)((u32)((u32)((i8)g6) & (u32)((u32)4294967295ul))) ? safe_mul_ul(ps->arr[1], (u32)s1.arr[(u8)(safe_mod_sl(a0[4], (i32)536870912l)) & 3]) : (u32)((u32)((u32)((u32)g1) * (u32)(s0.m2)))), (u32)((u8)((u16)(l0) >= (u16)((i8)32))));
-  l0 = (u16)(f2((u16)((*q0))));
+  i16 l0 = (i16)((u16)s1.m3);
+  u16 l1 = (u16)((u16)((u16)(g5) - (u16)((u16)32u)));
+  i16 la[4] = {(i16)32767, (i16)(-2), (i16)(-12740), (i16)(-1)};
+  f0((i16)((u16)((u16)((u16)((*q1))) << 6)), (u32)1ul);
+  f1((i32)(f1(ps->m0, (i32)2036253204l, (u32)((u32)(-(u32)(ps->arr[(u8)((*q2)) & 3]))))), safe_shl_sl(g4, (u8)121u), (u32)1ul);
+  f2((u16)((u16)(~(u16)((u16)g8))));
+  s0 = *ps;
+  g6 = safe_mod_ul((u32)((u32)((u16)g1 || (i8)2) ? safe_mod_ul(ps->arr[0], (u32)g5) : (u32)((u32)((u32)((u32)(*q2)) * (u32)(l0)))), (u32)((u8)((u16)(l1) >= (u16)((i8)32))));
+  s1.m0 = (i32)(-2147483647l - 1l);
+  g6 += (u32)((u32)((i16)((i16)((i16)((i16)(~(i16)((u8)a0[7])))) & (i16)((u8)((*q0))))));
+  l1 = (u16)(f0(safe_div_si(s0.m2, l0), (u32)(f0((i16)((i16)((i16)((u8)(s0.m3)) << 3)), safe_sub_ul(s1.arr[3], s1.arr[(u8)((i32)(-2147483647l - 1l)) & 3])))));
   checksum = 0;
   checksum = checksum * (u32)31 + (u32)g0;
   checksum = checksum * (u32)31 + (u32)g1;

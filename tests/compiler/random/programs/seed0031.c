@@ -27,18 +27,6 @@ i8 safe_add_sc(i8 a, i8 b)
 {
   return (i8)((u16)a + (u16)b);
 }
-i8 safe_sub_sc(i8 a, i8 b)
-{
-  return (i8)((u16)a - (u16)b);
-}
-i8 safe_mul_sc(i8 a, i8 b)
-{
-  return (i8)((u16)a * (u16)b);
-}
-i8 safe_div_sc(i8 a, i8 b)
-{
-  return (b == 0) ? a : (i8)(a / b);
-}
 i8 safe_mod_sc(i8 a, i8 b)
 {
   return (b == 0) ? a : (i8)(a % b);
@@ -46,14 +34,6 @@ i8 safe_mod_sc(i8 a, i8 b)
 i8 safe_shl_sc(i8 a, u8 b)
 {
   return (i8)((u16)a << (b & 7));
-}
-i8 safe_shr_sc(i8 a, u8 b)
-{
-  return a < 0 ? (i8)~(~a >> (b & 7)) : (i8)(a >> (b & 7));
-}
-i8 safe_neg_sc(i8 a)
-{
-  return (i8)((u16)0 - (u16)a);
 }
 u8 safe_add_uc(u8 a, u8 b)
 {
@@ -75,10 +55,6 @@ u8 safe_mod_uc(u8 a, u8 b)
 {
   return (b == 0) ? a : (u8)(a % b);
 }
-u8 safe_shl_uc(u8 a, u8 b)
-{
-  return (u8)((u16)a << (b & 7));
-}
 u8 safe_shr_uc(u8 a, u8 b)
 {
   return (u8)(a >> (b & 7));
@@ -94,42 +70,6 @@ i16 safe_add_si(i16 a, i16 b)
 i16 safe_sub_si(i16 a, i16 b)
 {
   return (i16)((u16)a - (u16)b);
-}
-i16 safe_mul_si(i16 a, i16 b)
-{
-  return (i16)((u16)a * (u16)b);
-}
-i16 safe_div_si(i16 a, i16 b)
-{
-  return (b == 0 || (a == (i16)(-32767 - 1) && b == -1)) ? a : (i16)(a / b);
-}
-i16 safe_mod_si(i16 a, i16 b)
-{
-  return (b == 0 || (a == (i16)(-32767 - 1) && b == -1)) ? a : (i16)(a % b);
-}
-i16 safe_shl_si(i16 a, u8 b)
-{
-  return (i16)((u16)a << (b & 15));
-}
-i16 safe_shr_si(i16 a, u8 b)
-{
-  return a < 0 ? (i16)~(~a >> (b & 15)) : (i16)(a >> (b & 15));
-}
-i16 safe_neg_si(i16 a)
-{
-  return (i16)((u16)0 - (u16)a);
-}
-u16 safe_add_ui(u16 a, u16 b)
-{
-  return (u16)((u16)a + (u16)b);
-}
-u16 safe_sub_ui(u16 a, u16 b)
-{
-  return (u16)((u16)a - (u16)b);
-}
-u16 safe_mul_ui(u16 a, u16 b)
-{
-  return (u16)((u16)a * (u16)b);
 }
 u16 safe_div_ui(u16 a, u16 b)
 {
@@ -163,10 +103,6 @@ i32 safe_mul_sl(i32 a, i32 b)
 {
   return (i32)((u32)a * (u32)b);
 }
-i32 safe_div_sl(i32 a, i32 b)
-{
-  return (b == 0 || (a == (i32)(-2147483647l - 1l) && b == -1)) ? a : (i32)(a / b);
-}
 i32 safe_mod_sl(i32 a, i32 b)
 {
   return (b == 0 || (a == (i32)(-2147483647l - 1l) && b == -1)) ? a : (i32)(a % b);
@@ -179,10 +115,6 @@ i32 safe_shr_sl(i32 a, u8 b)
 {
   return a < 0 ? (i32)~(~a >> (b & 31)) : (i32)(a >> (b & 31));
 }
-i32 safe_neg_sl(i32 a)
-{
-  return (i32)((u32)0 - (u32)a);
-}
 u32 safe_add_ul(u32 a, u32 b)
 {
   return (u32)((u32)a + (u32)b);
@@ -191,18 +123,6 @@ u32 safe_sub_ul(u32 a, u32 b)
 {
   return (u32)((u32)a - (u32)b);
 }
-u32 safe_mul_ul(u32 a, u32 b)
-{
-  return (u32)((u32)a * (u32)b);
-}
-u32 safe_div_ul(u32 a, u32 b)
-{
-  return (b == 0) ? a : (u32)(a / b);
-}
-u32 safe_mod_ul(u32 a, u32 b)
-{
-  return (b == 0) ? a : (u32)(a % b);
-}
 u32 safe_shl_ul(u32 a, u8 b)
 {
   return (u32)((u32)a << (b & 31));
@@ -210,10 +130,6 @@ u32 safe_shl_ul(u32 a, u8 b)
 u32 safe_shr_ul(u32 a, u8 b)
 {
   return (u32)(a >> (b & 31));
-}
-u32 safe_neg_ul(u32 a)
-{
-  return (u32)((u32)0 - (u32)a);
 }
 
 u8 g0 = (u8)0u;
@@ -257,100 +173,134 @@ u32 f1(u32 p0)
   i8 l0 = safe_add_sc((*q1), (i8)80);
   u16 l1 = g5;
   i8 l2 = (i8)((u16)s1.m1);
-  i32 la[4] = {(i32)268435456l, (i32)(-2147483647l - 1l), (i32)1232813751l, (i32)(-1160301358l)};
-  (*q0) |= (u16)(l1);
-  ps->m0 = (i32)2147483647l;
-  a1[1] -= (i8)((i8)g5);
-  f0((i32)((i32)(-2l)), (u8)(g2 ? (u8)i1 : i1));
-  l0++;
-  l0 += (i8)((i8)((i32)((i32)((i32)((u32)((u8)s0.arr[(u8)((u8)p0) & 3]) == (u32)(g3))) & (i32)(safe_shr_si((i16)16, (u8)203u)))));
-  return safe_shl_ul((u32)(f0((i32)((u16)((u16)((u16)(l1)) >> 14)), safe_neg_uc(g0))), (u8)0u);
+  static i32 st = (i32)268435456l;
+  s1.arr[(u8)((u32)((u16)((u16)((u16)((u16)4096u)) << 14))) & 3]++;
+  l1 = (u16)42154u;
+  for (i0 = 0; i0 < 2; i0++)
+  {
+    g1 -= (u16)(l1);
+    a0[(u8)((i8)(-35)) & 7] = (i32)((i32)(safe_sub_sl(safe_mul_sl(s1.m0, (i32)(-2147483647l - 1l)), (i32)((i32)1747288949l == s0.m0))) <= (i32)(g2));
+  }
+  if (s0.m1)
+  {
+    ps = &s1;
+    st = (i32)(f0((i32)((i16)32767), (u8)1u));
+  }
+  else
+  {
+    i0 = 3;
+    while (i0 != 0)
+    {
+      if ((i16)((u32)((u32)(safe_div_ui((u16)35791u, (u16)p0)) + (u32)(safe_add_ul(g3, (u32)st)))))
+        break;
+      i0--;
+    }
+    (*q0) = (u16)(f0(st, (u8)((i16)((i16)((i8)(-7)) ^ (i16)((u8)0u)))));
+  }
+  switch ((u8)((i16)((u32)((u32)((u8)((u8)0u ? i1 : (u8)ps->arr[0])) + (u32)((u32)((u32)s0.m1))))) & 7)
+  {
+  case 0:
+    break;
+  case 3:
+    s0.m0 = safe_shr_sl((i32)(f0(safe_shl_sl(s1.m0, i0), (u8)((u32)((u32)((*q1)) * (u32)(ps->arr[3]))))), (u8)l1);
+    break;
+  case 4:
+    break;
+  case 7:
+    ps->m0 %= (i32)((u8)(safe_sub_uc((u8)255u, safe_mod_uc((u8)a0[(u8)((u8)((*q2) || (i16)(-2))) & 7], i1))) % 63 + 1);
+    ps->m1 = s0.m1;
+    break;
+  default:
+    p0 = (u32)((u32)((u32)((u32)2914099681ul) & (u32)((i8)((i32)((i32)(safe_mod_sc(a1[0], l2)) ^ (i32)(safe_mod_sl(st, (i32)2147483647l)))))));
+    (*q2) &= (i16)((i16)(f0((i32)((i16)((i16)((u8)(g0)) << 2)), safe_div_uc((u8)1u, (u8)ps->m1))));
+    break;
+  }
+  s0.arr[(u8)(safe_shr_ul((u32)l1, i0)) & 3] <<= 12;
+  return (u32)(g2);
 }
 
 u16 f2(u16 p0, i32 p1, u16 p2)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  i32 l0 = safe_shr_sl(s1.m0, (u8)87u);
-  i16 l1 = (i16)(i1);
-  l1 = (i16)((u32)((u32)((u32)((u32)((u32)((u32)((u16)((u16)((u16)(g1)) << 12))) * (u32)(safe_add_sc((i8)85, (*q1)))))) | (u32)(s1.arr[0])));
-  p2 = g4;
-  return (u16)0u;
+  u32 l0 = (u32)((i32)((i32)(g0) ^ (i32)(s0.m0)));
+  i32 l1 = safe_mod_sl(ps->m0, s1.m0);
+  u16 la[4] = {(u16)8375u, (u16)0u, (u16)17722u, (u16)0u};
+  p2--;
+  l1 = (i32)((u32)((u32)(safe_shr_sl((i32)((i8)(-128)), safe_neg_uc((u8)0u))) + (u32)((u32)((i16)((u32)((u32)((u32)((u32)0ul)) << 26)) ? (u32)((u16)(*q0)) : (u32)((u32)((i8)127) >= (u32)((u32)1247403665ul))))));
+  if ((u8)182u)
+  {
+    i0 = 2;
+    do
+    {
+      p0 = (u16)((u32)((u32)((u32)4294967295ul) ^ (u32)((u8)a0[(u8)((i8)((*q1) && s0.arr[2])) & 7])));
+      i0--;
+    } while (i0 != 0);
+    for (i0 = 0; i0 < 1; i0++)
+    {
+      p0 %= (u16)((u8)(safe_sub_uc((u8)((u32)((u32)((i16)32767) & (u32)(s1.m1))), (u8)((i32)(~(i32)(l1))))) % 63 + 1);
+      if ((u32)(!((i32)((u16)((u16)(p0) ^ (u16)(p0))))))
+      {
+        l1 = safe_sub_sl((i32)((i32)(safe_add_sl((i32)(-1724601059l), s0.m0)) <= (i32)(safe_mul_uc((u8)45u, g0))), (i32)((i16)((i16)((u8)((u8)((i32)((i32)1009847690l) > (i32)((*q1))))) << 4)));
+        l1 &= (i32)(safe_shl_sl((i32)((i32)l0), (u8)l0));
+      }
+      else
+      {
+        p2 = (u16)(safe_mod_ui((u16)((u32)((u16)p0) >= (u32)((u32)a1[7])), (u16)35829u) || (*q2));
+        l0++;
+      }
+    }
+  }
+  else
+  {
+    p0 *= (u16)((*q0));
+    la[1] &= (u16)(safe_shr_ui(safe_shl_ui(p2, (u8)0u), safe_shr_uc(i0, g0)));
+  }
+  l1 = (i32)(f0((i32)(-2147483647l - 1l), safe_add_uc((u8)16u, i1)));
+  p0++;
+  return (u16)(f0(safe_mul_sl((i32)l0, (i32)0l), safe_shr_uc((u8)172u, g0)));
 }
 
 i16 f3(void)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  u8 l0 = (u8)((u32)((u32)((u32)((u32)0ul)) << 13));
-  u8 l1 = (u8)((u32)((u32)((u32)(s0.arr[(u8)((i32)(f2(safe_shl_ui(g1, i1), (i32)((u32)((u32)((i8)16) * (u32)(g3))), (u16)(l0)))) & 3])) >> 27));
-  i32 l2 = (i32)((i16)((i16)((u8)(l0)) >> 5));
-  l1 = safe_div_uc(safe_add_uc((u8)((*q2) ? l0 : (u8)s0.m1), (u8)((i32)((i32)((i32)(-2147483647l - 1l)) | (i32)((i8)4)))), (u8)(safe_shl_si(g2, l1) && safe_add_si((i16)1024, (i16)512)));
-  l2 = (i32)(f0((i32)(g5 ? (i32)(-467160672l) : s0.m0), (u8)((u32)l2)));
-  l0 = (u8)(f2(g1, safe_shl_sl((i32)1l, (u8)1u), (u16)((u32)(~(u32)((u32)g0)))));
-  f0((i32)(f0(l2, (u8)((i16)((i16)(i1) | (i16)(a1[(u8)((u32)((i32)((i32)(i1) ^ (i32)(s0.m0)))) & 7]))))), safe_mul_uc(i1, g0));
-  l0 = (u8)(f0(s0.m0, (u8)g0));
-  l0 = (u8)4u;
-  return (i16)(safe_sub_uc((u8)((u32)ps->m0 && (u32)1302826856ul), (u8)s1.m0) ? safe_shr_si((i16)((i8)(-128)), safe_neg_uc((u8)0u)) : safe_shl_si((i16)((u32)((u32)((u32)((u32)0ul)) << 26)), safe_div_uc(l1, i1)));
+  u16 l0 = (u16)((u32)((u32)s1.arr[(u8)((i8)(f0(safe_sub_sl(s1.m0, (i32)ps->m1), (u8)ps->m1))) & 3]) > (u32)(a1[(u8)((i32)(!(g1))) & 7]));
+  u8 l1 = (u8)((i16)(~(i16)((i8)s1.m1)));
+  u16 la[4] = {(u16)1u, (u16)65535u, (u16)3u, (u16)20149u};
+  la[(u8)((u32)(l1 >= i1)) & 3] = (*q0);
+  l1 = (u8)((i16)(-(i16)((u8)((u16)s1.m0 ? safe_add_uc(l1, (u8)191u) : (u8)((*q2) && i1)))));
+  la[(u8)(g3) & 3] = (u16)(safe_mul_uc((u8)(f0((i32)((i32)(-2147483647l - 1l) ? s0.m0 : (i32)1048576l), (u8)(f0((i32)(ps->m1), (u8)((u32)((u32)((u32)((u32)67108864ul)) << 3)))))), (u8)((u32)((u32)((u32)((u32)s0.m0)) >> 6))) > (u8)((u32)((u32)((u32)(safe_add_ul(s1.arr[3], s0.m1))) >> 16)));
+  return safe_sub_si((i16)((u16)(g2) > (u16)(safe_neg_ui((u16)s1.arr[(u8)((i32)(g0 && (u16)907u)) & 3]))), (i16)((u16)((u16)((u16)((u32)((u32)((u32)(ps->m1)) >> 26))) * (u16)(safe_add_si(g2, g2)))));
 }
 
 void run(void)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  u8 l0 = (u8)(f0(safe_shl_sl((i32)(-2147483647l - 1l), (u8)4u), (u8)((i32)(s0.m0) <= (i32)(i0))));
-  u32 l1 = (u32)((*q1));
-  u8 l2 = safe_sub_uc((u8)255u, g0);
-  f0((i32)((u32)((u32)((u32)((u32)525991045ul)) << 4)), (u8)((i16)((i16)((u8)(l0)) << 4)));
-  f1((u32)((i8)127 && (u16)3466u));
-  f2((u16)((u32)((u32)(ps->m1) | (u32)(s0.m0))), safe_mul_sl(s0.m0, s0.m0), (u16)0u);
+  u16 l0 = (u16)((u32)(s1.m1) < (u32)((*q2)));
+  u32 l1 = g3;
+  static i8 st = (i8)(-128);
+  f0((i32)((i32)((*q0)) >= (i32)((i32)(-2147483647l - 1l))), i1);
+  f1(safe_sub_ul(ps->arr[2], s1.arr[(u8)((i32)(!((i16)32767))) & 3]));
+  f2((u16)((i16)((i16)((u8)((u8)(*q1))) << 0)), (i32)0l, g1);
   f3();
-  l1 %= (u32)((u8)(l2) % 63 + 1);
-  g1 -= (u16)((u16)((u32)((u32)((i16)(-32767 - 1)) - (u32)(safe_sub_ul((u32)32768ul, s0.arr[1])))));
-  i0 = 1;
-  while (i0 != 0)
+  ps->m1 /= (u32)((u8)((u8)(!((i32)((u16)(g1) > (u16)((u8)4u))))) % 63 + 1);
+  s1.m1 /= (u32)((u8)((u8)((i16)((i16)((i16)((i32)((i32)(st) | (i32)(a0[(u8)((i16)((u16)((i16)8) >= (u16)(g5))) & 7])))) ^ (i16)((i8)((u32)((u32)(ps->m1) - (u32)(s0.m0))))))) % 63 + 1);
+  i0 = 2;
+  do
   {
-    q2 = &g2;
-    switch ((u8)((u32)(safe_mul_ul((u32)0ul, (u32)889638270ul) ? safe_div_ul((u32)(*q1), s0.m1) : safe_mul_ul(s0.m1, (u32)77973317ul))) & 7)
+    if (safe_shr_uc((u8)((i32)2147483647l), (u8)s1.m0))
     {
-    case 1:
-      if (a0[6])
-      {
-        s1.m1 &= (u32)(safe_shr_ul(safe_shl_ul(s1.m1, (u8)0u), safe_shr_uc(i1, g0)));
-        ps->m1--;
-        g4 = safe_add_ui((u16)((u32)((u32)((u16)((u16)((u16)((u16)g4) + (u16)((u8)(*q1))))) + (u32)((u32)(g1)))), (u16)(safe_shr_uc((u8)172u, i1) ? safe_mul_ui((u16)ps->m1, (u16)2u) : (u16)((u32)(s1.m1) >= (u32)((u8)3u))));
-      }
-      else
-      {
-        (*q1) = (i8)((u32)((u32)((i8)((u8)((i16)29561 || (*q2)) ? (i8)((i16)(-(i16)(l2))) : safe_shl_sc(a1[2], (u8)200u))) | (u32)(safe_mul_ul((u32)(i1 || g2), (u32)(a0[0] && (u8)1u)))));
-        ps = &s0;
-      }
-      ps = &s0;
-      break;
-    case 2:
-      if (safe_shl_si(safe_sub_si((i16)s1.m1, (*q2)), safe_neg_uc((u8)s1.arr[(u8)((i32)(l2 && (u16)907u)) & 3])))
-      {
-        l0 = (u8)((u32)((u32)((i32)((u16)((u16)((i16)((u32)((u32)((u32)(g3)) >> 2))) * (u16)(g1)))) ^ (u32)(safe_sub_ul(safe_sub_ul(s1.m1, s1.arr[0]), safe_div_ul(l1, g3)))));
-        g0 = (u8)((i16)((i16)(i1) | (i16)((i16)((i32)((i32)(safe_sub_sc((*q1), a1[(u8)(safe_add_si(g2, g2)) & 7])) ^ (i32)((i32)((i16)((i16)((i8)s0.arr[(u8)(safe_mul_ul((u32)1454790917ul, ps->arr[2])) & 3]) - (i16)((i8)(*q2))))))))));
-      }
-      l2 = (u8)(f1((u32)((u32)(g5) < (u32)(s1.arr[2]))));
-      break;
-    case 6:
-    default:
-      ps->m1 = (u32)(!((i32)((u16)((u16)((u16)((u16)(f2((u16)(!((i16)32767)), (i32)((u16)((u16)((i16)i1) | (u16)((u16)s1.m0))), (u16)((*q2) ? (*q0) : g1))))) >> 10))));
-      break;
+      ps->m0 = (i32)(-2147483647l - 1l);
     }
-    g1 = (u16)(f2((u16)((i16)(-(i16)((u8)0u))), a0[(u8)((*q1)) & 7], (u16)((u16)18737u ? g4 : (u16)s0.m1)));
+    l1 /= (u32)((u8)((u8)255u) % 63 + 1);
     i0--;
-  }
-  s0 = *ps;
-  if ((i32)(f3()))
-  {
-    ps = &s0;
-  }
-  s1.arr[(u8)((i32)((u16)(-(u16)(g1)))) & 3] = s1.m1;
-  l0 = (u8)(f2((u16)((i16)((i16)((u8)(i0)) >> 14)), (i32)((i16)(~(i16)(a1[6]))), safe_shr_ui((u16)65535u, i0)));
-  ps->m1 = g3;
+  } while (i0 != 0);
+  a1[3] = (i8)64;
+  q0 = &g4;
+  ps->m1++;
+  f2((u16)(s1.m1 + (u32)a1[2]), (i32)((i32)((i32)((i8)1) ^ (i32)(s1.m0))), (u16)49533u);
   checksum = 0;
   checksum = checksum * (u32)31 + (u32)g0;
   checksum = checksum * (u32)31 + (u32)g1;

@@ -33,30 +33,6 @@ i8 safe_sub_sc(i8 a, i8 b)
 {
   return (i8)((u16)a - (u16)b);
 }
-i8 safe_mul_sc(i8 a, i8 b)
-{
-  return (i8)((u16)a * (u16)b);
-}
-i8 safe_div_sc(i8 a, i8 b)
-{
-  return (b == 0) ? a : (i8)(a / b);
-}
-i8 safe_mod_sc(i8 a, i8 b)
-{
-  return (b == 0) ? a : (i8)(a % b);
-}
-i8 safe_shl_sc(i8 a, u8 b)
-{
-  return (i8)((u16)a << (b & 7));
-}
-i8 safe_shr_sc(i8 a, u8 b)
-{
-  return a < 0 ? (i8)~(~a >> (b & 7)) : (i8)(a >> (b & 7));
-}
-i8 safe_neg_sc(i8 a)
-{
-  return (i8)((u16)0 - (u16)a);
-}
 u8 safe_add_uc(u8 a, u8 b)
 {
   return (u8)((u16)a + (u16)b);
@@ -69,29 +45,13 @@ u8 safe_mul_uc(u8 a, u8 b)
 {
   return (u8)((u16)a * (u16)b);
 }
-u8 safe_div_uc(u8 a, u8 b)
-{
-  return (b == 0) ? a : (u8)(a / b);
-}
-u8 safe_mod_uc(u8 a, u8 b)
-{
-  return (b == 0) ? a : (u8)(a % b);
-}
 u8 safe_shl_uc(u8 a, u8 b)
 {
   return (u8)((u16)a << (b & 7));
 }
-u8 safe_shr_uc(u8 a, u8 b)
-{
-  return (u8)(a >> (b & 7));
-}
 u8 safe_neg_uc(u8 a)
 {
   return (u8)((u16)0 - (u16)a);
-}
-i16 safe_add_si(i16 a, i16 b)
-{
-  return (i16)((u16)a + (u16)b);
 }
 i16 safe_sub_si(i16 a, i16 b)
 {
@@ -105,37 +65,9 @@ i16 safe_div_si(i16 a, i16 b)
 {
   return (b == 0 || (a == (i16)(-32767 - 1) && b == -1)) ? a : (i16)(a / b);
 }
-i16 safe_mod_si(i16 a, i16 b)
-{
-  return (b == 0 || (a == (i16)(-32767 - 1) && b == -1)) ? a : (i16)(a % b);
-}
-i16 safe_shl_si(i16 a, u8 b)
-{
-  return (i16)((u16)a << (b & 15));
-}
-i16 safe_shr_si(i16 a, u8 b)
-{
-  return a < 0 ? (i16)~(~a >> (b & 15)) : (i16)(a >> (b & 15));
-}
-i16 safe_neg_si(i16 a)
-{
-  return (i16)((u16)0 - (u16)a);
-}
-u16 safe_add_ui(u16 a, u16 b)
-{
-  return (u16)((u16)a + (u16)b);
-}
-u16 safe_sub_ui(u16 a, u16 b)
-{
-  return (u16)((u16)a - (u16)b);
-}
 u16 safe_mul_ui(u16 a, u16 b)
 {
   return (u16)((u16)a * (u16)b);
-}
-u16 safe_div_ui(u16 a, u16 b)
-{
-  return (b == 0) ? a : (u16)(a / b);
 }
 u16 safe_mod_ui(u16 a, u16 b)
 {
@@ -145,33 +77,9 @@ u16 safe_shl_ui(u16 a, u8 b)
 {
   return (u16)((u16)a << (b & 15));
 }
-u16 safe_shr_ui(u16 a, u8 b)
-{
-  return (u16)(a >> (b & 15));
-}
-u16 safe_neg_ui(u16 a)
-{
-  return (u16)((u16)0 - (u16)a);
-}
-i32 safe_add_sl(i32 a, i32 b)
-{
-  return (i32)((u32)a + (u32)b);
-}
-i32 safe_sub_sl(i32 a, i32 b)
-{
-  return (i32)((u32)a - (u32)b);
-}
 i32 safe_mul_sl(i32 a, i32 b)
 {
   return (i32)((u32)a * (u32)b);
-}
-i32 safe_div_sl(i32 a, i32 b)
-{
-  return (b == 0 || (a == (i32)(-2147483647l - 1l) && b == -1)) ? a : (i32)(a / b);
-}
-i32 safe_mod_sl(i32 a, i32 b)
-{
-  return (b == 0 || (a == (i32)(-2147483647l - 1l) && b == -1)) ? a : (i32)(a % b);
 }
 i32 safe_shl_sl(i32 a, u8 b)
 {
@@ -181,41 +89,9 @@ i32 safe_shr_sl(i32 a, u8 b)
 {
   return a < 0 ? (i32)~(~a >> (b & 31)) : (i32)(a >> (b & 31));
 }
-i32 safe_neg_sl(i32 a)
-{
-  return (i32)((u32)0 - (u32)a);
-}
-u32 safe_add_ul(u32 a, u32 b)
-{
-  return (u32)((u32)a + (u32)b);
-}
 u32 safe_sub_ul(u32 a, u32 b)
 {
   return (u32)((u32)a - (u32)b);
-}
-u32 safe_mul_ul(u32 a, u32 b)
-{
-  return (u32)((u32)a * (u32)b);
-}
-u32 safe_div_ul(u32 a, u32 b)
-{
-  return (b == 0) ? a : (u32)(a / b);
-}
-u32 safe_mod_ul(u32 a, u32 b)
-{
-  return (b == 0) ? a : (u32)(a % b);
-}
-u32 safe_shl_ul(u32 a, u8 b)
-{
-  return (u32)((u32)a << (b & 31));
-}
-u32 safe_shr_ul(u32 a, u8 b)
-{
-  return (u32)(a >> (b & 31));
-}
-u32 safe_neg_ul(u32 a)
-{
-  return (u32)((u32)0 - (u32)a);
 }
 
 u8 g0 = (u8)255u;
@@ -246,112 +122,101 @@ u16 f0(i8 p0, u16 p1, u32 p2)
   u8 i1 = 0;
   i16 l0 = (i16)((u32)((u32)((u32)((u32)g1)) << 10));
   u8 l1 = (u8)((u32)((u32)(g3) * (u32)((u32)3ul)));
-  for (i0 = 0; i0 < 2; i0++)
+  i0 = 1;
+  do
   {
-    if ((i32)((u32)((i16)((i16)((u8)((u8)2u)) << 3)) ? safe_shr_sl((*q1), (u8)p2) : safe_add_sl((*q1), (*q1))))
-    {
-      ps->m1 = safe_add_ul((u32)((u32)((u32)((u16)((u32)(~(u32)((u32)a1[(u8)((u8)(s0.m1 || (i16)4910)) & 7])))) + (u32)((u32)(!((*q1)))))), safe_shr_ul(safe_sub_ul((u32)a0[(u8)(l0) & 7], (u32)p1), (u8)((u16)((u16)((u16)((u16)65535u)) << 9))));
-      p2 = safe_sub_ul(safe_neg_ul(safe_mul_ul((u32)s0.m3, (u32)l1)), (u32)((u16)((u16)((u16)(ps->m0)) >> 7)));
-      g0 = ps->arr[(u8)((i16)i0) & 3];
-    }
-    else
-    {
-      g3 = (i16)(-2);
-    }
-  }
-  if ((i16)((u32)((u32)((u32)((i16)27951)) | (u32)((i8)((i16)(~(i16)((u8)p1)))))))
+    g0 += (u8)((u8)((i8)(g5) - (i8)(s0.m0 || (u32)(*q2))));
+    g5 = (i8)((i32)((u8)((i16)(l0) != (i16)((i16)32767)) ? (i32)((u32)g2 && g1) : safe_shl_sl((i32)ps->m2, i1)) ? (i8)((u32)(~(u32)((u32)((u16)s0.arr[(u8)((i16)((u8)1u)) & 3] ? a0[0] : s0.m3)))) : (i8)((u32)(!((*q1)))));
+    i0--;
+  } while (i0 != 0);
+  (*q1) = (i32)((i16)((i32)((i32)(safe_mul_sl((i32)g5, (i32)(-975799553l))) & (i32)((i16)(-2)))) ? (i32)((i16)((i16)((u8)(g0)) << 3)) : safe_mul_sl(safe_shr_sl((*q1), (u8)p2), (i32)(g0 || (*q1))));
+  p2 ^= (u32)(s0.m1);
+  l1 = (u8)((u16)(-(u16)((u16)48535u)));
+  if ((u32)((u16)(~(u16)((u16)0u))))
   {
-    if ((i16)((i16)((i16)((u8)(s0.arr[3])) << 4)))
-    {
-      ps = &s1;
-      *ps = s1;
-      i0 = 3;
-      while (i0 != 0)
-      {
-        g6 = s1.m0;
-        l1 = (u8)((u16)(-(u16)((u16)48535u)));
-        i0--;
-      }
-    }
-    s1.m0 %= (u16)((u8)((u8)((i16)((i16)((u8)(safe_sub_uc((*q2), s0.arr[(u8)(p2) & 3]))) << 2))) % 63 + 1);
+    g0 = (u8)((i16)((i16)((i8)((u16)((u16)(safe_sub_sc(g5, g5)) | (u16)((u16)((i32)512l))))) & (i16)(s0.arr[3])));
+    g3 /= (i16)((u8)((u8)(safe_add_uc(ps->arr[(u8)((i8)((*q1) ? (i8)47 : (i8)(-128))) & 3], (u8)s1.m3))) % 63 + 1);
+    if (l1)
+      return (u16)((u16)((u16)((u16)(safe_mul_ui(s1.m0, (u16)((i16)(g5) <= (i16)((i16)(-3376)))))) << 2));
   }
   else
   {
-    q2 = &s0.arr[1];
+    g3 = (i16)32767;
+    for (i0 = 0; i0 < 3; i0++)
+    {
+      l0 |= (i16)((i16)ps->m3);
+    }
   }
-  *ps = s1;
-  return (u16)((i16)((i16)((u8)((u8)a1[(u8)((i8)s0.arr[3]) & 7])) >> 2));
+  return (u16)((i16)((i16)((u8)(safe_shl_uc(i0, safe_shl_uc((u8)g5, i0)))) << 3));
 }
 
 u32 f1(void)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  u32 l0 = (u32)((u32)((u32)((u32)(s1.m3)) >> 7));
-  u32 l1 = (u32)((u16)(~(u16)((u16)0u)));
-  i8 l2 = (i8)((u32)((u32)((*q2)) | (u32)((*q0))));
-  l1 -= (u32)((u32)(a0[(u8)((u32)(s0.m0 || (*q1))) & 7] || (i16)((i16)((i16)((u8)((u8)s1.m1)) << 3))));
-  for (i0 = 0; i0 < 2; i0++)
-  {
-    if ((i32)((i16)((i16)((u8)ps->m2) + (i16)(safe_shl_uc((*q2), g0)))))
-    {
-      l2 = safe_sub_sc(safe_sub_sc((i8)(l1 ? g5 : g5), (i8)(-2)), (i8)8);
-      l2--;
-      l0 *= (u32)(safe_add_ul(safe_neg_ul((*q0)), (u32)((i16)((i16)((u8)(i1)) >> 14))));
-    }
-    else
-    {
-      l1++;
-    }
-    l1 >>= 31;
-    l0 = safe_shl_ul((u32)((i32)((i16)(~(i16)(g5)))), (u8)((u8)((u32)0ul && (u16)22328u) ? (u8)(l2 || (u16)g1) : (u8)((i32)(~(i32)((*q1))))));
-  }
-  l2 = g5;
-  return (u32)4294967295ul;
+  u32 l0 = (u32)(s1.m0);
+  i16 l1 = safe_mul_si((i16)(-2), ps->m2);
+  i32 l2 = (i32)((u32)((i32)1065812411l) > (u32)((u32)4210434502ul));
+  i16 la[4] = {(i16)(-2), (i16)32, (i16)(-12787), (i16)32767};
+  l0 *= (u32)(safe_sub_ul((u32)((i16)((i16)((u8)((u8)16u)) << 6)), (u32)((u32)((u32)((u32)(l0)) >> 25))));
+  l1 &= (i16)((i16)((i16)((i16)((u8)((i16)(~(i16)(i1)))) + (i16)((u8)((i32)(-2147483647l - 1l) ? (*q2) : g0)))));
+  l2 |= (i32)((i32)s1.arr[2]);
+  l2 &= (i32)((i32)(safe_mul_uc((u8)ps->m2, (u8)158u) ? (i32)(g5 || (u16)a0[(u8)((u16)s1.m0) & 7]) : (i32)((i32)(~(i32)((*q1))))));
+  l1 ^= (i16)(safe_div_si(la[(u8)(safe_sub_si((i16)a0[0], l1)) & 3], (i16)(!((u16)65535u))));
+  return (u32)((u32)((u8)((u32)((u32)((u32)((u32)(a0[(u8)((u8)((u32)((u32)((u32)(ps->m3)) << 8))) & 7]) < (u32)(s0.m2))) - (u32)((i32)((i16)((i16)((u8)((*q2))) << 7)))))) < (u32)((u32)((u32)((u32)((u32)(ps->m1)) << 7))));
 }
 
 u8 f2(void)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  i32 l0 = safe_add_sl((*q1), g4);
-  u8 l1 = (u8)(*q1);
-  u8 l2 = safe_mod_uc(s1.arr[(u8)((i16)(-19518)) & 3], (u8)0u);
-  i32 la[4] = {(i32)2147483647l, (i32)0l, (i32)1465824399l, (i32)(-2041793995l)};
-  l1 = (u8)(f1());
-  if (safe_shr_sl(l0, (u8)((u16)(ps->m0) != (u16)((i8)12))))
-  {
-    l1 = (u8)(f0((i8)((u32)(ps->m3) < (u32)(g1)), safe_div_ui(ps->m0, g2), safe_mul_ul(s1.m1, (u32)16ul)));
-    l1 = (u8)((i32)((u16)(f1())) < (i32)(g4));
-    q1 = &g4;
-  }
-  (*q2) /= (u8)((u8)((u8)(f1())) % 63 + 1);
-  g5--;
-  switch ((u8)(s0.arr[3]) & 7)
-  {
-  case 2:
-    g2 = (u16)60397u;
-  case 5:
-    s0 = *ps;
-    break;
-  }
-  return (u8)((i8)(f1()) && (u16)(safe_mod_uc((u8)167u, ps->arr[(u8)((u16)((u8)4u)) & 3]) ? (u16)((u32)((u32)((u32)4ul) ^ (u32)((i16)(-2)))) : (u16)((u32)((u32)((i32)(-59637907l)) - (u32)(a0[7])))));
+  u8 l0 = (u8)((u8)a0[(u8)(g5) & 7] ? g0 : i1);
+  i8 l1 = (i8)(f1());
+  s0.m2 = (i16)((u16)((u8)0u) != (u16)((u16)((i32)((i32)((u8)(g5 && g2)) | (i32)((i32)(f1()))))));
+  l0 = (u8)(f0(safe_add_sc(g5, g5), safe_mod_ui((u16)i0, g2), safe_sub_ul((u32)2532501433ul, a1[(u8)((i16)((u16)(g2) >= (u16)((u8)255u))) & 7])));
+  g4 = (i32)((i32)((i16)((i16)((u8)((u32)((u32)((u32)a1[(u8)((u16)3u) & 7]) & (u32)(g6)))) * (i16)(safe_sub_sc(g5, g5)))) ? (i32)((i8)(a0[0] > s1.m1) ? (i32)1073741824l : (i32)(-2147483647l - 1l)) : safe_mul_sl((i32)((i32)223680423l ? (i32)2l : g4), safe_mul_sl(g4, g4)));
+  l0 = (u8)(f1());
+  return l0;
 }
 
 void run(void)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  u32 l0 = s1.m1;
-  f0((i8)((u32)((u32)((u32)((u32)i1)) << 28)), (u16)(g4), (u32)g4);
+  u16 l0 = (u16)((i16)(~(i16)((i8)(-82))));
+  i16 l1 = safe_sub_si(s0.m2, (i16)32767);
+  i32 l2 = g4;
+  i8 *lp = &g5;
+  f0(safe_sub_sc((i8)(-128), g5), safe_mul_ui((u16)57660u, (u16)s0.m1), (u32)((*q1) ? s1.m3 : (u32)0ul));
   f1();
   f2();
-  s0.m2 |= (i16)((i16)((u32)((u32)((u32)(ps->m0)) ^ (u32)((u16)((u32)a0[(u8)((u16)3u) & 7])))));
-  q0 = &s1.m3;
-  (*q1) &= (i32)(g4);
-  (*q2) >>= 2;
-  s1.m3--;
-  l0 = (u32)(f2());
+  f1();
+  (*q1) /= (i32)((u8)((u8)l1) % 63 + 1);
+  switch ((u8)((u16)((i32)(safe_sub_uc((u8)0u, i0)) < (i32)((i32)((i16)((i16)((u8)(i1)) << 7))))) & 7)
+  {
+  case 0:
+    g5 = (i8)((i32)((u16)s0.arr[(u8)((u8)((u32)((u32)(s1.m1) ^ (u32)(l1)))) & 3] || (u8)((u32)1ul && g5)) || safe_shl_sl(g4, (u8)((u8)1u)));
+    break;
+  case 1:
+    l0 = (u16)(f1());
+    break;
+  case 5:
+    for (i0 = 0; i0 < 4; i0++)
+    {
+      l2 = (i32)(f1());
+      for (i1 = 0; i1 < 4; i1++)
+      {
+        f0((i8)g2, (u16)(f1()), (u32)((u32)((u32)((u32)(a1[3])) >> 2)));
+        (*q2) += (u8)((u8)((i8)((u16)((u16)((u16)(s0.m0)) >> 7)) && safe_shl_ui((u16)1u, (u8)40u)));
+      }
+    }
+    break;
+  case 7:
+    l0 = (u16)(f2());
+    break;
+  }
+  l2 = (i32)(f1());
+  g5 /= (i8)((u8)(safe_neg_uc((u8)((u16)(~(u16)((u16)(*q2)))))) % 63 + 1);
   checksum = 0;
   checksum = checksum * (u32)31 + (u32)g0;
   checksum = checksum * (u32)31 + (u32)g1;

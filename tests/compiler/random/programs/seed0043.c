@@ -36,26 +36,6 @@ i8 safe_mul_sc(i8 a, i8 b)
 {
   return (i8)((u16)a * (u16)b);
 }
-i8 safe_div_sc(i8 a, i8 b)
-{
-  return (b == 0) ? a : (i8)(a / b);
-}
-i8 safe_mod_sc(i8 a, i8 b)
-{
-  return (b == 0) ? a : (i8)(a % b);
-}
-i8 safe_shl_sc(i8 a, u8 b)
-{
-  return (i8)((u16)a << (b & 7));
-}
-i8 safe_shr_sc(i8 a, u8 b)
-{
-  return a < 0 ? (i8)~(~a >> (b & 7)) : (i8)(a >> (b & 7));
-}
-i8 safe_neg_sc(i8 a)
-{
-  return (i8)((u16)0 - (u16)a);
-}
 u8 safe_add_uc(u8 a, u8 b)
 {
   return (u8)((u16)a + (u16)b);
@@ -67,14 +47,6 @@ u8 safe_sub_uc(u8 a, u8 b)
 u8 safe_mul_uc(u8 a, u8 b)
 {
   return (u8)((u16)a * (u16)b);
-}
-u8 safe_div_uc(u8 a, u8 b)
-{
-  return (b == 0) ? a : (u8)(a / b);
-}
-u8 safe_mod_uc(u8 a, u8 b)
-{
-  return (b == 0) ? a : (u8)(a % b);
 }
 u8 safe_shl_uc(u8 a, u8 b)
 {
@@ -88,37 +60,9 @@ u8 safe_neg_uc(u8 a)
 {
   return (u8)((u16)0 - (u16)a);
 }
-i16 safe_add_si(i16 a, i16 b)
-{
-  return (i16)((u16)a + (u16)b);
-}
-i16 safe_sub_si(i16 a, i16 b)
-{
-  return (i16)((u16)a - (u16)b);
-}
-i16 safe_mul_si(i16 a, i16 b)
-{
-  return (i16)((u16)a * (u16)b);
-}
-i16 safe_div_si(i16 a, i16 b)
-{
-  return (b == 0 || (a == (i16)(-32767 - 1) && b == -1)) ? a : (i16)(a / b);
-}
-i16 safe_mod_si(i16 a, i16 b)
-{
-  return (b == 0 || (a == (i16)(-32767 - 1) && b == -1)) ? a : (i16)(a % b);
-}
-i16 safe_shl_si(i16 a, u8 b)
-{
-  return (i16)((u16)a << (b & 15));
-}
 i16 safe_shr_si(i16 a, u8 b)
 {
   return a < 0 ? (i16)~(~a >> (b & 15)) : (i16)(a >> (b & 15));
-}
-i16 safe_neg_si(i16 a)
-{
-  return (i16)((u16)0 - (u16)a);
 }
 u16 safe_add_ui(u16 a, u16 b)
 {
@@ -132,37 +76,13 @@ u16 safe_mul_ui(u16 a, u16 b)
 {
   return (u16)((u16)a * (u16)b);
 }
-u16 safe_div_ui(u16 a, u16 b)
-{
-  return (b == 0) ? a : (u16)(a / b);
-}
-u16 safe_mod_ui(u16 a, u16 b)
-{
-  return (b == 0) ? a : (u16)(a % b);
-}
-u16 safe_shl_ui(u16 a, u8 b)
-{
-  return (u16)((u16)a << (b & 15));
-}
 u16 safe_shr_ui(u16 a, u8 b)
 {
   return (u16)(a >> (b & 15));
 }
-u16 safe_neg_ui(u16 a)
-{
-  return (u16)((u16)0 - (u16)a);
-}
-i32 safe_add_sl(i32 a, i32 b)
-{
-  return (i32)((u32)a + (u32)b);
-}
 i32 safe_sub_sl(i32 a, i32 b)
 {
   return (i32)((u32)a - (u32)b);
-}
-i32 safe_mul_sl(i32 a, i32 b)
-{
-  return (i32)((u32)a * (u32)b);
 }
 i32 safe_div_sl(i32 a, i32 b)
 {
@@ -180,10 +100,6 @@ i32 safe_shr_sl(i32 a, u8 b)
 {
   return a < 0 ? (i32)~(~a >> (b & 31)) : (i32)(a >> (b & 31));
 }
-i32 safe_neg_sl(i32 a)
-{
-  return (i32)((u32)0 - (u32)a);
-}
 u32 safe_add_ul(u32 a, u32 b)
 {
   return (u32)((u32)a + (u32)b);
@@ -199,18 +115,6 @@ u32 safe_mul_ul(u32 a, u32 b)
 u32 safe_div_ul(u32 a, u32 b)
 {
   return (b == 0) ? a : (u32)(a / b);
-}
-u32 safe_mod_ul(u32 a, u32 b)
-{
-  return (b == 0) ? a : (u32)(a % b);
-}
-u32 safe_shl_ul(u32 a, u8 b)
-{
-  return (u32)((u32)a << (b & 31));
-}
-u32 safe_shr_ul(u32 a, u8 b)
-{
-  return (u32)(a >> (b & 31));
 }
 u32 safe_neg_ul(u32 a)
 {
@@ -248,132 +152,135 @@ u32 f0(void)
   i16 l0 = (i16)((u32)(s1.m2) != (u32)((*q2)));
   u8 l1 = safe_add_uc((u8)0u, s1.m0);
   u32 l2 = safe_mul_ul(g3, g4);
-  l1 ^= (u8)((u8)((i8)g2 || (i16)((i32)((i32)(g6) | (i32)((i32)2046703642l)))));
-  switch ((u8)(safe_shl_ul((u32)((u16)((i8)(-85)) < (u16)(s1.m1)), safe_div_uc(ps->m0, (u8)s0.m2))) & 7)
-  {
-  case 0:
-    l1--;
-    l2++;
-    break;
-  case 2:
-    l0 /= (i16)((u8)(safe_neg_uc(safe_shr_uc((u8)g5, g2))) % 63 + 1);
-    break;
-  case 4:
-    l2 = (u32)((i8)((u8)((u16)(~(u16)(ps->m1))) || safe_shr_ui((u16)20127u, (u8)g4)));
-    l1 -= (u8)(g2);
-    break;
-  case 5:
-    l2 = (u32)((u32)((i16)(~(i16)((i8)(i1 && (i8)(-112))))));
-    break;
-  }
-  l1--;
+  l1 ^= (u8)((u8)(safe_sub_sc((i8)l2, (i8)(-1)) || (i16)((i32)2l ^ (*q2))));
+  l1 &= (u8)((u8)((i32)((i32)((*q0)) & (i32)((i8)((i16)(~(i16)(g2)))))));
   for (i0 = 0; i0 < 4; i0++)
   {
-    l0 = l0;
+    l1 %= (u8)((u8)(safe_neg_uc(safe_shr_uc((u8)255u, (u8)g5))) % 63 + 1);
+    l1 = (u8)((i16)((i8)((i16)((i16)((u8)(g2)) >> 12))) <= (i16)((i16)((u32)((u32)((u32)((u32)((u32)(s0.m2) + (u32)((i8)(-128))))) ^ (u32)((u8)(l1))))));
   }
-  l1 = (u8)((u16)((u16)((u16)(safe_shr_ui((u16)((u16)((u16)(ps->m1) * (u16)((i16)1))), (u8)((u32)0ul && (u16)l0)))) >> 10));
-  return (u32)(safe_shl_si((i16)((u32)((u32)((u32)(g3)) >> 5)), (u8)((u32)((u32)((u32)(*q2)) + (u32)((i16)14604)))));
+  l1 = safe_neg_uc((u8)((i32)((*q0)) != (i32)(g6)));
+  l2 = s1.m2;
+  return g3;
 }
 
 void f1(void)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  i8 l0 = safe_mod_sc((i8)(-17), (*q1));
-  for (i0 = 0; i0 < 1; i0++)
-  {
-    f0();
-    a0[(u8)((u8)((i16)((i16)((u8)ps->m2) - (i16)((i8)g1)))) & 7] = (i32)((u32)((u32)(ps->arr[(u8)((u16)((i16)((i16)((u8)(ps->m0)) >> 10))) & 3]) | (u32)((u32)((i8)(ps->m0 || (i8)127) && (i16)((i16)((i16)((u8)(i1)) >> 1))))));
-  }
-  ps->m2 = (u32)((u16)(!(safe_neg_ul(g4))) ? (u32)((i16)((i16)((i8)((i8)(-128) || g6)) & (i16)(s1.m0))) : (u32)((u32)(~(u32)((u32)((i16)((i16)(g5) | (i16)((i8)(-128))))))));
+  u8 l0 = (u8)(s0.arr[(u8)((u8)((u32)(g1) == (u32)((u32)g0))) & 3] ? (u8)84u : (u8)255u);
+  static u16 st = (u16)8192u;
+  g2 = (u8)((u32)((u32)((u16)((i16)((i16)((u8)((u8)2u)) >> 15))) * (u32)((u32)(*q0))));
+  f0();
+  ps->m1 %= (u16)((u8)((u8)((i16)(f0()))) % 63 + 1);
 }
 
 i32 f2(void)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  i32 l0 = (i32)((i32)4l ? (*q0) : g6);
-  i8 l1 = (i8)((i16)((i16)((i8)4) ^ (i16)((i8)4)));
-  u32 l2 = (u32)((u16)((u16)((u16)((u16)g4)) >> 1));
-  g6 = safe_mul_sl(safe_shl_sl(safe_mul_sl(l0, (i32)16l), i1), (i32)((i32)((i32)((i32)((u32)((u32)(ps->m2) & (u32)((i16)g6)))) | (i32)((i8)((i16)((i16)(g1) + (i16)((u8)64u)))))));
-  f0();
-  switch ((u8)(ps->m2) & 7)
-  {
-  }
-  return (i32)(ps->m2 ? (i32)((u16)((u16)((u16)1u) - (u16)((i8)((i32)((i16)(-2)) != (i32)(a0[(u8)((u16)15105u) & 7]))))) : safe_shl_sl((i32)0l, (u8)((u16)65535u && (u8)32u)));
+  u8 l0 = (u8)((i32)g2);
+  g2--;
+  f1();
+  f1();
+  g2 %= (u8)((u8)(safe_sub_uc(ps->m0, ps->m0)) % 63 + 1);
+  return (i32)((i16)((i16)(safe_mul_uc((u8)(s1.arr[(u8)((u32)((u16)((u16)0u) == (u16)((i8)(-128)))) & 3]), (u8)((u16)((u16)((u16)(s0.arr[2])) >> 7)))) - (i16)((i8)(safe_mul_ui((u16)65535u, (u16)15433u) && safe_shr_sl(a0[(u8)(safe_sub_uc((u8)165u, (u8)ps->m0)) & 7], s1.m0)))));
 }
 
 u32 f3(u8 p0, i32 p1)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  i8 l0 = (i8)((i32)(s0.arr[2]) < (i32)((i32)ps->arr[1]));
-  u16 l1 = (u16)((u16)((i16)(*q2)) <= (u16)(ps->m1));
-  i8 l2 = (*q1);
-  if ((u8)((u32)(-(u32)((u32)(f0())))))
-  {
-    s1.arr[(u8)(safe_sub_sl((i32)p0, a0[1])) & 3] ^= (u16)(safe_add_ui((u16)(l0 ? s0.arr[(u8)((u16)g2) & 3] : a1[(u8)((i16)((u16)(-(u16)((u16)(*q2))))) & 7]), (u16)(!((i8)(-34)))));
-    i0 = 2;
-    while (i0 != 0)
-    {
-      s1.m0 = safe_shr_uc(safe_mul_uc((u8)((u32)((u32)i1) > (u32)((i16)(-31072))), safe_mul_uc((u8)55u, (u8)156u)), (u8)133u);
-      ps->m1 = (u16)(!(safe_mod_ul((u32)((u16)((u16)(ps->arr[0]) | (u16)((i16)(-32767 - 1)))), (u32)3299525200ul)));
-      i0--;
-    }
-    for (i0 = 0; i0 < 3; i0++)
-    {
-      if (s0.m2)
-      {
-        s0.arr[(u8)((u16)((i16)(-(i16)((i8)(*q1))))) & 3] -= (u16)((u16)(f0()));
-        a0[(u8)((u8)(f0())) & 7] /= (i32)((u8)((u8)((u16)((u16)((i8)((u16)ps->m1 && (i8)99)) | (u16)(ps->m1)))) % 63 + 1);
-        l1 *= (u16)((u16)((u32)((u32)(safe_sub_ul((u32)a1[(u8)((u16)((i32)((i32)((i32)1320843521l) & (i32)((i16)(-32767 - 1))))) & 7], (u32)s1.m1)) + (u32)(safe_sub_uc(i0, i0)))));
-      }
-      else
-      {
-        s0.m1 &= (u16)(safe_shl_ui((u16)((i16)((i16)((i8)ps->m0) | (i16)(g0))), i0));
-        f1();
-        s0.arr[1]++;
-      }
-      s1.m2 = (u32)((i32)(~(i32)((i32)(-2147483647l - 1l))));
-    }
-  }
-  else
-  {
-    g2 = safe_mod_uc(safe_shr_uc((u8)(s1.m1 ? s0.m0 : (u8)57u), (u8)((u32)((u32)((u32)(ps->m2)) << 16))), i1);
-  }
-  s0.m2 = (u32)((u16)((u16)((u16)((u16)(safe_shr_ui((u16)l2, ps->m0))) << 13)) ? safe_shr_ul((u32)((i32)g3), (u8)((u16)((u16)((u8)1u) ^ (u16)(l1)))) : safe_sub_ul((u32)((u16)((u16)((u16)((u16)58439u)) << 2)), (u32)((i16)((i16)(g5) | (i16)(g0)))));
-  s1.arr[2] = safe_shr_ui((u16)((u16)((u16)((u16)((u16)29935u)) >> 14)), i1);
-  return s0.m2;
+  i8 l0 = g1;
+  i32 la[4] = {(i32)(-2147483647l - 1l), (i32)1047596124l, (i32)(-1742835809l), (i32)0l};
+  s0.arr[0]--;
+  g3 *= (u32)(safe_add_ul((u32)0ul, (u32)((u16)((u16)((u16)((u16)0u)) >> 14))));
+  g3 = (u32)((i16)((i16)((i8)(f0())) ^ (i16)((i8)g2)));
+  f1();
+  g2 = (u8)(safe_add_sc(g1, (i8)p1) ? (u8)((i16)((i16)((*q1)) | (i16)((u8)(f0())))) : (u8)((i16)((u16)((u16)(ps->arr[3]) | (u16)(i1))) && safe_sub_ui((u16)s1.m1, ps->m1)));
+  s1.m2++;
+  return (u32)((u8)(safe_shr_si((i16)(*q0), s1.m0) ? (u8)0u : (u8)((i32)p0 || (i8)127)) ? (u32)((u16)((u16)(safe_add_ui((u16)56046u, ps->arr[1])) - (u16)((i8)((i32)(g5) != (i32)(g6))))) : (u32)((u8)(!((i32)0l)) ? (u32)((u32)(s1.m2) <= (u32)((u16)p1)) : (u32)((u8)255u && (*q2))));
 }
 
 i16 f4(u32 p0, u8 p1, u32 p2)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  u8 l0 = (u8)((u16)((u16)((u16)((u16)0u)) >> 2));
-  l0 = safe_mul_uc((u8)((u32)p0 ? (u8)(g1 || s1.m0) : (u8)((i16)((i16)((*q1)) ^ (i16)((i16)32767)))), (u8)((i32)((i32)2147483647l) > (i32)(safe_mod_sc((i8)a0[3], (i8)8))));
-  p2--;
-  return (i16)(f0());
+  i8 l0 = (*q1);
+  i32 l1 = (i32)((i8)g1 || p0);
+  i32 l2 = (i32)(l0 || s1.m1);
+  p0 = (u32)2048ul;
+  p1++;
+  l0 = safe_add_sc(safe_mul_sc((i8)127, (i8)1), (i8)((u16)((i32)((i32)((i32)g1) ^ (i32)(i1)))));
+  l0 = (i8)((u32)((u32)((i32)(safe_neg_ul((u32)3476484161ul) ? safe_shl_sl((i32)80706224l, (u8)161u) : (i32)98168185l)) - (u32)(safe_div_ul(safe_mul_ul(g3, p0), (u32)((i16)((i16)((i8)p2) | (i16)((i16)(-1))))))));
+  p1--;
+  return g5;
 }
 
 void run(void)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  u32 l0 = g4;
-  i32 l1 = safe_shr_sl((i32)i0, s1.m0);
+  u16 l0 = (u16)((i16)(-(i16)((i8)ps->m1)));
+  static i32 st = (i32)2l;
   f0();
   f1();
   f2();
-  f3((u8)((u32)((u32)((u32)((u32)2336649181ul)) >> 1)), (i32)((i32)((i32)((i32)s0.m1) | (i32)(s0.m0))));
-  f4((u32)((u32)((u32)((u32)(g3)) << 21)), safe_mod_uc((u8)159u, s0.m0), (u32)((i16)((i16)(g5) & (i16)((i8)15))));
-  g2++;
-  f1();
-  q1 = &g0;
-  g5 ^= (i16)(safe_shr_si(g5, s1.m0));
-  f3((u8)(f4((u32)((u8)255u || (*q2)), (u8)(f0()), (u32)((i16)(~(i16)((i8)(-47)))))), safe_div_sl((*q2), (i32)(-1636826990l)));
-  (*q2) %= (i32)((u8)(safe_div_uc((u8)0u, (u8)(!(g1)))) % 63 + 1);
-  ps = &s0;
+  f3((u8)a0[2], (i32)(st ? (i32)g5 : st));
+  f4((u32)((i32)(-546964893l) || (i32)2147483647l), safe_shl_uc(s0.m0, (u8)g5), (u32)((u32)((u32)((u32)64ul) + (u32)(s0.m0))));
+  st = (i32)(f2());
+  ps->m0 = (u8)((i32)(~(i32)(safe_mod_sl((i32)((u8)s0.m2 && (i8)17), safe_div_sl(a0[(u8)((i16)((i32)(st) == (i32)((i8)(*q0)))) & 7], a0[(u8)((i8)126) & 7])))));
+  a1[(u8)((u32)((i16)(g5) != (i16)(s0.m0))) & 7] /= (u16)((u8)(safe_sub_uc(safe_shr_uc((u8)0u, (u8)0u), (u8)((u32)(-(u32)(ps->m2))))) % 63 + 1);
+  if ((i16)((u16)((u16)((u16)(safe_shr_ui((u16)a1[7], ps->m0))) << 13)))
+  {
+    i0 = 1;
+    do
+    {
+      g4 = (u32)((i32)((i32)((u32)((u32)((u32)((u32)((i16)(-(i16)(g1))))) >> 24))) >= (i32)((i16)((u32)((i32)(*q0)) <= (u32)((u32)(s1.m1 ? s1.m2 : (u32)1134659897ul)))));
+      g1 ^= (i8)((i8)114);
+      i1 = 1;
+      while (i1 != 0)
+      {
+        s0.m1++;
+        i1--;
+      }
+      i0--;
+    } while (i0 != 0);
+    ps = &s1;
+    for (i0 = 0; i0 < 1; i0++)
+    {
+      s0 = *ps;
+      q0 = &a0[3];
+    }
+  }
+  else
+  {
+    ps->m2 *= (u32)(s1.m2);
+    g4++;
+    g2 %= (u8)((u8)((u8)(f0())) % 63 + 1);
+  }
+  if ((u8)((u16)((u16)((i8)2) | (u16)((u16)((i8)64)))))
+  {
+    s0.m1++;
+    (*q1) &= (i8)((i8)((u16)((u16)((u16)((u16)(i0))) >> 11)));
+  }
+  else
+  {
+    (*q1) = (i8)((u16)((u16)(safe_add_ui((u16)46823u, s1.arr[(u8)((i32)s0.m0) & 3])) * (u16)((u8)ps->m2)));
+    if ((u8)((i32)(safe_shr_uc(s1.m0, (u8)8u)) > (i32)((i32)((u16)((u16)(s1.arr[1]) + (u16)((u8)a1[(u8)((*q2)) & 7]))))))
+    {
+      s1.arr[2] -= (u16)((u16)((i32)(~(i32)(safe_sub_sl((i32)(*q0), (i32)g4)))));
+      g2 >>= 7;
+    }
+    else
+    {
+      st = (i32)(f0());
+      g5 |= (i16)(g5);
+      ps->m2 <<= 29;
+    }
+    s0.m1--;
+  }
+  l0 = (u16)(f3(ps->m0, (i32)(i1 ? (i32)a0[(u8)((u32)(f4(safe_neg_ul(g3), (u8)((u32)0ul), safe_sub_ul((u32)3851958190ul, ps->m2)))) & 7] : (i32)s1.arr[(u8)((u32)((u16)((u16)((u16)(s0.arr[3])) << 12))) & 3])));
   checksum = 0;
   checksum = checksum * (u32)31 + (u32)g0;
   checksum = checksum * (u32)31 + (u32)g1;

@@ -23,37 +23,17 @@ struct S
   i16 arr[4];
 };
 
-i8 safe_add_sc(i8 a, i8 b)
-{
-  return (i8)((u16)a + (u16)b);
-}
 i8 safe_sub_sc(i8 a, i8 b)
 {
   return (i8)((u16)a - (u16)b);
-}
-i8 safe_mul_sc(i8 a, i8 b)
-{
-  return (i8)((u16)a * (u16)b);
 }
 i8 safe_div_sc(i8 a, i8 b)
 {
   return (b == 0) ? a : (i8)(a / b);
 }
-i8 safe_mod_sc(i8 a, i8 b)
-{
-  return (b == 0) ? a : (i8)(a % b);
-}
 i8 safe_shl_sc(i8 a, u8 b)
 {
   return (i8)((u16)a << (b & 7));
-}
-i8 safe_shr_sc(i8 a, u8 b)
-{
-  return a < 0 ? (i8)~(~a >> (b & 7)) : (i8)(a >> (b & 7));
-}
-i8 safe_neg_sc(i8 a)
-{
-  return (i8)((u16)0 - (u16)a);
 }
 u8 safe_add_uc(u8 a, u8 b)
 {
@@ -63,37 +43,13 @@ u8 safe_sub_uc(u8 a, u8 b)
 {
   return (u8)((u16)a - (u16)b);
 }
-u8 safe_mul_uc(u8 a, u8 b)
-{
-  return (u8)((u16)a * (u16)b);
-}
-u8 safe_div_uc(u8 a, u8 b)
-{
-  return (b == 0) ? a : (u8)(a / b);
-}
 u8 safe_mod_uc(u8 a, u8 b)
 {
   return (b == 0) ? a : (u8)(a % b);
 }
-u8 safe_shl_uc(u8 a, u8 b)
-{
-  return (u8)((u16)a << (b & 7));
-}
-u8 safe_shr_uc(u8 a, u8 b)
-{
-  return (u8)(a >> (b & 7));
-}
 u8 safe_neg_uc(u8 a)
 {
   return (u8)((u16)0 - (u16)a);
-}
-i16 safe_add_si(i16 a, i16 b)
-{
-  return (i16)((u16)a + (u16)b);
-}
-i16 safe_sub_si(i16 a, i16 b)
-{
-  return (i16)((u16)a - (u16)b);
 }
 i16 safe_mul_si(i16 a, i16 b)
 {
@@ -103,22 +59,6 @@ i16 safe_div_si(i16 a, i16 b)
 {
   return (b == 0 || (a == (i16)(-32767 - 1) && b == -1)) ? a : (i16)(a / b);
 }
-i16 safe_mod_si(i16 a, i16 b)
-{
-  return (b == 0 || (a == (i16)(-32767 - 1) && b == -1)) ? a : (i16)(a % b);
-}
-i16 safe_shl_si(i16 a, u8 b)
-{
-  return (i16)((u16)a << (b & 15));
-}
-i16 safe_shr_si(i16 a, u8 b)
-{
-  return a < 0 ? (i16)~(~a >> (b & 15)) : (i16)(a >> (b & 15));
-}
-i16 safe_neg_si(i16 a)
-{
-  return (i16)((u16)0 - (u16)a);
-}
 u16 safe_add_ui(u16 a, u16 b)
 {
   return (u16)((u16)a + (u16)b);
@@ -126,14 +66,6 @@ u16 safe_add_ui(u16 a, u16 b)
 u16 safe_sub_ui(u16 a, u16 b)
 {
   return (u16)((u16)a - (u16)b);
-}
-u16 safe_mul_ui(u16 a, u16 b)
-{
-  return (u16)((u16)a * (u16)b);
-}
-u16 safe_div_ui(u16 a, u16 b)
-{
-  return (b == 0) ? a : (u16)(a / b);
 }
 u16 safe_mod_ui(u16 a, u16 b)
 {
@@ -159,30 +91,6 @@ i32 safe_sub_sl(i32 a, i32 b)
 {
   return (i32)((u32)a - (u32)b);
 }
-i32 safe_mul_sl(i32 a, i32 b)
-{
-  return (i32)((u32)a * (u32)b);
-}
-i32 safe_div_sl(i32 a, i32 b)
-{
-  return (b == 0 || (a == (i32)(-2147483647l - 1l) && b == -1)) ? a : (i32)(a / b);
-}
-i32 safe_mod_sl(i32 a, i32 b)
-{
-  return (b == 0 || (a == (i32)(-2147483647l - 1l) && b == -1)) ? a : (i32)(a % b);
-}
-i32 safe_shl_sl(i32 a, u8 b)
-{
-  return (i32)((u32)a << (b & 31));
-}
-i32 safe_shr_sl(i32 a, u8 b)
-{
-  return a < 0 ? (i32)~(~a >> (b & 31)) : (i32)(a >> (b & 31));
-}
-i32 safe_neg_sl(i32 a)
-{
-  return (i32)((u32)0 - (u32)a);
-}
 u32 safe_add_ul(u32 a, u32 b)
 {
   return (u32)((u32)a + (u32)b);
@@ -191,29 +99,9 @@ u32 safe_sub_ul(u32 a, u32 b)
 {
   return (u32)((u32)a - (u32)b);
 }
-u32 safe_mul_ul(u32 a, u32 b)
-{
-  return (u32)((u32)a * (u32)b);
-}
 u32 safe_div_ul(u32 a, u32 b)
 {
   return (b == 0) ? a : (u32)(a / b);
-}
-u32 safe_mod_ul(u32 a, u32 b)
-{
-  return (b == 0) ? a : (u32)(a % b);
-}
-u32 safe_shl_ul(u32 a, u8 b)
-{
-  return (u32)((u32)a << (b & 31));
-}
-u32 safe_shr_ul(u32 a, u8 b)
-{
-  return (u32)(a >> (b & 31));
-}
-u32 safe_neg_ul(u32 a)
-{
-  return (u32)((u32)0 - (u32)a);
 }
 
 u16 g0 = (u16)2048u;
@@ -242,155 +130,78 @@ u32 f0(u32 p0, u8 p1)
   u8 i1 = 0;
   u8 l0 = (u8)64u;
   u32 l1 = p0;
-  g1 = (u8)((i16)(ps->arr[(u8)(safe_mul_ul(l1, (u32)800761832ul)) & 3]) <= (i16)((u8)((i8)((u16)(~(u16)(g0))) && (u32)((u8)s0.m1 ? (u32)p1 : p0))));
-  s1.arr[(u8)(safe_mul_ui((u16)(*q0), (u16)65535u)) & 3] = (i16)((i32)((i32)((i32)((u32)(safe_sub_ul((*q0), (u32)ps->m0)) != (u32)((u8)((u16)((u16)((u16)((u16)33925u)) >> 1))))) & (i32)((i32)((u16)((u16)((u16)((u16)((i16)((i16)(g2) | (i16)((i8)p1))))) << 3)))));
-  ps->m0--;
-  s0 = *ps;
-  g0 = (u16)6665u;
-  i0 = 4;
-  while (i0 != 0)
-  {
-    (*q0) ^= (u32)((u32)((u32)(-(u32)(s1.m0))));
-    g0 = (*q1);
-    switch ((u8)(safe_sub_uc(p1, (u8)((i8)s1.arr[1]))) & 7)
-    {
-    case 0:
-      break;
-    case 4:
-    case 5:
-      break;
-    case 7:
-      g0 += (u16)(safe_neg_ui((u16)((i8)g0 ? (u16)16u : (u16)g0)));
-      q0 = &s1.m0;
-      break;
-    default:
-      g3 = ps->arr[0];
-      break;
-    }
-    i0--;
-  }
-  return safe_add_ul((u32)((i32)((i32)((i32)s1.arr[(u8)((u8)((u16)((u8)94u) < (u16)((*q1)))) & 3]) & (i32)((i16)(g2)))), (u32)0ul);
+  g4 &= (u8)((u8)(safe_add_uc((u8)255u, (u8)s1.arr[(u8)((i32)((u16)((u16)((u8)0u) ^ (u16)((u16)(*q1))))) & 3]) == safe_neg_uc((u8)p1)));
+  ps->m1 &= (i32)(safe_sub_sl((i32)(-2l), (i32)((u16)((u16)((u16)(*q0)) * (u16)(g2)))));
+  a0[(u8)((i32)(s1.m1 || g0)) & 7]++;
+  return (u32)2048ul;
 }
 
 u8 f1(void)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  u8 l0 = i1;
-  u16 l1 = g0;
+  i8 l0 = (i8)((u16)((u16)((u16)((u16)33925u)) >> 1));
+  u32 l1 = safe_sub_ul(s1.m0, (u32)(*q0));
+  l1 = (u32)4294967295ul;
+  l0 = g2;
   l1++;
-  l0 = safe_sub_uc((u8)(safe_shl_si(ps->arr[1], g4) ? (u8)((i16)((i16)((u8)(g1)) << 5)) : (u8)((u16)4u ? (u8)0u : g4)), safe_shr_uc((u8)(g3 ? g4 : i0), safe_shl_uc(i1, (u8)ps->m0)));
-  l0++;
-  switch ((u8)(safe_add_sl((i32)((u16)((u16)((u16)((u16)64u)) << 0)), (i32)((i16)a0[6] || (u32)0ul))) & 7)
+  if (safe_shl_sc((i8)((i32)(~(i32)(s1.m1))), (u8)((*q1) ? i0 : (u8)0u)))
   {
-  case 1:
-    l0 = (u8)((i32)((i32)((i8)127) ^ (i32)(ps->m1)));
-  case 2:
-    for (i0 = 0; i0 < 2; i0++)
+    l0++;
+    i0 = 2;
+    do
     {
-      l0 = (u8)((i16)(~(i16)(safe_mod_uc(g4, (u8)(g4 ? l0 : (u8)g2)))));
-      l1 ^= (u16)(safe_mod_ui((u16)((u16)((u16)((u16)16u) | (u16)(l0))), (u16)((i16)((i16)(i1) - (i16)((u8)83u)))));
-      l0 += (u8)((u8)227u);
-    }
-    break;
-  case 4:
-    for (i0 = 0; i0 < 4; i0++)
-    {
-      l0 >>= 3;
-      l1 /= (u16)((u8)((u8)(g2)) % 63 + 1);
-      l1 = l1;
-    }
-    break;
-  case 5:
-    l1 %= (u16)((u8)((u8)((u32)(ps->m1 && s0.m1) && (u8)((u8)ps->arr[(u8)((i32)((i16)(i1) < (i16)(g2))) & 3] || (i32)(-1500203572l)))) % 63 + 1);
-    for (i0 = 0; i0 < 2; i0++)
-    {
-      switch ((u8)((i16)((i8)((u16)((u16)((u16)i1) | (u16)((i16)(-2)))) || (i16)((u32)((u32)(ps->m0) + (u32)(s1.m0))))) & 7)
-      {
-      case 0:
-      case 3:
-        l1 -= (u16)((u16)((i16)(-(i16)((i8)(ps->m1 ? (i8)s0.arr[0] : (i8)(-2))))));
-      case 5:
-        l1 /= (u16)((u8)((u8)((i8)1 && s0.arr[(u8)((u8)((u16)(-(u16)((*q1))))) & 3])) % 63 + 1);
+      if ((i16)s1.m1)
         break;
-      case 6:
-        l1 %= (u16)((u8)((u8)((u32)((u32)(safe_shr_ul((u32)g2, (*q2))) - (u32)((i32)i0)))) % 63 + 1);
-        l1 = (u16)((u32)((u32)((u32)(s1.m0)) << 27));
-        break;
-      default:
-        l0 = g1;
-        break;
-      }
-      l1 = (u16)((u8)((i16)(~(i16)(i1))) && s1.arr[3]);
-      l1++;
-    }
-    break;
-  case 6:
-    l1++;
-    break;
-  default:
-    l0 = (u8)((u32)(~(u32)(safe_mod_ul((u32)((u16)((u16)((u16)(g0)) >> 5)), safe_sub_ul(s0.m0, (u32)3618537282ul)))));
-    break;
+      l0--;
+      i0--;
+    } while (i0 != 0);
+    l1 = l1;
   }
-  l0 = (u8)s0.m1;
-  l0--;
-  return safe_shr_uc((u8)((i16)((i16)((u8)((u8)(l0 || s1.m0))) << 3)), (u8)((u16)((u16)(l0) + (u16)((u16)((i16)(g2) >= (i16)(g4))))));
+  l1--;
+  l1++;
+  return (u8)(!(safe_div_sc((i8)((u32)((u32)(i1) ^ (u32)(a1[1]))), (i8)(!(a0[(u8)((i32)s1.m1) & 7])))));
 }
 
 i16 f2(u16 p0)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  i8 l0 = (i8)((u32)(s0.m0) == (u32)((u16)1u));
-  u8 l1 = (u8)(!((u8)a1[7]));
-  i16 l2 = (i16)((u32)((u32)((i8)l0) + (u32)((u32)i0)));
-  p0 = (u16)(f1());
+  u8 l0 = (u8)((u16)((i16)(-32767 - 1)) <= (u16)((u16)62565u));
+  p0 = safe_shr_ui((u16)65535u, (u8)((i16)((i16)(g2) | (i16)(safe_sub_uc((u8)0u, (u8)255u)))));
+  p0++;
+  l0 = (u8)(f1());
+  l0 /= (u8)((u8)((u8)((u16)((u16)((i8)(s1.arr[(u8)((i32)((u32)0ul)) & 3] && (u16)27900u)) ^ (u16)(p0)))) % 63 + 1);
   f1();
-  return (i16)(f1());
+  p0 = safe_add_ui(safe_shl_ui((u16)32038u, (u8)((i16)s0.m1 && s1.m1)), safe_sub_ui(safe_add_ui(p0, (u16)8u), (*q1)));
+  return (i16)(safe_add_ul((u32)((i32)(s0.m1) == (i32)(g2)), (u32)268435456ul));
 }
 
 void run(void)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  i32 l0 = (i32)(-2012976750l);
-  u8 l1 = safe_shl_uc((u8)8u, (u8)g2);
-  i16 l2 = (i16)((u32)((u32)581873734ul) > (u32)((*q1)));
-  i32 la[4] = {(i32)(-1330929081l), (i32)(-1128553502l), (i32)2147483647l, (i32)2005471358l};
-  f0((u32)(a1[2]), (u8)((u32)((u32)4294967295ul) != (u32)(l2)));
+  i8 l0 = safe_sub_sc((i8)64, g2);
+  f0((u32)l0, (u8)((u32)((u32)(i0) * (u32)((u32)4294967295ul))));
   f1();
-  f2((u16)(i0));
-  if ((u32)(f2((u16)(g1))))
+  f2((u16)(ps->arr[1]));
+  g2 = (i8)((i16)((i16)((i8)(f2(safe_mod_ui((u16)2048u, (*q1))))) ^ (i16)((u8)((u16)(~(u16)((u16)(ps->arr[2] && (i16)32767)))))));
+  s1.arr[1] = (i16)((i16)((i16)((u8)(safe_sub_uc(safe_add_uc((u8)58u, (u8)s0.m1), safe_mod_uc((u8)125u, (u8)227u)))) >> 6));
+  g4 = (u8)(g2);
+  a1[1]--;
+  ps->arr[(u8)((i8)(f1())) & 3] |= (i16)(safe_div_si(ps->arr[(u8)((i8)(s1.m1 && (*q1))) & 3], safe_mul_si((i16)(-1368), (i16)(-32767 - 1))));
+  s1.m1 = (i32)((i16)((i16)((i16)((i8)((u32)((u32)((u16)i1) - (u32)(ps->m0)))) * (i16)(safe_sub_uc((u8)i1, (u8)3u)))));
+  if (l0)
   {
-    la[(u8)((i8)((u16)((u16)((*q1)) ^ (u16)(g2)))) & 3] &= (i32)((i32)((i16)((u16)(~(u16)((*q1)))) && (u16)59358u));
+    g1 = (u8)((u32)(safe_add_sl((i32)((i16)((i16)((i16)32767) & (i16)((i16)27238))), (i32)((u16)(-(u16)(g0))))) >= (u32)(safe_div_ul((u32)(s0.m1 ? a0[(u8)((i16)((u32)((u32)((u32)((u32)1817317224ul)) << 6))) & 7] : (u32)a1[(u8)((u32)((u16)s1.arr[1])) & 7]), (u32)((i16)((i16)(g2) | (i16)((i8)64))))));
+    f1();
   }
   else
   {
-    q2 = &g4;
-    s0 = *ps;
-    ps = &s0;
+    g4 = (u8)l0;
+    s1.arr[(u8)((u16)(f2(safe_neg_ui(g0)))) & 3] |= (i16)(ps->arr[(u8)((i32)((u32)((u32)((u32)((*q0))) << 5))) & 3]);
   }
-  g0 = safe_sub_ui((u16)(safe_add_sc((i8)66, g2)), (u16)((i8)((u16)0u && (i16)(-26800))));
-  switch ((u8)((u16)((u16)((u16)((u16)((u16)((u32)((u32)(s1.m0) - (u32)(l1))))) >> 3))) & 7)
-  {
-  case 0:
-    q1 = &g0;
-    s0.m0 = (u32)((u16)((u16)((u16)((u16)((u16)(f1()) && (i16)((i32)(g2) > (i32)((i32)(*q2)))))) << 1));
-    break;
-  case 4:
-    s0.m1 = (i32)((u16)((u16)((u16)((u16)(f2((u16)((u32)(ps->m0) < (u32)(l0)))))) >> 5));
-    break;
-  case 7:
-    ps = &s0;
-    l0 = s0.m1;
-    break;
-  }
-  l2 = (i16)(f1());
-  l2 &= (i16)((i16)((u16)((u16)((i8)127) - (u16)((u16)((u32)((u32)128ul) > (u32)((i32)s1.m1))))));
-  ps->m1 ^= (i32)((i32)((u32)((u32)((i8)(s0.m1)) * (u32)((u32)(!(g1))))));
-  ps->m0 %= (u32)((u8)((u8)((i16)((i16)((i16)((u32)((u32)((u32)4ul) | (u32)(g0)))) & (i16)((i8)s0.m1)))) % 63 + 1);
-  s1.m0 = safe_shr_ul((u32)((u8)(g4 ? (u8)0u : i0)), (u8)(safe_add_ul((*q0), s0.m0) ? (u8)((i16)((i16)((i8)(-128)) & (i16)((u8)195u))) : (u8)((i16)((i16)((u8)176u) + (i16)((i8)0)))));
-  s1.m0 -= (u32)((u32)((u32)(~(u32)((u32)((*q1))))));
+  g3 %= (i16)((u8)((u8)((i8)(s0.m0) && (i32)((u16)((i8)10) >= (u16)((*q1))))) % 63 + 1);
   checksum = 0;
   checksum = checksum * (u32)31 + (u32)g0;
   checksum = checksum * (u32)31 + (u32)g1;

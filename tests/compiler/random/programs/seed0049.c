@@ -27,33 +27,9 @@ i8 safe_add_sc(i8 a, i8 b)
 {
   return (i8)((u16)a + (u16)b);
 }
-i8 safe_sub_sc(i8 a, i8 b)
-{
-  return (i8)((u16)a - (u16)b);
-}
 i8 safe_mul_sc(i8 a, i8 b)
 {
   return (i8)((u16)a * (u16)b);
-}
-i8 safe_div_sc(i8 a, i8 b)
-{
-  return (b == 0) ? a : (i8)(a / b);
-}
-i8 safe_mod_sc(i8 a, i8 b)
-{
-  return (b == 0) ? a : (i8)(a % b);
-}
-i8 safe_shl_sc(i8 a, u8 b)
-{
-  return (i8)((u16)a << (b & 7));
-}
-i8 safe_shr_sc(i8 a, u8 b)
-{
-  return a < 0 ? (i8)~(~a >> (b & 7)) : (i8)(a >> (b & 7));
-}
-i8 safe_neg_sc(i8 a)
-{
-  return (i8)((u16)0 - (u16)a);
 }
 u8 safe_add_uc(u8 a, u8 b)
 {
@@ -63,45 +39,17 @@ u8 safe_sub_uc(u8 a, u8 b)
 {
   return (u8)((u16)a - (u16)b);
 }
-u8 safe_mul_uc(u8 a, u8 b)
-{
-  return (u8)((u16)a * (u16)b);
-}
-u8 safe_div_uc(u8 a, u8 b)
-{
-  return (b == 0) ? a : (u8)(a / b);
-}
-u8 safe_mod_uc(u8 a, u8 b)
-{
-  return (b == 0) ? a : (u8)(a % b);
-}
-u8 safe_shl_uc(u8 a, u8 b)
-{
-  return (u8)((u16)a << (b & 7));
-}
 u8 safe_shr_uc(u8 a, u8 b)
 {
   return (u8)(a >> (b & 7));
-}
-u8 safe_neg_uc(u8 a)
-{
-  return (u8)((u16)0 - (u16)a);
 }
 i16 safe_add_si(i16 a, i16 b)
 {
   return (i16)((u16)a + (u16)b);
 }
-i16 safe_sub_si(i16 a, i16 b)
-{
-  return (i16)((u16)a - (u16)b);
-}
 i16 safe_mul_si(i16 a, i16 b)
 {
   return (i16)((u16)a * (u16)b);
-}
-i16 safe_div_si(i16 a, i16 b)
-{
-  return (b == 0 || (a == (i16)(-32767 - 1) && b == -1)) ? a : (i16)(a / b);
 }
 i16 safe_mod_si(i16 a, i16 b)
 {
@@ -115,21 +63,9 @@ i16 safe_shr_si(i16 a, u8 b)
 {
   return a < 0 ? (i16)~(~a >> (b & 15)) : (i16)(a >> (b & 15));
 }
-i16 safe_neg_si(i16 a)
-{
-  return (i16)((u16)0 - (u16)a);
-}
-u16 safe_add_ui(u16 a, u16 b)
-{
-  return (u16)((u16)a + (u16)b);
-}
 u16 safe_sub_ui(u16 a, u16 b)
 {
   return (u16)((u16)a - (u16)b);
-}
-u16 safe_mul_ui(u16 a, u16 b)
-{
-  return (u16)((u16)a * (u16)b);
 }
 u16 safe_div_ui(u16 a, u16 b)
 {
@@ -139,81 +75,17 @@ u16 safe_mod_ui(u16 a, u16 b)
 {
   return (b == 0) ? a : (u16)(a % b);
 }
-u16 safe_shl_ui(u16 a, u8 b)
-{
-  return (u16)((u16)a << (b & 15));
-}
-u16 safe_shr_ui(u16 a, u8 b)
-{
-  return (u16)(a >> (b & 15));
-}
-u16 safe_neg_ui(u16 a)
-{
-  return (u16)((u16)0 - (u16)a);
-}
-i32 safe_add_sl(i32 a, i32 b)
-{
-  return (i32)((u32)a + (u32)b);
-}
-i32 safe_sub_sl(i32 a, i32 b)
-{
-  return (i32)((u32)a - (u32)b);
-}
 i32 safe_mul_sl(i32 a, i32 b)
 {
   return (i32)((u32)a * (u32)b);
-}
-i32 safe_div_sl(i32 a, i32 b)
-{
-  return (b == 0 || (a == (i32)(-2147483647l - 1l) && b == -1)) ? a : (i32)(a / b);
-}
-i32 safe_mod_sl(i32 a, i32 b)
-{
-  return (b == 0 || (a == (i32)(-2147483647l - 1l) && b == -1)) ? a : (i32)(a % b);
-}
-i32 safe_shl_sl(i32 a, u8 b)
-{
-  return (i32)((u32)a << (b & 31));
 }
 i32 safe_shr_sl(i32 a, u8 b)
 {
   return a < 0 ? (i32)~(~a >> (b & 31)) : (i32)(a >> (b & 31));
 }
-i32 safe_neg_sl(i32 a)
-{
-  return (i32)((u32)0 - (u32)a);
-}
-u32 safe_add_ul(u32 a, u32 b)
-{
-  return (u32)((u32)a + (u32)b);
-}
-u32 safe_sub_ul(u32 a, u32 b)
-{
-  return (u32)((u32)a - (u32)b);
-}
-u32 safe_mul_ul(u32 a, u32 b)
-{
-  return (u32)((u32)a * (u32)b);
-}
-u32 safe_div_ul(u32 a, u32 b)
-{
-  return (b == 0) ? a : (u32)(a / b);
-}
-u32 safe_mod_ul(u32 a, u32 b)
-{
-  return (b == 0) ? a : (u32)(a % b);
-}
 u32 safe_shl_ul(u32 a, u8 b)
 {
   return (u32)((u32)a << (b & 31));
-}
-u32 safe_shr_ul(u32 a, u8 b)
-{
-  return (u32)(a >> (b & 31));
-}
-u32 safe_neg_ul(u32 a)
-{
-  return (u32)((u32)0 - (u32)a);
 }
 
 u8 g0 = (u8)255u;
@@ -244,82 +116,87 @@ i32 f0(void)
   l0 = safe_mod_si((i16)((i32)(~(i32)(safe_shr_sl((i32)s1.m0, a0[4])))), safe_mod_si((i16)((u32)((u32)((u32)(g1)) << 17)), (i16)((i16)(-32767 - 1))));
   l0 |= (i16)((i16)((i16)((i16)(safe_add_sc(s1.arr[(u8)((u8)((u16)((u16)((i16)(-2408)) | (u16)((u16)(*q0))))) & 3], s1.arr[2])) & (i16)(safe_sub_uc(s0.m0, s1.m0)))));
   l0 &= (i16)((i16)((u16)(ps->m1) != (u16)(i0)));
-  return (i32)((u16)((u16)((i32)((i32)((i8)a1[(u8)(safe_shl_ui((u16)4096u, a0[0])) & 7] ? (i32)262144l : (i32)s0.m1)) >= (i32)((u8)(a0[4])))) == (u16)((u16)((u16)((u16)((u16)((u16)g2)) >> 6))));
+  return (i32)((u16)((u16)((i16)((i16)((i16)((u32)(~(u32)((u32)s0.arr[(u8)((i32)(-2l)) & 3])))) ^ (i16)((u8)0u)))) < (u16)((u16)((i32)((i32)((u16)((i32)(-2147483647l - 1l) ? g3 : g3)) | (i32)((i32)(s1.arr[2]))))));
 }
 
 i8 f1(i8 p0, u16 p1, i8 p2)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  i16 l0 = safe_mod_si((i16)(-6927), g4);
-  i8 l1 = (i8)(f0());
-  i8 l2 = (i8)((u16)((u16)((u16)l1) - (u16)((u8)4u)));
-  u32 la[4] = {(u32)4294967295ul, (u32)1ul, (u32)524288ul, (u32)4ul};
-  la[1] -= (u32)((u32)((u32)((u32)(safe_shr_ul((*q0), g0)) & (u32)(s0.m0))));
-  l1--;
-  return (i8)((u8)((i16)((u16)65535u ? g2 : (i16)8172) ? (u8)((u8)0u ? (u8)i1 : (u8)s0.m1) : (u8)(g4)) ? (i8)((i16)((i16)((i8)g1) * (i16)((u8)((u16)((u16)((u16)((u16)0u)) << 10))))) : safe_mul_sc((i8)((u32)((u32)((u32)((*q0))) >> 11)), l2));
+  u16 l0 = (u16)((u32)((u32)(g2) | (u32)((*q0))));
+  l0++;
+  l0 = (u16)(f0());
+  p1--;
+  p1 = (u16)((i32)((i32)((i8)(safe_shr_uc((u8)0u, a0[(u8)((u16)((i32)g4)) & 7]))) & (i32)((i32)((u8)((i8)p0 ? (u8)2u : (u8)125u)))));
+  for (i0 = 0; i0 < 2; i0++)
+  {
+    i1 = 1;
+    while (i1 != 0)
+    {
+      if ((i32)a0[(u8)((i32)((u32)((u32)((u8)0u) + (u32)(g1)))) & 7])
+      {
+        p1--;
+        p0 = (i8)(f0());
+      }
+      l0 = safe_div_ui(l0, (u16)((i16)(g3) ? safe_sub_ui(s0.m1, (u16)0u) : (u16)((u16)((u16)((i8)(-128)) ^ (u16)((u16)64573u)))));
+      if (safe_add_uc(safe_shr_uc((u8)0u, (u8)158u), a0[(u8)((u32)(g0)) & 7]))
+        break;
+      i1--;
+    }
+    switch ((u8)((i32)((i8)((u16)((i16)4096) > (u16)(s0.m1)) || (u32)((u32)((u32)4294967295ul) != (u32)((i32)g3)))) & 7)
+    {
+    }
+    p2 = p0;
+  }
+  l0 = a1[(u8)(safe_mul_si((i16)p1, g2)) & 7];
+  return safe_mul_sc((i8)(safe_shr_si((i16)32767, (*q1))), (i8)(!((u16)32u)));
 }
 
 u8 f2(u32 p0, i16 p1)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  u32 l0 = g1;
-  l0 = (u32)((i16)(-(i16)((i8)(safe_add_uc(a0[(u8)(safe_add_sl((i32)s0.arr[3], (i32)(-208799211l))) & 7], (u8)s0.m0)))));
-  p1 /= (i16)((u8)((u8)255u) % 63 + 1);
-  l0 &= (u32)(safe_shl_ul((u32)(s0.m1 || s0.m1), (u8)((i32)g0)));
-  p1 = safe_mod_si((i16)(-32767 - 1), safe_sub_si((i16)((i8)i0 ? (i16)(-28679) : (i16)(-32767 - 1)), safe_div_si((i16)0, (i16)s0.m1)));
-  f1(safe_mod_sc((i8)127, s1.arr[(u8)(safe_mul_sc(ps->arr[1], s1.arr[2])) & 3]), (u16)((u32)(g1) == (u32)((i32)(-2147483647l - 1l))), ps->arr[0]);
-  if ((i32)((i32)((i32)((i32)s0.m0) & (i32)(safe_mod_si((i16)(-32767 - 1), p1)))))
+  i32 l0 = (i32)(g0 ? (i32)i1 : (i32)s1.m0);
+  f1(s0.arr[0], (u16)((i16)((i16)((u8)((u8)75u)) << 2)), (i8)(i0));
+  p1 ^= (i16)(safe_shl_si(safe_mod_si(p1, g2), (u8)((i32)((i32)(l0) ^ (i32)((i16)32767)))));
+  for (i0 = 0; i0 < 3; i0++)
   {
-    l0 = (*q0);
-    p0 = (u32)(f0());
+    l0 ^= (i32)(safe_mul_sl((i32)((i16)g2 > (i16)8), safe_shr_sl((i32)32768l, i1)));
+    l0 = l0;
+    p1 &= (i16)((i16)(f0()));
   }
-  else
-  {
-    switch ((u8)((i32)g0) & 7)
-    {
-    case 0:
-      break;
-    case 1:
-      break;
-    case 3:
-      l0 = safe_mul_ul((u32)(safe_shl_ui(g3, (u8)32u) ? (u32)(ps->arr[2] && (u32)s0.m1) : (u32)((u8)(*q1) || s0.m1)), l0);
-      break;
-    case 6:
-      p0 += (u32)((u32)((i32)(~(i32)((i32)((u16)((u16)(ps->m1) | (u16)(ps->m1)))))));
-      break;
-    default:
-      l0 = (u32)(f0());
-      break;
-    }
-  }
-  return (u8)((i16)((i16)((u8)((i16)(~(i16)((i8)(ps->arr[(u8)((i32)i0) & 3] ? (i8)(-31) : (i8)g2))))) - (i16)((u8)((u16)(s1.m1) ? safe_add_uc(g0, g0) : (u8)((u16)(s1.arr[2]) < (u16)((*q2)))))));
+  p0 *= (u32)(safe_shl_ul((u32)3951113833ul, (u8)s1.m1));
+  return (u8)(!((u8)((u16)((u16)((u16)((u16)((u16)((u16)(ps->m1) | (u16)((u16)60735u))))) << 4))));
 }
 
 void run(void)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  u16 l0 = (u16)2u;
-  u32 l1 = (u32)134217728ul;
+  u16 l0 = (u16)((i16)32 <= (i16)ps->m1);
+  u32 l1 = (u32)(l0);
+  i16 l2 = (i16)((i16)((i16)((u8)((u8)3u)) << 6));
+  static i8 st = (i8)(-128);
+  i8 *lp = &s1.arr[1];
+  i8 la[4] = {(i8)(-100), (i8)127, (i8)(-128), (i8)127};
   f0();
-  f1(safe_add_sc((i8)(-128), ps->arr[1]), a1[3], (i8)((i32)g3 || (u8)s0.arr[(u8)((u32)(f2((u32)((u16)((u16)((u16)((u16)s0.m0)) << 13)), safe_add_si(g2, (i16)s1.m0)))) & 3]));
-  f2((u32)g0, (i16)((i16)((i16)960) > (i16)(ps->arr[(u8)((i16)512) & 3])));
-  s0.arr[0] = safe_mod_sc((i8)((u32)g3 ? s1.arr[(u8)((u16)((i16)((i16)((u8)((u8)l0)) << 3))) & 3] : safe_shl_sc((i8)l1, (u8)32u)), (i8)((u32)((u32)((u32)((u32)((i8)s1.m0 ? (u32)ps->m1 : (u32)0ul))) >> 6)));
-  a0[(u8)((i16)((i16)((i16)((u8)186u) & (i16)(g4)))) & 7] %= (u8)((u8)(safe_add_uc((u8)((u32)64ul && (i16)4003), safe_shr_uc(ps->m0, g0))) % 63 + 1);
-  for (i0 = 0; i0 < 2; i0++)
+  f1((i8)((u32)((i32)l2) != (u32)((u32)i0)), (*q2), (i8)((u32)((u32)((u32)((u32)2338678662ul)) >> 26)));
+  f2((u32)((u32)ps->m1 ? (*q0) : (u32)134217728ul), safe_mul_si(g4, (i16)16384));
+  g0++;
+  f0();
+  l1 = (u32)(f2((u32)(f2((u32)((u16)((u16)((u16)((u16)g4)) << 13)), safe_add_si(l2, (i16)(*q2)))), g4));
+  f2((u32)((i16)((i16)960) > (i16)(ps->arr[(u8)((i16)512) & 3])), safe_add_si((i16)(-22483), (i16)4096));
+  i0 = 1;
+  do
   {
-    for (i1 = 0; i1 < 4; i1++)
-    {
-      (*q0) = safe_shl_ul((u32)((u32)((u32)((i32)((u32)((u32)((i8)(-15)) - (u32)((u32)32768ul)))) ^ (u32)((u32)((i16)((i16)((u8)((u8)a1[(u8)((i16)((u16)((*q2)) != (u16)((u8)ps->m1))) & 7])) >> 7))))), (u8)((i32)(safe_mul_sl((i32)l1, (i32)s0.m1)) == (i32)((i32)((i16)(-(i16)(ps->arr[(u8)((u16)((i16)((i16)((u8)((u8)255u)) >> 10))) & 3]))))));
-      g2 ^= (i16)(safe_sub_si((i16)((u32)((u32)((*q0)) * (u32)(ps->arr[2]))), safe_neg_si(g4)));
-    }
-  }
-  (*q0) = (*q0);
-  g4 %= (i16)((u8)((u8)((u16)((u16)((u16)(s1.m1)) >> 15))) % 63 + 1);
-  f2(safe_shl_ul(g1, (u8)255u), safe_div_si((i16)(-2), (i16)g3));
-  s0.arr[2] = safe_mod_sc(safe_shr_sc(safe_shl_sc((i8)127, (*q1)), (u8)s1.arr[(u8)((i32)((i16)((i16)((*q1)) + (i16)((i8)54)))) & 3]), (i8)(-128));
+    s0 = *ps;
+    f0();
+    i0--;
+  } while (i0 != 0);
+  *ps = s1;
+  s0.m1 = (u16)((u16)((u16)((u8)((u16)((u16)((u16)(a1[(u8)((u16)((i16)((i16)((u8)((u8)g2)) << 3))) & 7])) >> 11))) + (u16)((u16)(f0()))));
+  a1[(u8)((i32)(f2((u32)((i16)((i16)((u8)186u) & (i16)(l2))), safe_add_si(g4, g4)))) & 7] %= (u16)((u8)((u8)(safe_add_si((i16)ps->m0, g4) && (i32)(f2((u32)(g1 ? (u32)i1 : (u32)4294967295ul), (i16)((i16)((u8)3u) >= (i16)((u8)l1)))))) % 63 + 1);
+  s1.m1 = safe_sub_ui((u16)((i16)(~(i16)((u8)((u16)((*q2)) == (u16)((u8)s0.arr[(u8)(safe_mod_ui(g3, s1.m1)) & 3]))))), (u16)((i16)((i16)((i8)((u32)((u32)((i32)(-1481419977l)) | (u32)((*q0))))) | (i16)((u8)(f0())))));
   checksum = 0;
   checksum = checksum * (u32)31 + (u32)g0;
   checksum = checksum * (u32)31 + (u32)g1;

@@ -31,14 +31,6 @@ i8 safe_sub_sc(i8 a, i8 b)
 {
   return (i8)((u16)a - (u16)b);
 }
-i8 safe_mul_sc(i8 a, i8 b)
-{
-  return (i8)((u16)a * (u16)b);
-}
-i8 safe_div_sc(i8 a, i8 b)
-{
-  return (b == 0) ? a : (i8)(a / b);
-}
 i8 safe_mod_sc(i8 a, i8 b)
 {
   return (b == 0) ? a : (i8)(a % b);
@@ -50,10 +42,6 @@ i8 safe_shl_sc(i8 a, u8 b)
 i8 safe_shr_sc(i8 a, u8 b)
 {
   return a < 0 ? (i8)~(~a >> (b & 7)) : (i8)(a >> (b & 7));
-}
-i8 safe_neg_sc(i8 a)
-{
-  return (i8)((u16)0 - (u16)a);
 }
 u8 safe_add_uc(u8 a, u8 b)
 {
@@ -67,29 +55,13 @@ u8 safe_mul_uc(u8 a, u8 b)
 {
   return (u8)((u16)a * (u16)b);
 }
-u8 safe_div_uc(u8 a, u8 b)
-{
-  return (b == 0) ? a : (u8)(a / b);
-}
 u8 safe_mod_uc(u8 a, u8 b)
 {
   return (b == 0) ? a : (u8)(a % b);
 }
-u8 safe_shl_uc(u8 a, u8 b)
-{
-  return (u8)((u16)a << (b & 7));
-}
 u8 safe_shr_uc(u8 a, u8 b)
 {
   return (u8)(a >> (b & 7));
-}
-u8 safe_neg_uc(u8 a)
-{
-  return (u8)((u16)0 - (u16)a);
-}
-i16 safe_add_si(i16 a, i16 b)
-{
-  return (i16)((u16)a + (u16)b);
 }
 i16 safe_sub_si(i16 a, i16 b)
 {
@@ -98,10 +70,6 @@ i16 safe_sub_si(i16 a, i16 b)
 i16 safe_mul_si(i16 a, i16 b)
 {
   return (i16)((u16)a * (u16)b);
-}
-i16 safe_div_si(i16 a, i16 b)
-{
-  return (b == 0 || (a == (i16)(-32767 - 1) && b == -1)) ? a : (i16)(a / b);
 }
 i16 safe_mod_si(i16 a, i16 b)
 {
@@ -115,14 +83,6 @@ i16 safe_shr_si(i16 a, u8 b)
 {
   return a < 0 ? (i16)~(~a >> (b & 15)) : (i16)(a >> (b & 15));
 }
-i16 safe_neg_si(i16 a)
-{
-  return (i16)((u16)0 - (u16)a);
-}
-u16 safe_add_ui(u16 a, u16 b)
-{
-  return (u16)((u16)a + (u16)b);
-}
 u16 safe_sub_ui(u16 a, u16 b)
 {
   return (u16)((u16)a - (u16)b);
@@ -130,10 +90,6 @@ u16 safe_sub_ui(u16 a, u16 b)
 u16 safe_mul_ui(u16 a, u16 b)
 {
   return (u16)((u16)a * (u16)b);
-}
-u16 safe_div_ui(u16 a, u16 b)
-{
-  return (b == 0) ? a : (u16)(a / b);
 }
 u16 safe_mod_ui(u16 a, u16 b)
 {
@@ -146,10 +102,6 @@ u16 safe_shl_ui(u16 a, u8 b)
 u16 safe_shr_ui(u16 a, u8 b)
 {
   return (u16)(a >> (b & 15));
-}
-u16 safe_neg_ui(u16 a)
-{
-  return (u16)((u16)0 - (u16)a);
 }
 i32 safe_add_sl(i32 a, i32 b)
 {
@@ -167,10 +119,6 @@ i32 safe_div_sl(i32 a, i32 b)
 {
   return (b == 0 || (a == (i32)(-2147483647l - 1l) && b == -1)) ? a : (i32)(a / b);
 }
-i32 safe_mod_sl(i32 a, i32 b)
-{
-  return (b == 0 || (a == (i32)(-2147483647l - 1l) && b == -1)) ? a : (i32)(a % b);
-}
 i32 safe_shl_sl(i32 a, u8 b)
 {
   return (i32)((u32)a << (b & 31));
@@ -178,10 +126,6 @@ i32 safe_shl_sl(i32 a, u8 b)
 i32 safe_shr_sl(i32 a, u8 b)
 {
   return a < 0 ? (i32)~(~a >> (b & 31)) : (i32)(a >> (b & 31));
-}
-i32 safe_neg_sl(i32 a)
-{
-  return (i32)((u32)0 - (u32)a);
 }
 u32 safe_add_ul(u32 a, u32 b)
 {
@@ -195,10 +139,6 @@ u32 safe_mul_ul(u32 a, u32 b)
 {
   return (u32)((u32)a * (u32)b);
 }
-u32 safe_div_ul(u32 a, u32 b)
-{
-  return (b == 0) ? a : (u32)(a / b);
-}
 u32 safe_mod_ul(u32 a, u32 b)
 {
   return (b == 0) ? a : (u32)(a % b);
@@ -210,10 +150,6 @@ u32 safe_shl_ul(u32 a, u8 b)
 u32 safe_shr_ul(u32 a, u8 b)
 {
   return (u32)(a >> (b & 31));
-}
-u32 safe_neg_ul(u32 a)
-{
-  return (u32)((u32)0 - (u32)a);
 }
 
 i8 g0 = (i8)2;
@@ -250,133 +186,205 @@ u16 f0(i32 p0)
   u8 i1 = 0;
   u32 l0 = safe_shr_ul((u32)0ul, i0);
   i16 l1 = (i16)((i16)(~(i16)((i8)127)));
-  a1[(u8)((i16)(g9 || (u32)0ul)) & 7] = s0.m1;
-  s0.m1--;
-  if ((u16)((i16)((i16)((u8)((u8)((*q1) ? (u8)30u : (u8)3u))) << 5)))
+  i32 *lp = &g2;
+  g5 = (i16)(safe_mul_uc((u8)((u32)((u32)(ps->m0) | (u32)(l1))), safe_add_uc((u8)(*lp), (u8)4u)) ? (i16)((i32)((u32)((u32)((i8)8) * (u32)(s1.m0))) && (u32)((i16)(g8) < (i16)(i1))) : (i16)((u32)((u16)p0) < (u32)((u32)0ul)));
+  ps->m1--;
+  g0 |= (i8)((i8)(safe_mod_ui((u16)ps->m0, (u16)s0.m0)));
+  switch ((u8)((i8)((u32)((u32)3674319999ul && p0) && (i32)s1.arr[(u8)((i8)((u16)g9)) & 3])) & 7)
   {
-    a1[3] = (u32)(safe_shr_uc((u8)0u, (u8)((i32)(p0) > (i32)(g8))) ? (u32)((u32)3309049347ul) : (u32)g2);
-    g2 |= (i32)((i32)((i32)(~(i32)((i32)s0.arr[(u8)((u8)((u16)(*q0) && g3)) & 3]))));
+  case 0:
+    break;
+  case 3:
+    (*q0) = (u32)((u32)((u32)((u32)((u32)(g3 ? (u32)((u32)4294967295ul ? (u32)1109788788ul : (u32)524804158ul) : ps->m0))) << 17));
+    break;
+  case 6:
+    s1.m0 = safe_add_ul((u32)((i16)((i16)((u8)((i16)((i16)((u8)((u8)g4)) << 2))) - (i16)((u8)((u16)((u16)((i8)s0.arr[(u8)((u16)g0) & 3]) & (u16)((u16)28468u)))))), safe_shr_ul((u32)4255865391ul, (u8)((u16)((u16)(g3) | (u16)(g6)))));
+    ps->arr[(u8)((u16)65535u) & 3] = (i8)(safe_shl_si((i16)((u16)((u16)(s1.arr[0]) - (u16)(g3))), (u8)((u32)((u32)((u32)(s1.m1)) << 31))) && (i32)(safe_mul_ul(a1[(u8)((u16)((u32)(g3) >= (u32)(s1.m0))) & 7], (u32)a0[(u8)(safe_mul_ul(s0.m1, a0[4])) & 7]) ? (i32)((*q2) && (i32)1726454870l) : safe_shr_sl((i32)s1.m0, i1)));
+    break;
+  default:
+    a1[1] ^= (u32)((u32)((i16)((i16)(safe_mod_sc(ps->arr[2], (i8)(-1))) - (i16)((i8)((i16)(-(i16)((i8)(-123))))))));
+    if (i0)
+      return g3;
+    break;
   }
-  i0 = 1;
-  while (i0 != 0)
-  {
-    g9++;
-    i0--;
-  }
-  q0 = &g9;
-  return (u16)((i32)((i32)(safe_div_sl(safe_sub_sl((*q1), (*q1)), g2)) | (i32)((i32)((u32)((u32)((u32)((u32)(g3 ? (u32)g2 : (*q0)))) << 17)))));
+  return (u16)((i32)((i32)s0.arr[(u8)(safe_mul_sl((*q1), p0)) & 3]) == (i32)((i8)((i32)((i32)((u8)((u16)((u16)((i16)ps->m0) + (u16)(g3)))) | (i32)((i32)((i32)((i16)g9) > (i32)((i32)g8)))))));
 }
 
 u16 f1(i32 p0, i8 p1, u16 p2)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  i16 l0 = safe_shr_si((i16)27434, (u8)8u);
-  u32 l1 = (u32)((u32)((u32)(s0.m1) | (u32)((u16)2u)));
-  l1++;
-  if ((i16)((i16)((i16)((u8)(safe_sub_uc((*q2), g1))) >> 11)))
+  u8 l0 = (u8)((i16)(~(i16)(g8)));
+  i8 l1 = (i8)((i8)g9 ? (i8)(-128) : ps->arr[3]);
+  u8 l2 = l0;
+  static i32 st = (i32)30945249l;
+  u16 *lp = &g3;
+  g9--;
+  a0[0] = safe_mod_ul((u32)((i16)(~(i16)(i0))), (u32)((i32)(~(i32)(safe_mul_sl((i32)(-2147483647l - 1l), p0)))));
+  f0((i32)(g0 ? (*q1) : (i32)s1.arr[(u8)(safe_mul_ui(g3, (u16)p1)) & 3]));
+  for (i0 = 0; i0 < 1; i0++)
   {
-    ps->m1--;
-    g7 = (u8)i1;
-    l0 |= (i16)((i16)((u16)((u16)((i8)(g1 && g6)) ^ (u16)((u16)((i32)(-2147483647l - 1l) || (i8)(-2))))));
+    p1 = (i8)(f0(st));
   }
-  return (u16)38062u;
+  *ps = s1;
+  (*q0)++;
+  return (u16)((u32)((u32)((u32)((u32)((i16)((u32)((u32)((u32)((u32)g9)) << 28)) == (i16)ps->m1))) << 31));
 }
 
 i16 f2(u8 p0)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  i32 l0 = (i32)((u32)((u32)((u32)s0.arr[0]) - (u32)(ps->m0)));
-  i8 l1 = safe_mod_sc((i8)g8, (i8)1);
-  l0 = (i32)(f0(safe_shl_sl((i32)0l, (u8)g4)));
-  s1.arr[0]++;
-  l1 = (i8)(f1((i32)((u16)(~(u16)((u16)3u))), (i8)127, (u16)65535u));
-  g8 ^= (i16)(safe_sub_si(safe_mod_si(g8, (i16)25087), (i16)((i16)(-(i16)((i8)(-123))))));
-  i0 = 3;
-  while (i0 != 0)
+  i16 l0 = (i16)(!((i8)33));
+  i8 l1 = (i8)((u16)((u16)((u16)((u16)1u)) << 9));
+  (*q1) = (i32)((i8)(*q2) >= safe_mod_sc((i8)((*q1)), (i8)((u16)((u16)p0) != (u16)((i8)(-83)))));
+  g3++;
+  if (safe_mod_sc(safe_shl_sc((i8)127, (u8)g2), safe_sub_sc((i8)i0, ps->arr[(u8)((u8)((u16)(~(u16)(g3)))) & 3])))
   {
-    ps = &s1;
-    i0--;
+    i0 = 3;
+    while (i0 != 0)
+    {
+      if (i1)
+        break;
+      ps->m0 = s0.m0;
+      switch ((u8)(safe_mul_uc(p0, safe_mod_uc(g6, (*q2)))) & 7)
+      {
+      case 1:
+        break;
+      case 3:
+        break;
+      case 6:
+        l0 |= (i16)((i16)((u32)((u32)0ul) > (u32)((i32)(g3 ? (i32)a1[(u8)((u16)(g8 && l0)) & 7] : (i32)2147483647l))));
+        ps->m0 = a0[4];
+        break;
+      case 7:
+        g0++;
+        break;
+      default:
+        (*q2) = (u8)a0[(u8)(safe_shl_si(g5, (*q2))) & 7];
+        g6 = safe_add_uc(safe_shr_uc((u8)8u, (u8)1u), (u8)(safe_sub_uc((u8)255u, (u8)s1.m0)));
+        break;
+      }
+      i0--;
+    }
+    if (safe_shr_sc(ps->arr[3], safe_mod_uc(g4, g1)))
+    {
+      switch ((u8)((u8)((u16)((u16)((u16)(safe_mod_ui(g3, g3))) >> 15))) & 7)
+      {
+      case 0:
+        ps->m1 = (u32)((u32)(safe_add_ul(safe_shl_ul(ps->m1, (u8)249u), ps->m1)) >= (u32)(g7));
+      case 3:
+        l0 = (i16)(f1(safe_mul_sl((*q1), (i32)ps->arr[(u8)(g8) & 3]), (i8)((i16)((i16)((u8)((u8)255u)) >> 4)), (u16)((i16)((i16)((u8)((u8)(*q2))) << 4))));
+        g3 <<= 12;
+        break;
+      case 5:
+        *ps = s1;
+        g0 = safe_sub_sc(safe_sub_sc((i8)(-97), safe_sub_sc(s1.arr[3], l1)), (i8)((u32)((u32)(safe_shl_ul((u32)i1, (u8)4u)) * (u32)((i32)65536l))));
+        break;
+      }
+      if (g7)
+        return (i16)(!(ps->m1));
+    }
+    else
+    {
+      for (i0 = 0; i0 < 1; i0++)
+      {
+        q1 = &g2;
+        (*q2) = safe_mod_uc((u8)(safe_sub_sl((*q1), (*q1)) && safe_mul_si(g8, (i16)512)), (u8)(safe_sub_ul((u32)1747342895ul, (u32)a1[(u8)((i8)((i16)(g5) == (i16)(s1.arr[3]))) & 7]) || (u16)((i16)(~(i16)((u8)0u)))));
+      }
+      g3 = (u16)((i16)(-(i16)((i8)((i16)(~(i16)((i8)((i16)(*q0))))))));
+      if (safe_sub_uc((u8)((u8)0u), g7))
+        return (i16)((i32)((i32)((i16)((i16)((i16)((i16)((u8)57u) | (i16)((i16)g8)))) < (i16)((i16)((u32)((u32)((i32)2147483647l) | (u32)(ps->m0)))))) <= (i32)((u8)((i16)(~(i16)((i8)((u16)(-(u16)(g3))))))));
+    }
   }
-  l1 = (i8)(f1((i32)((i32)((*q1)) > (i32)(s0.arr[(u8)((u16)((i32)((i32)2147483647l) < (i32)(ps->arr[3]))) & 3])), (i8)((u32)((u32)((u32)2450003630ul) * (u32)(g9))), safe_sub_ui((u16)0u, (u16)1u)));
-  return (i16)((u16)((u16)((u8)((i16)((i16)((u8)((u8)((i32)(~(i32)((i32)2147483647l))))) >> 6))) ^ (u16)(g3)));
+  else
+  {
+    f1((i32)((u16)((u16)(l1) ^ (u16)((u16)g4))), safe_add_sc((i8)(-128), (i8)127), (u16)65535u);
+    g7 = (u8)114u;
+  }
+  (*q0)++;
+  return (i16)256;
 }
 
 u8 f3(u16 p0, u16 p1, u16 p2)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  i32 l0 = safe_shr_sl((*q1), (u8)255u);
-  i0 = 3;
-  while (i0 != 0)
+  i8 l0 = safe_sub_sc((i8)127, (i8)101);
+  i32 l1 = safe_add_sl((i32)a0[(u8)(p1) & 7], g2);
+  i16 la[4] = {(i16)(-28017), (i16)(-5118), (i16)(-32767 - 1), (i16)(-1)};
+  la[2] = g5;
+  l1 /= (i32)((u8)((u8)((u16)((u32)4294967295ul ? (u16)0u : g3))) % 63 + 1);
+  if ((u32)((u32)((u32)((u32)((u32)((i16)((i16)((u8)(g6)) >> 9)))) << 3)))
   {
-    i1 = 4;
-    while (i1 != 0)
+    i0 = 2;
+    do
     {
-      p0 |= (u16)((u16)(safe_shr_si((i16)(-32767 - 1), g6) || (i8)((u16)(-(u16)(g3)))));
-      i1--;
-    }
-    p1 %= (u16)((u8)(g1) % 63 + 1);
-    p2 = (u16)((i8)(s1.m1 ? (i8)((u32)((u32)((u32)((u32)ps->arr[(u8)((i16)(!((i8)33))) & 3])) << 28)) : safe_mod_sc(s1.arr[(u8)(safe_mod_ul((u32)32768ul, ps->m1)) & 3], (i8)8)) ? (u16)((u32)((u32)4294967295ul) <= (u32)((u32)((i16)32))) : (u16)((i16)(-(i16)(safe_mul_sc(g0, (i8)g3)))));
-    i0--;
+      p0 = (u16)29160u;
+      for (i1 = 0; i1 < 1; i1++)
+      {
+        l1 = safe_div_sl(l1, safe_add_sl((i32)(!(g5)), safe_shl_sl((i32)1027987754l, (u8)g2)));
+      }
+      i0--;
+    } while (i0 != 0);
   }
-  p2++;
-  p2 ^= (u16)(p0);
-  p2 = safe_shl_ui(safe_neg_ui(p2), (u8)((u16)((i16)((i8)50)) > (u16)((u16)((u32)((u32)(ps->arr[(u8)((u32)((i16)(~(i16)((u8)p0)))) & 3]) * (u32)((u32)g6))))));
-  p0 = p2;
-  p0 *= (u16)((u16)((u32)((u32)((u32)(g3)) | (u32)((i32)((i16)(-32767 - 1) && p1)))));
-  return (u8)(safe_mul_si((i16)((i16)((i16)((u8)((*q2))) << 1)), (i16)32767));
+  p1 = (u16)((u32)((u32)((u32)i1) * (u32)(i1)));
+  p0 -= (u16)(safe_sub_ui((u16)((i16)1024 && p1), (u16)(p2)));
+  la[1] = g8;
+  return safe_mul_uc(safe_sub_uc(safe_mul_uc((u8)7u, g6), safe_mod_uc(i0, (u8)0u)), (u8)160u);
 }
 
 i16 f4(i16 p0, i16 p1, i8 p2)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  i8 l0 = (i8)((i16)(~(i16)((i16)s1.m0)));
-  i16 l1 = (i16)((i16)9635 ? g5 : g5);
-  (*q2)++;
-  p2 = (i8)(f3(safe_shr_ui(g3, (*q2)), (u16)(f3((u16)(s1.arr[0] ? g3 : (u16)s1.arr[3]), g3, safe_shl_ui((u16)0u, (u8)s0.m0))), (u16)(!(g2))));
-  return l1;
+  i16 l0 = (i16)(f3((u16)((u32)((u32)((u16)(*q1)) & (u32)((u32)845177692ul))), (u16)((u16)((i8)s0.m1) > (u16)((u16)2u)), (u16)((u32)((u32)((u32)(s0.m1)) << 12))));
+  u16 l1 = (u16)((u16)9135u && l0);
+  i8 l2 = safe_sub_sc(p2, (i8)(-1));
+  g0 = (i8)((u16)((i16)((u32)((u32)((i8)87) | (u32)((u32)(*q2))))) <= (u16)((u16)((u16)(safe_shl_ui((u16)0u, (u8)s0.m0)) - (u16)(safe_sub_si(p0, l0)))));
+  s0.m0 = (u32)((i16)((u8)((u32)s1.arr[(u8)((u32)((i16)((i16)g6) <= (i16)(g1))) & 3])) == (i16)((i16)(safe_shr_si(l0, i0) ? safe_mul_si((i16)8655, (i16)l0) : safe_mod_si((i16)2, (i16)32767))));
+  return g5;
 }
 
 void f5(u16 p0, i16 p1, u32 p2)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  i32 l0 = (i32)536870912l;
-  u16 l1 = (u16)((u8)16u && g8);
-  u32 l2 = (u32)((u32)((u32)((u32)4294967295ul) ^ (u32)((i16)s0.arr[1])));
-  s1.m1 &= (u32)((u32)((i32)(~(i32)((i32)((i8)ps->m0)))));
-  ps->m1 = (u32)((u16)(safe_shl_sc(safe_shr_sc(g0, (u8)0u), (u8)((u32)((u32)(s0.m0) | (u32)((i16)1))))) >= (u16)((u16)ps->arr[(u8)(safe_sub_ui(l1, l1)) & 3]));
-  s0.m1 = safe_mod_ul(s0.m0, (u32)((u32)((u32)(p2) + (u32)((i16)(p1 ? (i16)1 : (i16)(-32767 - 1))))));
-  g5 = (i16)(f3((u16)((i8)g7 ? (u16)16384u : (u16)i0), safe_add_ui((u16)p1, (u16)g9), (u16)((u8)1u || (i32)1l)));
+  u32 l0 = (u32)((*q2));
+  i32 l1 = (i32)((u32)((u32)((u32)0ul) ^ (u32)((u16)g9)));
+  static i8 st = (i8)127;
+  i8 *lp = &s0.arr[1];
+  q0 = &s1.m1;
+  l1 %= (i32)((u8)((u8)0u) % 63 + 1);
+  l0 >>= 3;
+  if ((u16)((i8)(p1)))
+  {
+    lp = &s1.arr[(u8)((u8)(g2)) & 3];
+  }
+  else
+  {
+    g7 = (u8)((i32)16777216l || (u16)(g8 && g2));
+  }
 }
 
 void run(void)
 {
   u8 i0 = 0;
   u8 i1 = 0;
-  i32 l0 = (i32)(ps->arr[(u8)(safe_mod_ui(g3, g3)) & 3] ? g2 : g2);
-  i8 l1 = safe_sub_sc(ps->arr[1], ps->arr[(u8)(safe_sub_sc((i8)1, (i8)111)) & 3]);
-  u8 la[4] = {(u8)0u, (u8)4u, (u8)2u, (u8)64u};
-  f0((i32)(-596695677l));
-  f1((i32)((i16)((u8)0u) == (i16)((u8)0u)), (i8)g3, safe_shr_ui((u16)g3, g4));
-  f2((u8)((u32)((u32)((u32)((u32)1747342895ul)) << 25)));
-  f3(safe_mod_ui((u16)65535u, g3), g3, (u16)((i16)8192));
-  f4((i16)((u32)(~(u32)(a0[(u8)((i16)((i8)64)) & 7]))), (i16)((i16)(~(i16)((i8)1))), (i8)(*q0));
-  f5((u16)9456u, g5, (u32)(g3 && (u8)g9));
-  g5 = safe_sub_si(g8, safe_add_si((i16)((u32)((u32)((u32)((u32)3474371972ul)) >> 29)), (i16)(f3(safe_sub_ui(g3, g3), safe_mod_ui((u16)l1, g3), (u16)((u8)0u)))));
-  l1 = (i8)(f3((u16)((u32)((u32)((u32)((u32)a0[(u8)((u8)(g5 && s1.m0)) & 7])) >> 9)), (u16)((u16)0u || (i32)s1.m0), safe_shl_ui(g3, (u8)255u)));
-  for (i0 = 0; i0 < 4; i0++)
-  {
-    f5((u16)0u, (i16)(f3((u16)0u, g3, (u16)0u)), (u32)((u16)((u16)((u16)((u16)4096u)) >> 15)));
-    a1[(u8)((i32)(l0)) & 7]--;
-  }
-  l0 = (i32)(f4((i16)(f3((u16)s1.m1, (u16)((i32)1l && g2), safe_mod_ui((u16)0u, g3))), (i16)32767, (i8)((u32)(-(u32)(a1[0])))));
-  ps = &s1;
-  a0[(u8)(l1) & 7] <<= 12;
-  l0 = (i32)(f3(safe_shl_ui((u16)55594u, (u8)l0), (u16)(!(g5)), (u16)43529u));
+  i32 l0 = (i32)((i16)(-(i16)((i8)84)));
+  i16 l1 = (i16)((i32)(~(i32)((i32)(-1l))));
+  i32 l2 = (i32)((u32)((u32)524288ul) >= (u32)((i32)4194304l));
+  i8 la[4] = {(i8)(-1), (i8)2, (i8)8, (i8)(-128)};
+  f0((i32)(f3((u16)((u32)(~(u32)((u32)ps->arr[3]))), safe_shr_ui((u16)65535u, g1), safe_shl_ui(g3, g6))));
+  f1((i32)2147483647l, (i8)((u32)((u32)(a0[(u8)((u16)((u8)s0.arr[3] || (u16)0u)) & 7]) - (u32)((*q1)))), safe_sub_ui(g3, g3));
+  f2(g4);
+  f3(g3, (u16)((i16)((i16)((u8)((u8)l0)) << 0)), safe_shl_ui(g3, g7));
+  f4((i16)(l0 ? g5 : l1), (i16)((i32)(~(i32)(l0))), (i8)((i32)(s0.arr[1]) < (i32)((*q1))));
+  f5((u16)((u16)((u16)19497u) >= (u16)((i16)(-32767 - 1))), safe_shr_si(l1, i1), (u32)3642637120ul);
+  f5((u16)((u8)255u ? g3 : (u16)ps->arr[0]), (i16)(g4 <= g7), (u32)((u32)((u32)((i16)(-18215)) * (u32)(g9))));
+  f0((i32)((u16)(-(u16)(g3))));
+  g1 = (u8)((i16)((i16)(-(i16)((u8)22u))) || (i32)1974266260l);
+  s0.m0++;
   checksum = 0;
   checksum = checksum * (u32)31 + (u32)g0;
   checksum = checksum * (u32)31 + (u32)g1;
