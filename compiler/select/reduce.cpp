@@ -75,11 +75,16 @@ void s_reduce(pcodell_t* node, int goal) {
 
   _action_2(rule, node);
   attrib_t& self = s_attrib_stack_tos[-1];
-  if (goal == stmt_NT) self.ilist = tmp_save_and_restore(self.ilist);
+  // The temporaries live across each call are saved once the whole
+  // statement is reduced: a statement inside an expression (the left side
+  // of a sequence) does not see what the enclosing expression still holds
+  // in them, and would drop its calls' markers with nothing saved.
+  const bool outermost = &self == s_attrib_stack;
+  if (goal == stmt_NT && outermost) self.ilist = tmp_save_and_restore(self.ilist);
   s_stamp(self.ilist, rule);
   --level;
 
-  if (&self == s_attrib_stack) {
+  if (outermost) {
     if (goal == stmt_NT) tmp_clear();
     s_attrib_stack_tos = s_attrib_stack;
   }
