@@ -638,10 +638,16 @@ std::vector<const bitset_t*> s_kill_sets(const bitset_map_t* map) {
 }
 
 // The definitions [lo, hi) of one element: what reaches past it is what
-// reached it, minus what it kills, plus what it defines.
-void s_pass_element(bitset_t* running, const std::vector<const bitset_t*>& kills, uint32_t lo, uint32_t hi) {
-  for (uint32_t i = lo; i < hi; ++i)
-    if (kills[i] && (i == lo || kills[i] != kills[i - 1])) s_intersect_not_bitsets(running, kills[i]);
+// reached it, minus what it kills, plus what it defines. The running set
+// has no member below word `from`.
+void s_pass_element(bitset_t* running, const std::vector<const bitset_t*>& kills, uint32_t lo, uint32_t hi,
+                    uint32_t from = 0) {
+  for (uint32_t i = lo; i < hi; ++i) {
+    const bitset_t* k = kills[i];
+    if (!k || (i > lo && k == kills[i - 1])) continue;
+    const uint32_t n = std::min(running->nwords, k->nwords);
+    for (uint32_t w = from; w < n; ++w) running->bits[w] &= ~k->bits[w];
+  }
   for (uint32_t i = lo; i < hi; ++i) s_set_bit(running, i);
 }
 
@@ -663,10 +669,12 @@ void s_annotate_blocks(block_t* first, const bitset_map_t* map, const std::vecto
     b->reach_in = s_sized_bitset(words);
     b->reach_out = s_sized_bitset(words);
     killed.clear();
+    // reach_gen holds only the block's own definitions, numbered from here.
+    const uint32_t from = next / kWordBits;
     s_for_each_element_all(b, [&](ocode_t* oc) {
       uint32_t lo, hi;
       s_element_definitions(map, oc, &next, &lo, &hi);
-      s_pass_element(b->reach_gen, kills, lo, hi);
+      s_pass_element(b->reach_gen, kills, lo, hi, from);
       for (uint32_t i = lo; i < hi; ++i)
         if (kills[i] && std::find(killed.begin(), killed.end(), kills[i]) == killed.end()) {
           killed.push_back(kills[i]);
@@ -829,9 +837,22 @@ int symrefkeycmp(const symref_key_t& a, const symref_key_t& b) {
   return a.offset < b.offset ? -1 : a.offset > b.offset ? 1 : 0;
 }
 
+namespace {
+
+// symrefkeycmp of a node's key and a key whose symbol has the given rank,
+// without looking the node's rank up again.
+int s_compare_node(const symref_node_t* node, uint32_t rank, int32_t offset) {
+  if (node->rank != rank) return node->rank < rank ? -1 : 1;
+  return node->key.offset < offset ? -1 : node->key.offset > offset ? 1 : 0;
+}
+
+}  // namespace
+
 bitset_t* symref_btree_find(const symref_node_t* tree, const symref_key_t& key) {
+  if (!tree) return nullptr;
+  const uint32_t rank = s_ordinal(key.sym);
   while (tree) {
-    const int c = symrefkeycmp(tree->key, key);
+    const int c = s_compare_node(tree, rank, key.offset);
     if (c == 0) return tree->value;
     tree = c > 0 ? tree->left : tree->right;
   }
@@ -843,10 +864,11 @@ symref_node_t* symref_btree_add(symref_node_t* tree, const symref_key_t& key, bi
   TC_ASSERT(node);  // tree node
   node->key = key;
   node->value = value;
+  node->rank = s_ordinal(key.sym);
   if (!tree) return node;
   symref_node_t* at = tree;
   for (;;) {
-    symref_node_t*& next = symrefkeycmp(at->key, key) > 0 ? at->left : at->right;
+    symref_node_t*& next = s_compare_node(at, node->rank, key.offset) > 0 ? at->left : at->right;
     if (!next) {
       next = node;
       return tree;
