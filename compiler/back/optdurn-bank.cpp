@@ -20,19 +20,6 @@ bool s_names(const inst_operand_t& op, const sym_t* sym) {
   return sym && op.type == SYMBOL_OP && op.data.symbol.sym == sym;
 }
 
-bool s_names_register(const inst_operand_t& op, const char* name) {
-  return op.type == SYMBOL_OP && op.data.symbol.sym && op.data.symbol.sym->name &&
-         !std::strcmp(op.data.symbol.sym->name, name);
-}
-
-bool s_is_literal(const inst_operand_t& op, int32_t value) { return op.type == LITERAL_OP && op.data.literal == value; }
-
-bool s_is_one_of(InstType opcode, std::initializer_list<InstType> opcodes) {
-  for (InstType o : opcodes)
-    if (o == opcode) return true;
-  return false;
-}
-
 // A name "#f:n" stands for a byte of function f's frame, which shares the
 // bank of f's other frame symbols.
 bool s_same_frame(const sym_t* selected, const sym_t* sym) {
@@ -246,16 +233,14 @@ bool s_is_in_bank(int32_t bank, const bank_state_t& state) {
   return (state.valid & BANK_BY_NUMBER) && state.bank == static_cast<int32_t>(static_cast<uint8_t>(bank));
 }
 
+// The destination of a MOVFF is its second word: the write of W is seen
+// there.
 bool s_does_clobber_w(const ocode_t* oc) {
   if (oc->type != OC_INST) return false;
-  const inst_t* ins = oc->data.inst.ins;
-  const InstType op = ins->opcode;
-  if (s_is_one_of(op, {ADDLW, ANDLW, DAW, IORLW, MOVLW, RETLW, SUBLW, XORLW})) return true;
-  if (s_is_one_of(op, {ADDWF, ADDWFC, ANDWF, COMF, DCFSNZ, DECF, DECFSZ, INCF, INCFSZ, INFSNZ, IORWF, MOVF, RLCF,
-                       RLNCF, RRCF, RRNCF, SUBFWB, SUBWF, SUBWFB, SWAPF, XORWF}))
-    return s_names_register(ins->operand[0], "WREG") || s_is_literal(ins->operand[1], 0);
-  if (s_is_one_of(op, {BCF, BSF, BTG, CLRF, NEGF, SETF, WORD2})) return s_names_register(ins->operand[0], "WREG");
-  return false;
+  const InstType op = oc->data.inst.ins->opcode;
+  if (op == MOVFF) return false;
+  if (op == WORD2) return s_is_inst(oc->prev, MOVFF) && opt_defines_byte(oc->prev, WREGsym, 0);
+  return opt_defines_byte(oc, WREGsym, 0);
 }
 
 void s_optimize_banking(block_t* first) {
