@@ -91,15 +91,14 @@ void s_drop_second_word(block_t* block, ocode_t* first) {
   remove_instruction(word2);
 }
 
-// Whether the instruction can write BSR: C code can assign it like any
-// register, and a later MOVLB must not be taken for a repeat then.
-bool s_does_clobber_bsr(const ocode_t* oc, const sym_t* bsr) {
-  if (oc->type != OC_INST || !bsr) return false;
-  const inst_t* ins = oc->data.inst.ins;
-  if (ins->opcode == MOVFF) return false;  // the destination is its second word
-  for (const inst_operand_t& op : ins->operand)
-    if (s_names(op, bsr)) return true;
-  return false;
+// Whether the element writes the register byte. The destination of a
+// MOVFF is its second word: its write is seen there.
+bool s_writes(const ocode_t* oc, const sym_t* reg) {
+  if (oc->type != OC_INST) return false;
+  const InstType op = oc->data.inst.ins->opcode;
+  if (op == MOVFF) return false;
+  if (op == WORD2) return s_is_inst(oc->prev, MOVFF) && opt_defines_byte(oc->prev, reg, 0);
+  return opt_defines_byte(oc, reg, 0);
 }
 
 void s_track_w(block_t* block, ocode_t* oc, w_state_t& w) {
@@ -171,7 +170,9 @@ void s_optimize_banking_block(block_t* block) {
         s = told;
       }
     } else {
-      if (s_does_clobber_bsr(oc, BSRsym)) s = {};
+      // C code can assign BSR like any register: a later MOVLB must not
+      // be taken for a repeat then.
+      if (s_writes(oc, BSRsym)) s = {};
       if (do_wreg_tracking && s_does_clobber_w(oc)) {
         s_track_w(block, oc, w);
       } else if (w.known && w.value == 0 && ins->operand[0].type == SYMBOL_OP) {
@@ -180,9 +181,6 @@ void s_optimize_banking_block(block_t* block) {
         if (s_names(op, PLUSW0sym)) op.data.symbol.sym = INDF0sym;
       }
     }
-    // The destination of a MOVFF is its second word.
-    if (mf.valid && oc->next && s_is_inst(oc->next, WORD2) && s_names(oc->next->data.inst.ins->operand[0], BSRsym))
-      s = {};
   }
   block->exit_bank = s;
   block->exit_w = w;
@@ -233,15 +231,7 @@ bool s_is_in_bank(int32_t bank, const bank_state_t& state) {
   return (state.valid & BANK_BY_NUMBER) && state.bank == static_cast<int32_t>(static_cast<uint8_t>(bank));
 }
 
-// The destination of a MOVFF is its second word: the write of W is seen
-// there.
-bool s_does_clobber_w(const ocode_t* oc) {
-  if (oc->type != OC_INST) return false;
-  const InstType op = oc->data.inst.ins->opcode;
-  if (op == MOVFF) return false;
-  if (op == WORD2) return s_is_inst(oc->prev, MOVFF) && opt_defines_byte(oc->prev, WREGsym, 0);
-  return opt_defines_byte(oc, WREGsym, 0);
-}
+bool s_does_clobber_w(const ocode_t* oc) { return s_writes(oc, WREGsym); }
 
 void s_optimize_banking(block_t* first) {
   for (block_t* b = first; b; b = b->next) {

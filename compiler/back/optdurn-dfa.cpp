@@ -244,12 +244,18 @@ void s_build_definitions(const ocode_t* oc, sink_t& r) {
   const inst_operand_t& f = ins->operand[0];
   switch (ins->opcode) {
     case ADDLW:
-    case ANDLW:
-    case IORLW:
     case SUBLW:
-    case XORLW:
       s_add_w(r);
       s_add_all_flags(r);
+      break;
+    // The logical operations set Z and N only: C, DC and OV keep what an
+    // addition before them left, for a later ADDWFC or BC to read.
+    case ANDLW:
+    case IORLW:
+    case XORLW:
+      s_add_w(r);
+      s_add_cc(r, CC_Z);
+      s_add_cc(r, CC_N);
       break;
     case ADDWF:
     case ADDWFC:
@@ -258,13 +264,13 @@ void s_build_definitions(const ocode_t* oc, sink_t& r) {
     case SUBFWB:
     case SUBWF:
     case SUBWFB:
-    case XORWF:
       s_add_destination_def(r, ins);
       s_add_all_flags(r);
       break;
     case ANDWF:
     case COMF:
     case IORWF:
+    case XORWF:
     case RLNCF:
     case RRNCF:
       s_add_destination_def(r, ins);
@@ -409,8 +415,6 @@ void s_build_uses(const ocode_t* oc, sink_t& r) {
     case ADDWF:
     case ANDWF:
     case IORWF:
-    case RLNCF:
-    case RRNCF:
     case SUBWF:
     case XORWF:
       s_add_bsr_if_banked(r, ins, 2);
@@ -432,6 +436,8 @@ void s_build_uses(const ocode_t* oc, sink_t& r) {
       s_add_symbol_use(r, f);
       break;
     case COMF:
+    case RLNCF:
+    case RRNCF:
     case DCFSNZ:
     case DECF:
     case DECFSZ:
@@ -455,14 +461,15 @@ void s_build_uses(const ocode_t* oc, sink_t& r) {
         s_add_symbol_use(r, f);
       }
       break;
-    case CPFSEQ:
-    case CPFSGT:
-    case CPFSLT:
     case NEGF:
     case TSTFSZ:
       s_add_bsr_if_banked(r, ins, 1);
       s_add_symbol_use(r, f);
       break;
+    // The compares skip by the byte against W.
+    case CPFSEQ:
+    case CPFSGT:
+    case CPFSLT:
     case MULWF:
       s_add_bsr_if_banked(r, ins, 1);
       s_add_w(r);
