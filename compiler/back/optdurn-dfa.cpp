@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 #include "compiler/back/gendurn.h"
 #include "compiler/back/gendurntmp.h"
@@ -872,47 +873,59 @@ void opt_element_uses(const ocode_t* oc, opt_ref_sink_t& sink) { s_build_uses(oc
 
 namespace {
 
-// A read through a pointer register may reach STATUS, and a callee may
-// read anything: as uses, both stand for every flag. As definitions they
-// set no flag for certain.
-struct flag_sink_t final : sink_t {
+// What an element reports, gathered: the bytes it names, its flags, and
+// whether it reaches memory through a pointer or calls.
+struct gather_t final : sink_t {
+  std::vector<symref_key_t> bytes;
   uint32_t flags = 0;
   bool unnamed = false;
-  void byte(sym_t*, int32_t) override {}
+  void byte(sym_t* sym, int32_t offset) override { bytes.push_back({sym, offset}); }
   void flag(int32_t cc) override { flags |= opt_flag_bit(cc); }
   void pointer(int32_t) override { unnamed = true; }
   void call() override { unnamed = true; }
+  bool names(const sym_t* sym, int32_t offset) const {
+    for (const symref_key_t& b : bytes)
+      if (b.sym == sym && b.offset == offset) return true;
+    return false;
+  }
 };
 
-struct byte_sink_t final : sink_t {
-  const sym_t* sym;
-  int32_t offset;
-  bool found = false;
-  byte_sink_t(const sym_t* s, int32_t o) : sym(s), offset(o) {}
-  void byte(sym_t* s, int32_t o) override { found |= s == sym && o == offset; }
-  void flag(int32_t) override {}
-  void pointer(int32_t) override {}
-  void call() override {}
-};
+gather_t s_defs_of(const ocode_t* oc) {
+  gather_t g;
+  opt_element_defs(oc, g);
+  return g;
+}
+
+gather_t s_uses_of(const ocode_t* oc) {
+  gather_t g;
+  opt_element_uses(oc, g);
+  return g;
+}
 
 }  // namespace
 
-uint32_t opt_flags_defined(const ocode_t* oc) {
-  flag_sink_t sink;
-  opt_element_defs(oc, sink);
-  return sink.flags;
-}
+uint32_t opt_flags_defined(const ocode_t* oc) { return s_defs_of(oc).flags; }
 
+// A read through a pointer register may reach STATUS, and a callee may
+// read anything.
 uint32_t opt_flags_used(const ocode_t* oc) {
-  flag_sink_t sink;
-  opt_element_uses(oc, sink);
-  return sink.unnamed ? CC_ALL : sink.flags;
+  const gather_t uses = s_uses_of(oc);
+  return uses.unnamed ? CC_ALL : uses.flags;
 }
 
-bool opt_defines_byte(const ocode_t* oc, const sym_t* sym, int32_t offset) {
-  byte_sink_t sink(sym, offset);
-  opt_element_defs(oc, sink);
-  return sink.found;
+bool opt_defines_byte(const ocode_t* oc, const sym_t* sym, int32_t offset) { return s_defs_of(oc).names(sym, offset); }
+
+// A callee, or a write through a pointer, may change anything; a read
+// through a pointer may see any byte written.
+bool opt_may_change_what_is_read(const ocode_t* writer, const ocode_t* reader) {
+  const gather_t defs = s_defs_of(writer);
+  if (defs.unnamed) return true;
+  const gather_t uses = s_uses_of(reader);
+  if (uses.unnamed) return defs.flags || !defs.bytes.empty();
+  if (defs.flags & uses.flags) return true;
+  for (const symref_key_t& b : defs.bytes)
+    if (uses.names(b.sym, b.offset)) return true;
+  return false;
 }
 
 bitset_map_t* opt_bitmap_defs(block_t* first) {

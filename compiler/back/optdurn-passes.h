@@ -207,6 +207,8 @@ uint32_t opt_flags_defined(const ocode_t* oc);
 uint32_t opt_flags_used(const ocode_t* oc);
 // Whether the element writes the byte (symbol, offset) by name.
 bool opt_defines_byte(const ocode_t* oc, const sym_t* sym, int32_t offset);
+// Whether running the writer may change a flag or a byte the reader reads.
+bool opt_may_change_what_is_read(const ocode_t* writer, const ocode_t* reader);
 
 bitset_map_t* opt_bitmap_defs(block_t* first);
 bitset_map_t* opt_bitmap_uses(block_t* first);
