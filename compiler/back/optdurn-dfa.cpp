@@ -1055,8 +1055,4 @@ sym_t* opt_indirect_symbol(int32_t kind, int32_t n) {
   return table[n][kind - IND_INDF];
 }
 
-int32_t opt_stepped_fsr(const inst_operand_t& op) {
-  if (op.type != SYMBOL_OP) return -1;
-  const indirect_t ind = opt_indirect_register(op.data.symbol.sym);
-  return s_is_auto_step(ind.kind) ? ind.fsr : -1;
-}
+bool opt_is_first_word(const ocode_t* oc) { return s_is_two_word(oc); }
