@@ -457,8 +457,7 @@ int64_t targetFloat(float f) {
 // on, through a pointer and in program memory, results in bank 2 and in
 // the access bank; ++ and -- of -0.5 before and after, as a statement and
 // as a value, at each place (in program memory as the table writes leave
-// it; through a pointer only before the value is taken, the one form the
-// rules have). Float constants stored whole.
+// it). Float constants stored whole.
 TEST(ArithmeticLongPrograms, Floats) {
   const Width kFloat{4, "float", "float"};
   Program program(kFloat);
@@ -541,14 +540,53 @@ TEST(ArithmeticLongPrograms, Floats) {
   for (const char* form : {"++x", "x++", "--x", "x--"})
     for (Obj obj : places)
       for (bool asValue : {false, true}) {
-        // Through a pointer a float steps only before its value is taken.
-        if (obj == Obj::Pointer && form[0] != form[1]) continue;
         const bool up = std::string(form).find('+') != std::string::npos;
         const std::string local = obj == Obj::Near ? "nf" : obj == Obj::Frame0 ? "f0" : obj == Obj::Frame ? "f2" : "";
         program.stepCase("float", 4, form, obj, asValue, "-0.5", targetFloat(-0.5f), targetFloat(up ? 0.5f : -1.5f),
                          local);
       }
   runAndCheck(program);
+}
+
+// A float stepped after its value is read, through an address computed at
+// run time: the address is computed once (a pointer or an index stepped in
+// the same expression moves once), the value read is the old one exactly
+// (2^-30 + 1.0 rounds to 1.0, so the old value is not the new one less
+// 1.0), and the object holds the new one.
+TEST(ArithmeticLongPrograms, FloatStepsAfterReadingThroughAComputedAddress) {
+  const std::string source =
+      "float a[4] = {1.5, -2.0, 0.25, 4.0};\n"
+      "struct S { char c; float f; } s = {7, -0.5};\n"
+      "float *pf; struct S *ps; int i;\n"
+      "float r1, r2, r3, r4, e0, e1, e2, sf, tiny = 0.000000000931322574615478515625;\n"
+      "unsigned char moved, index;\n"
+      "void main(void) {\n"
+      "  float *pt = &tiny;\n"
+      "  pf = &a[0]; ps = &s; i = 1;\n"
+      "  r1 = (*pf++)++;\n"
+      "  moved = pf - &a[0];\n"
+      "  r2 = a[i++]--;\n"
+      "  index = i;\n"
+      "  ps->f++;\n"
+      "  r3 = ps->f--;\n"
+      "  r4 = (*pt)++;\n"
+      "  e0 = a[0]; e1 = a[1]; e2 = a[2]; sf = s.f;\n"
+      "}\n";
+  sim::Harness harness;
+  ASSERT_TRUE(harness.build({{"steps.c", source}})) << harness.error();
+  ASSERT_TRUE(harness.run().reachedStop());
+  EXPECT_EQ(harness.check({{"r1", 4, targetFloat(1.5f)},
+                           {"moved", 1, 1},
+                           {"e0", 4, targetFloat(2.5f)},
+                           {"r2", 4, targetFloat(-2.0f)},
+                           {"index", 1, 2},
+                           {"e1", 4, targetFloat(-3.0f)},
+                           {"e2", 4, targetFloat(0.25f)},
+                           {"r3", 4, targetFloat(0.5f)},
+                           {"sf", 4, targetFloat(-0.5f)},
+                           {"r4", 4, targetFloat(0x1p-30f)},
+                           {"tiny", 4, targetFloat(1.0f)}}),
+            std::vector<std::string>{});
 }
 
 // Products, quotients and remainders of longs by constants used at once as
