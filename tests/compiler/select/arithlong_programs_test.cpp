@@ -589,6 +589,26 @@ TEST(ArithmeticLongPrograms, FloatStepsAfterReadingThroughAComputedAddress) {
             std::vector<std::string>{});
 }
 
+// Unsigned short longs and longs converted to float: values with the top
+// bit set are large positive numbers, not negative ones; each value here
+// is one the float format holds exactly.
+TEST(ArithmeticLongPrograms, UnsignedLongsToFloat) {
+  const std::string source =
+      "unsigned long u1 = 0x80000000, u2 = 3000000000, u3 = 7;\n"
+      "unsigned short long s1 = 0x800001, s2 = 0xC00000;\n"
+      "float f1, f2, f3, f4, f5;\n"
+      "void main(void) { f1 = u1; f2 = u2; f3 = u3; f4 = s1; f5 = s2; }\n";
+  sim::Harness harness;
+  ASSERT_TRUE(harness.build({{"tofloat.c", source}})) << harness.error();
+  ASSERT_TRUE(harness.run().reachedStop());
+  EXPECT_EQ(harness.check({{"f1", 4, targetFloat(2147483648.0f)},
+                           {"f2", 4, targetFloat(3000000000.0f)},
+                           {"f3", 4, targetFloat(7.0f)},
+                           {"f4", 4, targetFloat(8388609.0f)},
+                           {"f5", 4, targetFloat(12582912.0f)}}),
+            std::vector<std::string>{});
+}
+
 // Products, quotients and remainders of longs by constants used at once as
 // an operand of a sum or of XOR, where the library's registers hold them:
 // the constant, an integer or the address of a static, goes straight into
