@@ -609,6 +609,61 @@ TEST(ArithmeticLongPrograms, UnsignedLongsToFloat) {
             std::vector<std::string>{});
 }
 
+// Products, quotients and remainders of 24- and 32-bit values compared
+// where the library leaves them, with a variable in the access bank or in
+// another bank or a constant on either side, narrowed to a char and
+// switched on. Each flag row sums the compares that hold (1, 2, 4, 8).
+TEST(ArithmeticLongPrograms, LibraryResultsComparedNarrowedAndSwitchedOn) {
+  const std::string source =
+      "#pragma udata access acs\n"
+      "near short long na24; near unsigned short long nu24; near long na32; near unsigned long nu32;\n"
+      "#pragma udata\n"
+      "#pragma udata far3\n"
+      "short long x24 = -1000, y24 = 7, b24 = -6; unsigned short long ux24 = 1000000, uy24 = 3, ub24 = 333333;\n"
+      "long x32 = -100000, y32 = 300, b32 = -333; unsigned long ux32 = 4000000001, uy32 = 7, ub32 = 4;\n"
+      "#pragma udata\n"
+      "unsigned char f24, g24, f32, g32, w1, w2, w3, w4;\n"
+      "signed char c24, c32; unsigned char d24, d32;\n"
+      "void main(void) {\n"
+      "  na24 = -6999; nu24 = 2999999; na32 = -29999999; nu32 = 2230196230;\n"
+      "  if (x24 * y24 < na24) f24 |= 1;\n"
+      "  if (x24 / y24 == -142) f24 |= 2;\n"
+      "  if (b24 == x24 % y24) f24 |= 4;\n"
+      "  if (-100 > x24 / y24) f24 |= 8;\n"
+      "  if (ux24 * uy24 > nu24) g24 |= 1;\n"
+      "  if (ub24 == ux24 / uy24) g24 |= 2;\n"
+      "  if (ux24 % uy24 < 2) g24 |= 4;\n"
+      "  if (3000001 > ux24 * uy24) g24 |= 8;\n"
+      "  if (x32 * y32 < na32) f32 |= 1;\n"
+      "  if (x32 / y32 == b32) f32 |= 2;\n"
+      "  if (x32 % y32 > -101) f32 |= 4;\n"
+      "  if (-334 < x32 / y32) f32 |= 8;\n"
+      "  if (ux32 * uy32 > nu32) g32 |= 1;\n"
+      "  if (ux32 / uy32 == 571428571) g32 |= 2;\n"
+      "  if (ub32 == ux32 % uy32) g32 |= 4;\n"
+      "  if (ux32 * uy32 != 0) g32 |= 8;\n"
+      "  c24 = (signed char)(x24 * y24); d24 = (unsigned char)(ux24 * uy24);\n"
+      "  c32 = (signed char)(x32 * y32); d32 = (unsigned char)(ux32 * uy32);\n"
+      "  switch (x24 / y24) { case -142: w1 = 1; break; default: w1 = 2; }\n"
+      "  switch (ux24 % uy24) { case 1: w2 = 1; break; case 2: w2 = 2; }\n"
+      "  switch (x32 * y32) { case -30000000: w3 = 1; break; default: w3 = 2; }\n"
+      "  switch (ux32 / uy32) { case 571428571: w4 = 1; break; default: w4 = 2; }\n"
+      "}\n";
+  // -1000 * 7 = -7000, -1000 / 7 = -142, -1000 % 7 = -6; 1000000 * 3 =
+  // 3000000, / 3 = 333333, % 3 = 1; -100000 * 300 = -30000000, / 300 =
+  // -333, % 300 = -100; 4000000001 * 7 = 28000000007, which is 2230196231
+  // modulo 2^32; / 7 = 571428571, % 7 = 4. Low bytes: -7000 is 0xE4A8
+  // (0xA8, -88), 3000000 0x2DC6C0 (0xC0), -30000000 0xFE363C80 (0x80,
+  // -128), 2230196231 0x84EE1807 (0x07).
+  sim::Harness harness;
+  ASSERT_TRUE(harness.build({{"results.c", source}})) << harness.error();
+  ASSERT_TRUE(harness.run().reachedStop());
+  EXPECT_EQ(harness.check({{"f24", 1, 15}, {"g24", 1, 15}, {"f32", 1, 15}, {"g32", 1, 15},
+                           {"c24", 1, -88}, {"d24", 1, 0xC0}, {"c32", 1, -128}, {"d32", 1, 7},
+                           {"w1", 1, 1}, {"w2", 1, 1}, {"w3", 1, 1}, {"w4", 1, 1}}),
+            std::vector<std::string>{});
+}
+
 // Products, quotients and remainders of longs by constants used at once as
 // an operand of a sum or of XOR, where the library's registers hold them:
 // the constant, an integer or the address of a static, goes straight into
