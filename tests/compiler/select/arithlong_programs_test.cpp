@@ -664,6 +664,55 @@ TEST(ArithmeticLongPrograms, LibraryResultsComparedNarrowedAndSwitchedOn) {
             std::vector<std::string>{});
 }
 
+// 24- and 32-bit compares with the right operand read through a pointer,
+// into data memory (FSR0) or program memory (TBLPTR), and the left one a
+// variable in the access bank or in another bank or a constant. The value
+// pointed at has its top bit set, so that the signed and the unsigned
+// orders differ; the banked variable equals it.
+TEST(ArithmeticLongPrograms, ComparesWithTheRightOperandBehindAPointer) {
+  std::string globals = "#pragma udata access acs\n", banked = "#pragma udata far4\n", code, flags;
+  std::vector<sim::Expected> rows;
+  int turn = 0;
+  for (int bytes : {3, 4})
+    for (bool isUnsigned : {false, true}) {
+      const std::string type = std::string(isUnsigned ? "unsigned " : "") + (bytes == 3 ? "short long" : "long");
+      const int bits = 8 * bytes;
+      const int64_t top = (int64_t{1} << (bits - 1)) + 1;            // 0x800001, 0x80000001
+      const int64_t pointed = isUnsigned ? top : top - (int64_t{1} << bits);
+      const std::string id = std::to_string(bytes) + (isUnsigned ? "u" : "s");
+      const std::string literal = std::to_string(top) + (isUnsigned ? "u" : "") + (bytes == 4 ? "l" : "");
+      globals += "near " + type + " n" + id + ";\n";
+      banked += type + " b" + id + ", d" + id + ";\n";
+      globals += "#pragma udata\nrom " + type + " r" + id + " = (" + type + ")" + literal + ";\n" + type + " *p" + id +
+                 "; rom " + type + " *q" + id + ";\n#pragma udata access acs\n";
+      code += "  n" + id + " = 5; b" + id + " = (" + type + ")" + literal + "; d" + id + " = b" + id + "; p" + id +
+              " = &d" + id + "; q" + id + " = &r" + id + ";\n";
+      const int64_t constant = isUnsigned ? 100 : -2;
+      const struct {
+        std::string text;
+        int64_t value;
+      } lefts[] = {{"n" + id, 5}, {"b" + id, pointed}, {"(" + type + ")" + std::to_string(constant), constant}};
+      for (const char* through : {"p", "q"})
+        for (const auto& l : lefts)
+          for (const char* op : {"<", ">", "==", "<=", ">=", "!="}) {
+            const std::string flag = "c" + std::to_string(turn++);
+            flags += "unsigned char " + flag + ";\n";
+            code += "  if (" + l.text + " " + op + " *" + through + id + ") " + flag + " = 1;\n";
+            const std::string o = op;
+            const bool holds = o == "<" ? l.value < pointed : o == ">" ? l.value > pointed : o == "==" ? l.value == pointed
+                             : o == "<=" ? l.value <= pointed : o == ">=" ? l.value >= pointed : l.value != pointed;
+            rows.push_back({flag, 1, holds ? 1 : 0});
+          }
+    }
+  const std::string source =
+      globals + "#pragma udata\n" + banked + "#pragma udata\n" + flags + "void main(void) {\n" + code + "}\n";
+  SCOPED_TRACE(source);
+  sim::Harness harness;
+  ASSERT_TRUE(harness.build({{"compares.c", source}})) << harness.error();
+  ASSERT_TRUE(harness.run().reachedStop());
+  EXPECT_EQ(harness.check(rows), std::vector<std::string>{});
+}
+
 // Products, quotients and remainders of longs by constants used at once as
 // an operand of a sum or of XOR, where the library's registers hold them:
 // the constant, an integer or the address of a static, goes straight into
