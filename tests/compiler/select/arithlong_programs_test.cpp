@@ -664,53 +664,59 @@ TEST(ArithmeticLongPrograms, LibraryResultsComparedNarrowedAndSwitchedOn) {
             std::vector<std::string>{});
 }
 
-// 24- and 32-bit compares with the right operand read through a pointer,
-// into data memory (FSR0) or program memory (TBLPTR), and the left one a
-// variable in the access bank or in another bank or a constant. The value
-// pointed at has its top bit set, so that the signed and the unsigned
-// orders differ; the banked variable equals it.
-TEST(ArithmeticLongPrograms, ComparesWithTheRightOperandBehindAPointer) {
-  std::string globals = "#pragma udata access acs\n", banked = "#pragma udata far4\n", code, flags;
-  std::vector<sim::Expected> rows;
-  int turn = 0;
+// 24- and 32-bit compares of every pair of operand places: a variable in
+// the access bank or in another bank (two of each), a constant, and a
+// value read through a pointer into data memory (FSR0) or program memory
+// (TBLPTR). Some values have their top bit set, so that the signed and the
+// unsigned orders differ, and some pairs are equal. Then a conditional
+// value of the type stored into the access bank.
+TEST(ArithmeticLongPrograms, ComparesOfEveryPairOfPlaces) {
   for (int bytes : {3, 4})
     for (bool isUnsigned : {false, true}) {
       const std::string type = std::string(isUnsigned ? "unsigned " : "") + (bytes == 3 ? "short long" : "long");
+      SCOPED_TRACE(type);
       const int bits = 8 * bytes;
-      const int64_t top = (int64_t{1} << (bits - 1)) + 1;            // 0x800001, 0x80000001
-      const int64_t pointed = isUnsigned ? top : top - (int64_t{1} << bits);
-      const std::string id = std::to_string(bytes) + (isUnsigned ? "u" : "s");
-      const std::string literal = std::to_string(top) + (isUnsigned ? "u" : "") + (bytes == 4 ? "l" : "");
-      globals += "near " + type + " n" + id + ";\n";
-      banked += type + " b" + id + ", d" + id + ";\n";
-      globals += "#pragma udata\nrom " + type + " r" + id + " = (" + type + ")" + literal + ";\n" + type + " *p" + id +
-                 "; rom " + type + " *q" + id + ";\n#pragma udata access acs\n";
-      code += "  n" + id + " = 5; b" + id + " = (" + type + ")" + literal + "; d" + id + " = b" + id + "; p" + id +
-              " = &d" + id + "; q" + id + " = &r" + id + ";\n";
+      const int64_t top = (int64_t{1} << (bits - 1)) + 1;  // 0x800001, 0x80000001
+      const int64_t topValue = isUnsigned ? top : top - (int64_t{1} << bits);
+      const std::string topText = "(" + type + ")" + std::to_string(top) + (isUnsigned ? "u" : "") + (bytes == 4 ? "l" : "");
       const int64_t constant = isUnsigned ? 100 : -2;
       const struct {
         std::string text;
         int64_t value;
-      } lefts[] = {{"n" + id, 5}, {"b" + id, pointed}, {"(" + type + ")" + std::to_string(constant), constant}};
-      for (const char* through : {"p", "q"})
-        for (const auto& l : lefts)
+      } places[] = {{"n1", 5},           {"n2", topValue}, {"b1", topValue}, {"b2", 7},
+                    {"(" + type + ")" + std::to_string(constant), constant},   {"*p", topValue}, {"*q", topValue}};
+      std::string flags, code;
+      std::vector<sim::Expected> rows;
+      int turn = 0;
+      for (const auto& l : places)
+        for (const auto& r : places) {
+          if (&l == &r || (l.text[0] == '(' && r.text[0] == '(')) continue;
           for (const char* op : {"<", ">", "==", "<=", ">=", "!="}) {
+            // A section of flags per 128: one bank holds no more.
+            if (turn % 128 == 0) flags += "#pragma udata flags" + std::to_string(turn / 128) + "\n";
             const std::string flag = "c" + std::to_string(turn++);
             flags += "unsigned char " + flag + ";\n";
-            code += "  if (" + l.text + " " + op + " *" + through + id + ") " + flag + " = 1;\n";
+            code += "  if (" + l.text + " " + op + " " + r.text + ") " + flag + " = 1;\n";
             const std::string o = op;
-            const bool holds = o == "<" ? l.value < pointed : o == ">" ? l.value > pointed : o == "==" ? l.value == pointed
-                             : o == "<=" ? l.value <= pointed : o == ">=" ? l.value >= pointed : l.value != pointed;
+            const bool holds = o == "<" ? l.value < r.value : o == ">" ? l.value > r.value : o == "==" ? l.value == r.value
+                             : o == "<=" ? l.value <= r.value : o == ">=" ? l.value >= r.value : l.value != r.value;
             rows.push_back({flag, 1, holds ? 1 : 0});
           }
+        }
+      code += "  yes = 1; no = 0; n3 = yes ? b1 : n1; n4 = no ? b1 : 5;\n";
+      rows.push_back({"n3", bytes, topValue});
+      rows.push_back({"n4", bytes, 5});
+      const std::string source =
+          "#pragma udata access acs\nnear " + type + " n1, n2, n3, n4;\n#pragma udata\n"
+          "#pragma udata far4\n" + type + " b1, b2, d;\n#pragma udata\n"
+          "rom " + type + " r = " + topText + ";\n" + type + " *p; rom " + type + " *q;\n"
+          "unsigned char yes, no;\n" + flags + "#pragma udata\n"
+          "void main(void) {\n  n1 = 5; n2 = " + topText + "; b1 = n2; b2 = 7; d = n2; p = &d; q = &r;\n" + code + "}\n";
+      sim::Harness harness;
+      ASSERT_TRUE(harness.build({{"compares.c", source}})) << harness.error();
+      ASSERT_TRUE(harness.run().reachedStop());
+      EXPECT_EQ(harness.check(rows), std::vector<std::string>{});
     }
-  const std::string source =
-      globals + "#pragma udata\n" + banked + "#pragma udata\n" + flags + "void main(void) {\n" + code + "}\n";
-  SCOPED_TRACE(source);
-  sim::Harness harness;
-  ASSERT_TRUE(harness.build({{"compares.c", source}})) << harness.error();
-  ASSERT_TRUE(harness.run().reachedStop());
-  EXPECT_EQ(harness.check(rows), std::vector<std::string>{});
 }
 
 // Products, quotients and remainders of longs by constants used at once as
