@@ -11,6 +11,7 @@
 #include "compiler/front/trn.h"
 #include "compiler/front/trndurn.h"
 #include "compiler/front/trnexpr.h"
+#include "compiler/front/trnstate.h"
 
 namespace {
 
@@ -166,10 +167,15 @@ bool s_fixed_address(const pcodell_t* a) {
   }
 }
 
+// The hidden locals of the unit, numbered from 0 in each unit so that its
+// object does not depend on what was compiled before it.
+struct hidden_locals_t {
+  int32_t count = 0;
+};
+
 // A local of the function that only the compiler names; its name.
 std::string s_hidden_local(type_t* type, int32_t line, const char* file) {
-  static int32_t count = 0;
-  std::string name = "__step_" + std::to_string(count++);
+  std::string name = "__step_" + std::to_string(trn_unit_state<hidden_locals_t>().count++);
   sym_t* symbol = trn_declare_sym(name.c_str(), type, SCLASS_NONE, 0, 0, line, file);
   // Without an initializer it has no statements to run.
   stmtFreeList(trnProcessInitializers(symbol, nullptr));
@@ -203,8 +209,8 @@ pcodell_t* s_float_post_step(pcodell_t* object, bool up, int32_t line, const cha
 }
 
 bool s_float_post_step_written_out(const pcodell_t* object) {
-  return trnInFunctionBody() && is_type_float(object->type) && object->type->location == RAM_LOC && isPcodellIndirection(object) &&
-         !s_fixed_address(object->LEFT_CHILD);
+  return trnInFunctionBody() && is_type_float(object->type) && object->type->location == RAM_LOC &&
+         isPcodellIndirection(object) && !s_fixed_address(object->LEFT_CHILD);
 }
 
 // Increments and decrements: a pointer moves by its element's size (a void
