@@ -10,7 +10,7 @@ set -e
 build=$1 programs=$2 seconds=$3 jobs=$4 first=$5
 out=$build/fuzz-compiler
 mkdir -p "$out"
-rm -f "$out"/summary-*.txt
+rm -f "$out"/summary-*.txt "$out"/log-*.txt
 limit=""
 [ "$programs" -gt 0 ] && limit="--count $(( (programs + jobs - 1) / jobs ))"
 [ "$seconds" -gt 0 ] && limit="$limit --seconds $seconds"
@@ -26,10 +26,10 @@ done
 wait
 cat "$out"/log-*.txt | grep '^seed ' || true
 awk '
-  /^programs drawn/ { drawn += $3; split += $8; reffail += $NF; next }
+  /^programs drawn/ { drawn += $3; splits += $8; reffail += $NF; next }
   /:/ { set = $1; sub(":", "", set); for (i = 2; i < NF; i += 2) n[set " " $i] += $(i + 1); sets[set] = 1 }
   END {
-    printf "programs drawn %d, the references split on %d, failed on %d\n", drawn, split, reffail
+    printf "programs drawn %d, the references split on %d, failed on %d\n", drawn, splits, reffail
     for (s in sets) {
       line = s ":"
       for (k in n) { split(k, p, " "); if (p[1] == s) line = line " " p[2] " " n[k] }
