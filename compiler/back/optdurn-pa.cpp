@@ -277,6 +277,79 @@ std::vector<ocode_t*> s_elements_of(const block_t* b) {
 
 bool s_is_word2(const ocode_t* oc) { return oc && oc->type == OC_INST && oc->data.inst.ins->opcode == WORD2; }
 
+// An open-addressing table from 64-bit keys to values. A pass makes
+// hundreds of thousands of small entries, which a node per entry would
+// allocate, scatter over the heap and free one by one. Values stay in place
+// until the table grows: reserve what a caller keeps pointers into.
+template <typename V>
+class key_table_t {
+ public:
+  explicit key_table_t(size_t expected = 8) { s_rebuild(expected); }
+
+  // The value of the key, and whether it was added now with `value`.
+  std::pair<V*, bool> try_emplace(uint64_t key, const V& value) {
+    if (2 * (size_ + 1) > keys_.size()) s_rebuild(size_ + 1);
+    size_t i = s_slot(key);
+    if (used_[i]) return {&values_[i], false};
+    used_[i] = 1;
+    keys_[i] = key;
+    values_[i] = value;
+    ++size_;
+    return {&values_[i], true};
+  }
+  V& operator[](uint64_t key) { return *try_emplace(key, V()).first; }
+  const V* find(uint64_t key) const {
+    const size_t i = s_slot(key);
+    return used_[i] ? &values_[i] : nullptr;
+  }
+  V* find(uint64_t key) {
+    const size_t i = s_slot(key);
+    return used_[i] ? &values_[i] : nullptr;
+  }
+
+ private:
+  std::vector<uint64_t> keys_;
+  std::vector<V> values_;
+  std::vector<char> used_;
+  size_t size_ = 0;
+  int shift_ = 64;
+
+  // The key's slot, or the free slot where it would go.
+  size_t s_slot(uint64_t key) const {
+    const size_t mask = keys_.size() - 1;
+    size_t i = static_cast<size_t>((key * 0x9e3779b97f4a7c15ULL) >> shift_);
+    while (used_[i] && keys_[i] != key) i = (i + 1) & mask;
+    return i;
+  }
+
+  // Room for `expected` entries at most half full.
+  void s_rebuild(size_t expected) {
+    size_t slots = 16;
+    int shift = 60;
+    while (slots < 2 * expected) {
+      slots *= 2;
+      --shift;
+    }
+    if (slots <= keys_.size()) return;
+    std::vector<uint64_t> keys(slots);
+    std::vector<V> values(slots);
+    std::vector<char> used(slots);
+    keys.swap(keys_);
+    values.swap(values_);
+    used.swap(used_);
+    shift_ = shift;
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (!used[i]) continue;
+      const size_t at = s_slot(keys[i]);
+      used_[at] = 1;
+      keys_[at] = keys[i];
+      values_[at] = std::move(values[i]);
+    }
+  }
+};
+
+uint64_t s_pair_key(uint32_t high, uint32_t low) { return static_cast<uint64_t>(high) << 32 | low; }
+
 // The dictionary while it is built. Items stay in the order made; the
 // finished dictionary's order (longest first, then in the order made) comes
 // at the end. A pair joins the earliest item of its length that holds an
@@ -289,33 +362,30 @@ struct dictionary_builder_t {
     std::vector<pa_match_t> added;    // oldest first
     std::map<int32_t, int32_t> spans;  // first element's number -> last's, of each occurrence
   };
-  struct place_t {
-    size_t at;  // a length, or an item's position
-    const ocode_t* first;
-    bool operator==(const place_t& o) const { return at == o.at && first == o.first; }
-  };
-  struct place_hash {
-    size_t operator()(const place_t& k) const { return std::hash<const void*>()(k.first) * 31 + k.at; }
-  };
   static constexpr size_t NONE = SIZE_MAX;
   std::vector<growing_t> items;
-  std::unordered_map<place_t, size_t, place_hash> earliest;  // (length, first) -> item
-  std::unordered_set<place_t, place_hash> held;              // (item, first)
+  // Elements by their number, which is unique within a pass.
+  key_table_t<size_t> earliest;  // (length, first) -> item
+  key_table_t<char> held;        // (item, first)
   // Told when the earliest item holding an element at a length changes.
   std::function<void(const ocode_t* first, int32_t length, size_t before, size_t now)> moved;
 
   size_t earliest_of(const ocode_t* first, int32_t length) const {
-    auto at = earliest.find({static_cast<size_t>(length), first});
-    return at == earliest.end() ? NONE : at->second;
+    const size_t* at = earliest.find(s_place(length, first));
+    return at ? *at : NONE;
+  }
+
+  static uint64_t s_place(size_t at, const ocode_t* first) {
+    return s_pair_key(static_cast<uint32_t>(at), static_cast<uint32_t>(first->number));
   }
 
   void note(size_t k, const pa_match_t& m) {
-    held.insert({k, m.first});
+    held[s_place(k, m.first)] = 1;
     const int32_t n = items[k].length;
-    auto [at, made] = earliest.try_emplace({static_cast<size_t>(n), m.first}, k);
-    if (made || k < at->second) {
-      const size_t before = made ? NONE : at->second;
-      at->second = k;
+    auto [at, made] = earliest.try_emplace(s_place(static_cast<size_t>(n), m.first), k);
+    if (made || k < *at) {
+      const size_t before = made ? NONE : *at;
+      *at = k;
       if (moved) moved(m.first, n, before, k);
     }
     items[k].spans[m.first->number] = m.last->number;
@@ -334,8 +404,7 @@ struct dictionary_builder_t {
   void add(const pa_match_t& a, const pa_match_t& b, int32_t n) {
     size_t found = items.size();
     for (const pa_match_t* m : {&a, &b}) {
-      auto at = earliest.find({static_cast<size_t>(n), m->first});
-      if (at != earliest.end()) found = std::min(found, at->second);
+      if (const size_t* at = earliest.find(s_place(static_cast<size_t>(n), m->first))) found = std::min(found, *at);
     }
     if (found == items.size()) {
       items.push_back({n, 2, {b, a}, {}});
@@ -345,7 +414,7 @@ struct dictionary_builder_t {
     }
     growing_t& item = items[found];
     for (pa_match_t fresh : {a, b}) {
-      if (held.count({found, fresh.first})) continue;
+      if (held.find(s_place(found, fresh.first))) continue;
       fresh.overlaps = inside(item, fresh.first) || inside(item, fresh.last);
       item.added.push_back(fresh);
       if (!fresh.overlaps) ++item.count;
@@ -437,7 +506,11 @@ class pair_finder_t {
     by_keys_ = s_end_follows_key();
     s_prefixes();
     if (!by_keys_) return;
-    for (uint32_t x = 0; x < starts_.size(); ++x) start_of_[element(x, 0)] = x;
+    for (uint32_t x = 0; x < starts_.size(); ++x) {
+      const size_t number = static_cast<size_t>(element(x, 0)->number);
+      if (number >= start_of_.size()) start_of_.resize(number + 1, kNoStart);
+      start_of_[number] = x;
+    }
     s_nodes();
     dictionary.moved = [this](const ocode_t* first, int32_t n, size_t before, size_t now) {
       s_moved(first, n, before, now);
@@ -472,7 +545,7 @@ class pair_finder_t {
         const int32_t v = node_[base_[x] + d];
         if (v < 0) continue;
         node_t& node = nodes_[v];
-        if (--children_[{v, child_[base_[x] + d]}].live == 0) --node.live_children;
+        if (--children_[child_of_slot_[base_[x] + d]].live == 0) --node.live_children;
         const size_t held = dictionary_.earliest_of(element(x, 0), static_cast<int32_t>(d + kShortest));
         if (held == dictionary_builder_t::NONE)
           --node.unheld;
@@ -487,15 +560,7 @@ class pair_finder_t {
     int32_t live_children = 0;  // children with starts from the current block on
     int32_t unheld = 0;         // such starts that no item of the node's length holds
     int32_t holders = 0;        // items that hold such starts
-    std::vector<int64_t> children;
-  };
-  struct child_key_t {
-    int32_t node;
-    int64_t child;
-    bool operator==(const child_key_t& o) const { return node == o.node && child == o.child; }
-  };
-  struct child_hash {
-    size_t operator()(const child_key_t& k) const { return std::hash<int64_t>()(k.child) * 31 + static_cast<size_t>(k.node); }
+    std::vector<uint32_t> children;  // in children_
   };
   struct child_t {
     int32_t live = 0;
@@ -515,11 +580,13 @@ class pair_finder_t {
   std::vector<uint32_t> slots_;        // each start's number of slots
   std::vector<int32_t> node_;          // per slot: the node, or -1 where no sequence may end
   std::vector<int64_t> child_;         // per slot: the child within the node
-  std::unordered_map<const ocode_t*, uint32_t> start_of_;
-  std::unordered_map<int32_t, int32_t> node_of_prefix_;
+  static constexpr uint32_t kNoStart = UINT32_MAX;
+  std::vector<uint32_t> start_of_;     // by element number
+  key_table_t<int32_t> node_of_prefix_;
   std::vector<node_t> nodes_;
-  std::unordered_map<child_key_t, child_t, child_hash> children_;
-  std::unordered_map<uint64_t, int32_t> held_by_;  // (node, item) -> starts held
+  std::vector<child_t> children_;
+  std::vector<uint32_t> child_of_slot_;  // per slot with a node: its child in children_
+  key_table_t<int32_t> held_by_;       // (node, item) -> starts held
 
   ocode_t* element(uint32_t x, uint32_t d) const { return p_.elements[starts_[x].block][starts_[x].index + d]; }
   bool may_end(uint32_t x, uint32_t d) const { return may_end_[starts_[x].block][starts_[x].index + d]; }
@@ -530,7 +597,7 @@ class pair_finder_t {
 
   // Marks where sequences may end; whether that follows from the keys.
   bool s_end_follows_key() {
-    std::unordered_map<int32_t, char> by_key;
+    key_table_t<char> by_key;
     bool follows = true;
     may_end_.resize(p_.blocks.size());
     for (size_t a = 0; a < p_.blocks.size(); ++a) {
@@ -538,8 +605,8 @@ class pair_finder_t {
       may_end_[a].reserve(p_.elements[a].size());
       for (const ocode_t* oc : p_.elements[a]) {
         may_end_[a].push_back(s_may_end(oc));
-        auto [at, made] = by_key.try_emplace(oc->match_key, may_end_[a].back());
-        if (!made && at->second != may_end_[a].back()) follows = false;
+        auto [at, made] = by_key.try_emplace(static_cast<uint32_t>(oc->match_key), may_end_[a].back());
+        if (!made && *at != may_end_[a].back()) follows = false;
       }
     }
     return follows;
@@ -560,13 +627,13 @@ class pair_finder_t {
       active.erase(std::remove_if(active.begin(), active.end(), [&](uint32_t x) { return m >= length(x); }),
                    active.end());
       // A table of this level's size: one kept across levels would be
-      // cleared bucket by bucket at each of them.
-      std::unordered_map<uint64_t, prefix_t> level(active.size());  // (prefix, key) -> prefix
+      // cleared slot by slot at each of them. Sized for every active start,
+      // it never grows, and `of` may point into it.
+      key_table_t<prefix_t> level(active.size());  // (prefix, key) -> prefix
       of.clear();
       for (uint32_t x : active) {
         const int32_t parent = m ? chain[x][m - 1] : 0;
-        prefix_t& e = level[static_cast<uint64_t>(static_cast<uint32_t>(parent)) << 32 |
-                            static_cast<uint32_t>(element(x, m)->match_key)];
+        prefix_t& e = level[s_pair_key(static_cast<uint32_t>(parent), static_cast<uint32_t>(element(x, m)->match_key))];
         if (e.second++ == 0) e.first = next++;
         of.push_back(&e);
       }
@@ -594,7 +661,7 @@ class pair_finder_t {
         const size_t slot = first_slot + m - (kShortest - 1);
         child_[slot] = child;
         if (!may_end(x, m)) continue;
-        int32_t& v = node_of_prefix_.try_emplace(chain[x][m], static_cast<int32_t>(nodes_.size())).first->second;
+        int32_t& v = *node_of_prefix_.try_emplace(static_cast<uint32_t>(chain[x][m]), static_cast<int32_t>(nodes_.size())).first;
         if (v == static_cast<int32_t>(nodes_.size())) nodes_.emplace_back();
         node_[slot] = v;
         child = chain[x][m];
@@ -603,13 +670,21 @@ class pair_finder_t {
   }
 
   void s_nodes() {
+    key_table_t<uint32_t> child_of(node_.size());  // (node, child) -> in children_
+    child_of_slot_.resize(node_.size());
     for (uint32_t x = 0; x < starts_.size(); ++x)
       for (uint32_t d = 0; d < slots_[x]; ++d) {
         const int32_t v = node_[base_[x] + d];
         if (v < 0) continue;
         node_t& node = nodes_[v];
-        child_t& child = children_[{v, child_[base_[x] + d]}];
-        if (child.starts.empty()) node.children.push_back(child_[base_[x] + d]);
+        const uint64_t key = s_pair_key(static_cast<uint32_t>(v), static_cast<uint32_t>(child_[base_[x] + d]));
+        auto [at, made] = child_of.try_emplace(key, static_cast<uint32_t>(children_.size()));
+        if (made) {
+          children_.emplace_back();
+          node.children.push_back(*at);
+        }
+        child_of_slot_[base_[x] + d] = *at;
+        child_t& child = children_[*at];
         child.starts.push_back(x);
         if (child.live++ == 0) ++node.live_children;
         ++node.unheld;
@@ -617,16 +692,16 @@ class pair_finder_t {
   }
 
   void s_count_holder(int32_t v, size_t item, int32_t by) {
-    int32_t& count = held_by_[static_cast<uint64_t>(v) << 32 | item];
+    int32_t& count = held_by_[s_pair_key(static_cast<uint32_t>(v), static_cast<uint32_t>(item))];
     if (count == 0) ++nodes_[v].holders;
     count += by;
     if (count == 0) --nodes_[v].holders;
   }
 
   void s_moved(const ocode_t* first, int32_t n, size_t before, size_t now) {
-    auto at = start_of_.find(first);
-    TC_ASSERT(at != start_of_.end());
-    const uint32_t x = at->second;
+    const size_t number = static_cast<size_t>(first->number);
+    TC_ASSERT(number < start_of_.size() && start_of_[number] != kNoStart);
+    const uint32_t x = start_of_[number];
     if (starts_[x].block < retired_ || n < static_cast<int32_t>(kShortest)) return;
     const uint32_t d = static_cast<uint32_t>(n) - kShortest;
     TC_ASSERT(d < slots_[x] && node_[base_[x] + d] >= 0);
@@ -646,9 +721,9 @@ class pair_finder_t {
     for (uint32_t d = 0; d < slots_[x]; ++d) {
       const int32_t v = node_[base_[x] + d];
       if (v < 0 || s_settled(nodes_[v])) continue;
-      for (int64_t c : nodes_[v].children) {
-        if (c == child_[base_[x] + d]) continue;
-        const child_t& child = children_.find({v, c})->second;
+      for (uint32_t c : nodes_[v].children) {
+        if (c == child_of_slot_[base_[x] + d]) continue;
+        const child_t& child = children_[c];
         if (child.live == 0) continue;
         for (auto y = std::upper_bound(child.starts.begin(), child.starts.end(), block_first_[a + 1] - 1);
              y != child.starts.end(); ++y)
