@@ -51,6 +51,7 @@ struct pass_t {
   std::vector<block_t*> blocks;     // the blocks found by the walk, in list order
   std::vector<block_t*> made;       // the new procedures' blocks, in the order made
   std::vector<std::vector<ocode_t*>> elements;  // of each block found by the walk
+  std::vector<std::vector<int32_t>> keys;       // their keys, side by side: read far more often
   std::vector<pa_item_t> dictionary;
   int32_t block_id = 0;
 };
@@ -439,9 +440,11 @@ struct dictionary_builder_t {
 void s_pa_find_match(pass_t& p, dictionary_builder_t& dictionary, size_t ia, size_t i, size_t ib, size_t j) {
   const std::vector<ocode_t*>& A = p.elements[ia];
   const std::vector<ocode_t*>& B = p.elements[ib];
-  if (A[i]->match_key != B[j]->match_key) return;
+  const std::vector<int32_t>& keys_a = p.keys[ia];
+  const std::vector<int32_t>& keys_b = p.keys[ib];
+  if (keys_a[i] != keys_b[j]) return;
   size_t n = 0;
-  while (i + n < A.size() && j + n < B.size() && A[i + n]->match_key == B[j + n]->match_key) {
+  while (i + n < A.size() && j + n < B.size() && keys_a[i + n] == keys_b[j + n]) {
     if (n > 0 && (A[i + n] == B[j] || B[j + n] == A[i])) break;
     ++n;
   }
@@ -589,6 +592,7 @@ class pair_finder_t {
   key_table_t<int32_t> held_by_;       // (node, item) -> starts held
 
   ocode_t* element(uint32_t x, uint32_t d) const { return p_.elements[starts_[x].block][starts_[x].index + d]; }
+  int32_t key(uint32_t x, uint32_t d) const { return p_.keys[starts_[x].block][starts_[x].index + d]; }
   bool may_end(uint32_t x, uint32_t d) const { return may_end_[starts_[x].block][starts_[x].index + d]; }
   // Elements from a start to its block's end.
   uint32_t length(uint32_t x) const {
@@ -616,55 +620,85 @@ class pair_finder_t {
   // far as another start shares them; with keys ending sequences, each
   // start's nodes and children up to there.
   void s_prefixes() {
-    std::vector<std::vector<int32_t>> chain(starts_.size());
+    // Each level's active starts (ascending) and their prefixes; each
+    // start's chain of prefixes is laid out from them at the end.
+    std::vector<std::vector<uint32_t>> level_starts;
+    std::vector<std::vector<int32_t>> level_prefixes;
     std::vector<uint32_t> active(starts_.size());
     for (uint32_t x = 0; x < starts_.size(); ++x) active[x] = x;
+    std::vector<int32_t> parents(starts_.size(), 0);  // each active start's prefix one level up
     using prefix_t = std::pair<int32_t, int32_t>;  // a prefix's number and how many starts begin it
     std::vector<prefix_t*> of;                      // each active start's prefix at this level
     std::vector<uint32_t> sharing;
+    std::vector<int32_t> sharing_parents;
     int32_t next = 1;
     for (uint32_t m = 0; !active.empty(); ++m) {
-      active.erase(std::remove_if(active.begin(), active.end(), [&](uint32_t x) { return m >= length(x); }),
-                   active.end());
+      size_t kept = 0;
+      for (size_t k = 0; k < active.size(); ++k)
+        if (m < length(active[k])) {
+          active[kept] = active[k];
+          parents[kept++] = parents[k];
+        }
+      active.resize(kept);
+      parents.resize(kept);
       // A table of this level's size: one kept across levels would be
       // cleared slot by slot at each of them. Sized for every active start,
       // it never grows, and `of` may point into it.
       key_table_t<prefix_t> level(active.size());  // (prefix, key) -> prefix
       of.clear();
-      for (uint32_t x : active) {
-        const int32_t parent = m ? chain[x][m - 1] : 0;
-        prefix_t& e = level[s_pair_key(static_cast<uint32_t>(parent), static_cast<uint32_t>(element(x, m)->match_key))];
+      for (size_t k = 0; k < active.size(); ++k) {
+        prefix_t& e = level[s_pair_key(static_cast<uint32_t>(parents[k]),
+                                       static_cast<uint32_t>(key(active[k], m)))];
         if (e.second++ == 0) e.first = next++;
         of.push_back(&e);
       }
+      level_starts.push_back(active);
+      level_prefixes.emplace_back();
+      level_prefixes.back().reserve(active.size());
       sharing.clear();
+      sharing_parents.clear();
       for (size_t k = 0; k < active.size(); ++k) {
-        chain[active[k]].push_back(of[k]->first);
-        if (m + 1 < kShortest || of[k]->second > 1) sharing.push_back(active[k]);
+        level_prefixes.back().push_back(of[k]->first);
+        if (m + 1 < kShortest || of[k]->second > 1) {
+          sharing.push_back(active[k]);
+          sharing_parents.push_back(of[k]->first);
+        }
       }
       active.swap(sharing);
+      parents.swap(sharing_parents);
     }
+    // Start x's prefix at level m is chains[first[x] + m], for m below its reach.
+    std::vector<uint32_t> reach(starts_.size(), 0);
+    for (const std::vector<uint32_t>& starts : level_starts)
+      for (uint32_t x : starts) ++reach[x];
+    std::vector<size_t> first(starts_.size() + 1, 0);
+    for (uint32_t x = 0; x < starts_.size(); ++x) first[x + 1] = first[x] + reach[x];
+    std::vector<int32_t> chains(first.back());
+    for (size_t m = 0; m < level_starts.size(); ++m)
+      for (size_t k = 0; k < level_starts[m].size(); ++k) chains[first[level_starts[m][k]] + m] = level_prefixes[m][k];
+    level_starts.clear();
+    level_prefixes.clear();
+    auto chain = [&](uint32_t x, uint32_t m) { return chains[first[x] + m]; };
     for (uint32_t x = 0; x < starts_.size(); ++x) {
-      gram_.push_back(chain[x][kShortest - 1]);
+      gram_.push_back(chain(x, kShortest - 1));
       if (!by_keys_) {
         by_gram_[gram_.back()].push_back(x);
         continue;
       }
       base_.push_back(static_cast<uint32_t>(node_.size()));
-      const uint32_t reach = static_cast<uint32_t>(chain[x].size());
-      slots_.push_back(reach - kShortest + 1);
+      slots_.push_back(reach[x] - kShortest + 1);
       int64_t child = -static_cast<int64_t>(x) - 1;  // no start shares a longer sequence: a child of its own
       const size_t first_slot = node_.size();
       node_.resize(first_slot + slots_.back(), -1);
       child_.resize(first_slot + slots_.back());
-      for (uint32_t m = reach; m-- > kShortest - 1;) {
+      for (uint32_t m = reach[x]; m-- > kShortest - 1;) {
         const size_t slot = first_slot + m - (kShortest - 1);
         child_[slot] = child;
         if (!may_end(x, m)) continue;
-        int32_t& v = *node_of_prefix_.try_emplace(static_cast<uint32_t>(chain[x][m]), static_cast<int32_t>(nodes_.size())).first;
+        int32_t& v = *node_of_prefix_.try_emplace(static_cast<uint32_t>(chain(x, m)), static_cast<int32_t>(nodes_.size())).first;
         if (v == static_cast<int32_t>(nodes_.size())) nodes_.emplace_back();
         node_[slot] = v;
-        child = chain[x][m];
+        child = chain(x, m);
       }
     }
   }
@@ -738,7 +772,13 @@ class pair_finder_t {
 // grow in the same order.
 void s_pa_create_dictionary(pass_t& p) {
   p.elements.clear();
-  for (const block_t* b : p.blocks) p.elements.push_back(s_elements_of(b));
+  p.keys.clear();
+  for (const block_t* b : p.blocks) {
+    p.elements.push_back(s_elements_of(b));
+    p.keys.emplace_back();
+    p.keys.back().reserve(p.elements.back().size());
+    for (const ocode_t* oc : p.elements.back()) p.keys.back().push_back(oc->match_key);
+  }
   dictionary_builder_t dictionary;
   pair_finder_t finder(p, dictionary);
   std::vector<pair_t> pairs;

@@ -83,6 +83,9 @@ TEST_P(BlockStore, ReleasingAllLeavesAStoreReadyForMore) {
   EXPECT_TRUE(store.release(b));
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, BlockStore, ::testing::Values(layout_t::chunks, layout_t::each_block_alone));
+INSTANTIATE_TEST_SUITE_P(Layouts, BlockStore, ::testing::Values(layout_t::chunks, layout_t::each_block_alone),
+                         [](const ::testing::TestParamInfo<layout_t>& info) {
+                           return info.param == layout_t::chunks ? "Chunks" : "EachBlockAlone";
+                         });
 
 }  // namespace
