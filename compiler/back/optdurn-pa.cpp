@@ -548,7 +548,7 @@ class pair_finder_t {
         const int32_t v = node_[base_[x] + d];
         if (v < 0) continue;
         node_t& node = nodes_[v];
-        if (--children_[child_of_slot_[base_[x] + d]].live == 0) --node.live_children;
+        if (--child_live_[child_of_slot_[base_[x] + d]] == 0) --node.live_children;
         const size_t held = dictionary_.earliest_of(element(x, 0), static_cast<int32_t>(d + kShortest));
         if (held == dictionary_builder_t::NONE)
           --node.unheld;
@@ -563,11 +563,6 @@ class pair_finder_t {
     int32_t live_children = 0;  // children with starts from the current block on
     int32_t unheld = 0;         // such starts that no item of the node's length holds
     int32_t holders = 0;        // items that hold such starts
-    std::vector<uint32_t> children;  // in children_
-  };
-  struct child_t {
-    int32_t live = 0;
-    std::vector<uint32_t> starts;
   };
 
   const pass_t& p_;
@@ -587,8 +582,14 @@ class pair_finder_t {
   std::vector<uint32_t> start_of_;     // by element number
   key_table_t<int32_t> node_of_prefix_;
   std::vector<node_t> nodes_;
-  std::vector<child_t> children_;
-  std::vector<uint32_t> child_of_slot_;  // per slot with a node: its child in children_
+  // The children, numbered in the order first met; each node's children and
+  // each child's starts (ascending) lie in one array, by offsets.
+  std::vector<int32_t> child_live_;          // per child: its starts from the current block on
+  std::vector<uint32_t> child_first_start_;  // per child, and one past the last
+  std::vector<uint32_t> child_starts_;
+  std::vector<uint32_t> node_first_child_;   // per node, and one past the last
+  std::vector<uint32_t> node_children_;
+  std::vector<uint32_t> child_of_slot_;      // per slot with a node: its child
   key_table_t<int32_t> held_by_;       // (node, item) -> starts held
 
   ocode_t* element(uint32_t x, uint32_t d) const { return p_.elements[starts_[x].block][starts_[x].index + d]; }
@@ -704,25 +705,39 @@ class pair_finder_t {
   }
 
   void s_nodes() {
-    key_table_t<uint32_t> child_of(node_.size());  // (node, child) -> in children_
+    // Number the children and count their starts, then lay the starts out.
+    key_table_t<uint32_t> child_of(node_.size());  // (node, child) -> child
     child_of_slot_.resize(node_.size());
+    std::vector<uint32_t> node_of_child;
+    node_first_child_.assign(nodes_.size() + 1, 0);
     for (uint32_t x = 0; x < starts_.size(); ++x)
       for (uint32_t d = 0; d < slots_[x]; ++d) {
         const int32_t v = node_[base_[x] + d];
         if (v < 0) continue;
         node_t& node = nodes_[v];
         const uint64_t key = s_pair_key(static_cast<uint32_t>(v), static_cast<uint32_t>(child_[base_[x] + d]));
-        auto [at, made] = child_of.try_emplace(key, static_cast<uint32_t>(children_.size()));
+        auto [at, made] = child_of.try_emplace(key, static_cast<uint32_t>(child_live_.size()));
         if (made) {
-          children_.emplace_back();
-          node.children.push_back(*at);
+          child_live_.push_back(0);
+          node_of_child.push_back(static_cast<uint32_t>(v));
+          ++node_first_child_[static_cast<size_t>(v) + 1];
         }
         child_of_slot_[base_[x] + d] = *at;
-        child_t& child = children_[*at];
-        child.starts.push_back(x);
-        if (child.live++ == 0) ++node.live_children;
+        if (child_live_[*at]++ == 0) ++node.live_children;
         ++node.unheld;
       }
+    child_first_start_.assign(child_live_.size() + 1, 0);
+    for (size_t c = 0; c < child_live_.size(); ++c)
+      child_first_start_[c + 1] = child_first_start_[c] + static_cast<uint32_t>(child_live_[c]);
+    child_starts_.resize(child_first_start_.back());
+    std::vector<uint32_t> filled(child_first_start_.begin(), child_first_start_.end() - 1);
+    for (uint32_t x = 0; x < starts_.size(); ++x)
+      for (uint32_t d = 0; d < slots_[x]; ++d)
+        if (node_[base_[x] + d] >= 0) child_starts_[filled[child_of_slot_[base_[x] + d]]++] = x;
+    for (size_t v = 0; v < nodes_.size(); ++v) node_first_child_[v + 1] += node_first_child_[v];
+    node_children_.resize(node_first_child_.back());
+    filled.assign(node_first_child_.begin(), node_first_child_.end() - 1);
+    for (uint32_t c = 0; c < node_of_child.size(); ++c) node_children_[filled[node_of_child[c]]++] = c;
   }
 
   void s_count_holder(int32_t v, size_t item, int32_t by) {
@@ -755,12 +770,12 @@ class pair_finder_t {
     for (uint32_t d = 0; d < slots_[x]; ++d) {
       const int32_t v = node_[base_[x] + d];
       if (v < 0 || s_settled(nodes_[v])) continue;
-      for (uint32_t c : nodes_[v].children) {
-        if (c == child_of_slot_[base_[x] + d]) continue;
-        const child_t& child = children_[c];
-        if (child.live == 0) continue;
-        for (auto y = std::upper_bound(child.starts.begin(), child.starts.end(), block_first_[a + 1] - 1);
-             y != child.starts.end(); ++y)
+      for (uint32_t k = node_first_child_[static_cast<size_t>(v)]; k < node_first_child_[static_cast<size_t>(v) + 1]; ++k) {
+        const uint32_t c = node_children_[k];
+        if (c == child_of_slot_[base_[x] + d] || child_live_[c] == 0) continue;
+        const auto begin = child_starts_.begin() + child_first_start_[c];
+        const auto end = child_starts_.begin() + child_first_start_[c + 1];
+        for (auto y = std::upper_bound(begin, end, block_first_[a + 1] - 1); y != end; ++y)
           pairs.push_back({starts_[*y].block, starts_[x].index, starts_[*y].index});
       }
     }
