@@ -182,10 +182,10 @@ class word_map_t {
  public:
   // Numbers the list and takes every element's size.
   void build(ocode_t* list) {
-    ocode_enumerate(list);
     elements_.clear();
     sizes_.clear();
     for (ocode_t* oc = list; oc; oc = oc->next) {
+      oc->number = static_cast<int32_t>(elements_.size());
       elements_.push_back(oc);
       sizes_.push_back(s_word_size(oc));
     }
@@ -318,16 +318,33 @@ bool s_shorten_call(ocode_t* oc, const sym_t* function, word_map_t& words) {
   return true;
 }
 
-// The first passes: the one-word forms, and RCALL.
-bool s_resolve_short_forms(ocode_t* list, word_map_t& words) {
-  words.build(list);
-  bool chose = false;
+// What the passes look at: the pseudo-branches and the CALLs, in list order,
+// each CALL with the function it is in. The passes walk these alone, not
+// the whole section.
+struct candidate_t {
+  ocode_t* oc;
+  const sym_t* function;
+};
+
+std::vector<candidate_t> s_candidates(ocode_t* list) {
+  std::vector<candidate_t> out;
   const sym_t* function = nullptr;
   for (ocode_t* oc = list; oc; oc = oc->next) {
     if (oc->type == OC_BFUNCT) function = oc->data.funct.sym;
     if (oc->type == OC_EFUNCT) function = nullptr;
-    if (oc->type == OC_INST && oc->data.inst.ins->opcode == CALL) {
-      chose |= s_shorten_call(oc, function, words);
+    if (s_is_pseudo_branch(oc) || (oc->type == OC_INST && oc->data.inst.ins->opcode == CALL))
+      out.push_back({oc, function});
+  }
+  return out;
+}
+
+// The first passes: the one-word forms, and RCALL.
+bool s_resolve_short_forms(const std::vector<candidate_t>& candidates, word_map_t& words) {
+  bool chose = false;
+  for (const candidate_t& c : candidates) {
+    ocode_t* oc = c.oc;
+    if (oc->type == OC_INST) {
+      if (oc->data.inst.ins->opcode == CALL) chose |= s_shorten_call(oc, c.function, words);
       continue;
     }
     if (!s_is_unresolved(oc)) continue;
@@ -347,9 +364,10 @@ bool s_resolve_short_forms(ocode_t* list, word_map_t& words) {
   return chose;
 }
 
-bool s_resolve_inverted_over_bra(ocode_t* list, word_map_t& words) {
+bool s_resolve_inverted_over_bra(const std::vector<candidate_t>& candidates, word_map_t& words) {
   bool chose = false;
-  for (ocode_t* oc = list; oc; oc = oc->next) {
+  for (const candidate_t& c : candidates) {
+    ocode_t* oc = c.oc;
     if (!s_is_unresolved(oc) || oc->type == OC_BRANCH) continue;
     if (words.distance(oc) > BRA_REACH) continue;
     words.resolve(oc, RESOLVED_INVERTED_OVER_BRA);
@@ -429,19 +447,25 @@ int32_t s_max_distance_to_branch_target(const ocode_t* oc) {
   return UNKNOWN_DISTANCE;
 }
 
+// The elements keep the numbers of the first walk: a removed second word
+// leaves a gap that counts no words, and only the order of numbers matters.
 ocode_t* s_resolve_branches(ocode_t* list) {
   word_map_t words;
-  while (s_resolve_short_forms(list, words)) {
+  words.build(list);
+  const std::vector<candidate_t> candidates = s_candidates(list);
+  while (s_resolve_short_forms(candidates, words)) {
   }
-  while (s_resolve_inverted_over_bra(list, words)) {
+  while (s_resolve_inverted_over_bra(candidates, words)) {
   }
-  for (ocode_t* oc = list; oc; oc = oc->next) {
+  for (const candidate_t& c : candidates) {
+    ocode_t* oc = c.oc;
     if (!s_is_unresolved(oc)) continue;
     words.resolve(oc, oc->type == OC_BRANCH ? RESOLVED_GOTO : RESOLVED_INVERTED_OVER_GOTO);
   }
   // The forms' words are counted already: the elements a rewrite adds
-  // after a branch make up its size, and come after it in the walk.
-  for (ocode_t* oc = list; oc; oc = oc->next) {
+  // after a branch make up its size.
+  for (const candidate_t& c : candidates) {
+    ocode_t* oc = c.oc;
     if (!s_is_pseudo_branch(oc)) continue;
     TC_ASSERT(oc->data.branch.type == LABEL_BRANCH || oc->data.branch.type == SYMBOL_BRANCH);
     s_rewrite(oc, words);

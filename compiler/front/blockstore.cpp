@@ -44,16 +44,21 @@ void* block_store_t::allocate(size_t size) {
     block = static_cast<char*>(reuse.back());
     reuse.pop_back();
   } else {
+    // Each size has chunks of its own: records of one kind, made one after
+    // another, lie side by side, and a walk along a list of them reads
+    // memory in order.
     const size_t whole = sizeof(header_t) + usable;
-    if (static_cast<size_t>(end_ - next_) < whole) {
+    char*& next = next_[usable / kAlign - 1];
+    char*& end = end_[usable / kAlign - 1];
+    if (static_cast<size_t>(end - next) < whole) {
       void* chunk = std::aligned_alloc(kChunk, kChunk);
       if (!chunk) return nullptr;
       chunks_.insert(reinterpret_cast<uintptr_t>(chunk));
-      next_ = static_cast<char*>(chunk);
-      end_ = next_ + kChunk;
+      next = static_cast<char*>(chunk);
+      end = next + kChunk;
     }
-    block = next_ + sizeof(header_t);
-    next_ += whole;
+    block = next + sizeof(header_t);
+    next += whole;
   }
   auto* header = reinterpret_cast<header_t*>(block - sizeof(header_t));
   header->size = usable;
@@ -100,5 +105,5 @@ void block_store_t::release_all() {
   for (void* block : large_) std::free(static_cast<header_t*>(block) - 1);
   large_.clear();
   for (std::vector<void*>& blocks : free_) std::vector<void*>().swap(blocks);
-  next_ = end_ = nullptr;
+  for (size_t k = 0; k < kClasses; ++k) next_[k] = end_[k] = nullptr;
 }

@@ -50,6 +50,6 @@ class block_store_t {
   std::unordered_set<uintptr_t> chunks_;        // the chunks' addresses (aligned to kChunk)
   std::unordered_set<void*> large_;             // live large blocks
   layout_t layout_;
-  char* next_ = nullptr;                        // bump position in the newest chunk
-  char* end_ = nullptr;
+  char* next_[kClasses] = {};                   // per size class, bump position in its newest chunk
+  char* end_[kClasses] = {};
 };
