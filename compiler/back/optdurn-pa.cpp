@@ -289,63 +289,58 @@ class key_table_t {
 
   // The value of the key, and whether it was added now with `value`.
   std::pair<V*, bool> try_emplace(uint64_t key, const V& value) {
-    if (2 * (size_ + 1) > keys_.size()) s_rebuild(size_ + 1);
-    size_t i = s_slot(key);
-    if (used_[i]) return {&values_[i], false};
-    used_[i] = 1;
-    keys_[i] = key;
-    values_[i] = value;
+    if (2 * (size_ + 1) > slots_.size()) s_rebuild(size_ + 1);
+    slot_t& slot = slots_[s_slot(key)];
+    if (slot.used) return {&slot.value, false};
+    slot.used = true;
+    slot.key = key;
+    slot.value = value;
     ++size_;
-    return {&values_[i], true};
+    return {&slot.value, true};
   }
   V& operator[](uint64_t key) { return *try_emplace(key, V()).first; }
   const V* find(uint64_t key) const {
-    const size_t i = s_slot(key);
-    return used_[i] ? &values_[i] : nullptr;
+    const slot_t& slot = slots_[s_slot(key)];
+    return slot.used ? &slot.value : nullptr;
   }
   V* find(uint64_t key) {
-    const size_t i = s_slot(key);
-    return used_[i] ? &values_[i] : nullptr;
+    slot_t& slot = slots_[s_slot(key)];
+    return slot.used ? &slot.value : nullptr;
   }
 
  private:
-  std::vector<uint64_t> keys_;
-  std::vector<V> values_;
-  std::vector<char> used_;
+  // Key, value and mark side by side: a probe reads one place.
+  struct slot_t {
+    uint64_t key = 0;
+    V value = V();
+    bool used = false;
+  };
+  std::vector<slot_t> slots_;
   size_t size_ = 0;
   int shift_ = 64;
 
   // The key's slot, or the free slot where it would go.
   size_t s_slot(uint64_t key) const {
-    const size_t mask = keys_.size() - 1;
+    const size_t mask = slots_.size() - 1;
     size_t i = static_cast<size_t>((key * 0x9e3779b97f4a7c15ULL) >> shift_);
-    while (used_[i] && keys_[i] != key) i = (i + 1) & mask;
+    while (slots_[i].used && slots_[i].key != key) i = (i + 1) & mask;
     return i;
   }
 
   // Room for `expected` entries at most half full.
   void s_rebuild(size_t expected) {
-    size_t slots = 16;
+    size_t count = 16;
     int shift = 60;
-    while (slots < 2 * expected) {
-      slots *= 2;
+    while (count < 2 * expected) {
+      count *= 2;
       --shift;
     }
-    if (slots <= keys_.size()) return;
-    std::vector<uint64_t> keys(slots);
-    std::vector<V> values(slots);
-    std::vector<char> used(slots);
-    keys.swap(keys_);
-    values.swap(values_);
-    used.swap(used_);
+    if (count <= slots_.size()) return;
+    std::vector<slot_t> old(count);
+    old.swap(slots_);
     shift_ = shift;
-    for (size_t i = 0; i < keys.size(); ++i) {
-      if (!used[i]) continue;
-      const size_t at = s_slot(keys[i]);
-      used_[at] = 1;
-      keys_[at] = keys[i];
-      values_[at] = std::move(values[i]);
-    }
+    for (slot_t& slot : old)
+      if (slot.used) slots_[s_slot(slot.key)] = std::move(slot);
   }
 };
 
