@@ -4,6 +4,11 @@
 #include "compiler/select/selector.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+#include <string>
+#include <vector>
 
 #include "compiler/back/gendurntmp.h"
 #include "compiler/front/cerror.h"
@@ -26,6 +31,25 @@ void s_trace(const pcodell_t* node, int rule) {
   std::printf("%4ld: <%5d>", static_cast<long>(node->line), rule);
   std::printf("%*s", level * 4, "");
   std::printf("%s\n", _string[rule]);
+}
+
+// Rule coverage: with TOLVEC_RULE_TRACE naming a file, the number of every
+// rule this process reduces is appended to it once, a line each, so that
+// the runs of a whole test suite add up to the rules it reaches.
+void s_cover(int rule) {
+  static const char* const path = std::getenv("TOLVEC_RULE_TRACE");
+  if (!path || !*path) return;
+  static std::vector<bool> seen;
+  const size_t n = static_cast<size_t>(rule);
+  if (n >= seen.size()) seen.resize(n + 1);
+  if (seen[n]) return;
+  seen[n] = true;
+  const int fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (fd < 0) return;
+  const std::string line = std::to_string(rule) + "\n";
+  const ssize_t written = ::write(fd, line.data(), line.size());
+  (void)written;  // a lost line only makes the coverage look smaller
+  ::close(fd);
 }
 
 // Every element that no reduction below stamped is this rule's.
@@ -53,6 +77,7 @@ void s_reduce(pcodell_t* node, int goal) {
   }
   const int16_t* leaves = _nts[rule];
   if (debug_code_gen_flag) s_trace(node, rule);
+  s_cover(rule);
   ++level;
 
   s_push();
