@@ -255,6 +255,7 @@ bool s_pa_calculate_basic_blocks(pass_t& p, ocode_t* list) {
       next = last ? nullptr : oc->next;
       if (oc->type == OC_LABEL && !oc->immutable && oc != b->bblock) {
         if (last) b->eblock = oc->prev;
+        if (oc == p.tail) p.tail = oc->prev;
         remove_instruction(oc);
         continue;
       }
@@ -623,8 +624,8 @@ class pair_finder_t {
     std::vector<uint32_t> active(starts_.size());
     for (uint32_t x = 0; x < starts_.size(); ++x) active[x] = x;
     std::vector<int32_t> parents(starts_.size(), 0);  // each active start's prefix one level up
-    using prefix_t = std::pair<int32_t, int32_t>;  // a prefix's number and how many starts begin it
-    std::vector<prefix_t*> of;                      // each active start's prefix at this level
+    std::vector<int32_t> of;     // each active start's prefix at this level
+    std::vector<int32_t> count;  // how many starts begin each prefix of this level
     std::vector<uint32_t> sharing;
     std::vector<int32_t> sharing_parents;
     int32_t next = 1;
@@ -637,16 +638,21 @@ class pair_finder_t {
         }
       active.resize(kept);
       parents.resize(kept);
-      // A table of this level's size: one kept across levels would be
-      // cleared slot by slot at each of them. Sized for every active start,
-      // it never grows, and `of` may point into it.
-      key_table_t<prefix_t> level(active.size());  // (prefix, key) -> prefix
+      // A table of this level's prefixes: one kept across levels would be
+      // cleared slot by slot at each of them. Their numbers run from `first`.
+      key_table_t<int32_t> level;  // (prefix, key) -> prefix
+      const int32_t first = next;
       of.clear();
+      count.clear();
       for (size_t k = 0; k < active.size(); ++k) {
-        prefix_t& e = level[s_pair_key(static_cast<uint32_t>(parents[k]),
-                                       static_cast<uint32_t>(key(active[k], m)))];
-        if (e.second++ == 0) e.first = next++;
-        of.push_back(&e);
+        auto [at, made] = level.try_emplace(
+            s_pair_key(static_cast<uint32_t>(parents[k]), static_cast<uint32_t>(key(active[k], m))), next);
+        if (made) {
+          ++next;
+          count.push_back(0);
+        }
+        ++count[static_cast<size_t>(*at - first)];
+        of.push_back(*at);
       }
       level_starts.push_back(active);
       level_prefixes.emplace_back();
@@ -654,10 +660,10 @@ class pair_finder_t {
       sharing.clear();
       sharing_parents.clear();
       for (size_t k = 0; k < active.size(); ++k) {
-        level_prefixes.back().push_back(of[k]->first);
-        if (m + 1 < kShortest || of[k]->second > 1) {
+        level_prefixes.back().push_back(of[k]);
+        if (m + 1 < kShortest || count[static_cast<size_t>(of[k] - first)] > 1) {
           sharing.push_back(active[k]);
-          sharing_parents.push_back(of[k]->first);
+          sharing_parents.push_back(of[k]);
         }
       }
       active.swap(sharing);
@@ -984,9 +990,10 @@ void s_pa_replace_instructions(const pa_item_t& item, bool tail_seq, sym_t* proc
   }
 }
 
-bool s_pa_perform_abstraction(pass_t& p, ocode_t* list) {
-  p.tail = list;
-  while (p.tail->next) p.tail = p.tail->next;
+// The procedures go after p.tail, the list's last element since the blocks
+// were found.
+bool s_pa_perform_abstraction(pass_t& p) {
+  TC_ASSERT(p.tail && !p.tail->next);
   const span_index_t index(p.dictionary);
   std::vector<char> dropped(p.dictionary.size());
   bool abstracted = false;
@@ -1040,7 +1047,7 @@ bool perform_procedural_abstraction(sym_t* section_entry, ocode_t* list) {
   if (list->match_key == 0) s_pa_assign_keys(list);
   s_pa_create_dictionary(p);
   s_pa_sort_dictionary_by_instructions_saved(p);
-  const bool abstracted = s_pa_perform_abstraction(p, list);
+  const bool abstracted = s_pa_perform_abstraction(p);
   if (dump_procedural_abstraction) {
     std::printf("\n\nAFTER PROCEDURAL ABSTRACTION\n\n");
     s_print_elements(list);
