@@ -3,11 +3,18 @@
 // a one-word banked access when the other side is in the selected bank,
 // and a MOVLW of the value W already holds goes.
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "compiler/back/gendurn.h"
 #include "compiler/back/optdurn-passes.h"
+#include "compiler/front/list.h"
+#include "compiler/front/objectsize.h"
 #include "compiler/front/settings.h"
 #include "compiler/front/symtbl.h"
+#include "compiler/front/trndurn.h"
+#include "compiler/front/unitmem.h"
 #include "platform/assert.h"
 
 namespace {
@@ -18,19 +25,6 @@ bool s_is_inst(const ocode_t* oc, InstType opcode) {
 
 bool s_names(const inst_operand_t& op, const sym_t* sym) {
   return sym && op.type == SYMBOL_OP && op.data.symbol.sym == sym;
-}
-
-bool s_names_register(const inst_operand_t& op, const char* name) {
-  return op.type == SYMBOL_OP && op.data.symbol.sym && op.data.symbol.sym->name &&
-         !std::strcmp(op.data.symbol.sym->name, name);
-}
-
-bool s_is_literal(const inst_operand_t& op, int32_t value) { return op.type == LITERAL_OP && op.data.literal == value; }
-
-bool s_is_one_of(InstType opcode, std::initializer_list<InstType> opcodes) {
-  for (InstType o : opcodes)
-    if (o == opcode) return true;
-  return false;
 }
 
 // A name "#f:n" stands for a byte of function f's frame, which shares the
@@ -44,12 +38,53 @@ bool s_same_frame(const sym_t* selected, const sym_t* sym) {
   return sym->name && !std::strncmp(sym->name, name, n);
 }
 
+bool s_is_ram_variable(const sym_t* sym) {
+  return sym->type == VARIABLE && sym->data.var.type && sym->data.var.type->location == RAM_LOC;
+}
+
+constexpr uint32_t kBankBytes = 256;
+
+// The bytes of the unit's data objects in each named section, counted once
+// per unit.
+struct section_sizes_t {
+  bool counted = false;
+  std::unordered_map<std::string, uint32_t> bytes;
+};
+
+section_sizes_t& s_section_sizes() {
+  static section_sizes_t sizes;
+  return sizes;
+}
+
+void s_forget_section_sizes() { s_section_sizes() = {}; }
+
+// A section no larger than a bank is placed within one bank, so that
+// selecting the bank of one of its objects selects the bank of all; a
+// larger one spans banks, and its objects are selected one by one.
+bool s_section_fits_a_bank(const char* name) {
+  section_sizes_t& sizes = s_section_sizes();
+  if (!sizes.counted) {
+    sizes.counted = true;
+    unit_at_release(s_forget_section_sizes);
+    std::unordered_set<const sym_t*> seen;
+    for (void* e = master_symbol_list ? list_first(master_symbol_list) : nullptr; e; e = list_next(e)) {
+      const sym_t* sym = *static_cast<sym_t**>(e);
+      if (!(sym->locate_flags & LOCATE_SECTION) || !sym->locate_section || !s_is_ram_variable(sym)) continue;
+      if (!seen.insert(sym).second) continue;
+      uint32_t& size = sizes.bytes[sym->locate_section];
+      size = saturated_size(uint64_t{size} + ll_sizeof_type(sym->data.var.type));
+    }
+  }
+  auto it = sizes.bytes.find(name);
+  return it == sizes.bytes.end() || it->second <= kBankBytes;
+}
+
 // What selecting the bank of sym tells about BSR.
 bank_state_t s_state_of_symbol(sym_t* sym) {
   bank_state_t s{};
   s.valid = BANK_BY_SYMBOL;
   s.sym = sym;
-  if (sym->locate_flags & LOCATE_SECTION) {
+  if ((sym->locate_flags & LOCATE_SECTION) && sym->locate_section && s_section_fits_a_bank(sym->locate_section)) {
     s.valid |= BANK_BY_SECTION;
     s.section = sym->locate_section;
   }
@@ -86,10 +121,6 @@ movff_t s_movff(ocode_t* oc) {
   return {true, &oc->data.inst.ins->operand[0], &oc->next->data.inst.ins->operand[0]};
 }
 
-bool s_is_ram_variable(const sym_t* sym) {
-  return sym->type == VARIABLE && sym->data.var.type && sym->data.var.type->location == RAM_LOC;
-}
-
 // Only the elements of the block itself are removed; its only element stays.
 void s_remove(block_t* block, ocode_t* oc) {
   if (oc->immutable || (block->bblock == oc && block->eblock == oc)) return;
@@ -104,15 +135,14 @@ void s_drop_second_word(block_t* block, ocode_t* first) {
   remove_instruction(word2);
 }
 
-// Whether the instruction can write BSR: C code can assign it like any
-// register, and a later MOVLB must not be taken for a repeat then.
-bool s_does_clobber_bsr(const ocode_t* oc, const sym_t* bsr) {
-  if (oc->type != OC_INST || !bsr) return false;
-  const inst_t* ins = oc->data.inst.ins;
-  if (ins->opcode == MOVFF) return false;  // the destination is its second word
-  for (const inst_operand_t& op : ins->operand)
-    if (s_names(op, bsr)) return true;
-  return false;
+// Whether the element writes the register byte. The destination of a
+// MOVFF is its second word: its write is seen there.
+bool s_writes(const ocode_t* oc, const sym_t* reg) {
+  if (oc->type != OC_INST) return false;
+  const InstType op = oc->data.inst.ins->opcode;
+  if (op == MOVFF) return false;
+  if (op == WORD2) return s_is_inst(oc->prev, MOVFF) && opt_defines_byte(oc->prev, reg, 0);
+  return opt_defines_byte(oc, reg, 0);
 }
 
 void s_track_w(block_t* block, ocode_t* oc, w_state_t& w) {
@@ -184,7 +214,9 @@ void s_optimize_banking_block(block_t* block) {
         s = told;
       }
     } else {
-      if (s_does_clobber_bsr(oc, BSRsym)) s = {};
+      // C code can assign BSR like any register: a later MOVLB must not
+      // be taken for a repeat then.
+      if (s_writes(oc, BSRsym)) s = {};
       if (do_wreg_tracking && s_does_clobber_w(oc)) {
         s_track_w(block, oc, w);
       } else if (w.known && w.value == 0 && ins->operand[0].type == SYMBOL_OP) {
@@ -193,9 +225,6 @@ void s_optimize_banking_block(block_t* block) {
         if (s_names(op, PLUSW0sym)) op.data.symbol.sym = INDF0sym;
       }
     }
-    // The destination of a MOVFF is its second word.
-    if (mf.valid && oc->next && s_is_inst(oc->next, WORD2) && s_names(oc->next->data.inst.ins->operand[0], BSRsym))
-      s = {};
   }
   block->exit_bank = s;
   block->exit_w = w;
@@ -246,17 +275,7 @@ bool s_is_in_bank(int32_t bank, const bank_state_t& state) {
   return (state.valid & BANK_BY_NUMBER) && state.bank == static_cast<int32_t>(static_cast<uint8_t>(bank));
 }
 
-bool s_does_clobber_w(const ocode_t* oc) {
-  if (oc->type != OC_INST) return false;
-  const inst_t* ins = oc->data.inst.ins;
-  const InstType op = ins->opcode;
-  if (s_is_one_of(op, {ADDLW, ANDLW, DAW, IORLW, MOVLW, RETLW, SUBLW, XORLW})) return true;
-  if (s_is_one_of(op, {ADDWF, ADDWFC, ANDWF, COMF, DCFSNZ, DECF, DECFSZ, INCF, INCFSZ, INFSNZ, IORWF, MOVF, RLCF,
-                       RLNCF, RRCF, RRNCF, SUBFWB, SUBWF, SUBWFB, SWAPF, XORWF}))
-    return s_names_register(ins->operand[0], "WREG") || s_is_literal(ins->operand[1], 0);
-  if (s_is_one_of(op, {BCF, BSF, BTG, CLRF, NEGF, SETF, WORD2})) return s_names_register(ins->operand[0], "WREG");
-  return false;
-}
+bool s_does_clobber_w(const ocode_t* oc) { return s_writes(oc, WREGsym); }
 
 void s_optimize_banking(block_t* first) {
   for (block_t* b = first; b; b = b->next) {
