@@ -444,15 +444,15 @@ Series assembler(const Options& o) {
 // same files for another 8-bit core with 16-bit int: cc65 for the 6502,
 // compiling and assembling each unit to an object for no particular
 // machine. The peer runs beside the default options only; the other series
-// show what procedural abstraction costs and what the data-flow passes
-// (dead code, copy propagation, redundant stores) would cost.
-enum class CompilerOptions { kDefaults, kNoAbstraction, kDataFlow };
+// show what procedural abstraction and the data-flow passes (dead code,
+// copy propagation, redundant stores) cost.
+enum class CompilerOptions { kDefaults, kNoAbstraction, kNoDataFlow };
 
 Series compiler(const Options& o, CompilerOptions options) {
   static const char* const kTitles[] = {"; peer: cl65 -t none -O -c",
                                         ", with -Opa- (no procedural abstraction)",
-                                        ", with -Od+ -Op+ -Or+ (the data-flow passes)"};
-  static const std::vector<std::string> kArguments[] = {{}, {"-Opa-"}, {"-Od+", "-Op+", "-Or+"}};
+                                        ", with -Od- -Op- -Or- (no data-flow passes)"};
+  static const std::vector<std::string> kArguments[] = {{}, {"-Opa-"}, {"-Od-", "-Op-", "-Or-"}};
   const int which = static_cast<int>(options);
   Series s{"tolvec", std::string("firmware units of N small 8/16-bit C functions") + kTitles[which],
            "functions", {}, true};
@@ -600,7 +600,7 @@ int main(int argc, char** argv) {
   if (wanted("ostrelwin")) runSeries(assembler(o), o);
   if (wanted("tolvec"))
     for (CompilerOptions c : {CompilerOptions::kDefaults, CompilerOptions::kNoAbstraction,
-                              CompilerOptions::kDataFlow})
+                              CompilerOptions::kNoDataFlow})
       checkCompiler(runSeries(compiler(o, c), o), c == CompilerOptions::kDefaults);
   return 0;
 }
