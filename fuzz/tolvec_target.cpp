@@ -42,6 +42,9 @@ const unsigned kInternalFault = 100;
 
 void stopAtInternalFault(unsigned number, const std::string& text) {
   if (number != kInternalFault) return;
+  // What the compiler printed before it (a tree it could not reduce) is
+  // part of the report.
+  std::fflush(stdout);
   std::fprintf(stderr, "fuzz: the compiler posted its internal fault %u: %s\n", number, text.c_str());
   std::abort();
 }

@@ -4,6 +4,7 @@
 #include "compiler/select/selector.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "compiler/back/gendurntmp.h"
 #include "compiler/front/cerror.h"
@@ -44,10 +45,36 @@ void s_push() {
   ++s_attrib_stack_tos;
 }
 
+// A float in data memory stepped after its value is read has a value only
+// at a static or frame address: through a pointer the rules give it none.
+// True when the tree holds such a step whose value it needs.
+bool s_holds_float_step_without_value(const pcodell_t* tree) {
+  std::vector<const pcodell_t*> todo{tree};
+  while (!todo.empty()) {
+    const pcodell_t* node = todo.back();
+    todo.pop_back();
+    if (!node) continue;
+    if ((node->opcode == I_PSTINCFRAM || node->opcode == I_PSTDECFRAM) && node->state &&
+        _rule(node->state, rv32ram16_NT) == 0 && _rule(node->state, rv32ram8_NT) == 0)
+      return true;
+    todo.push_back(node->LEFT_CHILD);
+    todo.push_back(node->RIGHT_CHILD);
+  }
+  return false;
+}
+
 void s_reduce(pcodell_t* node, int goal) {
   if (!node) fatal("sReduce", "Null tree\n", 0);
   const int rule = _rule(node->state, goal);
   if (rule == 0) {
+    if (s_holds_float_step_without_value(node)) {
+      // The statement has no code to give: the compilation ends here, its
+      // error counted, as at a fatal diagnostic.
+      post_error(1000,
+                 "the value of a float before ++ or -- through a pointer is not supported: "
+                 "read it into a variable first, or step it before its use");
+      throw compilation_abort();
+    }
     pcodell_dbg_dump_tree(node);
     post_error(100, "unable to reduce tree:");
   }

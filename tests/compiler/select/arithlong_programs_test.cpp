@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/compiler/select/arith_program.h"
+#include "tests/support/cli.h"
 
 namespace {
 
@@ -457,8 +458,8 @@ int64_t targetFloat(float f) {
 // on, through a pointer and in program memory, results in bank 2 and in
 // the access bank; ++ and -- of -0.5 before and after, as a statement and
 // as a value, at each place (in program memory as the table writes leave
-// it; through a pointer only before the value is taken, the one form the
-// rules have). Float constants stored whole.
+// it; through a pointer the value before the step is refused with an error,
+// the one form the rules lack). Float constants stored whole.
 TEST(ArithmeticLongPrograms, Floats) {
   const Width kFloat{4, "float", "float"};
   Program program(kFloat);
@@ -541,14 +542,31 @@ TEST(ArithmeticLongPrograms, Floats) {
   for (const char* form : {"++x", "x++", "--x", "x--"})
     for (Obj obj : places)
       for (bool asValue : {false, true}) {
-        // Through a pointer a float steps only before its value is taken.
-        if (obj == Obj::Pointer && form[0] != form[1]) continue;
+        // Through a pointer a float's value before the step has no rule
+        // (refused, below); as a statement the step is made before.
+        if (obj == Obj::Pointer && form[0] != form[1] && asValue) continue;
         const bool up = std::string(form).find('+') != std::string::npos;
         const std::string local = obj == Obj::Near ? "nf" : obj == Obj::Frame0 ? "f0" : obj == Obj::Frame ? "f2" : "";
         program.stepCase("float", 4, form, obj, asValue, "-0.5", targetFloat(-0.5f), targetFloat(up ? 0.5f : -1.5f),
                          local);
       }
   runAndCheck(program);
+
+  for (const char* use : {"g = (*pf)++;", "g = pf[1]-- * 2.0f;", "if ((*pf)++ > 1.0f) g = 1;"}) {
+    SCOPED_TRACE(use);
+    testsupport::TempDir dir;
+    dir.write("f.c", std::string("float *pf, g;\nvoid main(void) {\n  ") + use + "\n}\n");
+    testsupport::CliOptions options;
+    options.workingDirectory = dir.path();
+    testsupport::CliResult result = testsupport::runTool("tolvec", {"f.c", "-fo", "f.o"}, options);
+    EXPECT_NE(result.status, 0);
+    EXPECT_NE(result.out.find("f.c:3:Error [1000] the value of a float before ++ or -- through a pointer is not "
+                              "supported"),
+              std::string::npos)
+        << result.out;
+    EXPECT_EQ(result.out.find("[100]"), std::string::npos) << result.out;
+    EXPECT_FALSE(dir.exists("f.o"));
+  }
 }
 
 // Products, quotients and remainders of longs by constants used at once as
