@@ -20,19 +20,6 @@ bool s_names(const inst_operand_t& op, const sym_t* sym) {
   return sym && op.type == SYMBOL_OP && op.data.symbol.sym == sym;
 }
 
-bool s_names_register(const inst_operand_t& op, const char* name) {
-  return op.type == SYMBOL_OP && op.data.symbol.sym && op.data.symbol.sym->name &&
-         !std::strcmp(op.data.symbol.sym->name, name);
-}
-
-bool s_is_literal(const inst_operand_t& op, int32_t value) { return op.type == LITERAL_OP && op.data.literal == value; }
-
-bool s_is_one_of(InstType opcode, std::initializer_list<InstType> opcodes) {
-  for (InstType o : opcodes)
-    if (o == opcode) return true;
-  return false;
-}
-
 // A name "#f:n" stands for a byte of function f's frame, which shares the
 // bank of f's other frame symbols.
 bool s_same_frame(const sym_t* selected, const sym_t* sym) {
@@ -104,15 +91,14 @@ void s_drop_second_word(block_t* block, ocode_t* first) {
   remove_instruction(word2);
 }
 
-// Whether the instruction can write BSR: C code can assign it like any
-// register, and a later MOVLB must not be taken for a repeat then.
-bool s_does_clobber_bsr(const ocode_t* oc, const sym_t* bsr) {
-  if (oc->type != OC_INST || !bsr) return false;
-  const inst_t* ins = oc->data.inst.ins;
-  if (ins->opcode == MOVFF) return false;  // the destination is its second word
-  for (const inst_operand_t& op : ins->operand)
-    if (s_names(op, bsr)) return true;
-  return false;
+// Whether the element writes the register byte. The destination of a
+// MOVFF is its second word: its write is seen there.
+bool s_writes(const ocode_t* oc, const sym_t* reg) {
+  if (oc->type != OC_INST) return false;
+  const InstType op = oc->data.inst.ins->opcode;
+  if (op == MOVFF) return false;
+  if (op == WORD2) return s_is_inst(oc->prev, MOVFF) && opt_defines_byte(oc->prev, reg, 0);
+  return opt_defines_byte(oc, reg, 0);
 }
 
 void s_track_w(block_t* block, ocode_t* oc, w_state_t& w) {
@@ -184,7 +170,9 @@ void s_optimize_banking_block(block_t* block) {
         s = told;
       }
     } else {
-      if (s_does_clobber_bsr(oc, BSRsym)) s = {};
+      // C code can assign BSR like any register: a later MOVLB must not
+      // be taken for a repeat then.
+      if (s_writes(oc, BSRsym)) s = {};
       if (do_wreg_tracking && s_does_clobber_w(oc)) {
         s_track_w(block, oc, w);
       } else if (w.known && w.value == 0 && ins->operand[0].type == SYMBOL_OP) {
@@ -193,9 +181,6 @@ void s_optimize_banking_block(block_t* block) {
         if (s_names(op, PLUSW0sym)) op.data.symbol.sym = INDF0sym;
       }
     }
-    // The destination of a MOVFF is its second word.
-    if (mf.valid && oc->next && s_is_inst(oc->next, WORD2) && s_names(oc->next->data.inst.ins->operand[0], BSRsym))
-      s = {};
   }
   block->exit_bank = s;
   block->exit_w = w;
@@ -246,17 +231,7 @@ bool s_is_in_bank(int32_t bank, const bank_state_t& state) {
   return (state.valid & BANK_BY_NUMBER) && state.bank == static_cast<int32_t>(static_cast<uint8_t>(bank));
 }
 
-bool s_does_clobber_w(const ocode_t* oc) {
-  if (oc->type != OC_INST) return false;
-  const inst_t* ins = oc->data.inst.ins;
-  const InstType op = ins->opcode;
-  if (s_is_one_of(op, {ADDLW, ANDLW, DAW, IORLW, MOVLW, RETLW, SUBLW, XORLW})) return true;
-  if (s_is_one_of(op, {ADDWF, ADDWFC, ANDWF, COMF, DCFSNZ, DECF, DECFSZ, INCF, INCFSZ, INFSNZ, IORWF, MOVF, RLCF,
-                       RLNCF, RRCF, RRNCF, SUBFWB, SUBWF, SUBWFB, SWAPF, XORWF}))
-    return s_names_register(ins->operand[0], "WREG") || s_is_literal(ins->operand[1], 0);
-  if (s_is_one_of(op, {BCF, BSF, BTG, CLRF, NEGF, SETF, WORD2})) return s_names_register(ins->operand[0], "WREG");
-  return false;
-}
+bool s_does_clobber_w(const ocode_t* oc) { return s_writes(oc, WREGsym); }
 
 void s_optimize_banking(block_t* first) {
   for (block_t* b = first; b; b = b->next) {

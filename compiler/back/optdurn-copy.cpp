@@ -26,10 +26,6 @@ void s_remove_from_acp(acp_list_t& list, const opt_byte_t& byte) {
 
 void s_kill(acp_list_t& list, sym_t* sym, int32_t offset) { s_remove_from_acp(list, {sym, offset}); }
 
-void s_kill_operand(acp_list_t& list, const inst_operand_t& op) {
-  if (op.type == SYMBOL_OP) s_kill(list, op.data.symbol.sym, op.data.symbol.offset);
-}
-
 void s_add_to_acp(acp_list_t& list, const opt_byte_t& dst, const opt_byte_t& src) {
   if (dst == src || opt_is_volatile_sym(dst.sym) || opt_is_volatile_sym(src.sym)) return;
   if (opt_indirect_register(dst.sym).kind != IND_NONE || opt_indirect_register(src.sym).kind != IND_NONE) return;
@@ -42,9 +38,6 @@ void s_add_to_acp(acp_list_t& list, const opt_byte_t& dst, const opt_byte_t& src
 }
 
 using acp_tracker_t = opt_list_tracker_t<acp_list_t, s_kill>;
-
-void s_handle_acp_read_indirection(acp_list_t& list, const inst_operand_t& op) { acp_tracker_t{list}.read_through(op); }
-void s_handle_acp_write_indirection(acp_list_t& list, const inst_operand_t& op) { acp_tracker_t{list}.write_through(op); }
 
 bool s_is_near(const sym_t* sym) {
   return sym && sym->type == VARIABLE && sym->data.var.type && sym->data.var.type->range == NEAR_RANGE;
@@ -89,106 +82,70 @@ opt_byte_t s_byte_of(const inst_operand_t& op) {
   return {op.data.symbol.sym, op.data.symbol.offset};
 }
 
+// The file-register instructions whose destination may be W.
+bool s_has_destination(InstType opcode) {
+  switch (opcode) {
+    case ADDWF:
+    case ADDWFC:
+    case ANDWF:
+    case COMF:
+    case DCFSNZ:
+    case DECF:
+    case DECFSZ:
+    case INCF:
+    case INCFSZ:
+    case INFSNZ:
+    case IORWF:
+    case RLCF:
+    case RLNCF:
+    case RRCF:
+    case RRNCF:
+    case SUBFWB:
+    case SUBWF:
+    case SUBWFB:
+    case SWAPF:
+    case XORWF:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Per element: reads of copies first take the byte copied from; then what
+// the element writes is forgotten; then the copies it makes are recorded.
 bool s_local_copy_propagation(block_t* block) {
   bool changed = false;
   acp_list_t list;
+  acp_tracker_t tracker(list);
   const opt_byte_t w{WREGsym, 0};
   for (ocode_t* oc = block->bblock; oc; oc = oc == block->eblock ? nullptr : oc->next) {
     if (oc->type != OC_INST) continue;
+    const InstType opcode = oc->data.inst.ins->opcode;
+    TC_ASSERT(opcode != WORD2);  // met without its first word
+    if (opcode == MOVF || (s_has_destination(opcode) && s_destination(oc->data.inst.ins) == 0))
+      changed |= s_copy_value(oc, 0, 2, list);
+    if (opcode == MOVFF) changed |= s_copy_value(oc, 0, -1, list);
+    tracker.forget_what_is_written(oc);
     const inst_t* ins = oc->data.inst.ins;
     const inst_operand_t& f = ins->operand[0];
-    acp_tracker_t tracker{list};
-    const int common = opt_local_effects(tracker, ins);
-    if (common != LOCAL_OWN) {
-      if (common == LOCAL_DONE_SKIP_WORD2 && oc != block->eblock) oc = oc->next;
-      continue;
-    }
-    switch (ins->opcode) {
-      case CLRF:
-      case SETF:
-        s_handle_acp_read_indirection(list, f);
-        s_handle_acp_write_indirection(list, f);
-        s_kill_operand(list, f);
-        s_kill(list, STATUSsym, 0);
+    switch (opcode) {
+      case MOVF:
+        if (s_destination(ins) == 0 && f.type == SYMBOL_OP) s_add_to_acp(list, w, s_byte_of(f));
         break;
-      case MOVLW:
-        s_kill(list, WREGsym, 0);
-        break;
-      case ADDWF:
-      case ADDWFC:
-      case ANDWF:
-      case COMF:
-      case DCFSNZ:
-      case DECF:
-      case DECFSZ:
-      case INCF:
-      case INCFSZ:
-      case INFSNZ:
-      case IORWF:
-      case RLCF:
-      case RLNCF:
-      case RRCF:
-      case RRNCF:
-      case SUBFWB:
-      case SUBWF:
-      case SUBWFB:
-      case SWAPF:
-      case XORWF:
-        s_handle_acp_read_indirection(list, f);
-        if (s_destination(ins) == 0) {
-          changed |= s_copy_value(oc, 0, 2, list);
-          s_kill(list, WREGsym, 0);
-        } else {
-          s_handle_acp_write_indirection(list, f);
-          s_kill_operand(list, f);
-        }
-        s_kill(list, STATUSsym, 0);
-        break;
-      case MOVF: {
-        changed |= s_copy_value(oc, 0, 2, list);
-        const inst_t* now = oc->data.inst.ins;
-        s_handle_acp_read_indirection(list, now->operand[0]);
-        s_kill(list, STATUSsym, 0);
-        if (s_destination(now) == 0) {
-          s_kill(list, WREGsym, 0);
-          if (now->operand[0].type == SYMBOL_OP) s_add_to_acp(list, w, s_byte_of(now->operand[0]));
-        }
-        break;
-      }
       case MOVFF: {
         ocode_t* word2 = oc->next;
         TC_ASSERT(word2 && word2->type == OC_INST && word2->data.inst.ins->opcode == WORD2);
-        changed |= s_copy_value(oc, 0, -1, list);
-        const inst_operand_t& src = oc->data.inst.ins->operand[0];
         const inst_operand_t& dst = word2->data.inst.ins->operand[0];
-        s_kill_operand(list, dst);
-        s_handle_acp_read_indirection(list, src);
-        s_handle_acp_write_indirection(list, dst);
-        if (src.type == SYMBOL_OP && dst.type == SYMBOL_OP) s_add_to_acp(list, s_byte_of(dst), s_byte_of(src));
-        if (oc == block->eblock) return changed;
-        oc = word2;
+        if (f.type == SYMBOL_OP && dst.type == SYMBOL_OP) s_add_to_acp(list, s_byte_of(dst), s_byte_of(f));
         break;
       }
       case MOVWF:
-        s_handle_acp_write_indirection(list, f);
-        s_kill_operand(list, f);
         if (f.type == SYMBOL_OP) s_add_to_acp(list, s_byte_of(f), w);
         break;
-      case LFSR: {
-        TC_ASSERT(ins->operand[0].type == LITERAL_OP);
-        const int32_t n = ins->operand[0].data.literal;
-        TC_ASSERT(n >= 0 && n <= 2);
-        opt_for_each_fsr_byte(n, [&](sym_t* sym, int32_t off) { s_kill(list, sym, off); });
-        s_kill(list, opt_indirect_symbol(IND_INDF, n), 0);
-        if (oc != block->eblock) oc = oc->next;
-        break;
-      }
-      case MOVLB:
-        s_kill(list, BSRsym, 0);
-        break;
       default:
-        TC_ASSERT(!"an instruction copy propagation knows");
+        break;
     }
+    if (opt_is_first_word(oc) && oc != block->eblock) oc = oc->next;
   }
   return changed;
 }

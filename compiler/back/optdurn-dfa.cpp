@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 #include "compiler/back/gendurn.h"
 #include "compiler/back/gendurntmp.h"
@@ -55,78 +56,36 @@ uint32_t s_ordinal(const sym_t* sym) {
   return n;
 }
 
-// ---- Recording references.
+// ---- What each element defines and uses.
 
-struct recorder_t {
-  bitset_map_t* map;
-  block_t* block;
-  ocode_t* oc;
-  bool uses;  // uses are also put on the element's list
-};
+using sink_t = opt_ref_sink_t;
 
-ref_t* s_new_ref(const recorder_t& r, int32_t type, uint32_t* number) {
-  auto* ref = static_cast<ref_t*>(std::calloc(1, sizeof(ref_t)));
-  TC_ASSERT(ref);  // reference record
-  ref->type = type;
-  ref->block = r.block;
-  ref->oc = r.oc;
-  *number = s_add_to_map(r.map, ref);
-  if (r.uses) {
-    ref->next = r.oc->uses;
-    r.oc->uses = ref;
-  }
-  return ref;
-}
-
-void s_add_cc(const recorder_t& r, int32_t flag) {
+void s_add_cc(sink_t& r, int32_t flag) {
   TC_ASSERT(flag >= 0 && flag < CC_FLAGS);
-  uint32_t n;
-  s_new_ref(r, CC_REF, &n)->cc = flag;
-  s_set_bit(r.map->cc_refs[flag], n);
+  r.flag(flag);
 }
 
-void s_add_pointer(const recorder_t& r) {
-  uint32_t n;
-  s_new_ref(r, PTR_REF, &n);
-  s_set_bit(r.map->ptr_refs, n);
-}
+void s_add_pointer(sink_t& r, int32_t fsr) { r.pointer(fsr); }
 
-void s_add_call(const recorder_t& r) {
-  uint32_t n;
-  s_new_ref(r, CALL_REF, &n);
-  s_set_bit(r.map->call_refs, n);
-}
+void s_add_call(sink_t& r) { r.call(); }
 
-ref_t* s_add_byte(const recorder_t& r, sym_t* sym, int32_t offset) {
-  uint32_t n;
-  ref_t* ref = s_new_ref(r, SYM_REF, &n);
-  ref->sym = sym;
-  ref->offset = offset;
-  const symref_key_t key{sym, offset};
-  bitset_t* set = symref_btree_find(r.map->symref_map, key);
-  if (!set) {
-    set = alloc_bitset();
-    r.map->symref_map = symref_btree_add(r.map->symref_map, key, set);
-  }
-  s_set_bit(set, n);
-  return ref;
-}
+void s_add_byte(sink_t& r, sym_t* sym, int32_t offset) { r.byte(sym, offset); }
 
 // STATUS stands for its five flags, in this order.
-void s_add_all_flags(const recorder_t& r) {
+void s_add_all_flags(sink_t& r) {
   for (int32_t flag : {CC_Z, CC_C, CC_DC, CC_OV, CC_N}) s_add_cc(r, flag);
 }
 
-void s_add_fsr(const recorder_t& r, int32_t n) {
+void s_add_fsr(sink_t& r, int32_t n) {
   s_add_byte(r, opt_fsr_low(n), 0);
   s_add_byte(r, opt_fsr_low(n), 1);
 }
 
-void s_add_w(const recorder_t& r) { s_add_byte(r, WREGsym, 0); }
+void s_add_w(sink_t& r) { s_add_byte(r, WREGsym, 0); }
 
 // The address registers an access through FSRn reads: FSR2, the frame
 // pointer, goes with FSR1, the stack pointer.
-void s_add_address_of(const recorder_t& r, int32_t n) {
+void s_add_address_of(sink_t& r, int32_t n) {
   if (n == 2) s_add_fsr(r, 1);
   s_add_fsr(r, n);
 }
@@ -134,18 +93,18 @@ void s_add_address_of(const recorder_t& r, int32_t n) {
 bool s_is_auto_step(int32_t kind) { return kind == IND_POSTINC || kind == IND_POSTDEC || kind == IND_PREINC; }
 
 // Writing a byte.
-ref_t* s_add_symbol_def(const recorder_t& r, const inst_operand_t& op) {
+void s_add_symbol_def(sink_t& r, const inst_operand_t& op) {
   if (op.type != SYMBOL_OP) {
     // A file register by number: some byte, which nothing names.
-    s_add_pointer(r);
-    return nullptr;
+    s_add_pointer(r, -1);
+    return;
   }
   sym_t* sym = op.data.symbol.sym;
   const int32_t offset = op.data.symbol.offset;
   if (sym == STATUSsym) {
     TC_ASSERT(offset == 0);
     s_add_all_flags(r);
-    return nullptr;
+    return;
   }
   const indirect_t ind = opt_indirect_register(sym);
   if (s_is_auto_step(ind.kind)) {
@@ -153,14 +112,14 @@ ref_t* s_add_symbol_def(const recorder_t& r, const inst_operand_t& op) {
     s_add_fsr(r, ind.fsr);
   }
   if (ind.kind != IND_NONE) {
-    s_add_pointer(r);
-    return nullptr;
+    s_add_pointer(r, ind.fsr);
+    return;
   }
-  return s_add_byte(r, sym, offset);
+  s_add_byte(r, sym, offset);
 }
 
 // Reading through an auto-increment or auto-decrement register steps it.
-void s_add_pointer_references(const recorder_t& r, const inst_operand_t& op) {
+void s_add_pointer_references(sink_t& r, const inst_operand_t& op) {
   if (op.type != SYMBOL_OP) return;
   const indirect_t ind = opt_indirect_register(op.data.symbol.sym);
   if (!s_is_auto_step(ind.kind)) return;
@@ -168,10 +127,10 @@ void s_add_pointer_references(const recorder_t& r, const inst_operand_t& op) {
   s_add_fsr(r, ind.fsr);
 }
 
-void s_add_movff_src_def(const recorder_t& r, const inst_operand_t& op) { s_add_pointer_references(r, op); }
+void s_add_movff_src_def(sink_t& r, const inst_operand_t& op) { s_add_pointer_references(r, op); }
 
 // Reading a byte.
-void s_add_symbol_use(const recorder_t& r, const inst_operand_t& op) {
+void s_add_symbol_use(sink_t& r, const inst_operand_t& op) {
   if (op.type != SYMBOL_OP) {
     // A file register by number may be any byte: whatever reaches it.
     s_add_call(r);
@@ -193,22 +152,22 @@ void s_add_symbol_use(const recorder_t& r, const inst_operand_t& op) {
       if (ind.fsr == 0) {
         s_add_fsr(r, 0);
         s_add_w(r);
-        s_add_pointer(r);
+        s_add_pointer(r, 0);
       } else {
         s_add_address_of(r, ind.fsr);
         s_add_address_of(r, ind.fsr);
-        s_add_pointer(r);
+        s_add_pointer(r, ind.fsr);
         s_add_w(r);
       }
       return;
     default:
       s_add_address_of(r, ind.fsr);
-      s_add_pointer(r);
+      s_add_pointer(r, ind.fsr);
   }
 }
 
 // The address registers that writing through X reads.
-void s_add_indirect_use(const recorder_t& r, const inst_operand_t& op) {
+void s_add_indirect_use(sink_t& r, const inst_operand_t& op) {
   if (op.type != SYMBOL_OP) return;
   const indirect_t ind = opt_indirect_register(op.data.symbol.sym);
   if (ind.kind == IND_NONE) return;
@@ -226,7 +185,7 @@ int32_t s_destination(const inst_t* ins) {
 }
 
 // The definitions of writing the destination of a file-register instruction.
-void s_add_destination_def(const recorder_t& r, const inst_t* ins) {
+void s_add_destination_def(sink_t& r, const inst_t* ins) {
   if (s_destination(ins) == 0) {
     s_add_w(r);
     s_add_pointer_references(r, ins->operand[0]);
@@ -252,11 +211,11 @@ int32_t s_lfsr_number(const inst_t* ins) {
   return n;
 }
 
-void s_add_tblptr(const recorder_t& r) {
+void s_add_tblptr(sink_t& r) {
   for (int32_t i = 0; i < 3; ++i) s_add_byte(r, TBLPTRLsym, i);
 }
 
-void s_add_tos_and_stkptr(const recorder_t& r) {
+void s_add_tos_and_stkptr(sink_t& r) {
   for (int32_t i = 0; i < 3; ++i) s_add_byte(r, TOSsym, i);
   s_add_byte(r, STKPTRsym, 0);
 }
@@ -280,18 +239,24 @@ int32_t s_pseudo_branch_flag(int32_t type) {
   }
 }
 
-void s_build_definitions(const recorder_t& r) {
-  if (r.oc->type != OC_INST) return;
-  const inst_t* ins = r.oc->data.inst.ins;
+void s_build_definitions(const ocode_t* oc, sink_t& r) {
+  if (oc->type != OC_INST) return;
+  const inst_t* ins = oc->data.inst.ins;
   const inst_operand_t& f = ins->operand[0];
   switch (ins->opcode) {
     case ADDLW:
-    case ANDLW:
-    case IORLW:
     case SUBLW:
-    case XORLW:
       s_add_w(r);
       s_add_all_flags(r);
+      break;
+    // The logical operations set Z and N only: C, DC and OV keep what an
+    // addition before them left, for a later ADDWFC or BC to read.
+    case ANDLW:
+    case IORLW:
+    case XORLW:
+      s_add_w(r);
+      s_add_cc(r, CC_Z);
+      s_add_cc(r, CC_N);
       break;
     case ADDWF:
     case ADDWFC:
@@ -300,13 +265,13 @@ void s_build_definitions(const recorder_t& r) {
     case SUBFWB:
     case SUBWF:
     case SUBWFB:
-    case XORWF:
       s_add_destination_def(r, ins);
       s_add_all_flags(r);
       break;
     case ANDWF:
     case COMF:
     case IORWF:
+    case XORWF:
     case RLNCF:
     case RRNCF:
       s_add_destination_def(r, ins);
@@ -356,8 +321,8 @@ void s_build_definitions(const recorder_t& r) {
         s_add_symbol_def(r, f);
       break;
     case MOVFF:
-      TC_ASSERT(r.oc->next && r.oc->next->type == OC_INST);
-      s_add_symbol_def(r, r.oc->next->data.inst.ins->operand[0]);
+      TC_ASSERT(oc->next && oc->next->type == OC_INST);
+      s_add_symbol_def(r, oc->next->data.inst.ins->operand[0]);
       s_add_movff_src_def(r, f);
       break;
     case LFSR:
@@ -410,15 +375,13 @@ void s_build_definitions(const recorder_t& r) {
 }
 
 // The BSR use of a banked access: the access operand is 1.
-void s_add_bsr_if_banked(const recorder_t& r, const inst_t* ins, int32_t slot) {
+void s_add_bsr_if_banked(sink_t& r, const inst_t* ins, int32_t slot) {
   if (s_is_literal(ins->operand[slot], 1)) s_add_byte(r, BSRsym, 0);
 }
 
 bool s_is_wreg(const inst_operand_t& op) { return op.type == SYMBOL_OP && op.data.symbol.sym == WREGsym; }
 
-void s_build_uses(const recorder_t& r) {
-  ocode_t* oc = r.oc;
-  oc->uses = nullptr;
+void s_build_uses(const ocode_t* oc, sink_t& r) {
   if (oc->type >= OC_FIRST_CONDITIONAL_BRANCH && oc->type <= OC_LAST_PSEUDO_BRANCH) {
     const int32_t flag = s_pseudo_branch_flag(oc->type);
     if (flag >= 0) {
@@ -453,8 +416,6 @@ void s_build_uses(const recorder_t& r) {
     case ADDWF:
     case ANDWF:
     case IORWF:
-    case RLNCF:
-    case RRNCF:
     case SUBWF:
     case XORWF:
       s_add_bsr_if_banked(r, ins, 2);
@@ -476,6 +437,8 @@ void s_build_uses(const recorder_t& r) {
       s_add_symbol_use(r, f);
       break;
     case COMF:
+    case RLNCF:
+    case RRNCF:
     case DCFSNZ:
     case DECF:
     case DECFSZ:
@@ -499,14 +462,15 @@ void s_build_uses(const recorder_t& r) {
         s_add_symbol_use(r, f);
       }
       break;
-    case CPFSEQ:
-    case CPFSGT:
-    case CPFSLT:
     case NEGF:
     case TSTFSZ:
       s_add_bsr_if_banked(r, ins, 1);
       s_add_symbol_use(r, f);
       break;
+    // The compares skip by the byte against W.
+    case CPFSEQ:
+    case CPFSGT:
+    case CPFSLT:
     case MULWF:
       s_add_bsr_if_banked(r, ins, 1);
       s_add_w(r);
@@ -553,6 +517,57 @@ void s_build_uses(const recorder_t& r) {
       break;
   }
 }
+
+// Numbers the references an element reports in a map; uses also go on the
+// element's list.
+struct recorder_t final : sink_t {
+  bitset_map_t* map;
+  block_t* block;
+  ocode_t* oc;
+  bool uses;
+  recorder_t(bitset_map_t* m, block_t* b, ocode_t* e, bool u) : map(m), block(b), oc(e), uses(u) {}
+
+  uint32_t add(int32_t type, ref_t** made) {
+    auto* ref = static_cast<ref_t*>(std::calloc(1, sizeof(ref_t)));
+    TC_ASSERT(ref);  // reference record
+    ref->type = type;
+    ref->block = block;
+    ref->oc = oc;
+    if (uses) {
+      ref->next = oc->uses;
+      oc->uses = ref;
+    }
+    *made = ref;
+    return s_add_to_map(map, ref);
+  }
+  void byte(sym_t* sym, int32_t offset) override {
+    ref_t* ref;
+    const uint32_t n = add(SYM_REF, &ref);
+    ref->sym = sym;
+    ref->offset = offset;
+    const symref_key_t key{sym, offset};
+    bitset_t* set = symref_btree_find(map->symref_map, key);
+    if (!set) {
+      set = alloc_bitset();
+      map->symref_map = symref_btree_add(map->symref_map, key, set);
+    }
+    s_set_bit(set, n);
+  }
+  void flag(int32_t cc) override {
+    ref_t* ref;
+    const uint32_t n = add(CC_REF, &ref);
+    ref->cc = cc;
+    s_set_bit(map->cc_refs[cc], n);
+  }
+  void pointer(int32_t) override {
+    ref_t* ref;
+    s_set_bit(map->ptr_refs, add(PTR_REF, &ref));
+  }
+  void call() override {
+    ref_t* ref;
+    s_set_bit(map->call_refs, add(CALL_REF, &ref));
+  }
+};
 
 bitset_map_t* s_alloc_map() {
   auto* map = static_cast<bitset_map_t*>(std::calloc(1, sizeof(bitset_map_t)));
@@ -852,11 +867,75 @@ bool opt_is_volatile_sym(const sym_t* sym) {
 
 // ---- Definitions and uses.
 
+void opt_element_defs(const ocode_t* oc, opt_ref_sink_t& sink) { s_build_definitions(oc, sink); }
+
+void opt_element_uses(const ocode_t* oc, opt_ref_sink_t& sink) { s_build_uses(oc, sink); }
+
+namespace {
+
+// What an element reports, gathered: the bytes it names, its flags, and
+// whether it reaches memory through a pointer or calls.
+struct gather_t final : sink_t {
+  std::vector<symref_key_t> bytes;
+  uint32_t flags = 0;
+  bool unnamed = false;
+  void byte(sym_t* sym, int32_t offset) override { bytes.push_back({sym, offset}); }
+  void flag(int32_t cc) override { flags |= opt_flag_bit(cc); }
+  void pointer(int32_t) override { unnamed = true; }
+  void call() override { unnamed = true; }
+  bool names(const sym_t* sym, int32_t offset) const {
+    for (const symref_key_t& b : bytes)
+      if (b.sym == sym && b.offset == offset) return true;
+    return false;
+  }
+};
+
+gather_t s_defs_of(const ocode_t* oc) {
+  gather_t g;
+  opt_element_defs(oc, g);
+  return g;
+}
+
+gather_t s_uses_of(const ocode_t* oc) {
+  gather_t g;
+  opt_element_uses(oc, g);
+  return g;
+}
+
+}  // namespace
+
+uint32_t opt_flags_defined(const ocode_t* oc) { return s_defs_of(oc).flags; }
+
+// A read through a pointer register may reach STATUS, and a callee may
+// read anything.
+uint32_t opt_flags_used(const ocode_t* oc) {
+  const gather_t uses = s_uses_of(oc);
+  return uses.unnamed ? CC_ALL : uses.flags;
+}
+
+bool opt_defines_byte(const ocode_t* oc, const sym_t* sym, int32_t offset) { return s_defs_of(oc).names(sym, offset); }
+
+// A callee, or a write through a pointer, may change anything; a read
+// through a pointer may see any byte written.
+bool opt_may_change_what_is_read(const ocode_t* writer, const ocode_t* reader) {
+  const gather_t defs = s_defs_of(writer);
+  if (defs.unnamed) return true;
+  const gather_t uses = s_uses_of(reader);
+  if (uses.unnamed) return defs.flags || !defs.bytes.empty();
+  if (defs.flags & uses.flags) return true;
+  for (const symref_key_t& b : defs.bytes)
+    if (uses.names(b.sym, b.offset)) return true;
+  return false;
+}
+
 bitset_map_t* opt_bitmap_defs(block_t* first) {
   bitset_map_t* map = s_alloc_map();
   for (block_t* b = first; b; b = b->next) {
     ocode_enumerate(b->bblock);
-    s_for_each_element(b, [&](ocode_t* oc) { s_build_definitions({map, b, oc, false}); });
+    s_for_each_element(b, [&](ocode_t* oc) {
+      recorder_t r(map, b, oc, false);
+      s_build_definitions(oc, r);
+    });
   }
   return map;
 }
@@ -864,7 +943,11 @@ bitset_map_t* opt_bitmap_defs(block_t* first) {
 bitset_map_t* opt_bitmap_uses(block_t* first) {
   bitset_map_t* map = s_alloc_map();
   for (block_t* b = first; b; b = b->next)
-    s_for_each_element(b, [&](ocode_t* oc) { s_build_uses({map, b, oc, true}); });
+    s_for_each_element(b, [&](ocode_t* oc) {
+      oc->uses = nullptr;
+      recorder_t r(map, b, oc, true);
+      s_build_uses(oc, r);
+    });
   return map;
 }
 
@@ -972,8 +1055,4 @@ sym_t* opt_indirect_symbol(int32_t kind, int32_t n) {
   return table[n][kind - IND_INDF];
 }
 
-int32_t opt_stepped_fsr(const inst_operand_t& op) {
-  if (op.type != SYMBOL_OP) return -1;
-  const indirect_t ind = opt_indirect_register(op.data.symbol.sym);
-  return s_is_auto_step(ind.kind) ? ind.fsr : -1;
-}
+bool opt_is_first_word(const ocode_t* oc) { return s_is_two_word(oc); }

@@ -343,36 +343,10 @@ bool s_tail_merging(block_t* first, int32_t* counter) {
   return changed;
 }
 
+// Moving e above c must not change what c tests: a flag, or the byte a
+// bit test reads.
 bool s_does_intefere_with_conditional_branch(const ocode_t* e, const ocode_t* c) {
-  if (e->type != OC_INST) return false;
-  const InstType op = e->data.inst.ins->opcode;
-  auto any = [op](std::initializer_list<InstType> ops) {
-    for (InstType o : ops)
-      if (o == op) return true;
-    return false;
-  };
-  const bool arithmetic = any({ADDLW, ADDWF, ADDWFC, DECF, INCF, SUBFWB, SUBLW, SUBWF, SUBWFB});
-  const bool logic = any({ANDLW, ANDWF, COMF, IORLW, IORWF, MOVF, NEGF, RLCF, RLNCF, RRCF, RRNCF, XORLW, XORWF});
-  const bool clear = op == CLRF;
-  const bool decimal = op == DAW;
-  if (op == CALL) return true;
-  // Whatever writes STATUS itself (BSF, MOVWF, CLRF of it) changes every
-  // flag a branch may test.
-  const sym_t* status = STATUSsym;
-  const inst_operand_t& file = e->data.inst.ins->operand[0];
-  if (status && file.type == SYMBOL_OP && file.data.symbol.sym == status) return true;
-  if (c->type == OC_BTFBS || c->type == OC_BTFBC) {
-    return (arithmetic || logic || clear || decimal) && status && c->data.branch.file == status;
-  }
-  switch (c->type) {
-    case OC_BZ:
-    case OC_BNZ: return arithmetic || logic || clear;
-    case OC_BN:
-    case OC_BNN: return arithmetic || logic;
-    case OC_BC:
-    case OC_BNC: return arithmetic || decimal;
-    default: return arithmetic;
-  }
+  return e->type == OC_INST && opt_may_change_what_is_read(e, c);
 }
 
 bool s_conditional_invariant_code_motion(block_t* first) {

@@ -178,6 +178,38 @@ sym_t* opt_fsr_low(int32_t n);
 // volatile.
 bool opt_is_volatile_sym(const sym_t* sym);
 
+// What one element defines and uses, reported a reference at a time in the
+// order the analysis numbers them: the one description of each
+// instruction's effects on W, the flags and the registers that every pass
+// reads. A two-word instruction's references belong to its first word;
+// its WORD2 reports none.
+struct opt_ref_sink_t {
+  virtual void byte(sym_t* sym, int32_t offset) = 0;  // a named byte; STATUS comes as its flags
+  virtual void flag(int32_t cc) = 0;
+  // Data memory through FSRn (INDFn and its kin); -1: a file register
+  // given by number, which may be any byte.
+  virtual void pointer(int32_t fsr) = 0;
+  virtual void call() = 0;  // whatever a callee writes, or reads
+
+ protected:
+  ~opt_ref_sink_t() = default;
+};
+void opt_element_defs(const ocode_t* oc, opt_ref_sink_t& sink);
+void opt_element_uses(const ocode_t* oc, opt_ref_sink_t& sink);
+
+// Flags as a mask: bit CC_x.
+constexpr uint32_t opt_flag_bit(int32_t cc) { return 1u << cc; }
+constexpr uint32_t CC_ALL = (1u << CC_FLAGS) - 1;
+// The flags the element certainly writes (a callee's writes are not known).
+uint32_t opt_flags_defined(const ocode_t* oc);
+// The flags the element may read; a callee, or a read through a pointer
+// register, may read any.
+uint32_t opt_flags_used(const ocode_t* oc);
+// Whether the element writes the byte (symbol, offset) by name.
+bool opt_defines_byte(const ocode_t* oc, const sym_t* sym, int32_t offset);
+// Whether running the writer may change a flag or a byte the reader reads.
+bool opt_may_change_what_is_read(const ocode_t* writer, const ocode_t* reader);
+
 bitset_map_t* opt_bitmap_defs(block_t* first);
 bitset_map_t* opt_bitmap_uses(block_t* first);
 void opt_reaching_defs(block_t* first, bitset_map_t* defs);

@@ -74,29 +74,36 @@ ocode_t* s_peephole(block_t* block, ocode_t* oc) {
   return oc->next;
 }
 
+// Whether one of the flags may matter once the function has returned: the
+// rule dead-code removal applies to what reaches the function's end.
+bool s_flags_matter_at_end(uint32_t flags) {
+  for (int32_t cc = 0; cc < CC_FLAGS; ++cc) {
+    if (!(flags & opt_flag_bit(cc))) continue;
+    ref_t def{};
+    def.type = CC_REF;
+    def.cc = cc;
+    if (s_is_def_essential(nullptr, &def)) return true;
+  }
+  return false;
+}
+
 bool s_in_asm_function(const ocode_t* bfunct) { return bfunct && bfunct->data.funct.sym && bfunct->data.funct.sym->has_asm; }
 
 }  // namespace
 
 // MOVF sets Z and N where MOVFF sets no flag, so a MOVFF into W becomes a
-// MOVF only where nothing can read the Z and N it leaves: before the next
-// reader an instruction of this block sets both again, or the block
-// returns first.
+// MOVF only where nothing can read the Z and N it leaves: in this block an
+// element sets both again before any element may read either, or the
+// function returns first. A skip makes what follows it uncertain, and
+// what lies beyond the block is not looked at.
 bool opt_zn_dead_after(const block_t* block, const ocode_t* oc) {
-  static const InstType setters[] = {ADDLW, ADDWF, ADDWFC, ANDLW, ANDWF, COMF,   DECF,   INCF,   IORLW,
-                                     IORWF, MOVF,  NEGF,   RLCF,  RLNCF, RRCF,   RRNCF,  SUBFWB, SUBLW,
-                                     SUBWF, SUBWFB, XORLW, XORWF, CALL,  RCALL};
+  uint32_t live = opt_flag_bit(CC_Z) | opt_flag_bit(CC_N);
   for (const ocode_t* e = oc == block->eblock ? nullptr : oc->next; e; e = e == block->eblock ? nullptr : e->next) {
-    if (e->type == OC_BZ || e->type == OC_BNZ || e->type == OC_BN || e->type == OC_BNN) return false;
-    if ((e->type == OC_BTFBS || e->type == OC_BTFBC) && e->data.branch.file == STATUSsym) return false;
-    if (e->type != OC_INST) continue;
-    const inst_t* ins = e->data.inst.ins;
-    for (const inst_operand_t& op : ins->operand)
-      if (op.type == SYMBOL_OP && op.data.symbol.sym == STATUSsym) return false;
+    if (opt_flags_used(e) & live) return false;
     if (is_conditional_branch(e) || is_skip_conditional(e)) return false;
-    if (is_return(e)) return true;
-    for (InstType s : setters)
-      if (ins->opcode == s) return true;
+    live &= ~opt_flags_defined(e);
+    if (!live) return true;
+    if (is_return(e)) return !s_flags_matter_at_end(live);
   }
   return false;
 }

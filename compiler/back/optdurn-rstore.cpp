@@ -45,10 +45,6 @@ void s_kill(asp_list_t& list, sym_t* sym, int32_t offset) {
     for (int32_t n = 0; n < 3; ++n) s_remove_from_asp(list, {opt_indirect_symbol(IND_PLUSW, n), 0});
 }
 
-void s_kill_operand(asp_list_t& list, const inst_operand_t& op) {
-  if (op.type == SYMBOL_OP) s_kill(list, op.data.symbol.sym, op.data.symbol.offset);
-}
-
 opt_byte_t s_byte_of(const inst_operand_t& op) { return {op.data.symbol.sym, op.data.symbol.offset}; }
 
 void s_add_constant_to_asp(asp_list_t& list, const opt_byte_t& dst, int32_t value) {
@@ -124,9 +120,6 @@ bool s_is_copy_store_redundant(const asp_list_t& list, const opt_byte_t& dst, co
 
 using asp_tracker_t = opt_list_tracker_t<asp_list_t, s_kill>;
 
-void s_handle_asp_read_indirection(asp_list_t& list, const inst_operand_t& op) { asp_tracker_t{list}.read_through(op); }
-void s_handle_asp_write_indirection(asp_list_t& list, const inst_operand_t& op) { asp_tracker_t{list}.write_through(op); }
-
 int32_t s_destination(const inst_t* ins) {
   TC_ASSERT(ins->operand[1].type == LITERAL_OP);
   return ins->operand[1].data.literal;
@@ -150,153 +143,128 @@ ocode_t* s_remove(block_t* block, ocode_t* oc) {
   return after;
 }
 
-// A load into dst of a constant or an address part, from operand one of
-// MOVLW or MOVLB.
-bool s_load(asp_list_t& list, const inst_operand_t& op, const opt_byte_t& dst) {
-  if (op.type == LITERAL_OP) {
-    if (s_is_constant_store_redundant(list, dst, op.data.literal)) return true;
-    s_kill(list, dst.sym, dst.offset);
-    s_add_constant_to_asp(list, dst, op.data.literal);
-    return false;
-  }
+// Whether a load of a constant or an address part (operand one of MOVLW or
+// MOVLB) into dst stores what dst holds already.
+bool s_load_is_redundant(const asp_list_t& list, const inst_operand_t& op, const opt_byte_t& dst) {
+  if (op.type == LITERAL_OP) return s_is_constant_store_redundant(list, dst, op.data.literal);
   TC_ASSERT(op.type == SYMBOL_OP);
-  if (s_is_address_store_redundant(list, dst, s_byte_of(op), op.reloc_type)) return true;
-  s_kill(list, dst.sym, dst.offset);
-  s_add_address_to_asp(list, dst, s_byte_of(op), op.reloc_type);
-  return false;
+  return s_is_address_store_redundant(list, dst, s_byte_of(op), op.reloc_type);
 }
 
-bool s_lfsr(asp_list_t& list, const inst_t* ins) {
+void s_record_load(asp_list_t& list, const inst_operand_t& op, const opt_byte_t& dst) {
+  if (op.type == LITERAL_OP)
+    s_add_constant_to_asp(list, dst, op.data.literal);
+  else
+    s_add_address_to_asp(list, dst, s_byte_of(op), op.reloc_type);
+}
+
+int32_t s_lfsr_number(const inst_t* ins) {
   TC_ASSERT(ins->operand[0].type == LITERAL_OP);
   const int32_t n = ins->operand[0].data.literal;
   TC_ASSERT(n >= 0 && n <= 2);
+  return n;
+}
+
+// An LFSR is redundant when both bytes of its FSR hold the address parts
+// it loads.
+bool s_lfsr_is_redundant(const asp_list_t& list, const inst_t* ins) {
+  const int32_t n = s_lfsr_number(ins);
   const inst_operand_t& a = ins->operand[1];
-  const opt_byte_t low{opt_fsr_low(n), 0};
-  const opt_byte_t high{opt_fsr_low(n), 1};
-  const bool named = a.type == SYMBOL_OP;
-  const opt_byte_t addr = named ? s_byte_of(a) : opt_byte_t{nullptr, 0};
-  const opt_byte_t next{addr.sym, addr.offset + 1};
-  if (named && s_is_address_store_redundant(list, low, addr, a.reloc_type) &&
-      s_is_address_store_redundant(list, high, next, a.reloc_type))
-    return true;
-  opt_for_each_fsr_byte(n, [&](sym_t* sym, int32_t off) { s_kill(list, sym, off); });
-  s_kill(list, opt_indirect_symbol(IND_INDF, n), 0);
-  if (named) {
-    s_add_address_to_asp(list, low, addr, a.reloc_type);
-    s_add_address_to_asp(list, high, next, a.reloc_type);
+  if (a.type != SYMBOL_OP) return false;
+  const opt_byte_t addr = s_byte_of(a);
+  return s_is_address_store_redundant(list, {opt_fsr_low(n), 0}, addr, a.reloc_type) &&
+         s_is_address_store_redundant(list, {opt_fsr_low(n), 1}, {addr.sym, addr.offset + 1}, a.reloc_type);
+}
+
+void s_record_lfsr(asp_list_t& list, const inst_t* ins) {
+  const int32_t n = s_lfsr_number(ins);
+  const inst_operand_t& a = ins->operand[1];
+  if (a.type != SYMBOL_OP) return;
+  const opt_byte_t addr = s_byte_of(a);
+  s_add_address_to_asp(list, {opt_fsr_low(n), 0}, addr, a.reloc_type);
+  s_add_address_to_asp(list, {opt_fsr_low(n), 1}, {addr.sym, addr.offset + 1}, a.reloc_type);
+}
+
+// Whether the element stores what its destination holds already. Only
+// loads and moves are looked at.
+bool s_is_redundant(const asp_list_t& list, const ocode_t* oc) {
+  const inst_t* ins = oc->data.inst.ins;
+  const inst_operand_t& f = ins->operand[0];
+  switch (ins->opcode) {
+    case MOVLW:
+      return s_load_is_redundant(list, f, {WREGsym, 0});
+    case MOVLB:
+      return s_load_is_redundant(list, f, {BSRsym, 0});
+    case LFSR:
+      return s_lfsr_is_redundant(list, ins);
+    case MOVWF:
+      return f.type == SYMBOL_OP && s_is_copy_store_redundant(list, s_byte_of(f), {WREGsym, 0});
+    case MOVFF: {
+      TC_ASSERT(s_is_word2(oc->next));
+      const inst_operand_t& dst = oc->next->data.inst.ins->operand[0];
+      return f.type == SYMBOL_OP && dst.type == SYMBOL_OP &&
+             s_is_copy_store_redundant(list, s_byte_of(dst), s_byte_of(f));
+    }
+    default:
+      return false;
   }
-  return false;
+}
+
+// What the element is known to have stored, once what it writes is
+// forgotten.
+void s_record(asp_list_t& list, const ocode_t* oc) {
+  const inst_t* ins = oc->data.inst.ins;
+  const inst_operand_t& f = ins->operand[0];
+  const opt_byte_t w{WREGsym, 0};
+  switch (ins->opcode) {
+    case MOVLW:
+      s_record_load(list, f, w);
+      break;
+    case MOVLB:
+      s_record_load(list, f, {BSRsym, 0});
+      break;
+    case LFSR:
+      s_record_lfsr(list, ins);
+      break;
+    case MOVWF:
+      if (f.type == SYMBOL_OP) s_add_copy_to_asp(list, s_byte_of(f), w);
+      break;
+    case MOVFF: {
+      const inst_operand_t& dst = oc->next->data.inst.ins->operand[0];
+      if (f.type == SYMBOL_OP && dst.type == SYMBOL_OP) s_add_copy_to_asp(list, s_byte_of(dst), s_byte_of(f));
+      break;
+    }
+    case CLRF:
+    case SETF:
+      if (f.type == SYMBOL_OP) s_add_constant_to_asp(list, s_byte_of(f), ins->opcode == CLRF ? 0 : kByteMax);
+      break;
+    case MOVF:
+      if (s_destination(ins) == 0 && f.type == SYMBOL_OP) s_add_copy_to_asp(list, w, s_byte_of(f));
+      break;
+    default:
+      break;
+  }
 }
 
 bool s_local_redundant_store_elimination(block_t* block) {
   bool changed = false;
   asp_list_t list;
-  const opt_byte_t w{WREGsym, 0};
-  const opt_byte_t bsr{BSRsym, 0};
+  asp_tracker_t tracker(list);
   for (ocode_t* oc = block->bblock, *next; oc; oc = next) {
     next = oc == block->eblock ? nullptr : oc->next;
-    if (oc->type != OC_INST) continue;
-    const inst_t* ins = oc->data.inst.ins;
-    const inst_operand_t& f = ins->operand[0];
-    asp_tracker_t tracker{list};
-    const int common = opt_local_effects(tracker, ins);
-    if (common != LOCAL_OWN) {
-      if (common == LOCAL_DONE_SKIP_WORD2 && next && s_is_word2(next))
-        next = next == block->eblock ? nullptr : next->next;
-      continue;
-    }
-    bool redundant = false;
-    switch (ins->opcode) {
-      case MOVLW:
-        redundant = s_load(list, f, w);
-        break;
-      case MOVLB:
-        redundant = s_load(list, f, bsr);
-        break;
-      case LFSR:
-        redundant = s_lfsr(list, ins);
-        if (!redundant && next && s_is_word2(next)) next = next == block->eblock ? nullptr : next->next;
-        break;
-      case MOVWF:
-        if (f.type == SYMBOL_OP && s_is_copy_store_redundant(list, s_byte_of(f), w)) {
-          redundant = true;
-          break;
-        }
-        s_handle_asp_write_indirection(list, f);
-        s_kill_operand(list, f);
-        if (f.type == SYMBOL_OP) s_add_copy_to_asp(list, s_byte_of(f), w);
-        break;
-      case MOVFF: {
-        TC_ASSERT(s_is_word2(next));
-        const inst_operand_t& dst = next->data.inst.ins->operand[0];
-        const bool named = f.type == SYMBOL_OP && dst.type == SYMBOL_OP;
-        if (named && s_is_copy_store_redundant(list, s_byte_of(dst), s_byte_of(f))) {
-          redundant = true;
-          break;
-        }
-        s_kill_operand(list, dst);
-        s_handle_asp_read_indirection(list, f);
-        s_handle_asp_write_indirection(list, dst);
-        if (named) s_add_copy_to_asp(list, s_byte_of(dst), s_byte_of(f));
-        next = next == block->eblock ? nullptr : next->next;
-        break;
-      }
-      case CLRF:
-      case SETF:
-        s_handle_asp_read_indirection(list, f);
-        s_handle_asp_write_indirection(list, f);
-        s_kill_operand(list, f);
-        s_kill(list, STATUSsym, 0);
-        if (f.type == SYMBOL_OP) s_add_constant_to_asp(list, s_byte_of(f), ins->opcode == CLRF ? 0 : kByteMax);
-        break;
-      case ADDWF:
-      case ADDWFC:
-      case ANDWF:
-      case COMF:
-      case DCFSNZ:
-      case DECF:
-      case DECFSZ:
-      case INCF:
-      case INCFSZ:
-      case INFSNZ:
-      case IORWF:
-      case RLCF:
-      case RLNCF:
-      case RRCF:
-      case RRNCF:
-      case SUBFWB:
-      case SUBWF:
-      case SUBWFB:
-      case SWAPF:
-      case XORWF:
-        s_handle_asp_read_indirection(list, f);
-        if (s_destination(ins) == 0) {
-          s_kill(list, WREGsym, 0);
-        } else {
-          s_handle_asp_write_indirection(list, f);
-          s_kill_operand(list, f);
-        }
-        s_kill(list, STATUSsym, 0);
-        break;
-      case MOVF:
-        s_handle_asp_read_indirection(list, f);
-        s_kill(list, STATUSsym, 0);
-        if (s_destination(ins) == 0) {
-          s_kill(list, WREGsym, 0);
-          if (f.type == SYMBOL_OP) s_add_copy_to_asp(list, w, s_byte_of(f));
-        }
-        break;
-      case WORD2:
-        break;
-      default:
-        TC_ASSERT(!"an instruction redundant store elimination knows");
-    }
+    if (oc->type != OC_INST || oc->data.inst.ins->opcode == WORD2) continue;
+    const bool redundant = s_is_redundant(list, oc);
     if (redundant && !oc->immutable) {
       next = s_remove(block, oc);
       changed = true;
-    } else if (redundant && (ins->opcode == LFSR || ins->opcode == MOVFF) && next && s_is_word2(next)) {
-      next = next == block->eblock ? nullptr : next->next;
+      continue;
     }
+    // A redundant store that must stay changes nothing either.
+    if (!redundant) {
+      tracker.forget_what_is_written(oc);
+      s_record(list, oc);
+    }
+    if (opt_is_first_word(oc) && next && s_is_word2(next)) next = next == block->eblock ? nullptr : next->next;
   }
   return changed;
 }

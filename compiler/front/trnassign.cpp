@@ -2,11 +2,16 @@
 // operand is converted to the left operand's type (no usual arithmetic
 // conversions: the operation is done at the object's own type), and
 // operations without effect on a non-volatile object are dropped.
+#include <cstring>
+#include <string>
+
 #include "compiler/front/cerror.h"
 #include "compiler/front/lllower.h"
+#include "compiler/front/symtbl.h"
 #include "compiler/front/trn.h"
 #include "compiler/front/trndurn.h"
 #include "compiler/front/trnexpr.h"
+#include "compiler/front/trnstate.h"
 
 namespace {
 
@@ -142,6 +147,70 @@ pcodell_t* s_bitwise(unsigned number, compound_builder_t build, pcodell_t* targe
   s_check_const(target);
   if (!s_integers(target, value)) return s_refuse(number, target, value);
   return s_build(build, target, s_to_target(value, target, line, file), line, file);
+}
+
+// An address the selector knows at compile time: an object's own address,
+// moved by constant offsets and members.
+bool s_fixed_address(const pcodell_t* a) {
+  if (isPcodellIdentifier(a) || is_pcodell_constant(a)) return true;
+  switch (a->opcode) {
+    case I_MEMBERRAM8:
+    case I_MEMBERRAM16:
+    case I_INDXRAM8:
+    case I_INDXRAM16:
+      return s_fixed_address(a->LEFT_CHILD);
+    case I_cop8:
+    case I_cop16:
+      return a->data.expr.cop == B_ADD && s_fixed_address(a->LEFT_CHILD) && s_fixed_address(a->RIGHT_CHILD);
+    default:
+      return false;
+  }
+}
+
+// The hidden locals of the unit, numbered from 0 in each unit so that its
+// object does not depend on what was compiled before it.
+struct hidden_locals_t {
+  int32_t count = 0;
+};
+
+// A local of the function that only the compiler names; its name.
+std::string s_hidden_local(type_t* type, int32_t line, const char* file) {
+  std::string name = "__step_" + std::to_string(trn_unit_state<hidden_locals_t>().count++);
+  sym_t* symbol = trn_declare_sym(name.c_str(), type, SCLASS_NONE, 0, 0, line, file);
+  // Without an initializer it has no statements to run.
+  stmtFreeList(trnProcessInitializers(symbol, nullptr));
+  return name;
+}
+
+// A float in data memory read and then stepped through an address computed
+// at run time. The selector steps such a float only before its value is
+// read, so the step is written out: the address is taken once into a
+// hidden local, the old value read once into another, the object written
+// once with that value plus or minus 1.0, and the old value is the result:
+// (a = &object, t = *a, *a = t + 1.0, t).
+pcodell_t* s_float_post_step(pcodell_t* object, bool up, int32_t line, const char* file) {
+  pcodell_t* address = trnReference(object, line, file);
+  const type_t* pointer = address->type;
+  auto read = [&](pcodell_t* lvalue) { return trnLvalueToRvalue(lvalue, line, file); };
+  const std::string a = s_hidden_local(type_copy(pointer), line, file);
+  const std::string t = s_hidden_local(type_copy(pointer->next), line, file);
+  auto named = [&](const std::string& name) { return trnIdent(name.c_str(), 1, 0, line, file); };
+  auto through = [&]() { return trnIndir(read(named(a)), line, file); };
+  const float one_value = 1.0f;
+  constant_cell_t one_bits{0};
+  std::memcpy(&one_bits.bits, &one_value, sizeof one_value);
+  pcodell_t* one = trnConstant(FLOAT_TYPE, one_bits, line, file);
+  pcodell_t* t_value = read(named(t));
+  pcodell_t* stepped = up ? trnAdd(t_value, one, 0, line, file) : trnSub(t_value, one, line, file);
+  pcodell_t* sequence = trnCommaExpression(trnAssign(named(a), address, 0, line, file),
+                                           trnAssign(named(t), read(through()), 0, line, file), line, file);
+  sequence = trnCommaExpression(sequence, trnAssign(through(), stepped, 0, line, file), line, file);
+  return trnCommaExpression(sequence, read(named(t)), line, file);
+}
+
+bool s_float_post_step_written_out(const pcodell_t* object) {
+  return trnInFunctionBody() && is_type_float(object->type) && object->type->location == RAM_LOC &&
+         isPcodellIndirection(object) && !s_fixed_address(object->LEFT_CHILD);
 }
 
 // Increments and decrements: a pointer moves by its element's size (a void
@@ -284,6 +353,10 @@ pcodell_t* trnPreIncrement(pcodell_t* object, int32_t line, const char* file) {
 }
 
 pcodell_t* trnPostIncrement(pcodell_t* object, int32_t line, const char* file) {
+  if (s_float_post_step_written_out(object)) {
+    s_check_const(object);
+    return s_float_post_step(object, true, line, file);
+  }
   return s_step(ll_post_increment, 1147, object, line, file);
 }
 
@@ -292,5 +365,9 @@ pcodell_t* trnPreDecrement(pcodell_t* object, int32_t line, const char* file) {
 }
 
 pcodell_t* trnPostDecrement(pcodell_t* object, int32_t line, const char* file) {
+  if (s_float_post_step_written_out(object)) {
+    s_check_const(object);
+    return s_float_post_step(object, false, line, file);
+  }
   return s_step(ll_post_decrement, 1148, object, line, file);
 }

@@ -43,24 +43,9 @@ class ListEnd {
   ocode_t* tail_;
 };
 
-// A float stepped after its value is read, as a statement of its own, is
-// the same step made before: its value goes nowhere. The rules give the
-// later step through a pointer no statement form, the earlier one every
-// form; the tree is labelled again once stepped first.
-bool s_step_first(pcodell_t* tree) {
-  if (tree->opcode == I_PSTINCFRAM)
-    tree->opcode = I_PREINCFRAM;
-  else if (tree->opcode == I_PSTDECFRAM)
-    tree->opcode = I_PREDECFRAM;
-  else
-    return false;
-  return true;
-}
-
 // The statement's code, as its root record holds it.
 ocode_t* s_select(pcodell_t* tree) {
   _label(tree);
-  if (_rule(tree->state, stmt_NT) == 0 && s_step_first(tree)) _label(tree);
   sReduce(tree, stmt_NT);
   return s_attrib_stack[0].ilist;
 }

@@ -4,6 +4,10 @@
 #include "compiler/select/selector.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+#include <string>
 #include <vector>
 
 #include "compiler/back/gendurntmp.h"
@@ -29,6 +33,25 @@ void s_trace(const pcodell_t* node, int rule) {
   std::printf("%s\n", _string[rule]);
 }
 
+// Rule coverage: with TOLVEC_RULE_TRACE naming a file, the number of every
+// rule this process reduces is appended to it once, a line each, so that
+// the runs of a whole test suite add up to the rules it reaches.
+void s_cover(int rule) {
+  static const char* const path = std::getenv("TOLVEC_RULE_TRACE");
+  if (!path || !*path) return;
+  static std::vector<bool> seen;
+  const size_t n = static_cast<size_t>(rule);
+  if (n >= seen.size()) seen.resize(n + 1);
+  if (seen[n]) return;
+  seen[n] = true;
+  const int fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (fd < 0) return;
+  const std::string line = std::to_string(rule) + "\n";
+  const ssize_t written = ::write(fd, line.data(), line.size());
+  (void)written;  // a lost line only makes the coverage look smaller
+  ::close(fd);
+}
+
 // Every element that no reduction below stamped is this rule's.
 void s_stamp(ocode_t* list, int rule) {
   for (ocode_t* oc = list; oc; oc = oc->next)
@@ -45,41 +68,16 @@ void s_push() {
   ++s_attrib_stack_tos;
 }
 
-// A float in data memory stepped after its value is read has a value only
-// at a static or frame address: through a pointer the rules give it none.
-// True when the tree holds such a step whose value it needs.
-bool s_holds_float_step_without_value(const pcodell_t* tree) {
-  std::vector<const pcodell_t*> todo{tree};
-  while (!todo.empty()) {
-    const pcodell_t* node = todo.back();
-    todo.pop_back();
-    if (!node) continue;
-    if ((node->opcode == I_PSTINCFRAM || node->opcode == I_PSTDECFRAM) && node->state &&
-        _rule(node->state, rv32ram16_NT) == 0 && _rule(node->state, rv32ram8_NT) == 0)
-      return true;
-    todo.push_back(node->LEFT_CHILD);
-    todo.push_back(node->RIGHT_CHILD);
-  }
-  return false;
-}
-
 void s_reduce(pcodell_t* node, int goal) {
   if (!node) fatal("sReduce", "Null tree\n", 0);
   const int rule = _rule(node->state, goal);
   if (rule == 0) {
-    if (s_holds_float_step_without_value(node)) {
-      // The statement has no code to give: the compilation ends here, its
-      // error counted, as at a fatal diagnostic.
-      post_error(1000,
-                 "the value of a float before ++ or -- through a pointer is not supported: "
-                 "read it into a variable first, or step it before its use");
-      throw compilation_abort();
-    }
     pcodell_dbg_dump_tree(node);
     post_error(100, "unable to reduce tree:");
   }
   const int16_t* leaves = _nts[rule];
   if (debug_code_gen_flag) s_trace(node, rule);
+  s_cover(rule);
   ++level;
 
   s_push();

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +34,7 @@ XServer::XServer() {
     whyNot_ = "no pipe for the X server";
     return;
   }
+  const pid_t parent = getpid();
   pid_ = fork();
   if (pid_ < 0) {
     close(fds[0]);
@@ -41,6 +43,10 @@ XServer::XServer() {
     return;
   }
   if (pid_ == 0) {
+    // The server goes with the test: a test process killed on a timeout
+    // or by a crash leaves no server running behind it.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(127);
     close(fds[0]);
     int null = open("/dev/null", O_RDWR);
     if (null >= 0) {

@@ -1,6 +1,8 @@
 // Bank selection and W tracking over one function's blocks.
 #include "tests/compiler/back/opt_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 class Banking : public Opt {
@@ -114,6 +116,38 @@ TEST_F(Banking, WValuesAreFollowedThroughLiteralInstructions) {
   code.end(f);
   EXPECT_EQ(run(code), (Lines{"{f", "movlw 7", "iorlw 8", "addlw 1", "movlw 16", "xorlw 16", "movff INDF2",
                               "word2 x", "return 0", "}f"}));
+}
+
+// {f, movlw 7, <one instruction>, movlw 7, return, }f: the second load goes
+// unless the instruction between gives W another value.
+TEST_F(Banking, WIsForgottenWhereAnInstructionWritesIt) {
+  const struct {
+    const char* what;
+    std::vector<inst_t*> words;
+    bool forgets;
+  } cases[] = {
+      {"a move into W, at its second word", {idurn_MOVFF(x, 0, wreg, 0), idurn_MOVFF2(x, 0, wreg, 0)}, true},
+      {"a bit set in W", {idurn_BSF(wreg, 0, 1, 0)}, true},
+      {"an addition into W", {idurn_opWF(ADDWF, y, 0, 0, 1)}, true},
+      {"an increment of W in place", {idurn_opWF(INCF, wreg, 0, 1, 0)}, true},
+      // MOVF W,F writes W back unchanged.
+      {"W moved onto itself", {idurn_opWF(MOVF, wreg, 0, 1, 0)}, false},
+      {"a store of W", {idurn_MOVWF(y, 0, 1)}, false},
+      {"a product", {idurn_MULWF(y, 0, 1)}, false},
+      {"a rotate in place", {idurn_opWF(RLNCF, y, 0, 1, 1)}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Code code;
+    code.begin(f);
+    code.inst(idurn_MOVLW(7));
+    for (inst_t* w : c.words) code.inst(w);
+    code.inst(idurn_MOVLW(7));
+    code.inst(idurn_RETURN(0));
+    code.end(f);
+    const Lines out = run(code);
+    EXPECT_EQ(std::count(out.begin(), out.end(), "movlw 7"), c.forgets ? 2 : 1);
+  }
 }
 
 // {f, movlw 3, bz L, movlw 7, L: return, }f: the block of one MOVLW,

@@ -131,6 +131,34 @@ TEST_F(Copy, AFlagChangeEndsACopyOfStatus) {
   EXPECT_EQ(run(), (Lines{"movff STATUS", "word2 t", "movf x, 0, 0", "movff t", "word2 STATUS"}));
 }
 
+// {movff STATUS,t; <i>; movff t,y}: the last move reads STATUS itself
+// unless <i> changes a flag.
+TEST_F(Copy, ACopyOfStatusLastsUntilAFlagChanges) {
+  sym_t* t = global("t");
+  sym_t* x = global("x");
+  sym_t* y = global("y");
+  const struct {
+    const char* what;
+    inst_t* i;
+    bool lasts;
+  } cases[] = {
+      {"a swap of nibbles", idurn_opWF(SWAPF, x, 0, 1, 0), true},
+      {"a setting of every bit", idurn_SETF(x, 0, 0), true},
+      {"a product", idurn_MULWF(x, 0, 0), true},
+      {"a clear, which sets Z", idurn_CLRF(x, 0, 0), false},
+      {"a rotate through carry", idurn_opWF(RLCF, x, 0, 1, 0), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    code_ = Code();
+    code_.begin(f_);
+    code_.movff(STATUSsym, 0, t, 0);
+    code_.inst(c.i);
+    code_.movff(t, 0, y, 0);
+    EXPECT_EQ(run()[3], c.lasts ? "movff STATUS" : "movff t");
+  }
+}
+
 TEST_F(Copy, CopiesStayInTheirBlock) {
   sym_t* a = global("a");
   sym_t* t = global("t");

@@ -141,6 +141,12 @@ TEST_F(Refs, EachInstructionDefinesAndUsesWhatItsTablesSay) {
       {{"tblwt*+", {"TBLPTRL+0", "TBLPTRL+1", "TBLPTRL+2"}, {"TABLAT+0", "TBLPTRL+0", "TBLPTRL+1", "TBLPTRL+2"}},
        {idurn_TBLWTPOSTINC()}},
       {{"call f", {"call"}, {"call"}}, {idurn_CALL(x, 0, 0), idurn_CALL2(x, 0)}},
+      // The logical operations leave C, DC and OV as they were.
+      {{"xorlw 1", {"WREG+0", "Z", "N"}, {"WREG+0"}}, {idurn_XORLW(1)}},
+      {{"andlw 1", {"WREG+0", "Z", "N"}, {"WREG+0"}}, {idurn_ANDLW(1)}},
+      {{"xorwf x,F", {"x+0", "Z", "N"}, {"WREG+0", "x+0"}}, {idurn_opWF(XORWF, x, 0, 1, 0)}},
+      // A rotate without carry reads only its byte.
+      {{"rlncf x,F", {"x+0", "Z", "N"}, {"x+0"}}, {idurn_opWF(RLNCF, x, 0, 1, 0)}},
   };
   for (const Built& c : cases) {
     sym_t* f = function("f");
@@ -162,6 +168,30 @@ TEST_F(Refs, EachInstructionDefinesAndUsesWhatItsTablesSay) {
     }
     release();
   }
+}
+
+// The texts of what one element reports, asked for outside any analysis.
+struct TextSink final : opt_ref_sink_t {
+  Lines out;
+  void byte(sym_t* sym, int32_t offset) override {
+    out.push_back(std::string(sym->name) + "+" + std::to_string(offset));
+  }
+  void flag(int32_t cc) override { out.push_back(std::vector<std::string>{"C", "DC", "Z", "OV", "N"}[cc]); }
+  void pointer(int32_t fsr) override { out.push_back("ptr" + std::to_string(fsr)); }
+  void call() override { out.push_back("call"); }
+};
+
+// The compares, which never stand in a block (a skip ends no block the
+// passes see), still tell what they read: the byte against W.
+TEST_F(Refs, ACompareReadsWAndTheByte) {
+  sym_t* x = global("x", FAR_RANGE);
+  ocode_t* oc = ocodeInst(idurn_CPFSEQ(x, 0, 1), 1, "t.c");
+  TextSink uses;
+  opt_element_uses(oc, uses);
+  EXPECT_EQ(uses.out, (Lines{"BSR+0", "WREG+0", "x+0"}));
+  TextSink defs;
+  opt_element_defs(oc, defs);
+  EXPECT_EQ(defs.out, Lines{});
 }
 
 TEST_F(Refs, BitTestsOfStatusUseOneFlagAndPseudoBranchesTheirFlag) {
@@ -270,6 +300,26 @@ TEST_F(Reaching, PointerReadsSkipRegistersAndTemporariesAndCallsReadEverything) 
   EXPECT_EQ(chain(use_of(call, "call")),
             (std::vector<uint32_t>{14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
   tmp_exit_main();
+}
+
+// {f | addwf t,W (0: W, 1-5: Z C DC OV N); movlw 5 (6); xorlw 1 (7: W,
+// 8: Z, 9: N); addwfc y,F | return | }f}: the carry the ADDWFC adds comes
+// from the ADDWF across the XORLW, whose flags are Z and N alone.
+TEST_F(Reaching, ACarryReachesAcrossALogicalOperation) {
+  sym_t* t = global("t");
+  sym_t* y = global("y");
+  sym_t* f = function("f");
+  Code code;
+  code.begin(f);
+  code.inst(idurn_opWF(ADDWF, t, 0, 0, 0));
+  movlw(code, 5);
+  code.inst(idurn_XORLW(1));
+  ocode_t* add = code.inst(idurn_opWF(ADDWFC, y, 0, 1, 0));
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  analyse(code);
+  EXPECT_EQ(chain(use_of(add, "C")), std::vector<uint32_t>{2});
+  EXPECT_EQ(chain(use_of(add, "WREG+0")), std::vector<uint32_t>{7});
 }
 
 TEST_F(Reaching, WithoutDefinitionsEveryChainIsEmpty) {

@@ -1,6 +1,8 @@
 // Branch and block transformations of one function.
 #include "tests/compiler/back/opt_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 class Flow : public Opt {
@@ -201,11 +203,18 @@ namespace {
 class Motion : public Flow {
  protected:
   // {f, <first>, bz L, movlw 1, <a>, return, L: movlw 1, <b>, return, }f
-  Lines run(inst_t* a, inst_t* b, int32_t kind = OC_BZ) {
+  // A bit test reads bit 0 of the tested byte, banked.
+  Lines run(inst_t* a, inst_t* b, int32_t kind = OC_BZ, sym_t* tested = nullptr) {
     Code code;
     code.begin(f);
     code.inst(idurn_CLRF(this->a, 0, 1));
     ocode_t* br = code.branch(kind, nullptr);
+    if (tested) {
+      br->data.branch.file = tested;
+      br->data.branch.file_offset = 0;
+      br->data.branch.bit = 0;
+      br->data.branch.access = 1;
+    }
     code.inst(idurn_MOVLW(1));
     code.inst(a);
     code.inst(idurn_RETURN(0));
@@ -221,6 +230,34 @@ class Motion : public Flow {
 TEST_F(Motion, WhatBothArmsBeginWithMovesOnceBeforeTheBranch) {
   EXPECT_EQ(run(idurn_SETF(a, 0, 1), idurn_SETF(b, 0, 1)),
             (Lines{"{f", "clrf a, 1", "movlw 1", "BZ", "setf a, 1", "return 0", "label", "setf b, 1", "return 0", "}f"}));
+}
+
+// {..., bz-like branch, movlw 1, <i>, ...}: <i> moves above the branch with
+// the MOVLW unless it changes what the branch tests.
+TEST_F(Motion, WhatAnInstructionChangesDecidesWhetherItMoves) {
+  sym_t* status = STATUSsym;
+  const struct {
+    const char* what;
+    inst_t* i;
+    int32_t kind;
+    sym_t* tested;
+    bool moves;
+  } cases[] = {
+      {"a rotate through carry, under a carry branch", idurn_opWF(RLCF, b, 0, 1, 1), OC_BC, nullptr, false},
+      {"a rotate through carry, under an overflow branch", idurn_opWF(RLCF, b, 0, 1, 1), OC_BOV, nullptr, true},
+      {"a negation, under an overflow branch", idurn_NEGF(b, 0, 1), OC_BOV, nullptr, false},
+      {"an exclusive or, under a carry branch", idurn_opWF(XORWF, b, 0, 1, 1), OC_BC, nullptr, true},
+      {"carry set, under a zero branch", idurn_BSF(status, 0, CC_C, 0), OC_BZ, nullptr, true},
+      {"a clear of the tested byte", idurn_CLRF(b, 0, 1), OC_BTFBS, b, false},
+      {"a clear of another byte", idurn_CLRF(b, 0, 1), OC_BTFBC, a, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string i = inst_print(c.i);
+    const Lines out = run(c.i, inst_copy(c.i), c.kind, c.tested);
+    // Moved, one copy is left above the branch; kept, each arm has its own.
+    EXPECT_EQ(std::count(out.begin(), out.end(), i), c.moves ? 1 : 2);
+  }
 }
 
 TEST_F(Motion, NothingThatChangesTheTestedFlagMoves) {

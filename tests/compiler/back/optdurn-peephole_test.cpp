@@ -1,6 +1,8 @@
 // Peephole rewrites inside blocks and over a whole code section.
 #include "tests/compiler/back/opt_fixture.h"
 
+#include <functional>
+
 #include "compiler/back/optdurn.h"
 
 namespace {
@@ -55,6 +57,53 @@ TEST_F(Peephole, AMoveIntoWBeforeABranchOnItsFlagsStaysTwoWords) {
   code.end(f);
   EXPECT_EQ(blocks(code), (Lines{"{f", "subwf n, 0, 0", "movff n + 1", "word2 WREG", "BZ", "movf n + 2, 0, 0",
                                  "addlw 1", "label", "return 0", "}f"}));
+}
+
+// {f, movff n,WREG, <what follows>, return, }f: the move shrinks to a MOVF
+// only where nothing can read the Z and N the MOVF would leave.
+TEST_F(Peephole, WhatFollowsAMoveIntoWDecidesWhetherItsFlagsMayChange) {
+  sym_t* g = function("g", ".other");
+  const struct {
+    const char* what;
+    std::function<void(Code&)> then;
+    bool shrinks;
+  } cases[] = {
+      {"a plain return", [](Code&) {}, true},
+      {"an addition, setting every flag", [](Code& c) { c.inst(idurn_ADDLW(1)); }, true},
+      {"a write of STATUS", [](Code& c) { c.inst(idurn_MOVWF(STATUSsym, 0, 0)); }, true},
+      // A callee may read the flags, and a fast call's return brings back
+      // the ones it saved.
+      {"a call", [g](Code& c) { c.call(g); }, false},
+      {"a fast call", [g](Code& c) {
+         c.inst(idurn_CALL(g, 0, 1));
+         c.inst(idurn_CALL2(g, 0));
+       },
+       false},
+      // FSR0 may point at STATUS.
+      {"a read through FSR0", [](Code& c) { c.inst(idurn_opWF(MOVF, INDF0sym, 0, 0, 0)); }, false},
+      {"a bit change of STATUS, which reads it", [](Code& c) { c.inst(idurn_BCF(STATUSsym, 0, 0, 0)); }, false},
+      // CLRF sets Z but leaves N, which the rotate through STATUS reads.
+      {"a clear, then a read of STATUS", [](Code& c) {
+         c.inst(idurn_CLRF(global("k"), 0, 0));
+         c.inst(idurn_opWF(RLCF, STATUSsym, 0, 0, 0));
+       },
+       false},
+      {"a clear, then Z and N set", [](Code& c) {
+         c.inst(idurn_CLRF(global("k"), 0, 0));
+         c.inst(idurn_ANDLW(1));
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Code code;
+    code.begin(f);
+    code.movff(near, 0, wreg, 0);
+    c.then(code);
+    code.inst(idurn_RETURN(0));
+    code.end(f);
+    EXPECT_EQ(blocks(code)[1], c.shrinks ? "movf n, 0, 0" : "movff n");
+  }
 }
 
 TEST_F(Peephole, ABlockOfOnlyASelfMoveKeepsIt) {

@@ -57,6 +57,19 @@ TEST_F(Stores, WChangedInBetweenOrALiteralOutsideAByteKeepsTheLoad) {
   EXPECT_FALSE(changed);
 }
 
+// A register given by number may be W itself: what W held is forgotten.
+TEST_F(Stores, AStoreToARegisterByNumberForgetsEverything) {
+  movlw(code_, 5);
+  inst_t* store = idurn_MOVWF(global("x"), 0, 0);
+  store->operand[0] = {};
+  store->operand[0].type = LITERAL_OP;
+  store->operand[0].data.literal = 0xE8;
+  code_.inst(store);
+  movlw(code_, 5);
+  const Lines out = run();
+  EXPECT_EQ(std::count(out.begin(), out.end(), "movlw 5"), 2);
+}
+
 // W holds a copy of x, and what x holds: the constant 0.
 TEST_F(Stores, ACopyInheritsWhatItsSourceHolds) {
   sym_t* x = global("x");

@@ -430,4 +430,37 @@ TEST(Arithmetic8Programs, IncrementsDecrementsAndResultsAsConditions) {
   runAndCheck(program);
 }
 
+// A byte computed into W (a sum) times a power of two or its negation,
+// and an unsigned one divided by a power of two, at 8 bits: the sum is
+// -13 (5 + -18) or 237 (200 + 37); each result is C's product or quotient
+// cut to a byte.
+TEST(Arithmetic8Programs, ComputedBytesTimesAndOverPowersOfTwo) {
+  std::string globals = "signed char a = 5, b = -18; unsigned char ua = 200, ub = 37;\n", code;
+  std::vector<sim::Expected> rows;
+  int turn = 0;
+  auto result = [&](const std::string& expression, int value) {
+    const std::string name = "w" + std::to_string(turn++);
+    globals += "unsigned char " + name + ";\n";
+    code += "  " + name + " = " + expression + ";\n";
+    rows.push_back({name, 1, value & 0xFF});
+  };
+  const int sum = 5 - 18, usum = 200 + 37;
+  for (int k : {2, 4, 8, 16, 32, 64, -2, -4, -8, -16, -32, -64, -128}) {
+    const std::string c = k < 0 ? "(" + std::to_string(k) + ")" : std::to_string(k);
+    result("(a + b) * " + c, sum * k);
+    result(c + " * (a + b)", sum * k);
+    if (k > 0) {
+      result("(ua + ub) * " + c, usum * k);
+      result(c + " * (ua + ub)", usum * k);
+      result("(ua + ub) / " + c, usum / k);
+    }
+  }
+  result("(ua + ub) * 128", usum * 128);
+  sim::Harness harness;
+  const std::string source = globals + "void main(void) {\n" + code + "}\n";
+  ASSERT_TRUE(harness.build({{"powers.c", source}})) << harness.error();
+  ASSERT_TRUE(harness.run().reachedStop());
+  EXPECT_EQ(harness.check(rows), std::vector<std::string>{}) << source;
+}
+
 }  // namespace

@@ -404,9 +404,9 @@ namespace {
 // in bank 2 and in the frame (at offset 0 and past another local). The
 // container bytes are set through a union before each update; afterwards
 // the container byte, the field read back and, where the update is a
-// value, that value are checked. The arithmetic is C's: the field promoted
-// to int, the result cut to the field's width and read back zero- or
-// sign-extended.
+// value, that value are checked. The arithmetic is done on the field's
+// value and the divisor as the operation sees it (operandAsSeen), the
+// result cut to the field's width and read back zero- or sign-extended.
 struct BitField {
   const char* name;
   int byte, pos, width;
@@ -452,11 +452,13 @@ struct BitFieldCase {
   bool asValue;
 };
 
-// Left out until the compiler is fixed: an unsigned field divided by the
-// constant -1 comes out as though divided by 65535 (x / -1 gives 0, x % -1
-// leaves x), where the field, promoted to int, should give -x and 0.
-bool knownWrong(const BitFieldCase& c, const BitField& f) {
-  return !f.isSigned && !c.variable && c.operand == -1 && (c.op == '/' || c.op == '%');
+// The divisor as the operation sees it. Fields of up to 8 bits are chars of
+// their signedness, char operands are not promoted (-Oi-, the default) and
+// -1 is a signed 8-bit constant: an unsigned field and a constant meet at
+// unsigned char, where -1 is 255. An int variable makes the operation
+// int-wide. Only / and % can tell 255 from -1.
+int operandAsSeen(const BitFieldCase& c, const BitField& f) {
+  return !f.isSigned && !c.variable ? c.operand & 0xFF : c.operand;
 }
 
 TEST(ArithAssign8Programs, BitFields) {
@@ -489,7 +491,6 @@ TEST(ArithAssign8Programs, BitFields) {
             std::copy(std::begin(patterns[turn % std::size(patterns)]), std::end(patterns[turn % std::size(patterns)]),
                       raw);
             ++turn;
-            if (knownWrong(c, f)) continue;
             std::string line;
             for (int i = 0; i < 4; ++i) line += s + ".raw[" + std::to_string(i) + "] = " + std::to_string(raw[i]) + "; ";
             std::string operand = std::to_string(y);
@@ -500,7 +501,7 @@ TEST(ArithAssign8Programs, BitFields) {
               operand = "(" + operand + ")";
             }
             const std::string update = s + ".f." + f.name + " " + op + "= " + operand;
-            const int after = intArithmetic(op, bitFieldValue(f, raw), y);
+            const int after = intArithmetic(op, bitFieldValue(f, raw), operandAsSeen(c, f));
             const int mask = (1 << f.width) - 1;
             raw[f.byte] = static_cast<uint8_t>((raw[f.byte] & ~(mask << f.pos)) | ((after & mask) << f.pos));
             const int now = bitFieldValue(f, raw);
@@ -534,6 +535,41 @@ TEST(ArithAssign8Programs, BitFields) {
       for (size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(harness.check({rows[i]}), std::vector<std::string>{}) << lines[i];
     }
+}
+
+// An unsigned field, and an unsigned char, divided by the constant -1: at
+// the defaults the constant meets the unsigned char at its type and is 255
+// (x / 255, x % 255); with -Oi+ both are promoted to int, as C does, and
+// x / -1 is -x cut to the object's width, x % -1 is 0.
+TEST(ArithAssign8Programs, UnsignedCharsDividedByMinusOne) {
+  const std::string source =
+      "struct F { unsigned u1:1; unsigned u3:3; unsigned u8:8; } f;\n"
+      "unsigned char c, q1, q3, q8, qc, m3, m8, mc;\n"
+      "void main(void) {\n"
+      "  f.u1 = 1; f.u1 /= -1; q1 = f.u1;\n"
+      "  f.u3 = 5; f.u3 /= -1; q3 = f.u3;\n"
+      "  f.u8 = 255; f.u8 /= -1; q8 = f.u8;\n"
+      "  c = 200; c /= -1; qc = c;\n"
+      "  f.u3 = 6; f.u3 %= -1; m3 = f.u3;\n"
+      "  f.u8 = 200; f.u8 %= -1; m8 = f.u8;\n"
+      "  c = 255; c %= -1; mc = c;\n"
+      "}\n";
+  const struct {
+    const char* options;
+    std::vector<sim::Expected> rows;
+  } kModes[] = {
+      {"", {{"q1", 1, 0}, {"q3", 1, 0}, {"q8", 1, 1}, {"qc", 1, 0}, {"m3", 1, 6}, {"m8", 1, 200}, {"mc", 1, 0}}},
+      {"-Oi+", {{"q1", 1, 1}, {"q3", 1, 3}, {"q8", 1, 1}, {"qc", 1, 56}, {"m3", 1, 0}, {"m8", 1, 0}, {"mc", 1, 0}}},
+  };
+  for (const auto& mode : kModes) {
+    SCOPED_TRACE(mode.options);
+    sim::Harness::Options options;
+    if (*mode.options) options.compilerOptions.push_back(mode.options);
+    sim::Harness harness(options);
+    ASSERT_TRUE(harness.build({{"minus.c", source}})) << harness.error();
+    ASSERT_TRUE(harness.run().reachedStop());
+    EXPECT_EQ(harness.check(mode.rows), std::vector<std::string>{});
+  }
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "tests/compiler/select/arith_program.h"
-#include "tests/support/cli.h"
 
 namespace {
 
@@ -458,8 +457,7 @@ int64_t targetFloat(float f) {
 // on, through a pointer and in program memory, results in bank 2 and in
 // the access bank; ++ and -- of -0.5 before and after, as a statement and
 // as a value, at each place (in program memory as the table writes leave
-// it; through a pointer the value before the step is refused with an error,
-// the one form the rules lack). Float constants stored whole.
+// it). Float constants stored whole.
 TEST(ArithmeticLongPrograms, Floats) {
   const Width kFloat{4, "float", "float"};
   Program program(kFloat);
@@ -542,31 +540,183 @@ TEST(ArithmeticLongPrograms, Floats) {
   for (const char* form : {"++x", "x++", "--x", "x--"})
     for (Obj obj : places)
       for (bool asValue : {false, true}) {
-        // Through a pointer a float's value before the step has no rule
-        // (refused, below); as a statement the step is made before.
-        if (obj == Obj::Pointer && form[0] != form[1] && asValue) continue;
         const bool up = std::string(form).find('+') != std::string::npos;
         const std::string local = obj == Obj::Near ? "nf" : obj == Obj::Frame0 ? "f0" : obj == Obj::Frame ? "f2" : "";
         program.stepCase("float", 4, form, obj, asValue, "-0.5", targetFloat(-0.5f), targetFloat(up ? 0.5f : -1.5f),
                          local);
       }
   runAndCheck(program);
+}
 
-  for (const char* use : {"g = (*pf)++;", "g = pf[1]-- * 2.0f;", "if ((*pf)++ > 1.0f) g = 1;"}) {
-    SCOPED_TRACE(use);
-    testsupport::TempDir dir;
-    dir.write("f.c", std::string("float *pf, g;\nvoid main(void) {\n  ") + use + "\n}\n");
-    testsupport::CliOptions options;
-    options.workingDirectory = dir.path();
-    testsupport::CliResult result = testsupport::runTool("tolvec", {"f.c", "-fo", "f.o"}, options);
-    EXPECT_NE(result.status, 0);
-    EXPECT_NE(result.out.find("f.c:3:Error [1000] the value of a float before ++ or -- through a pointer is not "
-                              "supported"),
-              std::string::npos)
-        << result.out;
-    EXPECT_EQ(result.out.find("[100]"), std::string::npos) << result.out;
-    EXPECT_FALSE(dir.exists("f.o"));
-  }
+// A float stepped after its value is read, through an address computed at
+// run time: the address is computed once (a pointer or an index stepped in
+// the same expression moves once), the value read is the old one exactly
+// (2^-30 + 1.0 rounds to 1.0, so the old value is not the new one less
+// 1.0), and the object holds the new one.
+TEST(ArithmeticLongPrograms, FloatStepsAfterReadingThroughAComputedAddress) {
+  const std::string source =
+      "float a[4] = {1.5, -2.0, 0.25, 4.0};\n"
+      "struct S { char c; float f; } s = {7, -0.5};\n"
+      "float *pf; struct S *ps; int i;\n"
+      "float r1, r2, r3, r4, e0, e1, e2, sf, tiny = 0.000000000931322574615478515625;\n"
+      "unsigned char moved, index;\n"
+      "void main(void) {\n"
+      "  float *pt = &tiny;\n"
+      "  pf = &a[0]; ps = &s; i = 1;\n"
+      "  r1 = (*pf++)++;\n"
+      "  moved = pf - &a[0];\n"
+      "  r2 = a[i++]--;\n"
+      "  index = i;\n"
+      "  ps->f++;\n"
+      "  r3 = ps->f--;\n"
+      "  r4 = (*pt)++;\n"
+      "  e0 = a[0]; e1 = a[1]; e2 = a[2]; sf = s.f;\n"
+      "}\n";
+  sim::Harness harness;
+  ASSERT_TRUE(harness.build({{"steps.c", source}})) << harness.error();
+  ASSERT_TRUE(harness.run().reachedStop());
+  EXPECT_EQ(harness.check({{"r1", 4, targetFloat(1.5f)},
+                           {"moved", 1, 1},
+                           {"e0", 4, targetFloat(2.5f)},
+                           {"r2", 4, targetFloat(-2.0f)},
+                           {"index", 1, 2},
+                           {"e1", 4, targetFloat(-3.0f)},
+                           {"e2", 4, targetFloat(0.25f)},
+                           {"r3", 4, targetFloat(0.5f)},
+                           {"sf", 4, targetFloat(-0.5f)},
+                           {"r4", 4, targetFloat(0x1p-30f)},
+                           {"tiny", 4, targetFloat(1.0f)}}),
+            std::vector<std::string>{});
+}
+
+// Unsigned short longs and longs converted to float: values with the top
+// bit set are large positive numbers, not negative ones; each value here
+// is one the float format holds exactly.
+TEST(ArithmeticLongPrograms, UnsignedLongsToFloat) {
+  const std::string source =
+      "unsigned long u1 = 0x80000000, u2 = 3000000000, u3 = 7;\n"
+      "unsigned short long s1 = 0x800001, s2 = 0xC00000;\n"
+      "float f1, f2, f3, f4, f5;\n"
+      "void main(void) { f1 = u1; f2 = u2; f3 = u3; f4 = s1; f5 = s2; }\n";
+  sim::Harness harness;
+  ASSERT_TRUE(harness.build({{"tofloat.c", source}})) << harness.error();
+  ASSERT_TRUE(harness.run().reachedStop());
+  EXPECT_EQ(harness.check({{"f1", 4, targetFloat(2147483648.0f)},
+                           {"f2", 4, targetFloat(3000000000.0f)},
+                           {"f3", 4, targetFloat(7.0f)},
+                           {"f4", 4, targetFloat(8388609.0f)},
+                           {"f5", 4, targetFloat(12582912.0f)}}),
+            std::vector<std::string>{});
+}
+
+// Products, quotients and remainders of 24- and 32-bit values compared
+// where the library leaves them, with a variable in the access bank or in
+// another bank or a constant on either side, narrowed to a char and
+// switched on. Each flag row sums the compares that hold (1, 2, 4, 8).
+TEST(ArithmeticLongPrograms, LibraryResultsComparedNarrowedAndSwitchedOn) {
+  const std::string source =
+      "#pragma udata access acs\n"
+      "near short long na24; near unsigned short long nu24; near long na32; near unsigned long nu32;\n"
+      "#pragma udata\n"
+      "#pragma udata far3\n"
+      "short long x24 = -1000, y24 = 7, b24 = -6; unsigned short long ux24 = 1000000, uy24 = 3, ub24 = 333333;\n"
+      "long x32 = -100000, y32 = 300, b32 = -333; unsigned long ux32 = 4000000001, uy32 = 7, ub32 = 4;\n"
+      "#pragma udata\n"
+      "unsigned char f24, g24, f32, g32, w1, w2, w3, w4;\n"
+      "signed char c24, c32; unsigned char d24, d32;\n"
+      "void main(void) {\n"
+      "  na24 = -6999; nu24 = 2999999; na32 = -29999999; nu32 = 2230196230;\n"
+      "  if (x24 * y24 < na24) f24 |= 1;\n"
+      "  if (x24 / y24 == -142) f24 |= 2;\n"
+      "  if (b24 == x24 % y24) f24 |= 4;\n"
+      "  if (-100 > x24 / y24) f24 |= 8;\n"
+      "  if (ux24 * uy24 > nu24) g24 |= 1;\n"
+      "  if (ub24 == ux24 / uy24) g24 |= 2;\n"
+      "  if (ux24 % uy24 < 2) g24 |= 4;\n"
+      "  if (3000001 > ux24 * uy24) g24 |= 8;\n"
+      "  if (x32 * y32 < na32) f32 |= 1;\n"
+      "  if (x32 / y32 == b32) f32 |= 2;\n"
+      "  if (x32 % y32 > -101) f32 |= 4;\n"
+      "  if (-334 < x32 / y32) f32 |= 8;\n"
+      "  if (ux32 * uy32 > nu32) g32 |= 1;\n"
+      "  if (ux32 / uy32 == 571428571) g32 |= 2;\n"
+      "  if (ub32 == ux32 % uy32) g32 |= 4;\n"
+      "  if (ux32 * uy32 != 0) g32 |= 8;\n"
+      "  c24 = (signed char)(x24 * y24); d24 = (unsigned char)(ux24 * uy24);\n"
+      "  c32 = (signed char)(x32 * y32); d32 = (unsigned char)(ux32 * uy32);\n"
+      "  switch (x24 / y24) { case -142: w1 = 1; break; default: w1 = 2; }\n"
+      "  switch (ux24 % uy24) { case 1: w2 = 1; break; case 2: w2 = 2; }\n"
+      "  switch (x32 * y32) { case -30000000: w3 = 1; break; default: w3 = 2; }\n"
+      "  switch (ux32 / uy32) { case 571428571: w4 = 1; break; default: w4 = 2; }\n"
+      "}\n";
+  // -1000 * 7 = -7000, -1000 / 7 = -142, -1000 % 7 = -6; 1000000 * 3 =
+  // 3000000, / 3 = 333333, % 3 = 1; -100000 * 300 = -30000000, / 300 =
+  // -333, % 300 = -100; 4000000001 * 7 = 28000000007, which is 2230196231
+  // modulo 2^32; / 7 = 571428571, % 7 = 4. Low bytes: -7000 is 0xE4A8
+  // (0xA8, -88), 3000000 0x2DC6C0 (0xC0), -30000000 0xFE363C80 (0x80,
+  // -128), 2230196231 0x84EE1807 (0x07).
+  sim::Harness harness;
+  ASSERT_TRUE(harness.build({{"results.c", source}})) << harness.error();
+  ASSERT_TRUE(harness.run().reachedStop());
+  EXPECT_EQ(harness.check({{"f24", 1, 15}, {"g24", 1, 15}, {"f32", 1, 15}, {"g32", 1, 15},
+                           {"c24", 1, -88}, {"d24", 1, 0xC0}, {"c32", 1, -128}, {"d32", 1, 7},
+                           {"w1", 1, 1}, {"w2", 1, 1}, {"w3", 1, 1}, {"w4", 1, 1}}),
+            std::vector<std::string>{});
+}
+
+// 24- and 32-bit compares of every pair of operand places: a variable in
+// the access bank or in another bank (two of each), a constant, and a
+// value read through a pointer into data memory (FSR0) or program memory
+// (TBLPTR). Some values have their top bit set, so that the signed and the
+// unsigned orders differ, and some pairs are equal. Then a conditional
+// value of the type stored into the access bank.
+TEST(ArithmeticLongPrograms, ComparesOfEveryPairOfPlaces) {
+  for (int bytes : {3, 4})
+    for (bool isUnsigned : {false, true}) {
+      const std::string type = std::string(isUnsigned ? "unsigned " : "") + (bytes == 3 ? "short long" : "long");
+      SCOPED_TRACE(type);
+      const int bits = 8 * bytes;
+      const int64_t top = (int64_t{1} << (bits - 1)) + 1;  // 0x800001, 0x80000001
+      const int64_t topValue = isUnsigned ? top : top - (int64_t{1} << bits);
+      const std::string topText = "(" + type + ")" + std::to_string(top) + (isUnsigned ? "u" : "") + (bytes == 4 ? "l" : "");
+      const int64_t constant = isUnsigned ? 100 : -2;
+      const struct {
+        std::string text;
+        int64_t value;
+      } places[] = {{"n1", 5},           {"n2", topValue}, {"b1", topValue}, {"b2", 7},
+                    {"(" + type + ")" + std::to_string(constant), constant},   {"*p", topValue}, {"*q", topValue}};
+      std::string flags, code;
+      std::vector<sim::Expected> rows;
+      int turn = 0;
+      for (const auto& l : places)
+        for (const auto& r : places) {
+          if (&l == &r || (l.text[0] == '(' && r.text[0] == '(')) continue;
+          for (const char* op : {"<", ">", "==", "<=", ">=", "!="}) {
+            // A section of flags per 128: one bank holds no more.
+            if (turn % 128 == 0) flags += "#pragma udata flags" + std::to_string(turn / 128) + "\n";
+            const std::string flag = "c" + std::to_string(turn++);
+            flags += "unsigned char " + flag + ";\n";
+            code += "  if (" + l.text + " " + op + " " + r.text + ") " + flag + " = 1;\n";
+            const std::string o = op;
+            const bool holds = o == "<" ? l.value < r.value : o == ">" ? l.value > r.value : o == "==" ? l.value == r.value
+                             : o == "<=" ? l.value <= r.value : o == ">=" ? l.value >= r.value : l.value != r.value;
+            rows.push_back({flag, 1, holds ? 1 : 0});
+          }
+        }
+      code += "  yes = 1; no = 0; n3 = yes ? b1 : n1; n4 = no ? b1 : 5;\n";
+      rows.push_back({"n3", bytes, topValue});
+      rows.push_back({"n4", bytes, 5});
+      const std::string source =
+          "#pragma udata access acs\nnear " + type + " n1, n2, n3, n4;\n#pragma udata\n"
+          "#pragma udata far4\n" + type + " b1, b2, d;\n#pragma udata\n"
+          "rom " + type + " r = " + topText + ";\n" + type + " *p; rom " + type + " *q;\n"
+          "unsigned char yes, no;\n" + flags + "#pragma udata\n"
+          "void main(void) {\n  n1 = 5; n2 = " + topText + "; b1 = n2; b2 = 7; d = n2; p = &d; q = &r;\n" + code + "}\n";
+      sim::Harness harness;
+      ASSERT_TRUE(harness.build({{"compares.c", source}})) << harness.error();
+      ASSERT_TRUE(harness.run().reachedStop());
+      EXPECT_EQ(harness.check(rows), std::vector<std::string>{});
+    }
 }
 
 // Products, quotients and remainders of longs by constants used at once as

@@ -398,6 +398,79 @@ TEST(BitfieldPrograms, StoresIntoProgramMemory) {
     }
 }
 
+// Compound assignments, ++ and -- to fields of structures in program
+// memory, named and through a rom pointer, by an operand in the access
+// bank (3) and in another bank (2), unsigned char for an unsigned field
+// and signed char for a signed one: the byte holding the field ends as
+// the last table write into it, the field replaced by the result cut to
+// its width and the other bits kept; ++ and -- used as values give the
+// field's new value. Shifts on unsigned fields only.
+TEST(BitfieldPrograms, CompoundAssignmentsIntoProgramMemory) {
+  const uint8_t raw[kBytes] = {0x5B, 0x81, 0x03, 0xC7};
+  struct Case {
+    std::string object;
+    const Field* field;
+    char op;  // 'I' ++ and 'D' -- as values
+    int operand;
+  };
+  const struct {
+    const char* name;
+    const char* ops;
+  } kFieldOps[] = {{"u3at4", "+-*/%<>ID"}, {"u7at0", "+-*/%<>ID"}, {"s3at1", "+-*/%ID"}, {"s7at1", "+-*/%ID"}};
+  std::string globals = std::string(kDeclaration) +
+                        "#pragma udata access acs\nnear unsigned char na; near signed char nsa;\n#pragma udata\n"
+                        "#pragma udata far2\nunsigned char ba; signed char bsa;\n#pragma udata\n"
+                        "rom struct F *rp;\n";
+  std::string code = "  na = 3; nsa = 3; ba = 2; bsa = 2;\n";
+  std::vector<Case> cases;
+  std::vector<sim::Expected> rows;
+  for (const auto& fo : kFieldOps) {
+    const Field* field = nullptr;
+    for (const Field& f : kFields)
+      if (std::string(f.name) == fo.name) field = &f;
+    const int v = fieldValue(*field, raw);
+    const int mask = (1 << field->width) - 1;
+    for (const char* op = fo.ops; *op; ++op)
+      for (bool access : {true, false})
+        for (bool pointer : {false, true}) {
+          const bool step = *op == 'I' || *op == 'D';
+          Case c{"rc" + std::to_string(cases.size()), field, *op, step ? 1 : access ? 3 : 2};
+          globals += "rom struct F " + c.object + " = " + romInitialiser(raw) + ";\n";
+          const std::string target = (pointer ? "rp->" : c.object + ".") + std::string(field->name);
+          code += pointer ? "  rp = &" + c.object + ";" : "";
+          if (step) {
+            // The new value, read back sign- or zero-extended from the width.
+            int now = (v + (*op == 'I' ? 1 : -1)) & mask;
+            if (field->isSigned && (now >> (field->width - 1))) now -= 1 << field->width;
+            globals += "signed char " + c.object + "v;\n";
+            code += "  " + c.object + "v = " + (*op == 'I' ? "++" : "--") + target + ";\n";
+            rows.push_back({c.object + "v", 1, now & 0xFF});
+          } else {
+            const std::string assign = *op == '<' ? "<<=" : *op == '>' ? ">>=" : std::string(1, *op) + "=";
+            const std::string operand = field->isSigned ? (access ? "nsa" : "bsa") : (access ? "na" : "ba");
+            code += "  " + target + " " + assign + " " + operand + ";\n";
+          }
+          cases.push_back(c);
+        }
+  }
+  const std::string source = globals + "void main(void) {\n" + code + "}\n";
+  SCOPED_TRACE(source);
+  std::unique_ptr<sim::Harness> harness = cprogram::run(cprogram::kSingleBank, source, rows);
+  ASSERT_TRUE(harness);
+  for (const Case& c : cases) {
+    const int v = fieldValue(*c.field, raw), y = c.operand;
+    const int result = c.op == '+' || c.op == 'I' ? v + y : c.op == '-' || c.op == 'D' ? v - y
+                     : c.op == '*' ? v * y : c.op == '/' ? v / y : c.op == '%' ? v % y : c.op == '<' ? v << y : v >> y;
+    const int mask = (1 << c.field->width) - 1;
+    const int after = (raw[c.field->byte] & ~(mask << c.field->pos)) | ((result & mask) << c.field->pos);
+    const uint32_t address = cprogram::addressOf(*harness, c.object) + c.field->byte;
+    int last = -1;
+    for (const sim::TableWrite& w : harness->machine().tableWrites())
+      if (w.address == address) last = w.value;
+    EXPECT_EQ(last, after) << c.field->name << " " << c.op << " " << y << " in " << c.object;
+  }
+}
+
 // x <<= n and x >>= n on fields: wider ones behind a pointer by a count
 // in a variable, one-bit ones in any bank by a constant. A right shift is
 // logical at 8 bits: a signed field's value shifted and cut to its width.

@@ -2,6 +2,7 @@
 // tables as the rule families land, and the fixed order of its files.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -476,8 +477,8 @@ TEST_F(Grammar, NonterminalsAreNumberedInTheTablesOrder) {
 }
 
 TEST_F(Grammar, CompleteGrammarHasTheTablesFigures) {
-  if (totals().rules < 3983) GTEST_SKIP() << "families still to land";
   Totals got = totals();
+  ASSERT_EQ(got.rules, 3983);
   EXPECT_EQ(got.chain, 290);
   EXPECT_EQ(got.leafless, 26);
   for (int nt = 1; nt <= nontermCount(); ++nt)
@@ -494,17 +495,79 @@ TEST_F(Grammar, CompleteGrammarHasTheTablesFigures) {
   EXPECT_EQ(closures, 112);
 }
 
-// The tables count 246 pass-0 and 76 pass-1 actions; the grammar holds 245
-// and 77: one rule hands its kid a place in pass 1 where the tables count a
-// pass-0 action. Disabled until that rule is found.
-TEST_F(Grammar, DISABLED_CompleteGrammarHasTheTablesPassActionCounts) {
-  int pass0 = 0, pass1 = 0;
+// Every operator from I_NOP to I_EFUNCT but I_GOTO has a labeller, even
+// where no rule has it at its root.
+TEST_F(Grammar, EveryOperatorButGotoHasALabeller) {
+  std::vector<int> labelled;
+  for (const auto& t : grammar_.terminals)
+    if (t.labelled) labelled.push_back(t.number);
+  std::sort(labelled.begin(), labelled.end());
+  std::vector<int> want;
+  for (int op = 100; op <= 376; ++op)
+    if (op != 367) want.push_back(op);
+  EXPECT_EQ(labelled, want);
+  EXPECT_EQ(labelled.size(), 276u);
+}
+
+// The rules by the paths from their node to their pattern leaves, the cases
+// of _kids.
+TEST_F(Grammar, RulesFallIntoTheSixteenLeafShapes) {
+  const std::map<std::string, int> want = {
+      {"(none)", 26},          {"the node itself", 290}, {"L", 852},       {"R", 113},
+      {"L.L", 456},            {"L.R", 12},              {"L.L.L", 2},     {"L.L.L.L", 3},
+      {"L, R", 1594},          {"L.L, R", 544},          {"L.L.L, R", 2},  {"L.L.L.L, R", 2},
+      {"L.L, L.R", 18},        {"L.L, R.L", 9},          {"L, R.L", 8},    {"L, R.L, R.R", 52}};
+  std::map<std::string, int> got;
+  for (const auto& r : grammar_.rules) ++got[r->shape()];
+  EXPECT_EQ(got, want);
+}
+
+// Rules and pass-0 and pass-1 actions per subsystem: 5 the frame, moves,
+// assignment, conditions and pointers; 6 arithmetic; 7 compound assignment;
+// 8 shifts, structures, calls, bit fields, switch and masks.
+//
+// The rule tables' own totals say 246 pass-0 and 76 pass-1 actions, 66 and
+// 18 of them in arithmetic, as if rule 1514 (a constant modulo a computed
+// divisor) handed the divisor its argument registers in pass 0. Its row and
+// its notes hand them down in pass 1, after the constant is reduced: the
+// constant's own reduction may use the divisor's record for its chain rules,
+// and a place written there in pass 0 would be lost. The rows hold, so the
+// totals here are 245 and 77, and 65 and 19 in arithmetic.
+TEST_F(Grammar, CompleteGrammarHasItsRulesAndPassActionsPerSubsystem) {
+  struct Figures {
+    int rules = 0, pass0 = 0, pass1 = 0;
+  };
+  const std::map<int, std::vector<std::pair<int, int>>> kRanges = {
+      {6, {{589, 1546}, {1567, 1608}}},
+      {7, {{2158, 3076}, {3493, 3512}}},
+      {8, {{3077, 3492}, {3513, 3983}}},
+  };
+  auto subsystemOf = [&](int rule) {
+    for (const auto& [subsystem, ranges] : kRanges)
+      for (const auto& [first, last] : ranges)
+        if (rule >= first && rule <= last) return subsystem;
+    return 5;
+  };
+  std::map<int, Figures> got;
+  Figures all;
   for (const auto& r : grammar_.rules) {
-    pass0 += r->actions[0].present;
-    pass1 += r->actions[1].present;
+    for (Figures* f : {&got[subsystemOf(r->number)], &all}) {
+      ++f->rules;
+      f->pass0 += r->actions[0].present;
+      f->pass1 += r->actions[1].present;
+    }
+    EXPECT_TRUE(r->actions[2].present) << "rule " << r->number;
   }
-  EXPECT_EQ(pass0, 246);
-  EXPECT_EQ(pass1, 76);
+  const std::map<int, Figures> want = {
+      {5, {1157, 74, 57}}, {6, {1000, 65, 19}}, {7, {939, 0, 0}}, {8, {887, 106, 1}}};
+  for (const auto& [subsystem, figures] : want) {
+    EXPECT_EQ(got[subsystem].rules, figures.rules) << "subsystem " << subsystem;
+    EXPECT_EQ(got[subsystem].pass0, figures.pass0) << "subsystem " << subsystem;
+    EXPECT_EQ(got[subsystem].pass1, figures.pass1) << "subsystem " << subsystem;
+  }
+  EXPECT_EQ(all.rules, 3983);
+  EXPECT_EQ(all.pass0, 245);
+  EXPECT_EQ(all.pass1, 77);
 }
 
 // Each file holds its own range of rule numbers, and the numbers rise
