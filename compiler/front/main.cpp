@@ -135,6 +135,13 @@ void s_print_preprocessor_command(const std::string& path, const std::vector<std
   std::fflush(stdout);
 }
 
+// The statement list belongs to the passes; it is freed whichever way
+// they end, a fatal diagnostic included.
+struct statement_list_guard {
+  stmt_t* list = nullptr;
+  ~statement_list_guard() { stmtFreeList(list); }
+};
+
 // Steps 7 to 16 of a run with a source: returns the exit status.
 int s_compile() {
   int status = _initialize_compiler(_source_file_name, _error_file_name, _object_file_name,
@@ -184,15 +191,6 @@ struct option_context_guard {
   ~option_context_guard() { cmd_free(); }
 };
 
-}  // namespace
-
-// The statement list belongs to the passes; it is freed whichever way
-// they end, a fatal diagnostic included.
-namespace {
-struct statement_list_guard {
-  stmt_t* list = nullptr;
-  ~statement_list_guard() { stmtFreeList(list); }
-};
 }  // namespace
 
 void run_compiler_passes(const std::string& object_file) {
