@@ -55,11 +55,12 @@ literal_seeds "$seeds/c" "$source_dir"/tests/preprocessor/*.cpp "$source_dir"/te
   "$source_dir"/tests/compiler/e2e/*.cpp
 cp "$source_dir"/tests/preprocessor/corpus/* "$source_dir"/examples/sample/*.c "$seeds/c/"
 # The whole compiler reads preprocessed text: the C texts of the compiler's
-# tests and the C samples, each through the preprocessor, at the defaults
+# tests, the C samples and whole programs written as seeds (fuzz/seeds),
+# each through the preprocessor, at the defaults
 # and again with the optimizer's data-flow passes on (the options line the
 # target reads).
 literal_seeds "$work/compiler-c" "$source_dir"/tests/compiler/*/*.cpp
-cp "$source_dir"/examples/*/*.c "$source_dir"/fuzz/regressions/tolvec/* "$work/compiler-c/"
+cp "$source_dir"/examples/*/*.c "$source_dir"/fuzz/seeds/*.c "$source_dir"/fuzz/regressions/tolvec/* "$work/compiler-c/"
 mkdir -p "$seeds/i"
 for file in "$work"/compiler-c/*; do
   name=$(basename "$file")
