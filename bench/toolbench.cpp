@@ -50,6 +50,7 @@ struct Series {
   std::string title;
   std::string sizeColumn;
   std::vector<Point> points;
+  bool cpu = false;  // times are processor seconds (user + system), not wall
 };
 
 struct Measured {
@@ -127,8 +128,16 @@ void printRow(const std::vector<std::string>& cells) {
   std::cout << line << std::endl;
 }
 
-void runSeries(const Series& series, const Options& o) {
-  std::cout << "\n== " << series.name << ": " << series.title << "\n";
+// What one size of a series measured, for the checks that follow a series.
+struct Row {
+  double size = 0;
+  double ours = 0, peer = 0;  // 0 when that side failed
+};
+
+std::vector<Row> runSeries(const Series& series, const Options& o) {
+  std::vector<Row> rows;
+  std::cout << "\n== " << series.name << ": " << series.title
+            << (series.cpu ? " (processor seconds: user + system)" : "") << "\n";
   printRow({series.sizeColumn, "input MB", "ours s", "peer s", "ratio", "ours/2x", "peer/2x",
             "ours MB", "peer MB"});
   Measured lastOurs, lastPeer;
@@ -145,14 +154,15 @@ void runSeries(const Series& series, const Options& o) {
     Measured ours, peer;
     measure(p, o, ours, peer);
     bool oursOk = ours.failure.empty(), peerOk = peer.failure.empty();
-    printRow({p.label, megabytes(p.inputBytes / 1024.0), oursOk ? seconds(ours.wall) : "-",
-              peerOk ? seconds(peer.wall) : "-",
-              oursOk && peerOk && peer.wall > 0 ? fixed(ours.wall / peer.wall, 1) + "x" : "-",
-              oursOk && lastOurs.wall > 0 ? growth(lastOurs.wall, ours.wall, lastSize, p.size)
-                                           : "-",
-              peerOk && lastPeer.wall > 0 ? growth(lastPeer.wall, peer.wall, lastSize, p.size)
-                                           : "-",
+    auto time = [&series](const Measured& m) { return series.cpu ? m.cpu : m.wall; };
+    double t = time(ours), tp = time(peer), lt = time(lastOurs), ltp = time(lastPeer);
+    printRow({p.label, megabytes(p.inputBytes / 1024.0), oursOk ? seconds(t) : "-",
+              peerOk ? seconds(tp) : "-",
+              oursOk && peerOk && tp > 0 ? fixed(t / tp, 1) + "x" : "-",
+              oursOk && lt > 0 ? growth(lt, t, lastSize, p.size) : "-",
+              peerOk && ltp > 0 ? growth(ltp, tp, lastSize, p.size) : "-",
               megabytes(ours.peakKb), peerOk ? megabytes(peer.peakKb) : "-"});
+    rows.push_back({p.size, oursOk ? t : 0, peerOk ? tp : 0});
     if (!oursOk) std::cout << "           ours: " << ours.failure << std::endl;
     if (!peerOk && peer.failure != "-") std::cout << "           peer: " << peer.failure << std::endl;
     // A size that fails or times out says all that the larger ones would.
@@ -161,6 +171,7 @@ void runSeries(const Series& series, const Options& o) {
     lastPeer = peerOk ? peer : Measured();
     lastSize = p.size;
   }
+  return rows;
 }
 
 // Inputs ----------------------------------------------------------------------
@@ -234,6 +245,8 @@ unsigned long totalSize(const std::string& dir, const std::vector<std::string>& 
   for (const std::string& f : files) total += fileSize(dir + "/" + f);
   return total;
 }
+
+constexpr int kFirstUnit = 25;  // functions in the smallest compiled unit
 
 std::vector<int> doublings(int from, int to) {
   std::vector<int> sizes;
@@ -430,16 +443,22 @@ Series assembler(const Options& o) {
 // The C compiler on generated firmware units, and the peer compiling the
 // same files for another 8-bit core with 16-bit int: cc65 for the 6502,
 // compiling and assembling each unit to an object for no particular
-// machine. Without procedural
-// abstraction the peer is not run again.
-Series compiler(const Options& o, bool abstraction) {
-  Series s{"tolvec",
-           std::string("firmware units of N small 8/16-bit C functions") +
-               (abstraction ? "; peer: cl65 -t none -O -c" : ", with -Opa- (no procedural abstraction)"),
-           "functions", {}};
+// machine. The peer runs beside the default options only; the other series
+// show what procedural abstraction and the data-flow passes (dead code,
+// copy propagation, redundant stores) cost.
+enum class CompilerOptions { kDefaults, kNoAbstraction, kNoDataFlow };
+
+Series compiler(const Options& o, CompilerOptions options) {
+  static const char* const kTitles[] = {"; peer: cl65 -t none -O -c",
+                                        ", with -Opa- (no procedural abstraction)",
+                                        ", with -Od- -Op- -Or- (no data-flow passes)"};
+  static const std::vector<std::string> kArguments[] = {{}, {"-Opa-"}, {"-Od-", "-Op-", "-Or-"}};
+  const int which = static_cast<int>(options);
+  Series s{"tolvec", std::string("firmware units of N small 8/16-bit C functions") + kTitles[which],
+           "functions", {}, true};
   std::string dir = o.work + "/tolvec";
   makeDirectory(dir);
-  for (int n : doublings(25, o.quick ? 400 : 1600)) {
+  for (int n : doublings(kFirstUnit, o.quick ? 400 : 1600)) {
     std::string base = "unit" + std::to_string(n);
     std::string text = firmwareSource(n);
     writeText(dir + "/" + base + ".c", text);
@@ -447,14 +466,54 @@ Series compiler(const Options& o, bool abstraction) {
     p.label = std::to_string(n);
     p.size = n;
     p.inputBytes = text.size();
-    p.ours = {{tool(o, "tolvec"), "-p", "DRN104", "-fo=" + base + ".o", base + ".c"}, dir, "/dev/null", {}};
-    if (abstraction)
+    p.ours = {concat(concat({tool(o, "tolvec")}, kArguments[which]),
+                     {"-p", "DRN104", "-fo=" + base + ".o", base + ".c"}),
+              dir, "/dev/null", {}};
+    if (options == CompilerOptions::kDefaults)
       p.peer = {{"cl65", "-t", "none", "-O", "-c", base + ".c", "-o", base + ".o65"}, dir, "/dev/null", {}};
-    else
-      p.ours.argv.insert(p.ours.argv.begin() + 1, "-Opa-");
     s.points.push_back(p);
   }
   return s;
+}
+
+// The compiler's targets: time grows at most 2.2x (and 2.3x) per doubling
+// of the unit from 100 functions up, and a unit of 400 functions compiles
+// at least 5 times faster than the peer's.
+constexpr double kGrowthFrom = 100;
+constexpr double kGrowthTargets[] = {2.2, 2.3};
+constexpr double kCompareAt = 400;
+constexpr double kFasterThanPeer = 5;
+
+std::string verdict(bool holds) { return holds ? "holds" : "does not hold"; }
+
+void checkCompiler(const std::vector<Row>& rows, bool withPeer) {
+  double worst = 0;
+  for (size_t i = 1; i < rows.size(); ++i) {
+    const Row &a = rows[i - 1], &b = rows[i];
+    if (a.size < kGrowthFrom || a.ours <= 0 || b.ours <= 0) continue;
+    worst = std::max(worst, std::pow(b.ours / a.ours, 1 / std::log2(b.size / a.size)));
+  }
+  if (worst > 0) {
+    std::cout << "  growth per doubling from " << kGrowthFrom << " functions: at most "
+              << fixed(worst, 2) << "x;";
+    for (double target : kGrowthTargets)
+      std::cout << " at most " << fixed(target, 1) << "x " << verdict(worst <= target) << ";";
+    std::cout << std::endl;
+  } else {
+    std::cout << "  growth per doubling from " << kGrowthFrom << " functions: not measured"
+              << std::endl;
+  }
+  if (!withPeer) return;
+  for (const Row& r : rows) {
+    if (r.size != kCompareAt) continue;
+    if (r.ours <= 0 || r.peer <= 0) {
+      std::cout << "  " << kCompareAt << " functions: no comparison with the peer" << std::endl;
+      return;
+    }
+    std::cout << "  " << kCompareAt << " functions: the peer takes " << fixed(r.peer / r.ours, 2)
+              << " times our time; at least " << fixed(kFasterThanPeer, 0) << " times "
+              << verdict(r.peer >= kFasterThanPeer * r.ours) << std::endl;
+  }
 }
 
 // Command line ----------------------------------------------------------------
@@ -539,7 +598,9 @@ int main(int argc, char** argv) {
   if (wanted("prennik")) runSeries(preprocessorByLineLength(o), o);
   if (wanted("prennik")) runSeries(preprocessorOnHeaders(o), o);
   if (wanted("ostrelwin")) runSeries(assembler(o), o);
-  if (wanted("tolvec")) runSeries(compiler(o, true), o);
-  if (wanted("tolvec")) runSeries(compiler(o, false), o);
+  if (wanted("tolvec"))
+    for (CompilerOptions c : {CompilerOptions::kDefaults, CompilerOptions::kNoAbstraction,
+                              CompilerOptions::kNoDataFlow})
+      checkCompiler(runSeries(compiler(o, c), o), c == CompilerOptions::kDefaults);
   return 0;
 }

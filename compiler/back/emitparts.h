@@ -2,6 +2,7 @@
 // The object writer's element writers: each appends the symbol-table
 // entries of one program element at the table's current end (emitstate.h).
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct initializer_t;
@@ -24,6 +25,11 @@ struct emit_walk_t {
     uint32_t aux;
   };
   std::vector<forward_tag_t> forwardTags;  // aux entries waiting for a tag's index
+  // The file of the last line record and its ".file" index: a run of
+  // instructions from one file looks its full path up once.
+  const char* lineFile = nullptr;
+  std::string lineFileText;
+  uint32_t lineFileIndex = 0;
 };
 
 // The module's walk state; reset by each emit_write_object_file.

@@ -288,11 +288,29 @@ void s_block_end(const sym_t* entry) {
   walk_state.openBlocks.pop_back();
 }
 
+namespace {
+
+// The ".file" index of an instruction's source file.
+uint32_t s_line_file_index(const char* file) {
+  EMIT_ASSERT(file);
+  emit_walk_t& walk = walk_state;
+  if (walk.lineFile != file || walk.lineFileText != file) {
+    uint32_t index = 0;
+    EMIT_ASSERT(s_lookup_file(platform::fullPath(file), &index));
+    walk.lineFile = file;
+    walk.lineFileText = file;
+    walk.lineFileIndex = index;
+  }
+  return walk.lineFileIndex;
+}
+
+}  // namespace
+
 void s_instruction(const inst_t* ins, int32_t line, const char* file, uint32_t function) {
   emit_section_t* section = s_code_section();
   if (line != 0) {
     coff_lineno record{};
-    EMIT_ASSERT(file && s_lookup_file(platform::fullPath(file), &record.l_srcndx));
+    record.l_srcndx = s_line_file_index(file);
     record.l_lnno = low16(line);
     record.l_paddr = section->location;
     record.l_fcnndx = function;

@@ -176,22 +176,39 @@ void ocode_enumerate(ocode_t* ocode) {
   }
 }
 
+namespace {
+
+constexpr InstType kUnconditionalBranches[] = {BRA, GOTO};
+constexpr InstType kConditionalBranches[] = {BC, BN, BNC, BNN, BNOV, BNZ, BOV, BZ};
+constexpr InstType kSkips[] = {TSTFSZ, CPFSLT, CPFSGT, CPFSEQ, BTFSC, BTFSS, DECFSZ, DCFSNZ, INFSNZ, INCFSZ};
+
+template <size_t N>
+bool s_among(InstType opcode, const InstType (&opcodes)[N]) {
+  return std::find(opcodes, opcodes + N, opcode) != opcodes + N;
+}
+
+bool s_is_inst(const ocode_t* oc) { return oc && oc->type == OC_INST; }
+
+}  // namespace
+
 bool is_unconditional_branch(const ocode_t* oc) {
-  return (oc && oc->type == OC_BRANCH) || s_is_instruction(oc, {BRA, GOTO});
+  return (oc && oc->type == OC_BRANCH) || (s_is_inst(oc) && s_among(oc->data.inst.ins->opcode, kUnconditionalBranches));
 }
 
 bool is_conditional_branch(const ocode_t* oc) {
   return s_is_pseudo_branch(oc, OC_FIRST_CONDITIONAL_BRANCH) ||
-         s_is_instruction(oc, {BC, BN, BNC, BNN, BNOV, BNZ, BOV, BZ});
+         (s_is_inst(oc) && s_among(oc->data.inst.ins->opcode, kConditionalBranches));
 }
 
-bool is_skip_conditional(const ocode_t* oc) {
-  return s_is_instruction(oc, {TSTFSZ, CPFSLT, CPFSGT, CPFSEQ, BTFSC, BTFSS, DECFSZ, DCFSNZ, INFSNZ, INCFSZ});
-}
+bool is_skip_conditional(const ocode_t* oc) { return s_is_inst(oc) && s_among(oc->data.inst.ins->opcode, kSkips); }
 
+// Every pass asks this of every element: the opcode is read once.
 bool is_branch(const ocode_t* oc) {
-  return s_is_pseudo_branch(oc, OC_FIRST_PSEUDO_BRANCH) || is_unconditional_branch(oc) ||
-         is_conditional_branch(oc) || is_skip_conditional(oc) || s_is_instruction(oc, {RESET});
+  if (s_is_pseudo_branch(oc, OC_FIRST_PSEUDO_BRANCH)) return true;
+  if (!s_is_inst(oc)) return false;
+  const InstType opcode = oc->data.inst.ins->opcode;
+  return s_among(opcode, kUnconditionalBranches) || s_among(opcode, kConditionalBranches) || s_among(opcode, kSkips) ||
+         opcode == RESET;
 }
 
 bool is_return(const ocode_t* oc) { return s_is_instruction(oc, {RETURN, RETFIE, RETLW, RESET}); }

@@ -3,11 +3,18 @@
 // a one-word banked access when the other side is in the selected bank,
 // and a MOVLW of the value W already holds goes.
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "compiler/back/gendurn.h"
 #include "compiler/back/optdurn-passes.h"
+#include "compiler/front/list.h"
+#include "compiler/front/objectsize.h"
 #include "compiler/front/settings.h"
 #include "compiler/front/symtbl.h"
+#include "compiler/front/trndurn.h"
+#include "compiler/front/unitmem.h"
 #include "platform/assert.h"
 
 namespace {
@@ -31,12 +38,53 @@ bool s_same_frame(const sym_t* selected, const sym_t* sym) {
   return sym->name && !std::strncmp(sym->name, name, n);
 }
 
+bool s_is_ram_variable(const sym_t* sym) {
+  return sym->type == VARIABLE && sym->data.var.type && sym->data.var.type->location == RAM_LOC;
+}
+
+constexpr uint32_t kBankBytes = 256;
+
+// The bytes of the unit's data objects in each named section, counted once
+// per unit.
+struct section_sizes_t {
+  bool counted = false;
+  std::unordered_map<std::string, uint32_t> bytes;
+};
+
+section_sizes_t& s_section_sizes() {
+  static section_sizes_t sizes;
+  return sizes;
+}
+
+void s_forget_section_sizes() { s_section_sizes() = {}; }
+
+// A section no larger than a bank is placed within one bank, so that
+// selecting the bank of one of its objects selects the bank of all; a
+// larger one spans banks, and its objects are selected one by one.
+bool s_section_fits_a_bank(const char* name) {
+  section_sizes_t& sizes = s_section_sizes();
+  if (!sizes.counted) {
+    sizes.counted = true;
+    unit_at_release(s_forget_section_sizes);
+    std::unordered_set<const sym_t*> seen;
+    for (void* e = master_symbol_list ? list_first(master_symbol_list) : nullptr; e; e = list_next(e)) {
+      const sym_t* sym = *static_cast<sym_t**>(e);
+      if (!(sym->locate_flags & LOCATE_SECTION) || !sym->locate_section || !s_is_ram_variable(sym)) continue;
+      if (!seen.insert(sym).second) continue;
+      uint32_t& size = sizes.bytes[sym->locate_section];
+      size = saturated_size(uint64_t{size} + ll_sizeof_type(sym->data.var.type));
+    }
+  }
+  auto it = sizes.bytes.find(name);
+  return it == sizes.bytes.end() || it->second <= kBankBytes;
+}
+
 // What selecting the bank of sym tells about BSR.
 bank_state_t s_state_of_symbol(sym_t* sym) {
   bank_state_t s{};
   s.valid = BANK_BY_SYMBOL;
   s.sym = sym;
-  if (sym->locate_flags & LOCATE_SECTION) {
+  if ((sym->locate_flags & LOCATE_SECTION) && sym->locate_section && s_section_fits_a_bank(sym->locate_section)) {
     s.valid |= BANK_BY_SECTION;
     s.section = sym->locate_section;
   }
@@ -71,10 +119,6 @@ struct movff_t {
 movff_t s_movff(ocode_t* oc) {
   if (!s_is_inst(oc, MOVFF) || !s_is_inst(oc->next, WORD2)) return {false, nullptr, nullptr};
   return {true, &oc->data.inst.ins->operand[0], &oc->next->data.inst.ins->operand[0]};
-}
-
-bool s_is_ram_variable(const sym_t* sym) {
-  return sym->type == VARIABLE && sym->data.var.type && sym->data.var.type->location == RAM_LOC;
 }
 
 // Only the elements of the block itself are removed; its only element stays.

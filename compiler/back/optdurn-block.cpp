@@ -1,6 +1,7 @@
 // Basic blocks of one function and the flow graph between them, with the
 // primitives the passes edit them with.
 #include <cstdio>
+#include <map>
 
 #include "compiler/back/olayer.h"
 #include "compiler/back/optdurn-passes.h"
@@ -132,25 +133,58 @@ block_t* s_add_leader(block_t* first, ocode_t* element, int32_t* counter) {
   return block;
 }
 
+namespace {
+
+// The blocks made so far, by the number of their first element: a leader
+// is found or put in its place without walking the list.
+using leader_index_t = std::map<int32_t, block_t*>;
+
+// As s_add_leader, numbering the blocks alike.
+block_t* s_add_indexed_leader(leader_index_t& index, ocode_t* element, int32_t* counter) {
+  block_t* block = s_new_block(counter);
+  block->bblock = element;
+  auto at = index.lower_bound(element->number);
+  if (at != index.end() && at->second->bblock == element) {
+    unit_release(block);
+    return at->second;
+  }
+  if (at != index.end()) {
+    block_t* after = at->second;
+    block->next = after;
+    block->prev = after->prev;
+    if (after->prev) after->prev->next = block;
+    after->prev = block;
+  } else if (!index.empty()) {
+    block_t* last = index.rbegin()->second;
+    last->next = block;
+    block->prev = last;
+  }
+  index.emplace(element->number, block);
+  return block;
+}
+
+}  // namespace
+
 block_t* s_calculate_basic_blocks(ocode_t* bfunct, int32_t* counter) {
   TC_ASSERT(bfunct && bfunct->type == OC_BFUNCT);
   ocode_enumerate(bfunct);
-  block_t* first = s_add_leader(nullptr, bfunct, counter);
-  s_add_leader(first, s_get_real_instruction(bfunct->next), counter);
+  leader_index_t index;
+  block_t* first = s_add_indexed_leader(index, bfunct, counter);
+  s_add_indexed_leader(index, s_get_real_instruction(bfunct->next), counter);
   ocode_t* oc = bfunct;
   for (; oc->type != OC_EFUNCT; oc = oc->next) {
     TC_ASSERT(oc->next);
     if (is_branch(oc)) {
       TC_ASSERT(s_is_pseudo_branch(oc));
-      block_t* target = s_add_leader(first, s_get_real_instruction(s_get_branch_target(oc)), counter);
-      s_add_leader(first, s_get_real_instruction(oc->next), counter);
+      block_t* target = s_add_indexed_leader(index, s_get_real_instruction(s_get_branch_target(oc)), counter);
+      s_add_indexed_leader(index, s_get_real_instruction(oc->next), counter);
       oc->data.branch.type = BLOCK_BRANCH;
       oc->data.branch.block = target;
     } else if (is_return(oc)) {
-      s_add_leader(first, s_get_real_instruction(oc->next), counter);
+      s_add_indexed_leader(index, s_get_real_instruction(oc->next), counter);
     }
   }
-  s_add_leader(first, oc, counter);
+  s_add_indexed_leader(index, oc, counter);
   // The first block is never replaced: the OC_BFUNCT has the lowest number.
   s_cut_blocks(first);
   s_remove_labels(first);

@@ -2,7 +2,7 @@
 // pseudo-branch is given a label target; after it, each one takes the
 // shortest form that certainly reaches, and calls to near functions of the
 // same section become RCALL.
-#include <unordered_set>
+#include <vector>
 
 #include "compiler/back/olayer.h"
 #include "compiler/back/optdurn-passes.h"
@@ -173,9 +173,80 @@ void s_become(ocode_t* oc, inst_t* ins) {
   oc->data.inst.ins = ins;
 }
 
+// The word offsets of a section's elements while its branches are
+// resolved: a Fenwick tree over the elements' sizes in list order, so that
+// a distance costs a logarithm of the section's length instead of a walk
+// to the target, and a choice that shrinks one element updates it as
+// cheaply. Distances are those of s_max_distance_to_branch_target.
+class word_map_t {
+ public:
+  // Numbers the list and takes every element's size.
+  void build(ocode_t* list) {
+    elements_.clear();
+    sizes_.clear();
+    for (ocode_t* oc = list; oc; oc = oc->next) {
+      oc->number = static_cast<int32_t>(elements_.size());
+      elements_.push_back(oc);
+      sizes_.push_back(s_word_size(oc));
+    }
+    tree_.assign(sizes_.size() + 1, 0);
+    for (size_t i = 1; i < tree_.size(); ++i) {
+      tree_[i] += sizes_[i - 1];
+      const size_t up = i + (i & (~i + 1));
+      if (up < tree_.size()) tree_[up] += tree_[i];
+    }
+  }
+
+  // A pseudo-branch takes its chosen form.
+  void resolve(ocode_t* br, int32_t form) {
+    br->data.branch.resolved = form;
+    s_set(br->number, s_word_size(br));
+  }
+
+  // The element leaves the list, or stops counting.
+  void remove(const ocode_t* oc) {
+    s_set(oc->number, 0);
+    elements_[static_cast<size_t>(oc->number)] = nullptr;
+  }
+
+  int32_t distance(const ocode_t* oc) const {
+    const ocode_t* target = s_distance_target(oc);
+    if (!target) return UNKNOWN_DISTANCE;
+    if (target == oc) return 0;
+    if (!holds(target)) return UNKNOWN_DISTANCE;
+    const int32_t t = target->number, o = oc->number;
+    const int32_t d = t > o ? 1 + s_prefix(t) - s_prefix(o) : s_prefix(o - 1) - s_prefix(t - 1);
+    // The walk of s_max_distance_to_branch_target stops past the longest reach.
+    return d - sizes_[static_cast<size_t>(t)] <= BRA_REACH ? d : UNKNOWN_DISTANCE;
+  }
+
+  bool holds(const ocode_t* oc) const {
+    return oc->number >= 0 && static_cast<size_t>(oc->number) < elements_.size() &&
+           elements_[static_cast<size_t>(oc->number)] == oc;
+  }
+
+ private:
+  std::vector<const ocode_t*> elements_;  // by number
+  std::vector<int32_t> sizes_;            // by number
+  std::vector<int32_t> tree_;             // Fenwick tree over sizes_, from 1
+
+  void s_set(int32_t number, int32_t words) {
+    const int32_t change = words - sizes_[static_cast<size_t>(number)];
+    sizes_[static_cast<size_t>(number)] = words;
+    for (size_t i = static_cast<size_t>(number) + 1; i < tree_.size(); i += i & (~i + 1)) tree_[i] += change;
+  }
+
+  // Words of the elements numbered 0 to `number`.
+  int32_t s_prefix(int32_t number) const {
+    int32_t sum = 0;
+    for (size_t i = static_cast<size_t>(number + 1); i > 0; i -= i & (~i + 1)) sum += tree_[i];
+    return sum;
+  }
+};
+
 // Rewrites one pseudo-branch by its chosen form.
-void s_rewrite(ocode_t* br) {
-  const int32_t d = s_max_distance_to_branch_target(br);
+void s_rewrite(ocode_t* br, const word_map_t& words) {
+  const int32_t d = words.distance(br);
   const bool forward = s_is_forward(br);
   const bool bit = s_is_bit_test(br);
   const bool when_set = br->type == OC_BTFBS;
@@ -227,59 +298,79 @@ bool s_same_locate_section(const sym_t* a, const sym_t* b) {
 // A callee that only a "varlocate" places in this section has no element
 // here, and keeps its CALL. A fast CALL stays: RCALL does not save W,
 // STATUS and BSR for the callee's fast return.
-bool s_shorten_call(ocode_t* oc, const sym_t* function, const std::unordered_set<const ocode_t*>& functions) {
+bool s_shorten_call(ocode_t* oc, const sym_t* function, word_map_t& words) {
   inst_t* ins = oc->data.inst.ins;
   if (ins->from_asm) return false;
   TC_ASSERT(function);
   const inst_operand_t& callee = ins->operand[0];
   if (callee.type != SYMBOL_OP || !s_same_locate_section(callee.data.symbol.sym, function)) return false;
-  if (!functions.count(callee.data.symbol.sym->bfunct)) return false;
+  const ocode_t* bfunct = callee.data.symbol.sym->bfunct;
+  if (!bfunct || bfunct->type != OC_BFUNCT || !words.holds(bfunct)) return false;
   if (ins->operand[1].type == LITERAL_OP && ins->operand[1].data.literal != 0) return false;
-  if (s_max_distance_to_branch_target(oc) > BRA_REACH) return false;
+  if (words.distance(oc) > BRA_REACH) return false;
   ins->opcode = RCALL;
   ins->operand[0].reloc_type = RELOCT_BRA;
   ins->operand[1] = {};
   ocode_t* word2 = oc->next;
   TC_ASSERT(word2 && word2->type == OC_INST && word2->data.inst.ins->opcode == WORD2);
+  words.remove(word2);
   remove_instruction(word2);
   return true;
 }
 
-// The first passes: the one-word forms, and RCALL.
-bool s_resolve_short_forms(ocode_t* list, const std::unordered_set<const ocode_t*>& functions) {
-  ocode_enumerate(list);
-  bool chose = false;
+// What the passes look at: the pseudo-branches and the CALLs, in list order,
+// each CALL with the function it is in. The passes walk these alone, not
+// the whole section.
+struct candidate_t {
+  ocode_t* oc;
+  const sym_t* function;
+};
+
+std::vector<candidate_t> s_candidates(ocode_t* list) {
+  std::vector<candidate_t> out;
   const sym_t* function = nullptr;
   for (ocode_t* oc = list; oc; oc = oc->next) {
     if (oc->type == OC_BFUNCT) function = oc->data.funct.sym;
     if (oc->type == OC_EFUNCT) function = nullptr;
-    if (oc->type == OC_INST && oc->data.inst.ins->opcode == CALL) {
-      chose |= s_shorten_call(oc, function, functions);
+    if (s_is_pseudo_branch(oc) || (oc->type == OC_INST && oc->data.inst.ins->opcode == CALL))
+      out.push_back({oc, function});
+  }
+  return out;
+}
+
+// The first passes: the one-word forms, and RCALL.
+bool s_resolve_short_forms(const std::vector<candidate_t>& candidates, word_map_t& words) {
+  bool chose = false;
+  for (const candidate_t& c : candidates) {
+    ocode_t* oc = c.oc;
+    if (oc->type == OC_INST) {
+      if (oc->data.inst.ins->opcode == CALL) chose |= s_shorten_call(oc, c.function, words);
       continue;
     }
     if (!s_is_unresolved(oc)) continue;
-    const int32_t d = s_max_distance_to_branch_target(oc);
+    const int32_t d = words.distance(oc);
     if (oc->type == OC_BRANCH) {
       if (d > BRA_REACH) continue;
-      oc->data.branch.resolved = RESOLVED_BRA;
+      words.resolve(oc, RESOLVED_BRA);
     } else if (s_is_bit_test(oc)) {
       if (d != SKIP_DISTANCE || !s_is_forward(oc)) continue;
-      oc->data.branch.resolved = RESOLVED_CONDITIONAL;
+      words.resolve(oc, RESOLVED_CONDITIONAL);
     } else {
       if (d > BCOND_REACH) continue;
-      oc->data.branch.resolved = RESOLVED_CONDITIONAL;
+      words.resolve(oc, RESOLVED_CONDITIONAL);
     }
     chose = true;
   }
   return chose;
 }
 
-bool s_resolve_inverted_over_bra(ocode_t* list) {
+bool s_resolve_inverted_over_bra(const std::vector<candidate_t>& candidates, word_map_t& words) {
   bool chose = false;
-  for (ocode_t* oc = list; oc; oc = oc->next) {
+  for (const candidate_t& c : candidates) {
+    ocode_t* oc = c.oc;
     if (!s_is_unresolved(oc) || oc->type == OC_BRANCH) continue;
-    if (s_max_distance_to_branch_target(oc) > BRA_REACH) continue;
-    oc->data.branch.resolved = RESOLVED_INVERTED_OVER_BRA;
+    if (words.distance(oc) > BRA_REACH) continue;
+    words.resolve(oc, RESOLVED_INVERTED_OVER_BRA);
     chose = true;
   }
   return chose;
@@ -356,22 +447,28 @@ int32_t s_max_distance_to_branch_target(const ocode_t* oc) {
   return UNKNOWN_DISTANCE;
 }
 
+// The elements keep the numbers of the first walk: a removed second word
+// leaves a gap that counts no words, and only the order of numbers matters.
 ocode_t* s_resolve_branches(ocode_t* list) {
-  std::unordered_set<const ocode_t*> functions;
-  for (ocode_t* oc = list; oc; oc = oc->next)
-    if (oc->type == OC_BFUNCT) functions.insert(oc);
-  while (s_resolve_short_forms(list, functions)) {
+  word_map_t words;
+  words.build(list);
+  const std::vector<candidate_t> candidates = s_candidates(list);
+  while (s_resolve_short_forms(candidates, words)) {
   }
-  while (s_resolve_inverted_over_bra(list)) {
+  while (s_resolve_inverted_over_bra(candidates, words)) {
   }
-  for (ocode_t* oc = list; oc; oc = oc->next) {
+  for (const candidate_t& c : candidates) {
+    ocode_t* oc = c.oc;
     if (!s_is_unresolved(oc)) continue;
-    oc->data.branch.resolved = oc->type == OC_BRANCH ? RESOLVED_GOTO : RESOLVED_INVERTED_OVER_GOTO;
+    words.resolve(oc, oc->type == OC_BRANCH ? RESOLVED_GOTO : RESOLVED_INVERTED_OVER_GOTO);
   }
-  for (ocode_t* oc = list; oc; oc = oc->next) {
+  // The forms' words are counted already: the elements a rewrite adds
+  // after a branch make up its size.
+  for (const candidate_t& c : candidates) {
+    ocode_t* oc = c.oc;
     if (!s_is_pseudo_branch(oc)) continue;
     TC_ASSERT(oc->data.branch.type == LABEL_BRANCH || oc->data.branch.type == SYMBOL_BRANCH);
-    s_rewrite(oc);
+    s_rewrite(oc, words);
   }
   return s_remove_unused_labels(list);
 }

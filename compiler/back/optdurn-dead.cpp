@@ -6,6 +6,7 @@
 #include <list>
 
 #include "compiler/back/gendurn.h"
+#include "compiler/back/optdurn-local.h"
 #include "compiler/back/optdurn-passes.h"
 #include "compiler/front/settings.h"
 #include "compiler/front/symtbl.h"
@@ -18,15 +19,9 @@ namespace {
 // Compiler temporaries are statics whose names begin so.
 constexpr const char kTemporaryPrefix[] = "__tmp";
 
-bool s_is_first_word(const ocode_t* oc) {
-  if (oc->type != OC_INST) return false;
-  const InstType op = oc->data.inst.ins->opcode;
-  return op == GOTO || op == CALL || op == MOVFF || op == LFSR;
-}
-
 void s_mark_essential(ocode_t* oc) {
   oc->dead_marks |= DEAD_ESSENTIAL;
-  if (s_is_first_word(oc) && oc->next && oc->next->type == OC_INST && oc->next->data.inst.ins->opcode == WORD2)
+  if (opt_is_first_word(oc) && oc->next && oc->next->type == OC_INST && oc->next->data.inst.ins->opcode == WORD2)
     oc->next->dead_marks |= DEAD_ESSENTIAL;
 }
 

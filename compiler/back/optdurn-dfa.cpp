@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "compiler/back/gendurn.h"
@@ -602,77 +603,155 @@ void s_for_each_element_all(block_t* b, Each each) {
 }
 
 // ---- Reaching definitions.
+//
+// Every set of one analysis has the words of all definition numbers from
+// the start, so that no operation reallocates. An element's definitions
+// are numbered one after another, in block and element order; what an
+// element kills is, for each of its definitions, the set of every
+// definition of the same byte or flag (a pointer or call definition kills
+// nothing).
 
-void s_annotate_definitions(const bitset_map_t* map) {
-  for (uint32_t i = 0; i < map->count; ++i) s_set_bit(map->ref[i]->oc->defs, i);
+struct byte_key_hash_t {
+  size_t operator()(const std::pair<const sym_t*, int32_t>& k) const {
+    return std::hash<const void*>()(k.first) * 31u + static_cast<size_t>(k.second);
+  }
+};
+
+bitset_t* s_sized_bitset(uint32_t words) {
+  bitset_t* s = alloc_bitset();
+  if (words) s_grow_words(s, words);
+  return s;
+}
+
+// The kill set of each definition, by number.
+std::vector<const bitset_t*> s_kill_sets(const bitset_map_t* map) {
+  // The tree, which can be as deep as it is large, is walked once into a
+  // hash index.
+  std::unordered_map<std::pair<const sym_t*, int32_t>, const bitset_t*, byte_key_hash_t> bytes;
+  std::vector<const symref_node_t*> stack;
+  if (map->symref_map) stack.push_back(map->symref_map);
+  while (!stack.empty()) {
+    const symref_node_t* node = stack.back();
+    stack.pop_back();
+    bytes.emplace(std::make_pair(node->key.sym, node->key.offset), node->value);
+    if (node->left) stack.push_back(node->left);
+    if (node->right) stack.push_back(node->right);
+  }
+  std::vector<const bitset_t*> kills(map->count, nullptr);
   for (uint32_t i = 0; i < map->count; ++i) {
     const ref_t* ref = map->ref[i];
     if (ref->type == SYM_REF) {
-      s_union_bitsets(ref->oc->kills, symref_btree_find(map->symref_map, {ref->sym, ref->offset}));
+      kills[i] = bytes.at({ref->sym, ref->offset});
     } else if (ref->type == CC_REF) {
-      s_union_bitsets(ref->oc->kills, map->cc_refs[ref->cc]);
+      kills[i] = map->cc_refs[ref->cc];
     } else {
       TC_ASSERT(ref->type == PTR_REF || ref->type == CALL_REF);
     }
   }
+  return kills;
 }
 
-void s_annotate_blocks(block_t* first) {
+// The definitions [lo, hi) of one element: what reaches past it is what
+// reached it, minus what it kills, plus what it defines. The running set
+// has no member below word `from`.
+void s_pass_element(bitset_t* running, const std::vector<const bitset_t*>& kills, uint32_t lo, uint32_t hi,
+                    uint32_t from = 0) {
+  for (uint32_t i = lo; i < hi; ++i) {
+    const bitset_t* k = kills[i];
+    if (!k || (i > lo && k == kills[i - 1])) continue;
+    const uint32_t n = std::min(running->nwords, k->nwords);
+    for (uint32_t w = from; w < n; ++w) running->bits[w] &= ~k->bits[w];
+  }
+  for (uint32_t i = lo; i < hi; ++i) s_set_bit(running, i);
+}
+
+// The numbers [lo, hi) of the element's definitions; *next is where the
+// next element's begin.
+void s_element_definitions(const bitset_map_t* map, const ocode_t* oc, uint32_t* next, uint32_t* lo, uint32_t* hi) {
+  *lo = *next;
+  while (*next < map->count && map->ref[*next]->oc == oc) ++*next;
+  *hi = *next;
+}
+
+void s_annotate_blocks(block_t* first, const bitset_map_t* map, const std::vector<const bitset_t*>& kills,
+                       uint32_t words) {
+  uint32_t next = 0;
+  std::vector<const bitset_t*> killed;  // the distinct kill sets of the block
   for (block_t* b = first; b; b = b->next) {
-    b->reach_gen = alloc_bitset();
-    b->reach_kill = alloc_bitset();
-    b->reach_in = alloc_bitset();
-    b->reach_out = alloc_bitset();
+    b->reach_gen = s_sized_bitset(words);
+    b->reach_kill = s_sized_bitset(words);
+    b->reach_in = s_sized_bitset(words);
+    b->reach_out = s_sized_bitset(words);
+    killed.clear();
+    // reach_gen holds only the block's own definitions, numbered from here.
+    const uint32_t from = next / kWordBits;
     s_for_each_element_all(b, [&](ocode_t* oc) {
-      s_intersect_not_bitsets(b->reach_gen, oc->kills);
-      s_union_bitsets(b->reach_gen, oc->defs);
-      s_union_bitsets(b->reach_kill, oc->kills);
+      uint32_t lo, hi;
+      s_element_definitions(map, oc, &next, &lo, &hi);
+      s_pass_element(b->reach_gen, kills, lo, hi, from);
+      for (uint32_t i = lo; i < hi; ++i)
+        if (kills[i] && std::find(killed.begin(), killed.end(), kills[i]) == killed.end()) {
+          killed.push_back(kills[i]);
+          s_union_bitsets(b->reach_kill, kills[i]);
+        }
     });
   }
-}
-
-void s_compute_reach_out(block_t* b) {
-  bitset_t* in = s_copy_bitset(b->reach_in);
-  s_intersect_not_bitsets(in, b->reach_kill);
-  bitset_t* out = s_copy_bitset(b->reach_gen);
-  s_union_bitsets(out, in);
-  uint32_t words = std::max(out->nwords, std::max(b->reach_in->nwords, b->reach_kill->nwords));
-  if (words) s_grow_words(out, words);
-  free_bitset(in);
-  free_bitset(b->reach_out);
-  b->reach_out = out;
+  TC_ASSERT(next == map->count);  // every definition belongs to an element of the blocks
 }
 
 bool s_same_bitsets(const bitset_t* a, const bitset_t* b) {
   return a->nwords == b->nwords && (a->nwords == 0 || !std::memcmp(a->bits, b->bits, a->nwords * sizeof(uint32_t)));
 }
 
-bool s_compute_reach_in(block_t* b) {
-  bitset_t* in = alloc_bitset();
-  for (const blockset_t* p = b->pred; p; p = p->next) s_union_bitsets(in, p->node->reach_out);
-  const bool changed = !s_same_bitsets(in, b->reach_in);
-  free_bitset(b->reach_in);
-  b->reach_in = in;
-  return changed;
-}
-
-void s_compute_block_reaching_refs(block_t* first) {
-  bool changed = true;
-  while (changed) {
-    changed = false;
-    for (block_t* b = first; b; b = b->next) s_compute_reach_out(b);
-    for (block_t* b = first; b; b = b->next) changed |= s_compute_reach_in(b);
+// reach_in is the union of the predecessors' reach_out, reach_out is
+// reach_gen and what of reach_in the block does not kill. The blocks are
+// swept in list order, each taking the newest sets of its predecessors,
+// and a block is computed again only when the reach_out of a predecessor
+// changed: the sets reached are the least solution, the same whatever the
+// order of the work.
+void s_compute_block_reaching_refs(block_t* first, uint32_t words) {
+  std::vector<block_t*> order;
+  std::unordered_map<const block_t*, size_t> position;
+  for (block_t* b = first; b; b = b->next) {
+    position.emplace(b, order.size());
+    order.push_back(b);
   }
+  std::vector<char> pending(order.size(), 1);
+  bitset_t* out = s_sized_bitset(words);
+  for (bool again = true; again;) {
+    again = false;
+    for (size_t k = 0; k < order.size(); ++k) {
+      if (!pending[k]) continue;
+      pending[k] = 0;
+      block_t* b = order[k];
+      if (words) std::memset(b->reach_in->bits, 0, words * sizeof(uint32_t));
+      for (const blockset_t* p = b->pred; p; p = p->next) s_union_bitsets(b->reach_in, p->node->reach_out);
+      for (uint32_t w = 0; w < words; ++w)
+        out->bits[w] = b->reach_gen->bits[w] | (b->reach_in->bits[w] & ~b->reach_kill->bits[w]);
+      if (s_same_bitsets(out, b->reach_out)) continue;
+      std::swap(out, b->reach_out);
+      for (const blockset_t* s = b->succ; s; s = s->next) {
+        auto at = position.find(s->node);
+        if (at == position.end()) continue;
+        pending[at->second] = 1;
+        if (at->second <= k) again = true;
+      }
+    }
+  }
+  free_bitset(out);
 }
 
-void s_compute_instruction_reaching_refs(block_t* first) {
+void s_compute_instruction_reaching_refs(block_t* first, const bitset_map_t* map,
+                                         const std::vector<const bitset_t*>& kills) {
+  uint32_t next = 0;
   for (block_t* b = first; b; b = b->next) {
     bitset_t* running = s_copy_bitset(b->reach_in);
     s_for_each_element_all(b, [&](ocode_t* oc) {
       free_bitset(oc->reaching);
       oc->reaching = s_copy_bitset(running);
-      s_intersect_not_bitsets(running, oc->kills);
-      s_union_bitsets(running, oc->defs);
+      uint32_t lo, hi;
+      s_element_definitions(map, oc, &next, &lo, &hi);
+      s_pass_element(running, kills, lo, hi);
     });
     free_bitset(running);
   }
@@ -772,9 +851,22 @@ int symrefkeycmp(const symref_key_t& a, const symref_key_t& b) {
   return a.offset < b.offset ? -1 : a.offset > b.offset ? 1 : 0;
 }
 
+namespace {
+
+// symrefkeycmp of a node's key and a key whose symbol has the given rank,
+// without looking the node's rank up again.
+int s_compare_node(const symref_node_t* node, uint32_t rank, int32_t offset) {
+  if (node->rank != rank) return node->rank < rank ? -1 : 1;
+  return node->key.offset < offset ? -1 : node->key.offset > offset ? 1 : 0;
+}
+
+}  // namespace
+
 bitset_t* symref_btree_find(const symref_node_t* tree, const symref_key_t& key) {
+  if (!tree) return nullptr;
+  const uint32_t rank = s_ordinal(key.sym);
   while (tree) {
-    const int c = symrefkeycmp(tree->key, key);
+    const int c = s_compare_node(tree, rank, key.offset);
     if (c == 0) return tree->value;
     tree = c > 0 ? tree->left : tree->right;
   }
@@ -786,10 +878,11 @@ symref_node_t* symref_btree_add(symref_node_t* tree, const symref_key_t& key, bi
   TC_ASSERT(node);  // tree node
   node->key = key;
   node->value = value;
+  node->rank = s_ordinal(key.sym);
   if (!tree) return node;
   symref_node_t* at = tree;
   for (;;) {
-    symref_node_t*& next = symrefkeycmp(at->key, key) > 0 ? at->left : at->right;
+    symref_node_t*& next = s_compare_node(at, node->rank, key.offset) > 0 ? at->left : at->right;
     if (!next) {
       next = node;
       return tree;
@@ -952,23 +1045,11 @@ bitset_map_t* opt_bitmap_uses(block_t* first) {
 }
 
 void opt_reaching_defs(block_t* first, bitset_map_t* defs) {
-  for (block_t* b = first; b; b = b->next)
-    s_for_each_element_all(b, [](ocode_t* oc) {
-      free_bitset(oc->defs);
-      free_bitset(oc->kills);
-      oc->defs = alloc_bitset();
-      oc->kills = alloc_bitset();
-    });
-  s_annotate_definitions(defs);
-  s_annotate_blocks(first);
-  s_compute_block_reaching_refs(first);
-  s_compute_instruction_reaching_refs(first);
-  for (block_t* b = first; b; b = b->next)
-    s_for_each_element_all(b, [](ocode_t* oc) {
-      free_bitset(oc->defs);
-      free_bitset(oc->kills);
-      oc->defs = oc->kills = nullptr;
-    });
+  const uint32_t words = (defs->count + kWordBits - 1) / kWordBits;
+  const std::vector<const bitset_t*> kills = s_kill_sets(defs);
+  s_annotate_blocks(first, defs, kills, words);
+  s_compute_block_reaching_refs(first, words);
+  s_compute_instruction_reaching_refs(first, defs, kills);
 }
 
 namespace {
@@ -1012,18 +1093,18 @@ void opt_build_chains(const bitset_map_t* defs, bitset_map_t* uses) {
       default:
         candidates = call;
     }
-    bitset_t* reaching = s_copy_bitset(candidates);
-    s_intersect_bitsets(reaching, use->oc->reaching);
-    for (uint32_t w = 0; w < reaching->nwords; ++w)
-      for (uint32_t bit = 0; bit < kWordBits; ++bit) {
-        if (!(reaching->bits[w] >> bit & 1u)) continue;
+    // The candidates that reach the element, in increasing number order,
+    // each put at the front of the chain.
+    const bitset_t* reaching = use->oc->reaching;
+    const uint32_t n = candidates && reaching ? std::min(candidates->nwords, reaching->nwords) : 0;
+    for (uint32_t w = 0; w < n; ++w)
+      for (uint32_t bits = candidates->bits[w] & reaching->bits[w]; bits; bits &= bits - 1) {
         auto* cell = static_cast<chain_t*>(std::calloc(1, sizeof(chain_t)));
         TC_ASSERT(cell);  // chain cell
-        cell->def = defs->ref[w * kWordBits + bit];
+        cell->def = defs->ref[w * kWordBits + static_cast<uint32_t>(__builtin_ctz(bits))];
         cell->next = use->chain;
         use->chain = cell;
       }
-    free_bitset(reaching);
   }
   free_bitset(pointer);
   free_bitset(call);

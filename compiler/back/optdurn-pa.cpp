@@ -51,6 +51,7 @@ struct pass_t {
   std::vector<block_t*> blocks;     // the blocks found by the walk, in list order
   std::vector<block_t*> made;       // the new procedures' blocks, in the order made
   std::vector<std::vector<ocode_t*>> elements;  // of each block found by the walk
+  std::vector<std::vector<int32_t>> keys;       // their keys, side by side: read far more often
   std::vector<pa_item_t> dictionary;
   int32_t block_id = 0;
 };
@@ -254,6 +255,7 @@ bool s_pa_calculate_basic_blocks(pass_t& p, ocode_t* list) {
       next = last ? nullptr : oc->next;
       if (oc->type == OC_LABEL && !oc->immutable && oc != b->bblock) {
         if (last) b->eblock = oc->prev;
+        if (oc == p.tail) p.tail = oc->prev;
         remove_instruction(oc);
         continue;
       }
@@ -277,6 +279,74 @@ std::vector<ocode_t*> s_elements_of(const block_t* b) {
 
 bool s_is_word2(const ocode_t* oc) { return oc && oc->type == OC_INST && oc->data.inst.ins->opcode == WORD2; }
 
+// An open-addressing table from 64-bit keys to values. A pass makes
+// hundreds of thousands of small entries, which a node per entry would
+// allocate, scatter over the heap and free one by one. Values stay in place
+// until the table grows: reserve what a caller keeps pointers into.
+template <typename V>
+class key_table_t {
+ public:
+  explicit key_table_t(size_t expected = 8) { s_rebuild(expected); }
+
+  // The value of the key, and whether it was added now with `value`.
+  std::pair<V*, bool> try_emplace(uint64_t key, const V& value) {
+    if (2 * (size_ + 1) > slots_.size()) s_rebuild(size_ + 1);
+    slot_t& slot = slots_[s_slot(key)];
+    if (slot.used) return {&slot.value, false};
+    slot.used = true;
+    slot.key = key;
+    slot.value = value;
+    ++size_;
+    return {&slot.value, true};
+  }
+  V& operator[](uint64_t key) { return *try_emplace(key, V()).first; }
+  const V* find(uint64_t key) const {
+    const slot_t& slot = slots_[s_slot(key)];
+    return slot.used ? &slot.value : nullptr;
+  }
+  V* find(uint64_t key) {
+    slot_t& slot = slots_[s_slot(key)];
+    return slot.used ? &slot.value : nullptr;
+  }
+
+ private:
+  // Key, value and mark side by side: a probe reads one place.
+  struct slot_t {
+    uint64_t key = 0;
+    V value = V();
+    bool used = false;
+  };
+  std::vector<slot_t> slots_;
+  size_t size_ = 0;
+  int shift_ = 64;
+
+  // The key's slot, or the free slot where it would go.
+  size_t s_slot(uint64_t key) const {
+    const size_t mask = slots_.size() - 1;
+    size_t i = static_cast<size_t>((key * 0x9e3779b97f4a7c15ULL) >> shift_);
+    while (slots_[i].used && slots_[i].key != key) i = (i + 1) & mask;
+    return i;
+  }
+
+  // Room for `expected` entries at most half full.
+  void s_rebuild(size_t expected) {
+    size_t count = 16;
+    int shift = 60;
+    while (count < 2 * expected) {
+      count *= 2;
+      --shift;
+    }
+    if (count <= slots_.size()) return;
+    std::vector<slot_t> old(count);
+    old.swap(slots_);
+    shift_ = shift;
+    for (slot_t& slot : old)
+      if (slot.used) slots_[s_slot(slot.key)] = std::move(slot);
+  }
+};
+
+uint64_t s_pair_key(uint32_t high, uint32_t low) { return static_cast<uint64_t>(high) << 32 | low; }
+
 // The dictionary while it is built. Items stay in the order made; the
 // finished dictionary's order (longest first, then in the order made) comes
 // at the end. A pair joins the earliest item of its length that holds an
@@ -289,33 +359,30 @@ struct dictionary_builder_t {
     std::vector<pa_match_t> added;    // oldest first
     std::map<int32_t, int32_t> spans;  // first element's number -> last's, of each occurrence
   };
-  struct place_t {
-    size_t at;  // a length, or an item's position
-    const ocode_t* first;
-    bool operator==(const place_t& o) const { return at == o.at && first == o.first; }
-  };
-  struct place_hash {
-    size_t operator()(const place_t& k) const { return std::hash<const void*>()(k.first) * 31 + k.at; }
-  };
   static constexpr size_t NONE = SIZE_MAX;
   std::vector<growing_t> items;
-  std::unordered_map<place_t, size_t, place_hash> earliest;  // (length, first) -> item
-  std::unordered_set<place_t, place_hash> held;              // (item, first)
+  // Elements by their number, which is unique within a pass.
+  key_table_t<size_t> earliest;  // (length, first) -> item
+  key_table_t<char> held;        // (item, first)
   // Told when the earliest item holding an element at a length changes.
   std::function<void(const ocode_t* first, int32_t length, size_t before, size_t now)> moved;
 
   size_t earliest_of(const ocode_t* first, int32_t length) const {
-    auto at = earliest.find({static_cast<size_t>(length), first});
-    return at == earliest.end() ? NONE : at->second;
+    const size_t* at = earliest.find(s_place(length, first));
+    return at ? *at : NONE;
+  }
+
+  static uint64_t s_place(size_t at, const ocode_t* first) {
+    return s_pair_key(static_cast<uint32_t>(at), static_cast<uint32_t>(first->number));
   }
 
   void note(size_t k, const pa_match_t& m) {
-    held.insert({k, m.first});
+    held[s_place(k, m.first)] = 1;
     const int32_t n = items[k].length;
-    auto [at, made] = earliest.try_emplace({static_cast<size_t>(n), m.first}, k);
-    if (made || k < at->second) {
-      const size_t before = made ? NONE : at->second;
-      at->second = k;
+    auto [at, made] = earliest.try_emplace(s_place(static_cast<size_t>(n), m.first), k);
+    if (made || k < *at) {
+      const size_t before = made ? NONE : *at;
+      *at = k;
       if (moved) moved(m.first, n, before, k);
     }
     items[k].spans[m.first->number] = m.last->number;
@@ -334,8 +401,7 @@ struct dictionary_builder_t {
   void add(const pa_match_t& a, const pa_match_t& b, int32_t n) {
     size_t found = items.size();
     for (const pa_match_t* m : {&a, &b}) {
-      auto at = earliest.find({static_cast<size_t>(n), m->first});
-      if (at != earliest.end()) found = std::min(found, at->second);
+      if (const size_t* at = earliest.find(s_place(static_cast<size_t>(n), m->first))) found = std::min(found, *at);
     }
     if (found == items.size()) {
       items.push_back({n, 2, {b, a}, {}});
@@ -345,7 +411,7 @@ struct dictionary_builder_t {
     }
     growing_t& item = items[found];
     for (pa_match_t fresh : {a, b}) {
-      if (held.count({found, fresh.first})) continue;
+      if (held.find(s_place(found, fresh.first))) continue;
       fresh.overlaps = inside(item, fresh.first) || inside(item, fresh.last);
       item.added.push_back(fresh);
       if (!fresh.overlaps) ++item.count;
@@ -370,9 +436,11 @@ struct dictionary_builder_t {
 void s_pa_find_match(pass_t& p, dictionary_builder_t& dictionary, size_t ia, size_t i, size_t ib, size_t j) {
   const std::vector<ocode_t*>& A = p.elements[ia];
   const std::vector<ocode_t*>& B = p.elements[ib];
-  if (A[i]->match_key != B[j]->match_key) return;
+  const std::vector<int32_t>& keys_a = p.keys[ia];
+  const std::vector<int32_t>& keys_b = p.keys[ib];
+  if (keys_a[i] != keys_b[j]) return;
   size_t n = 0;
-  while (i + n < A.size() && j + n < B.size() && A[i + n]->match_key == B[j + n]->match_key) {
+  while (i + n < A.size() && j + n < B.size() && keys_a[i + n] == keys_b[j + n]) {
     if (n > 0 && (A[i + n] == B[j] || B[j + n] == A[i])) break;
     ++n;
   }
@@ -437,7 +505,11 @@ class pair_finder_t {
     by_keys_ = s_end_follows_key();
     s_prefixes();
     if (!by_keys_) return;
-    for (uint32_t x = 0; x < starts_.size(); ++x) start_of_[element(x, 0)] = x;
+    for (uint32_t x = 0; x < starts_.size(); ++x) {
+      const size_t number = static_cast<size_t>(element(x, 0)->number);
+      if (number >= start_of_.size()) start_of_.resize(number + 1, kNoStart);
+      start_of_[number] = x;
+    }
     s_nodes();
     dictionary.moved = [this](const ocode_t* first, int32_t n, size_t before, size_t now) {
       s_moved(first, n, before, now);
@@ -472,7 +544,7 @@ class pair_finder_t {
         const int32_t v = node_[base_[x] + d];
         if (v < 0) continue;
         node_t& node = nodes_[v];
-        if (--children_[{v, child_[base_[x] + d]}].live == 0) --node.live_children;
+        if (--child_live_[child_of_slot_[base_[x] + d]] == 0) --node.live_children;
         const size_t held = dictionary_.earliest_of(element(x, 0), static_cast<int32_t>(d + kShortest));
         if (held == dictionary_builder_t::NONE)
           --node.unheld;
@@ -487,19 +559,6 @@ class pair_finder_t {
     int32_t live_children = 0;  // children with starts from the current block on
     int32_t unheld = 0;         // such starts that no item of the node's length holds
     int32_t holders = 0;        // items that hold such starts
-    std::vector<int64_t> children;
-  };
-  struct child_key_t {
-    int32_t node;
-    int64_t child;
-    bool operator==(const child_key_t& o) const { return node == o.node && child == o.child; }
-  };
-  struct child_hash {
-    size_t operator()(const child_key_t& k) const { return std::hash<int64_t>()(k.child) * 31 + static_cast<size_t>(k.node); }
-  };
-  struct child_t {
-    int32_t live = 0;
-    std::vector<uint32_t> starts;
   };
 
   const pass_t& p_;
@@ -515,13 +574,22 @@ class pair_finder_t {
   std::vector<uint32_t> slots_;        // each start's number of slots
   std::vector<int32_t> node_;          // per slot: the node, or -1 where no sequence may end
   std::vector<int64_t> child_;         // per slot: the child within the node
-  std::unordered_map<const ocode_t*, uint32_t> start_of_;
-  std::unordered_map<int32_t, int32_t> node_of_prefix_;
+  static constexpr uint32_t kNoStart = UINT32_MAX;
+  std::vector<uint32_t> start_of_;     // by element number
+  key_table_t<int32_t> node_of_prefix_;
   std::vector<node_t> nodes_;
-  std::unordered_map<child_key_t, child_t, child_hash> children_;
-  std::unordered_map<uint64_t, int32_t> held_by_;  // (node, item) -> starts held
+  // The children, numbered in the order first met; each node's children and
+  // each child's starts (ascending) lie in one array, by offsets.
+  std::vector<int32_t> child_live_;          // per child: its starts from the current block on
+  std::vector<uint32_t> child_first_start_;  // per child, and one past the last
+  std::vector<uint32_t> child_starts_;
+  std::vector<uint32_t> node_first_child_;   // per node, and one past the last
+  std::vector<uint32_t> node_children_;
+  std::vector<uint32_t> child_of_slot_;      // per slot with a node: its child
+  key_table_t<int32_t> held_by_;       // (node, item) -> starts held
 
   ocode_t* element(uint32_t x, uint32_t d) const { return p_.elements[starts_[x].block][starts_[x].index + d]; }
+  int32_t key(uint32_t x, uint32_t d) const { return p_.keys[starts_[x].block][starts_[x].index + d]; }
   bool may_end(uint32_t x, uint32_t d) const { return may_end_[starts_[x].block][starts_[x].index + d]; }
   // Elements from a start to its block's end.
   uint32_t length(uint32_t x) const {
@@ -530,7 +598,7 @@ class pair_finder_t {
 
   // Marks where sequences may end; whether that follows from the keys.
   bool s_end_follows_key() {
-    std::unordered_map<int32_t, char> by_key;
+    key_table_t<char> by_key;
     bool follows = true;
     may_end_.resize(p_.blocks.size());
     for (size_t a = 0; a < p_.blocks.size(); ++a) {
@@ -538,8 +606,8 @@ class pair_finder_t {
       may_end_[a].reserve(p_.elements[a].size());
       for (const ocode_t* oc : p_.elements[a]) {
         may_end_[a].push_back(s_may_end(oc));
-        auto [at, made] = by_key.try_emplace(oc->match_key, may_end_[a].back());
-        if (!made && at->second != may_end_[a].back()) follows = false;
+        auto [at, made] = by_key.try_emplace(static_cast<uint32_t>(oc->match_key), may_end_[a].back());
+        if (!made && *at != may_end_[a].back()) follows = false;
       }
     }
     return follows;
@@ -549,84 +617,141 @@ class pair_finder_t {
   // far as another start shares them; with keys ending sequences, each
   // start's nodes and children up to there.
   void s_prefixes() {
-    std::vector<std::vector<int32_t>> chain(starts_.size());
+    // Each level's active starts (ascending) and their prefixes; each
+    // start's chain of prefixes is laid out from them at the end.
+    std::vector<std::vector<uint32_t>> level_starts;
+    std::vector<std::vector<int32_t>> level_prefixes;
     std::vector<uint32_t> active(starts_.size());
     for (uint32_t x = 0; x < starts_.size(); ++x) active[x] = x;
-    using prefix_t = std::pair<int32_t, int32_t>;  // a prefix's number and how many starts begin it
-    std::vector<prefix_t*> of;                      // each active start's prefix at this level
+    std::vector<int32_t> parents(starts_.size(), 0);  // each active start's prefix one level up
+    std::vector<int32_t> of;     // each active start's prefix at this level
+    std::vector<int32_t> count;  // how many starts begin each prefix of this level
     std::vector<uint32_t> sharing;
+    std::vector<int32_t> sharing_parents;
     int32_t next = 1;
     for (uint32_t m = 0; !active.empty(); ++m) {
-      active.erase(std::remove_if(active.begin(), active.end(), [&](uint32_t x) { return m >= length(x); }),
-                   active.end());
-      // A table of this level's size: one kept across levels would be
-      // cleared bucket by bucket at each of them.
-      std::unordered_map<uint64_t, prefix_t> level(active.size());  // (prefix, key) -> prefix
+      size_t kept = 0;
+      for (size_t k = 0; k < active.size(); ++k)
+        if (m < length(active[k])) {
+          active[kept] = active[k];
+          parents[kept++] = parents[k];
+        }
+      active.resize(kept);
+      parents.resize(kept);
+      // A table of this level's prefixes: one kept across levels would be
+      // cleared slot by slot at each of them. Their numbers run from `first`.
+      key_table_t<int32_t> level;  // (prefix, key) -> prefix
+      const int32_t first = next;
       of.clear();
-      for (uint32_t x : active) {
-        const int32_t parent = m ? chain[x][m - 1] : 0;
-        prefix_t& e = level[static_cast<uint64_t>(static_cast<uint32_t>(parent)) << 32 |
-                            static_cast<uint32_t>(element(x, m)->match_key)];
-        if (e.second++ == 0) e.first = next++;
-        of.push_back(&e);
-      }
-      sharing.clear();
+      count.clear();
       for (size_t k = 0; k < active.size(); ++k) {
-        chain[active[k]].push_back(of[k]->first);
-        if (m + 1 < kShortest || of[k]->second > 1) sharing.push_back(active[k]);
+        auto [at, made] = level.try_emplace(
+            s_pair_key(static_cast<uint32_t>(parents[k]), static_cast<uint32_t>(key(active[k], m))), next);
+        if (made) {
+          ++next;
+          count.push_back(0);
+        }
+        ++count[static_cast<size_t>(*at - first)];
+        of.push_back(*at);
+      }
+      level_starts.push_back(active);
+      level_prefixes.emplace_back();
+      level_prefixes.back().reserve(active.size());
+      sharing.clear();
+      sharing_parents.clear();
+      for (size_t k = 0; k < active.size(); ++k) {
+        level_prefixes.back().push_back(of[k]);
+        if (m + 1 < kShortest || count[static_cast<size_t>(of[k] - first)] > 1) {
+          sharing.push_back(active[k]);
+          sharing_parents.push_back(of[k]);
+        }
       }
       active.swap(sharing);
+      parents.swap(sharing_parents);
     }
+    // Start x's prefix at level m is chains[first[x] + m], for m below its reach.
+    std::vector<uint32_t> reach(starts_.size(), 0);
+    for (const std::vector<uint32_t>& starts : level_starts)
+      for (uint32_t x : starts) ++reach[x];
+    std::vector<size_t> first(starts_.size() + 1, 0);
+    for (uint32_t x = 0; x < starts_.size(); ++x) first[x + 1] = first[x] + reach[x];
+    std::vector<int32_t> chains(first.back());
+    for (size_t m = 0; m < level_starts.size(); ++m)
+      for (size_t k = 0; k < level_starts[m].size(); ++k) chains[first[level_starts[m][k]] + m] = level_prefixes[m][k];
+    level_starts.clear();
+    level_prefixes.clear();
+    auto chain = [&](uint32_t x, uint32_t m) { return chains[first[x] + m]; };
     for (uint32_t x = 0; x < starts_.size(); ++x) {
-      gram_.push_back(chain[x][kShortest - 1]);
+      gram_.push_back(chain(x, kShortest - 1));
       if (!by_keys_) {
         by_gram_[gram_.back()].push_back(x);
         continue;
       }
       base_.push_back(static_cast<uint32_t>(node_.size()));
-      const uint32_t reach = static_cast<uint32_t>(chain[x].size());
-      slots_.push_back(reach - kShortest + 1);
+      slots_.push_back(reach[x] - kShortest + 1);
       int64_t child = -static_cast<int64_t>(x) - 1;  // no start shares a longer sequence: a child of its own
       const size_t first_slot = node_.size();
       node_.resize(first_slot + slots_.back(), -1);
       child_.resize(first_slot + slots_.back());
-      for (uint32_t m = reach; m-- > kShortest - 1;) {
+      for (uint32_t m = reach[x]; m-- > kShortest - 1;) {
         const size_t slot = first_slot + m - (kShortest - 1);
         child_[slot] = child;
         if (!may_end(x, m)) continue;
-        int32_t& v = node_of_prefix_.try_emplace(chain[x][m], static_cast<int32_t>(nodes_.size())).first->second;
+        int32_t& v = *node_of_prefix_.try_emplace(static_cast<uint32_t>(chain(x, m)), static_cast<int32_t>(nodes_.size())).first;
         if (v == static_cast<int32_t>(nodes_.size())) nodes_.emplace_back();
         node_[slot] = v;
-        child = chain[x][m];
+        child = chain(x, m);
       }
     }
   }
 
   void s_nodes() {
+    // Number the children and count their starts, then lay the starts out.
+    key_table_t<uint32_t> child_of(node_.size());  // (node, child) -> child
+    child_of_slot_.resize(node_.size());
+    std::vector<uint32_t> node_of_child;
+    node_first_child_.assign(nodes_.size() + 1, 0);
     for (uint32_t x = 0; x < starts_.size(); ++x)
       for (uint32_t d = 0; d < slots_[x]; ++d) {
         const int32_t v = node_[base_[x] + d];
         if (v < 0) continue;
         node_t& node = nodes_[v];
-        child_t& child = children_[{v, child_[base_[x] + d]}];
-        if (child.starts.empty()) node.children.push_back(child_[base_[x] + d]);
-        child.starts.push_back(x);
-        if (child.live++ == 0) ++node.live_children;
+        const uint64_t key = s_pair_key(static_cast<uint32_t>(v), static_cast<uint32_t>(child_[base_[x] + d]));
+        auto [at, made] = child_of.try_emplace(key, static_cast<uint32_t>(child_live_.size()));
+        if (made) {
+          child_live_.push_back(0);
+          node_of_child.push_back(static_cast<uint32_t>(v));
+          ++node_first_child_[static_cast<size_t>(v) + 1];
+        }
+        child_of_slot_[base_[x] + d] = *at;
+        if (child_live_[*at]++ == 0) ++node.live_children;
         ++node.unheld;
       }
+    child_first_start_.assign(child_live_.size() + 1, 0);
+    for (size_t c = 0; c < child_live_.size(); ++c)
+      child_first_start_[c + 1] = child_first_start_[c] + static_cast<uint32_t>(child_live_[c]);
+    child_starts_.resize(child_first_start_.back());
+    std::vector<uint32_t> filled(child_first_start_.begin(), child_first_start_.end() - 1);
+    for (uint32_t x = 0; x < starts_.size(); ++x)
+      for (uint32_t d = 0; d < slots_[x]; ++d)
+        if (node_[base_[x] + d] >= 0) child_starts_[filled[child_of_slot_[base_[x] + d]]++] = x;
+    for (size_t v = 0; v < nodes_.size(); ++v) node_first_child_[v + 1] += node_first_child_[v];
+    node_children_.resize(node_first_child_.back());
+    filled.assign(node_first_child_.begin(), node_first_child_.end() - 1);
+    for (uint32_t c = 0; c < node_of_child.size(); ++c) node_children_[filled[node_of_child[c]]++] = c;
   }
 
   void s_count_holder(int32_t v, size_t item, int32_t by) {
-    int32_t& count = held_by_[static_cast<uint64_t>(v) << 32 | item];
+    int32_t& count = held_by_[s_pair_key(static_cast<uint32_t>(v), static_cast<uint32_t>(item))];
     if (count == 0) ++nodes_[v].holders;
     count += by;
     if (count == 0) --nodes_[v].holders;
   }
 
   void s_moved(const ocode_t* first, int32_t n, size_t before, size_t now) {
-    auto at = start_of_.find(first);
-    TC_ASSERT(at != start_of_.end());
-    const uint32_t x = at->second;
+    const size_t number = static_cast<size_t>(first->number);
+    TC_ASSERT(number < start_of_.size() && start_of_[number] != kNoStart);
+    const uint32_t x = start_of_[number];
     if (starts_[x].block < retired_ || n < static_cast<int32_t>(kShortest)) return;
     const uint32_t d = static_cast<uint32_t>(n) - kShortest;
     TC_ASSERT(d < slots_[x] && node_[base_[x] + d] >= 0);
@@ -646,12 +771,12 @@ class pair_finder_t {
     for (uint32_t d = 0; d < slots_[x]; ++d) {
       const int32_t v = node_[base_[x] + d];
       if (v < 0 || s_settled(nodes_[v])) continue;
-      for (int64_t c : nodes_[v].children) {
-        if (c == child_[base_[x] + d]) continue;
-        const child_t& child = children_.find({v, c})->second;
-        if (child.live == 0) continue;
-        for (auto y = std::upper_bound(child.starts.begin(), child.starts.end(), block_first_[a + 1] - 1);
-             y != child.starts.end(); ++y)
+      for (uint32_t k = node_first_child_[static_cast<size_t>(v)]; k < node_first_child_[static_cast<size_t>(v) + 1]; ++k) {
+        const uint32_t c = node_children_[k];
+        if (c == child_of_slot_[base_[x] + d] || child_live_[c] == 0) continue;
+        const auto begin = child_starts_.begin() + child_first_start_[c];
+        const auto end = child_starts_.begin() + child_first_start_[c + 1];
+        for (auto y = std::upper_bound(begin, end, block_first_[a + 1] - 1); y != end; ++y)
           pairs.push_back({starts_[*y].block, starts_[x].index, starts_[*y].index});
       }
     }
@@ -663,7 +788,13 @@ class pair_finder_t {
 // grow in the same order.
 void s_pa_create_dictionary(pass_t& p) {
   p.elements.clear();
-  for (const block_t* b : p.blocks) p.elements.push_back(s_elements_of(b));
+  p.keys.clear();
+  for (const block_t* b : p.blocks) {
+    p.elements.push_back(s_elements_of(b));
+    p.keys.emplace_back();
+    p.keys.back().reserve(p.elements.back().size());
+    for (const ocode_t* oc : p.elements.back()) p.keys.back().push_back(oc->match_key);
+  }
   dictionary_builder_t dictionary;
   pair_finder_t finder(p, dictionary);
   std::vector<pair_t> pairs;
@@ -859,9 +990,10 @@ void s_pa_replace_instructions(const pa_item_t& item, bool tail_seq, sym_t* proc
   }
 }
 
-bool s_pa_perform_abstraction(pass_t& p, ocode_t* list) {
-  p.tail = list;
-  while (p.tail->next) p.tail = p.tail->next;
+// The procedures go after p.tail, the list's last element since the blocks
+// were found.
+bool s_pa_perform_abstraction(pass_t& p) {
+  TC_ASSERT(p.tail && !p.tail->next);
   const span_index_t index(p.dictionary);
   std::vector<char> dropped(p.dictionary.size());
   bool abstracted = false;
@@ -915,7 +1047,7 @@ bool perform_procedural_abstraction(sym_t* section_entry, ocode_t* list) {
   if (list->match_key == 0) s_pa_assign_keys(list);
   s_pa_create_dictionary(p);
   s_pa_sort_dictionary_by_instructions_saved(p);
-  const bool abstracted = s_pa_perform_abstraction(p, list);
+  const bool abstracted = s_pa_perform_abstraction(p);
   if (dump_procedural_abstraction) {
     std::printf("\n\nAFTER PROCEDURAL ABSTRACTION\n\n");
     s_print_elements(list);

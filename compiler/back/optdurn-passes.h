@@ -136,6 +136,7 @@ struct symref_node_t {
   bitset_t* value;
   symref_node_t* left;
   symref_node_t* right;
+  uint32_t rank;  // where the key's symbol stands in the order, kept for the walks
 };
 
 int symrefkeycmp(const symref_key_t& a, const symref_key_t& b);

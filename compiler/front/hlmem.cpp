@@ -3,16 +3,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <set>
-#include <unordered_set>
 
+#include "compiler/front/blockstore.h"
 #include "compiler/front/cerror.h"
 
 namespace {
 
 // Never destroyed: a program that ends from inside a pass (the scanner's
 // fatal errors exit at once) still holds every block it recorded.
-std::unordered_set<void*>& s_blocks() {
-  static auto* blocks = new std::unordered_set<void*>;
+block_store_t& s_blocks() {
+  static auto* blocks = new block_store_t;
   return *blocks;
 }
 
@@ -21,15 +21,13 @@ std::set<std::string>& s_files() {
   return *files;
 }
 
-void* s_record(void* block) {
-  if (!block) post_error(101);
-  s_blocks().insert(block);
-  return block;
-}
-
 }  // namespace
 
-void* hl_alloc(size_t size) { return s_record(std::calloc(1, size ? size : 1)); }
+void* hl_alloc(size_t size) {
+  void* block = s_blocks().allocate(size);
+  if (!block) post_error(101);
+  return block;
+}
 
 char* hl_strndup(const char* text, size_t length) {
   auto* copy = static_cast<char*>(hl_alloc(length + 1));
@@ -41,24 +39,20 @@ char* hl_strdup(const char* text) { return hl_strndup(text, std::strlen(text)); 
 
 char* hl_resize(char* text, size_t size) {
   if (!text) return static_cast<char*>(hl_alloc(size));
-  s_blocks().erase(text);
-  void* bigger = std::realloc(text, size);
-  if (!bigger) {
-    s_blocks().insert(text);
-    post_error(101);
-  }
-  return static_cast<char*>(s_record(bigger));
+  if (size <= s_blocks().size_of(text)) return text;
+  auto* bigger = static_cast<char*>(hl_alloc(size));
+  std::memcpy(bigger, text, s_blocks().size_of(text));
+  s_blocks().release(text);
+  return bigger;
 }
 
 const char* hl_intern_file(const std::string& name) { return s_files().insert(name).first->c_str(); }
 
 void hl_release(void* block) {
-  if (!block) return;
-  if (s_blocks().erase(block)) std::free(block);
+  s_blocks().release(block);
 }
 
 void hl_release_all() {
-  for (void* block : s_blocks()) std::free(block);
-  s_blocks().clear();
+  s_blocks().release_all();
   s_files().clear();
 }

@@ -69,12 +69,8 @@ void settings_reset() {
   merge_duplicate_strings_flag = 1;
   global_optimize_flag = 1;
   do_banking_optimizations = do_unreachable_code_removal = do_code_straightening = 1;
-  do_tail_merging = do_branch_optimizations = 1;
-  do_procedural_abstraction = 1;
-  // The data-flow passes run only when asked for (-Od+, -Op+, -Or+): with
-  // them on, 16-bit right shifts can come out wrong, and large functions
-  // take minutes to compile.
-  do_dead_code_removal = do_copy_propagation = do_redundant_store_elimination = 0;
+  do_tail_merging = do_branch_optimizations = do_dead_code_removal = 1;
+  do_procedural_abstraction = do_copy_propagation = do_redundant_store_elimination = 1;
   do_wreg_tracking = 1;
   procedural_abstraction_count = 4;
   debug_trans_flag = debug_code_gen_flag = emit_assembly_flag = lfsr_valid = 0;

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_set>
 #include <vector>
 
+#include "compiler/front/blockstore.h"
 #include "compiler/front/cerror.h"
 
 namespace {
 
-std::unordered_set<void*>& s_blocks() {
-  static auto* blocks = new std::unordered_set<void*>;
+block_store_t& s_blocks() {
+  static auto* blocks = new block_store_t;
   return *blocks;
 }
 
@@ -23,9 +23,8 @@ std::vector<void (*)()>& s_resets() {
 }  // namespace
 
 void* unit_alloc(size_t size) {
-  void* block = std::calloc(1, size ? size : 1);
+  void* block = s_blocks().allocate(size);
   if (!block) post_error(101);
-  s_blocks().insert(block);
   return block;
 }
 
@@ -37,7 +36,7 @@ char* unit_strdup(const char* text) {
 }
 
 void unit_release(void* block) {
-  if (block && s_blocks().erase(block)) std::free(block);
+  s_blocks().release(block);
 }
 
 void unit_at_release(void (*reset)()) {
@@ -52,6 +51,5 @@ void unit_release_all() {
     resets.pop_back();
     reset();
   }
-  for (void* block : s_blocks()) std::free(block);
-  s_blocks().clear();
+  s_blocks().release_all();
 }

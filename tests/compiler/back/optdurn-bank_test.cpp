@@ -18,6 +18,20 @@ class Banking : public Opt {
     x = global("x", FAR_RANGE);
     y = global("y", FAR_RANGE);
   }
+  // A file-scope array of `bytes` chars in the named data section.
+  static sym_t* located_array(const char* name, const char* section, uint32_t bytes) {
+    type_t* t = type_create();
+    t->type = ARRAY_TYPE;
+    t->location = RAM_LOC;
+    t->range = FAR_RANGE;
+    t->data.array.count = bytes;
+    t->next = basic_type(BT_CHAR, false, false, false, RAM_LOC, FAR_RANGE);
+    sym_t* s = sym_create_symbol(name, t, LINKAGE_EXTERNAL, SCLASS_NONE);
+    sym_declare_symbol(s, 1, 0, "");
+    s->locate_flags = LOCATE_SECTION;
+    s->locate_section = unit_strdup(section);
+    return s;
+  }
   Lines run(Code& code) {
     int32_t counter = 1;
     block_t* first = s_calculate_basic_blocks(code.head, &counter);
@@ -170,6 +184,42 @@ TEST_F(Banking, AnOnlyElementStaysYetSetsW) {
   EXPECT_EQ(lone->entry_w.value, 3);
   EXPECT_TRUE(lone->exit_w.known);
   EXPECT_EQ(lone->exit_w.value, 7);
+}
+
+// Selecting the bank of one object of a section selects that of the others
+// while the section fits in a bank. A section of 400 bytes spans two banks:
+// its second object may lie in the other one and keeps its selection.
+TEST_F(Banking, ObjectsShareTheBankOfTheirSectionOnlyWhileItFitsInOne) {
+  struct Case {
+    const char* section;
+    uint32_t bytes;  // of each of the two objects
+    bool secondStays;
+  };
+  const Case cases[] = {{"fits", 128, false}, {"spans", 200, true}};
+  std::vector<std::pair<sym_t*, sym_t*>> objects;
+  for (const Case& c : cases) {
+    const std::string first = std::string(c.section) + "1", second = std::string(c.section) + "2";
+    objects.push_back({located_array(first.c_str(), c.section, c.bytes),
+                       located_array(second.c_str(), c.section, c.bytes)});
+  }
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].section);
+    sym_t* a = objects[i].first;
+    sym_t* b = objects[i].second;
+    Code code;
+    code.begin(f);
+    code.inst(idurn_BANKSEL(a, 0));
+    code.inst(idurn_CLRF(a, 0, 1));
+    code.inst(idurn_BANKSEL(b, 0));
+    code.inst(idurn_CLRF(b, 0, 1));
+    code.inst(idurn_RETURN(0));
+    code.end(f);
+    const std::string sa = a->name, sb = b->name;
+    Lines want = {"{f", "movlb high( " + sa + " )", "clrf " + sa + ", 1"};
+    if (cases[i].secondStays) want.push_back("movlb high( " + sb + " )");
+    want.insert(want.end(), {"clrf " + sb + ", 1", "return 0", "}f"});
+    EXPECT_EQ(run(code), want);
+  }
 }
 
 TEST_F(Banking, WithoutBankOptimisationSelectionsStayAndWStopsAtBlocks) {

@@ -79,9 +79,18 @@ const char kPrograms[] =
     "  less = si < 0;\n"
     "  more = sl > -299999;\n"
     "}\n"
+    // A section larger than a bank (bigdata lies over two in the test
+    // command file): its first and last objects are in different banks.
+    "#pragma udata bigdata\n"
+    "unsigned int lowhalf;\n"
+    "unsigned char gap[254];\n"
+    "unsigned int highhalf;\n"
+    "#pragma udata\n"
+    "unsigned int halves;\n"
+    "void spans(void) { lowhalf = 0x1234; highhalf = 0x5678; halves = highhalf - lowhalf; }\n"
     "void main(void) {\n"
     "  set(); statics(); overwritten(); copies(); constants();\n"
-    "  pointers(); results(); devices(); loops(); mixed();\n"
+    "  pointers(); results(); devices(); loops(); mixed(); spans();\n"
     "}\n";
 
 const std::vector<sim::Expected> kValues = {
@@ -111,6 +120,9 @@ const std::vector<sim::Expected> kValues = {
     {"sl", 4, -300000},
     {"less", 1, 1},
     {"more", 1, 0},
+    {"lowhalf", 2, 0x1234},
+    {"highhalf", 2, 0x5678},
+    {"halves", 2, 0x4444},
 };
 
 // Bodies of one-word increments under a conditional branch, on either side

@@ -1,0 +1,109 @@
+#include "compiler/front/blockstore.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+constexpr uint32_t kLive = 0x4c495645;
+constexpr uint32_t kGiven = 0x46524545;
+
+size_t s_round_up(size_t size, size_t to) { return (size + to - 1) / to * to; }
+
+}  // namespace
+
+struct block_store_t::header_t {
+  uint64_t size;   // usable bytes
+  uint32_t state;  // kLive or kGiven
+  uint32_t unused;
+};
+
+block_store_t::layout_t block_store_t::default_layout() {
+  return kAddressSanitizer ? layout_t::each_block_alone : layout_t::chunks;
+}
+
+void* block_store_t::allocate(size_t size) {
+  static_assert(sizeof(header_t) == kAlign, "a header keeps the block aligned");
+  if (layout_ == layout_t::each_block_alone || size > kLargestSmall) return allocate_large(size);
+  const size_t usable = s_round_up(size ? size : 1, kAlign);
+  std::vector<void*>& reuse = free_[usable / kAlign - 1];
+  char* block;
+  if (!reuse.empty()) {
+    block = static_cast<char*>(reuse.back());
+    reuse.pop_back();
+  } else {
+    // Each size has chunks of its own: records of one kind, made one after
+    // another, lie side by side, and a walk along a list of them reads
+    // memory in order.
+    const size_t whole = sizeof(header_t) + usable;
+    char*& next = next_[usable / kAlign - 1];
+    char*& end = end_[usable / kAlign - 1];
+    if (static_cast<size_t>(end - next) < whole) {
+      void* chunk = std::aligned_alloc(kChunk, kChunk);
+      if (!chunk) return nullptr;
+      chunks_.insert(reinterpret_cast<uintptr_t>(chunk));
+      next = static_cast<char*>(chunk);
+      end = next + kChunk;
+    }
+    block = next + sizeof(header_t);
+    next += whole;
+  }
+  auto* header = reinterpret_cast<header_t*>(block - sizeof(header_t));
+  header->size = usable;
+  header->state = kLive;
+  std::memset(block, 0, usable);
+  return block;
+}
+
+void* block_store_t::allocate_large(size_t size) {
+  auto* header = static_cast<header_t*>(std::calloc(1, sizeof(header_t) + size));
+  if (!header) return nullptr;
+  header->size = size;
+  header->state = kLive;
+  void* block = header + 1;
+  large_.insert(block);
+  return block;
+}
+
+bool block_store_t::holds_small(const void* block) const {
+  return chunks_.count(reinterpret_cast<uintptr_t>(block) & ~(kChunk - 1)) != 0;
+}
+
+bool block_store_t::release(void* block) {
+  if (!block) return false;
+  auto* header = reinterpret_cast<header_t*>(static_cast<char*>(block) - sizeof(header_t));
+  if (holds_small(block)) {
+    if (header->state != kLive) return false;
+    header->state = kGiven;
+    free_[header->size / kAlign - 1].push_back(block);
+    return true;
+  }
+  if (!large_.erase(block)) return false;
+  std::free(header);
+  return true;
+}
+
+size_t block_store_t::size_of(const void* block) const {
+  return reinterpret_cast<const header_t*>(static_cast<const char*>(block) - sizeof(header_t))->size;
+}
+
+void block_store_t::release_all() {
+  for (uintptr_t chunk : chunks_) std::free(reinterpret_cast<void*>(chunk));
+  chunks_.clear();
+  for (void* block : large_) std::free(static_cast<header_t*>(block) - 1);
+  large_.clear();
+  for (std::vector<void*>& blocks : free_) std::vector<void*>().swap(blocks);
+  for (size_t k = 0; k < kClasses; ++k) next_[k] = end_[k] = nullptr;
+}

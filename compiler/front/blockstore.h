@@ -1,0 +1,55 @@
+#pragma once
+// The storage under the compiler's stores (the parser's and the
+// compilation's): zero-filled blocks carved from large chunks. A header
+// before each block holds its size and whether it is live, so one block can
+// go back early (onto a free list of its size, reused by the next block of
+// that size) and all of them go at once in a few frees. A compilation makes
+// millions of small records; one allocation and one table entry for each
+// cost more than the work on them.
+//
+// Under the address sanitizer every block is, by default, its own
+// allocation, so that the sanitizer still sees each block's bounds.
+#include <cstddef>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+class block_store_t {
+ public:
+  enum class layout_t { chunks, each_block_alone };
+  static layout_t default_layout();
+
+  explicit block_store_t(layout_t layout = default_layout()) : layout_(layout) {}
+  block_store_t(const block_store_t&) = delete;
+  block_store_t& operator=(const block_store_t&) = delete;
+  ~block_store_t() { release_all(); }
+
+  // Zero-filled storage of at least `size` bytes, aligned for any record;
+  // null when memory is exhausted.
+  void* allocate(size_t size);
+  // Gives a live block back. False, and nothing done, for null, for a block
+  // the store does not hold and for one already given back.
+  bool release(void* block);
+  // The usable bytes of a live block of the store.
+  size_t size_of(const void* block) const;
+  // Frees every block.
+  void release_all();
+
+ private:
+  struct header_t;
+  static constexpr size_t kAlign = 16;
+  static constexpr size_t kSmallest = kAlign;
+  static constexpr size_t kLargestSmall = 1024;  // larger blocks are allocations of their own
+  static constexpr size_t kChunk = size_t{1} << 20;
+  static constexpr size_t kClasses = kLargestSmall / kAlign;
+
+  void* allocate_large(size_t size);
+  bool holds_small(const void* block) const;
+
+  std::vector<void*> free_[kClasses];           // per size class, blocks given back
+  std::unordered_set<uintptr_t> chunks_;        // the chunks' addresses (aligned to kChunk)
+  std::unordered_set<void*> large_;             // live large blocks
+  layout_t layout_;
+  char* next_[kClasses] = {};                   // per size class, bump position in its newest chunk
+  char* end_[kClasses] = {};
+};

@@ -1,0 +1,91 @@
+#include "compiler/front/blockstore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using layout_t = block_store_t::layout_t;
+
+bool s_all_zero(const void* block, size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(block);
+  for (size_t i = 0; i < size; ++i)
+    if (bytes[i]) return false;
+  return true;
+}
+
+// Both layouts: the sanitized test build takes the second by default, the
+// programs the first.
+class BlockStore : public ::testing::TestWithParam<layout_t> {
+ protected:
+  block_store_t store{GetParam()};
+};
+
+TEST_P(BlockStore, BlocksAreZeroAlignedAndApart) {
+  // Sizes across the small classes, their edges, and past the largest.
+  const size_t sizes[] = {0, 1, 15, 16, 17, 100, 1023, 1024, 1025, 5000};
+  std::vector<unsigned char*> blocks;
+  for (size_t size : sizes) {
+    auto* b = static_cast<unsigned char*>(store.allocate(size));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % 16, 0u) << size;
+    EXPECT_GE(store.size_of(b), size);
+    EXPECT_TRUE(s_all_zero(b, size)) << size;
+    blocks.push_back(b);
+  }
+  // Filling each block to its size leaves every other block as it was.
+  for (size_t k = 0; k < blocks.size(); ++k) std::memset(blocks[k], static_cast<int>(k + 1), sizes[k]);
+  for (size_t k = 0; k < blocks.size(); ++k)
+    for (size_t i = 0; i < sizes[k]; ++i) ASSERT_EQ(blocks[k][i], k + 1) << sizes[k];
+}
+
+TEST_P(BlockStore, AReleasedBlockComesBackZeroFilled) {
+  for (size_t size : {24u, 2000u}) {
+    auto* b = static_cast<unsigned char*>(store.allocate(size));
+    std::memset(b, 0xA5, size);
+    EXPECT_TRUE(store.release(b));
+    auto* again = store.allocate(size);
+    EXPECT_TRUE(s_all_zero(again, size)) << size;
+  }
+}
+
+TEST_P(BlockStore, OnlyLiveBlocksOfTheStoreAreReleased) {
+  void* small = store.allocate(32);
+  void* large = store.allocate(4096);
+  int outside = 0;
+  block_store_t other{GetParam()};
+  void* others = other.allocate(32);
+  EXPECT_FALSE(store.release(nullptr));
+  EXPECT_FALSE(store.release(&outside));
+  EXPECT_FALSE(store.release(others));
+  EXPECT_TRUE(store.release(small));
+  EXPECT_TRUE(store.release(large));
+  // A second release is ignored, and the block is handed out once only.
+  EXPECT_FALSE(store.release(small));
+  void* first = store.allocate(32);
+  void* second = store.allocate(32);
+  EXPECT_NE(first, second);
+  EXPECT_TRUE(other.release(others));
+}
+
+TEST_P(BlockStore, ReleasingAllLeavesAStoreReadyForMore) {
+  // More than one chunk's worth, so that several chunks go at once.
+  for (int i = 0; i < 40000; ++i) ASSERT_NE(store.allocate(48), nullptr);
+  void* kept = store.allocate(64);
+  store.release_all();
+  EXPECT_FALSE(store.release(kept));
+  auto* b = static_cast<unsigned char*>(store.allocate(64));
+  ASSERT_NE(b, nullptr);
+  EXPECT_TRUE(s_all_zero(b, 64));
+  EXPECT_TRUE(store.release(b));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BlockStore, ::testing::Values(layout_t::chunks, layout_t::each_block_alone),
+                         [](const ::testing::TestParamInfo<layout_t>& info) {
+                           return info.param == layout_t::chunks ? "Chunks" : "EachBlockAlone";
+                         });
+
+}  // namespace
