@@ -63,7 +63,7 @@ bench:
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 1800
 FUZZ_JOBS ?= 3
-FUZZ_TARGETS ?= prennik tolvec ostrelwin lkr bandor varnis sevrat pellam
+FUZZ_TARGETS ?= prennik tolvec tolvecobj ostrelwin lkr bandor varnis sevrat pellam
 FUZZ_SEED_TOOLS = prennik ostrelwin _bandor varnis
 
 .PHONY: fuzz

@@ -3,7 +3,8 @@
 #   fuzz/run-fuzzers.sh BUILD_DIR SECONDS JOBS TARGET...
 # Each target starts from its corpus of earlier runs (BUILD_DIR/fuzz-corpus),
 # seeds made from the tests and samples, and the regression inputs
-# (fuzz/regressions). Inputs that crash, hang (past FUZZ_TIMEOUT seconds),
+# (fuzz/regressions); the compiler's targets with a dictionary of C tokens
+# (fuzz/c.dict). Inputs that crash, hang (past FUZZ_TIMEOUT seconds),
 # leak, draw a sanitizer report or pass 2 GB land in BUILD_DIR/fuzz-findings,
 # and so do inputs slower than 10 seconds (slow-unit-*), which count as none.
 set -e
@@ -53,8 +54,25 @@ mkdir -p "$seeds/c" "$seeds/asm" "$seeds/lkr" "$seeds/obj" "$seeds/out"
 literal_seeds "$seeds/c" "$source_dir"/tests/preprocessor/*.cpp "$source_dir"/tests/compiler/front/*.cpp \
   "$source_dir"/tests/compiler/e2e/*.cpp
 cp "$source_dir"/tests/preprocessor/corpus/* "$source_dir"/examples/sample/*.c "$seeds/c/"
+# The whole compiler reads preprocessed text: the C texts of the compiler's
+# tests, the C samples and whole programs written as seeds (fuzz/seeds),
+# each through the preprocessor, at the defaults
+# and again with the optimizer's data-flow passes on (the options line the
+# target reads).
+literal_seeds "$work/compiler-c" "$source_dir"/tests/compiler/*/*.cpp
+cp "$source_dir"/examples/*/*.c "$source_dir"/fuzz/seeds/*.c "$source_dir"/fuzz/regressions/tolvec/* "$work/compiler-c/"
+mkdir -p "$seeds/i"
+for file in "$work"/compiler-c/*; do
+  name=$(basename "$file")
+  cp "$file" "$work/seed.c"
+  "$bin/prennik" -o "$work/seed.i" -e "$work/seed.err" "$work/seed.c" > /dev/null 2>&1 || continue
+  cp "$work/seed.i" "$seeds/i/$name"
+  { echo "//tolvec -Od+ -Op+ -Or+"; cat "$work/seed.i"; } > "$seeds/i/$name-dataflow"
+done
 literal_seeds "$seeds/asm" "$source_dir"/tests/assembler/*.cpp
-cp "$source_dir"/examples/*/*.asm "$source_dir"/tests/support/sim/*.asm "$seeds/asm/"
+# The samples and the test support share some names (startup.asm).
+cp "$source_dir"/examples/*/*.asm "$seeds/asm/"
+for file in "$source_dir"/tests/support/sim/*.asm; do cp "$file" "$seeds/asm/sim-$(basename "$file")"; done
 literal_seeds "$seeds/lkr" "$source_dir"/tests/linker/*.cpp
 cp "$source_dir"/examples/*/*.lkr "$source_dir"/tests/support/sim/*.lkr "$seeds/lkr/"
 
@@ -76,10 +94,18 @@ cp "$sample"/*.out "$seeds/out/"
 seeds_of() {
   case $1 in
     prennik|tolvec) echo "$seeds/c" ;;
+    tolvecobj) echo "$seeds/i" ;;
     ostrelwin) echo "$seeds/asm" ;;
     lkr) echo "$seeds/lkr" ;;
     bandor|varnis) echo "$seeds/obj" ;;
     sevrat|pellam) echo "$seeds/out" ;;
+  esac
+}
+
+# A target's dictionary of tokens, for those that have one.
+dictionary_of() {
+  case $1 in
+    tolvec|tolvecobj) echo "-dict=$source_dir/fuzz/c.dict" ;;
   esac
 }
 
@@ -97,7 +123,7 @@ run_target() {
   # corpus itself failing) ends the run.
   end=$(($(date +%s) + seconds))
   while now=$(date +%s); [ "$now" -lt "$end" ]; do
-    nice "$build/fuzz-bin/fuzz_$target" -max_total_time=$((end - now)) -timeout="$timeout" -rss_limit_mb=2048 \
+    nice "$build/fuzz-bin/fuzz_$target" $(dictionary_of "$target") -max_total_time=$((end - now)) -timeout="$timeout" -rss_limit_mb=2048 \
       -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$findings/" \
       "$corpus" "$(seeds_of "$target")" "$regressions" >> "$log" 2>&1 && break
     [ $(($(date +%s) - now)) -ge 10 ] || break

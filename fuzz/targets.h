@@ -9,6 +9,7 @@ namespace fuzz {
 
 int prennikSource(const uint8_t* data, size_t size);     // C source through the preprocessor
 int tolvecSource(const uint8_t* data, size_t size);      // preprocessed C through the compiler's front end
+int tolvecObject(const uint8_t* data, size_t size);      // preprocessed C through the whole compiler to an object
 int ostrelwinSource(const uint8_t* data, size_t size);   // assembly source, absolute and object mode
 int bandorCommandFile(const uint8_t* data, size_t size); // a linker command file over a valid object
 int bandorInput(const uint8_t* data, size_t size);       // an object or library file into the linker

@@ -76,12 +76,19 @@ void s_unnumbered(const char* word, unsigned& counter, const char* format, va_li
 
 bool s_limit_deferred = false;
 bool s_limit_reached = false;
+void (*s_watch)(unsigned number, const std::string& text) = nullptr;
 
 void vpost_error(unsigned number, unsigned variant, va_list args) {
   if (is_message_suppressed(number)) return;
   const message_entry_t* entry = find_message_variant(number, variant);
   const char* format = entry ? entry->text : "unknown diagnostic";
   level_t level = s_level_of(number);
+  if (s_watch) {
+    va_list copy;
+    va_copy(copy, args);
+    s_watch(number, s_format(format, copy));
+    va_end(copy);
+  }
   if (s_limit_reached && level.index != 0) return;
   if (level.counter) ++*level.counter;
   if (level.index <= error_level) {
@@ -123,6 +130,8 @@ void error_uninit() {
     std::printf("unable to write file %s\n", efilename.c_str());
   efilename.clear();
 }
+
+void set_diagnostic_watch(void (*watch)(unsigned number, const std::string& text)) { s_watch = watch; }
 
 unsigned get_error_count() { return error_count; }
 unsigned get_warning_count() { return warning_count; }

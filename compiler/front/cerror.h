@@ -36,5 +36,10 @@ bool error_limit_reached();
 void show_message_list();
 void show_message_help(unsigned number);
 
+// Called with every diagnostic posted, shown or not, before a fatal one
+// ends the compilation: the fuzz targets watch for internal faults (100)
+// this way. Null stops the watch; error_reset keeps it.
+void set_diagnostic_watch(void (*watch)(unsigned number, const std::string& text));
+
 // Back to the state at program start: counters, level, suppressions, file.
 void error_reset();

@@ -9,6 +9,13 @@
 // The whole run of tolvec; returns the exit status.
 int compiler_main(int argc, const char** argv);
 
+// The passes after the preprocessor, on the text yyin reads: parse,
+// translation, selection, the optimizer and the object file. Each runs
+// only while no error was counted, so only an error-free compilation
+// writes the object; a fatal diagnostic ends them by compilation_abort.
+// The settings, the diagnostics and the parser are the caller's to set up.
+void run_compiler_passes(const std::string& object_file);
+
 void SetProcessor(ProcessorId id);
 ProcessorId GetProcessor();
 

@@ -142,21 +142,6 @@ struct statement_list_guard {
   ~statement_list_guard() { stmtFreeList(list); }
 };
 
-// The passes after the preprocessor; each runs only while no error was
-// counted, so an object file is written only by an error-free compilation.
-void s_run_passes() {
-  opt_init();
-  if (get_error_count() == 0) yyparse();
-  statement_list_guard statements;
-  if (get_error_count() == 0) statements.list = trnTranslateAST(hl_get_ast());
-  if (get_error_count() == 0) genTranslate(statements.list);
-  stmtFreeList(statements.list);
-  statements.list = nullptr;
-  if (get_error_count() == 0) optimize_assembly();
-  if (get_error_count() == 0) emit_write_object_file(ofile);
-  if (get_error_count() == 0) genFree();
-}
-
 // Steps 7 to 16 of a run with a source: returns the exit status.
 int s_compile() {
   int status = _initialize_compiler(_source_file_name, _error_file_name, _object_file_name,
@@ -189,7 +174,7 @@ int s_compile() {
   yyin = input;
   platform::removeFile(ofile);
   try {
-    s_run_passes();
+    run_compiler_passes(ofile);
   } catch (const compilation_abort&) {
     // The remaining passes are skipped; the error count tells the outcome.
   } catch (const scanner_fatal&) {
@@ -207,6 +192,19 @@ struct option_context_guard {
 };
 
 }  // namespace
+
+void run_compiler_passes(const std::string& object_file) {
+  opt_init();
+  if (get_error_count() == 0) yyparse();
+  statement_list_guard statements;
+  if (get_error_count() == 0) statements.list = trnTranslateAST(hl_get_ast());
+  if (get_error_count() == 0) genTranslate(statements.list);
+  stmtFreeList(statements.list);
+  statements.list = nullptr;
+  if (get_error_count() == 0) optimize_assembly();
+  if (get_error_count() == 0) emit_write_object_file(object_file);
+  if (get_error_count() == 0) genFree();
+}
 
 int compiler_main(int argc, const char** argv) {
   // The selector is the back end's code generator; the translator starts it

@@ -308,8 +308,11 @@ void line_directive() {
     } else {
       yylineno = s_line_number(yytext) - 1;
       advance();
+      // An empty name (or one cut short by a NUL) keeps the current file:
+      // the symbol table and the object's line records take an empty file
+      // name for "no file", and every line of code must name its file.
       if (match(STRING_LITERAL)) {
-        yyfilename = yylval.string.text;
+        if (*yylval.string.text) yyfilename = yylval.string.text;
         advance();
       }
       if (s_at_line_end())

@@ -99,10 +99,16 @@ bool s_redeclaration_ok(const char* name, int32_t linkage, const sym_t* earlier)
   return true;
 }
 
-// The earlier declaration takes what the new one completes.
-void s_redeclare(sym_t* earlier, type_t* type) {
+// The earlier declaration takes what the new one completes. A type that
+// does not match is refused and the earlier declaration stays as it was:
+// what was recorded under it (a function among the unit's functions) must
+// keep the type it was recorded with.
+bool s_redeclare(sym_t* earlier, type_t* type) {
   type_t* old = earlier->data.var.type;
-  if (!are_types_compatible(type, old, 1)) post_error(1109, earlier->name);
+  if (!are_types_compatible(type, old, 1)) {
+    post_error(1109, earlier->name);
+    return false;
+  }
   if (type->type == ARRAY_TYPE && old->type == ARRAY_TYPE && old->data.array.count == 0)
     old->data.array.count = type->data.array.count;
   if (type->type == FUNCTION_TYPE && old->type == FUNCTION_TYPE && !old->data.fn.is_prototype) {
@@ -110,6 +116,7 @@ void s_redeclare(sym_t* earlier, type_t* type) {
     old->data.fn.params = type->data.fn.params;
     old->data.fn.is_ellipsis = type->data.fn.is_ellipsis;
   }
+  return true;
 }
 
 bool s_checks_pass(sym_t* sym, bool parameter, bool file_scope) {
@@ -206,7 +213,7 @@ sym_t* trn_declare_sym(const char* name, type_t* type, int32_t sclass, int is_pr
   sym_t* sym;
   if (earlier && !s_redeclaration_ok(name, linkage, earlier)) return nullptr;
   if (earlier && linkage != LINKAGE_NONE) {
-    s_redeclare(earlier, type);
+    if (!s_redeclare(earlier, type)) return nullptr;
     sym = earlier;
     sym->data.var.type = type;
     sym->linkage = linkage;

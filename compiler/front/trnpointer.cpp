@@ -1,6 +1,8 @@
 // Indirection, address-of, indexing and member access. The memory and
 // address range of the object reached travel with every pointer, so that
 // each load and store is built for the right memory.
+#include <string>
+
 #include "compiler/front/cerror.h"
 #include "compiler/front/symtbl.h"
 #include "compiler/front/trn.h"
@@ -86,6 +88,13 @@ pcodell_t* trnMemberAccess(pcodell_t* object, const char* member_name, int direc
     else
       post_error(1206, member_name);
     return object;
+  }
+  // A named field of no bits takes its place in the layout, but holds no
+  // value to read or write. The access keeps the member's type, so that
+  // the expression around it draws no further errors.
+  if (member->is_bitfield && member->bit_size == 0) {
+    const std::string text = std::string("bit field '") + member_name + "' has no bits to read or write";
+    post_error(1000, text.c_str());
   }
   if (through_pointer && direct) post_error(2062);
   if (!through_pointer && !direct) post_error(2063);

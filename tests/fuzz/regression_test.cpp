@@ -39,7 +39,7 @@ TEST_P(Regressions, RunCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, Regressions,
-                         ::testing::Values("prennik", "tolvec", "ostrelwin", "lkr", "bandor", "varnis", "sevrat",
+                         ::testing::Values("prennik", "tolvec", "tolvecobj", "ostrelwin", "lkr", "bandor", "varnis", "sevrat",
                                            "pellam"));
 
 }  // namespace

@@ -38,6 +38,21 @@ TEST_F(Declarators, LinkageOfFileScopeRedeclarations) {
   }
 }
 
+// A function redeclared as an object (or the other way) is refused, and
+// the first declaration keeps its type: the unit's list of functions still
+// holds it as a function when the unit ends.
+TEST_F(Declarators, RedeclarationOfAnotherTypeKeepsTheFirst) {
+  type_t* function = prototype(sint(), nullptr);
+  sym_t* f = declare("f", function);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(posted([&] { EXPECT_EQ(declare("f", sint()), nullptr); }), Numbers{1109});
+  EXPECT_EQ(f->data.var.type, function);
+  sym_t* v = declare("v", sint());
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(posted([&] { EXPECT_EQ(declare("v", prototype(sint(), nullptr)), nullptr); }), Numbers{1109});
+  EXPECT_TRUE(is_type_integer(v->data.var.type));
+}
+
 TEST_F(Declarators, LocalsHideOuterNamesButNotTheirNeighbours) {
   declare("f", prototype(void_(), nullptr));
   sym_t* f = begin("f");

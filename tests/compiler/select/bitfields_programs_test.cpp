@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/compiler/select/cprogram.h"
+#include "tests/support/cli.h"
 
 namespace {
 
@@ -500,6 +501,34 @@ TEST(BitfieldPrograms, CompoundShiftsOfFields) {
       {"r6", 1, 0}, {"r7", 1, 0xFE}, {"r8", 1, 0}, {"r9", 1, 1}, {"r10", 1, 0xFF},
   };
   cprogram::run(cprogram::kSingleBank, source, rows);
+}
+
+// A named field of no bits takes no room: its neighbours read as if it
+// were not there. Any read or write of it is refused with an error and no
+// object, there being no bits to reach.
+TEST(BitfieldPrograms, FieldsOfNoBits) {
+  const char kZ[] = "struct Z { unsigned a:3; int h:0; unsigned u:0; unsigned b:2; };\n";
+  const std::string source = std::string(kZ) +
+                             "union V { struct Z z; unsigned char raw; } v;\n"
+                             "unsigned char a, b;\n"
+                             "void main(void) { v.raw = 0x1D; a = v.z.a; b = v.z.b; }\n";
+  // 0x1D is 000 11 101: a = 5 in bits 0-2, b = 3 in bits 3-4.
+  cprogram::run(cprogram::kSingleBank, source, {{"a", 1, 5}, {"b", 1, 3}});
+
+  const char* const uses[] = {"r = s.h;", "s.u = 7;", "p->h += 3;", "s.u <<= 1;", "r = p->u ? 1 : 2;"};
+  for (const char* use : uses) {
+    SCOPED_TRACE(use);
+    testsupport::TempDir dir;
+    dir.write("z.c", std::string(kZ) + "struct Z s, *p;\nsigned char r;\nvoid main(void) {\n  p = &s; " + use +
+                         "\n}\n");
+    testsupport::CliOptions options;
+    options.workingDirectory = dir.path();
+    testsupport::CliResult result = testsupport::runTool("tolvec", {"z.c", "-fo", "z.o"}, options);
+    EXPECT_NE(result.status, 0);
+    EXPECT_NE(result.out.find("z.c:5:Error [1000] bit field '"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("' has no bits to read or write"), std::string::npos) << result.out;
+    EXPECT_FALSE(dir.exists("z.o"));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#line 1 ""
+char x;
+void f(void) { x = 1; }
