@@ -2,6 +2,9 @@
 // element list, then, on the blocks, straightening, tail merging, the
 // inversion of a conditional branch over a branch, and the removal of
 // blocks nothing reaches.
+#include <unordered_set>
+#include <vector>
+
 #include "compiler/back/gendurn.h"
 #include "compiler/back/optdurn-passes.h"
 #include "compiler/front/unitmem.h"
@@ -296,9 +299,27 @@ bool s_unreachable_code_removal(block_t* first) {
   return changed;
 }
 
+// The blocks the function's entry reaches along its successor sets.
+std::unordered_set<const block_t*> s_reachable_blocks(block_t* first) {
+  std::unordered_set<const block_t*> seen{first};
+  std::vector<const block_t*> work{first};
+  while (!work.empty()) {
+    const block_t* b = work.back();
+    work.pop_back();
+    for (const blockset_t* s = b->succ; s; s = s->next)
+      if (seen.insert(s->node).second) work.push_back(s->node);
+  }
+  return seen;
+}
+
+// Only code the entry reaches is straightened: in a loop nothing enters
+// (code after a return), every block has the one predecessor before it, so
+// pulling each target up behind its jump would go round that loop forever.
 bool s_straighten(block_t* first, int32_t* counter) {
+  const std::unordered_set<const block_t*> reachable = s_reachable_blocks(first);
   for (block_t* b = first; b; b = b->next) {
     if (!s_is_jump(b->eblock) || b->eblock->immutable) continue;
+    if (!reachable.count(b)) continue;
     block_t* tgt = b->eblock->data.branch.block;
     if (tgt == b || s_number_of_predecessors(tgt) != 1 || tgt->isImmutable) continue;
     if (s_single_element(b) && b->prev && is_skip_conditional(b->prev->eblock)) continue;

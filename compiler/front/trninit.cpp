@@ -30,7 +30,7 @@ init_list_item_t* s_item(int32_t kind, pcodell_t* tree) {
 // the object file (and made it tentative); a symbol declared only extern so
 // far is listed now.
 void s_define_extern(sym_t* symbol) {
-  symbol->sclass = symbol->linkage == LINKAGE_INTERNAL ? SCLASS_STATIC : SCLASS_NONE;
+  symbol->sclass = symbol->linkage == LINKAGE_INTERNAL ? int32_t{SCLASS_STATIC} : int32_t{SCLASS_NONE};
   if (!symbol->is_tentative) sym_declare_symbol(symbol, 1, symbol->line, symbol->file);
 }
 

@@ -189,6 +189,34 @@ TEST_P(OptimizerSwitches, ProgramsLeaveTheValuesCGives) {
   e2e::runProgram({"optimizer", kPrograms, kValues}, options);
 }
 
+// Loops nothing enters: after a return, and on the side of a constant test
+// never taken. Each of their blocks has the one before it as its only
+// predecessor, which once kept straightening busy for ever.
+TEST_P(OptimizerSwitches, LoopsNothingEntersAreLeftAlone) {
+  const char source[] =
+      "unsigned char r, k, c;\n"
+      "long a[8];\n"
+      "long l;\n"
+      "signed char g(long v) { return v == 3; }\n"
+      "signed char afterReturn(void) {\n"
+      "  unsigned char i;\n"
+      "  {\n"
+      "    return 7;\n"
+      "    i = 4;\n"
+      "    while (i != 0) { if (g(a[r & 7])) break; i--; }\n"
+      "  }\n"
+      "  switch (r & 7) { }\n"
+      "}\n"
+      "void neverElse(void) {\n"
+      "  if (1) { switch (c) { case 0: l = 1; break; case 1: l = 2; default: l = 3; } }\n"
+      "  else { while (a[0] && k++ < 3) { l <<= 1; } }\n"
+      "}\n"
+      "void main(void) { r = afterReturn(); c = 1; neverElse(); }\n";
+  sim::Harness::Options options;
+  if (*GetParam()) options.compilerOptions = {GetParam()};
+  e2e::runProgram({"unentered", source, {{"r", 1, 7}, {"l", 4, 3}, {"k", 1, 0}}}, options);
+}
+
 // Procedural abstraction reads elements it has freed when it meets runs of
 // a hundred equal instructions, and takes minutes over two thousand: the
 // torture set runs with every other switch, but without it.
