@@ -16,6 +16,9 @@ constexpr char kFrameTooLarge[] = "1301";
 // whole run after this many seconds.
 constexpr char kReferenceCycles[] = "400000000";
 constexpr char kReferenceSeconds[] = "60";
+// A generated program compiles in well under a second; one that takes
+// this long has met a compiler that does not end.
+constexpr int kCompileSeconds = 120;
 
 // A tool's failure from the harness's report: a crash when an assertion,
 // a sanitizer or a signal ended it, else the first numbered message.
@@ -26,8 +29,12 @@ Outcome buildFailure(const std::string& report) {
   static const std::regex signal("failed with status (1[3-9][0-9]|2[0-4][0-9]|25[0-4])");
   static const std::regex numbered("(Fatal|Error) \\[([0-9]+)\\]");
   static const std::regex tool("^([A-Za-z_]+) failed");
+  static const std::regex endless("^tolvec did not finish");
   std::smatch m;
-  if (std::regex_search(report, m, crash)) {
+  if (std::regex_search(report, m, endless)) {
+    out.kind = Kind::Crash;
+    out.signature = "tolvec did not finish";
+  } else if (std::regex_search(report, m, crash)) {
     out.kind = Kind::Crash;
     out.signature = m[1];
   } else if (std::regex_search(report, m, signal)) {
@@ -62,6 +69,7 @@ Outcome runCompiled(const std::string& source, const std::vector<std::string>& o
   sim::Harness::Options harnessOptions;
   harnessOptions.compilerOptions = options;
   harnessOptions.maxSteps = maxSteps;
+  harnessOptions.compileSeconds = kCompileSeconds;
   sim::Harness harness(harnessOptions);
   if (!harness.build({{"prog.c", source}})) return buildFailure(harness.error());
   Outcome out;

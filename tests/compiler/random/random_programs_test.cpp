@@ -64,6 +64,9 @@ TEST_P(RandomPrograms, ComputeTheReferenceChecksum) {
     sim::Harness::Options options;
     options.compilerOptions = set.options;
     options.maxSteps = kMaxSteps;
+    // Generated programs once met a compiler that never ended: such a
+    // compilation fails the case instead of holding up the whole run.
+    options.compileSeconds = 300;
     sim::Harness harness(options);
     ASSERT_TRUE(harness.build({{c.file, source}})) << harness.error();
     sim::RunResult result = harness.run();

@@ -38,6 +38,22 @@ bool runIn(const std::string& directory, const std::string& tool, const std::vec
   return false;
 }
 
+// Runs the compiler under timeout(1), which ends with 124 when the time ran out.
+bool compileWithin(const std::string& directory, int seconds, const std::vector<std::string>& args,
+                      std::string& error) {
+  constexpr int kTimedOut = 124;
+  testsupport::CliOptions options;
+  options.workingDirectory = directory;
+  std::vector<std::string> timed{std::to_string(seconds), testsupport::toolPath("tolvec")};
+  timed.insert(timed.end(), args.begin(), args.end());
+  testsupport::CliResult result = testsupport::runProgram("timeout", timed, options);
+  if (result.status == 0) return true;
+  error = result.status == kTimedOut
+              ? "tolvec did not finish within " + std::to_string(seconds) + " seconds"
+              : "tolvec failed with status " + std::to_string(result.status) + ":\n" + outputOf(result);
+  return false;
+}
+
 // Assembles a source in its directory into NAME.O; false with the reason.
 bool assembleIn(const std::string& directory, const std::string& name, std::string& object, std::string& error) {
   object = directory + "/" + baseName(name) + ".O";
@@ -92,7 +108,11 @@ bool Harness::compile(const Source& source, std::string& object) {
   object = dir_.file(baseName(source.name) + ".o");
   std::vector<std::string> args = options_.compilerOptions;
   args.insert(args.end(), {source.name, "-fo", object});
-  if (!runIn(dir_.path(), "tolvec", args, error_)) return false;
+  if (options_.compileSeconds > 0) {
+    if (!compileWithin(dir_.path(), options_.compileSeconds, args, error_)) return false;
+  } else if (!runIn(dir_.path(), "tolvec", args, error_)) {
+    return false;
+  }
   if (!platform::pathExists(object)) {
     error_ = "tolvec wrote no object for " + source.name;
     return false;

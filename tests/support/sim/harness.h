@@ -47,6 +47,10 @@ class Harness {
     // symbols and math routines: the test ones are not linked, and no
     // routine is modelled.
     bool ownSupport = false;
+    // When not 0, a compilation still running after this many seconds is
+    // stopped and counts as failed: a compiler that never ends must not
+    // stop a long run of generated programs.
+    int compileSeconds = 0;
   };
 
   Harness() : Harness(Options()) {}
