@@ -27,30 +27,26 @@ std::string hex(uint64_t value) {
   return text;
 }
 
-// Runs a tool in the directory; false with its messages in `error`.
+// Runs a tool in the directory; false with its messages in `error`. With
+// `seconds` not 0 the tool runs under timeout(1), which ends with 124 when
+// the time ran out.
 bool runIn(const std::string& directory, const std::string& tool, const std::vector<std::string>& args,
-           std::string& error) {
-  testsupport::CliOptions options;
-  options.workingDirectory = directory;
-  testsupport::CliResult result = testsupport::runTool(tool, args, options);
-  if (result.status == 0) return true;
-  error = tool + " failed with status " + std::to_string(result.status) + ":\n" + outputOf(result);
-  return false;
-}
-
-// Runs the compiler under timeout(1), which ends with 124 when the time ran out.
-bool compileWithin(const std::string& directory, int seconds, const std::vector<std::string>& args,
-                      std::string& error) {
+           std::string& error, int seconds = 0) {
   constexpr int kTimedOut = 124;
   testsupport::CliOptions options;
   options.workingDirectory = directory;
-  std::vector<std::string> timed{std::to_string(seconds), testsupport::toolPath("tolvec")};
-  timed.insert(timed.end(), args.begin(), args.end());
-  testsupport::CliResult result = testsupport::runProgram("timeout", timed, options);
+  testsupport::CliResult result;
+  if (seconds > 0) {
+    std::vector<std::string> timed{std::to_string(seconds), testsupport::toolPath(tool)};
+    timed.insert(timed.end(), args.begin(), args.end());
+    result = testsupport::runProgram("timeout", timed, options);
+  } else {
+    result = testsupport::runTool(tool, args, options);
+  }
   if (result.status == 0) return true;
-  error = result.status == kTimedOut
-              ? "tolvec did not finish within " + std::to_string(seconds) + " seconds"
-              : "tolvec failed with status " + std::to_string(result.status) + ":\n" + outputOf(result);
+  error = seconds > 0 && result.status == kTimedOut
+              ? tool + " did not finish within " + std::to_string(seconds) + " seconds"
+              : tool + " failed with status " + std::to_string(result.status) + ":\n" + outputOf(result);
   return false;
 }
 
@@ -108,11 +104,7 @@ bool Harness::compile(const Source& source, std::string& object) {
   object = dir_.file(baseName(source.name) + ".o");
   std::vector<std::string> args = options_.compilerOptions;
   args.insert(args.end(), {source.name, "-fo", object});
-  if (options_.compileSeconds > 0) {
-    if (!compileWithin(dir_.path(), options_.compileSeconds, args, error_)) return false;
-  } else if (!runIn(dir_.path(), "tolvec", args, error_)) {
-    return false;
-  }
+  if (!runIn(dir_.path(), "tolvec", args, error_, options_.compileSeconds)) return false;
   if (!platform::pathExists(object)) {
     error_ = "tolvec wrote no object for " + source.name;
     return false;
