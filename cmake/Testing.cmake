@@ -19,6 +19,15 @@ function(toolchain_add_test name)
     ${properties})
 endfunction()
 
+# toolchain_add_c_program_test(<name> SOURCES <files...> [LIBS <libs...>]):
+# a test of C programs that tolvec compiles, the project's tools assemble and
+# link, and the simulator runs; the tools are built before it.
+function(toolchain_add_c_program_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  toolchain_add_test(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS} simsupport)
+  add_dependencies(${name} tolvec prennik ostrelwin _bandor)
+endfunction()
+
 # toolchain_add_test_program(<name> <files...>): a small program that tests
 # start as a child (stand-ins, probes); built next to the test executables.
 function(toolchain_add_test_program name)
