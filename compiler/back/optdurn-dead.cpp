@@ -37,10 +37,20 @@ block_t* s_last_block(block_t* first) {
   return first;
 }
 
-bool s_is_table_write(const ocode_t* oc) {
+// Calls and table writes are needed by themselves.
+bool s_is_call_or_table_write(const ocode_t* oc) {
   if (oc->type != OC_INST) return false;
-  const InstType op = oc->data.inst.ins->opcode;
-  return op == TBLWT || op == TBLWTPOSTINC || op == TBLWTPOSTDEC || op == TBLWTPREINC;
+  switch (oc->data.inst.ins->opcode) {
+    case CALL:
+    case RCALL:
+    case TBLWT:
+    case TBLWTPOSTINC:
+    case TBLWTPOSTDEC:
+    case TBLWTPREINC:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool s_is_pseudo_branch(const ocode_t* oc) {
@@ -68,13 +78,15 @@ bool s_is_def_essential(const type_t* result, const ref_t* def) {
 }
 
 void s_initialize_essential(const type_t* result, block_t* first, const bitset_map_t* defs) {
-  const block_t* last = s_last_block(first);
-  for (uint32_t i = 0; i < defs->count; ++i)
-    if (s_test_bit(last->reach_in, i) && s_is_def_essential(result, defs->ref[i])) s_mark_essential(defs->ref[i]->oc);
-  for (uint32_t i = 0; i < defs->count; ++i)
-    if (defs->ref[i]->type == SYM_REF && opt_is_volatile_sym(defs->ref[i]->sym)) s_mark_essential(defs->ref[i]->oc);
+  const bitset_t* at_end = s_last_block(first)->reach_in;
+  for (uint32_t i = 0; i < defs->count; ++i) {
+    const ref_t* def = defs->ref[i];
+    const bool reaches_end = i / 32 < at_end->nwords && (at_end->bits[i / 32] >> (i % 32) & 1u);
+    if ((reaches_end && s_is_def_essential(result, def)) || (def->type == SYM_REF && opt_is_volatile_sym(def->sym)))
+      s_mark_essential(def->oc);
+  }
   s_for_each(first, [](block_t* b, ocode_t* oc) {
-    if (is_call(oc) || is_rcall(oc) || s_is_table_write(oc)) s_mark_essential(oc);
+    if (s_is_call_or_table_write(oc)) s_mark_essential(oc);
     // What the optimizer must keep must keep what it reads.
     if (oc->immutable && oc->type != OC_BFUNCT && oc->type != OC_EFUNCT) s_mark_essential(oc);
     if (oc == b->eblock && (s_is_pseudo_branch(oc) || is_skip_conditional(oc) || is_return(oc))) s_mark_essential(oc);

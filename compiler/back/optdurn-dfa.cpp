@@ -599,6 +599,14 @@ void s_complete_map(opt_map_store_t* store) {
   store->class_sets.resize(last.size());
   for (size_t c = 0; c < last.size(); ++c) store->class_sets[c] = store->set(last[c] ? (last[c] - 1) / kWordBits + 1 : 0);
   for (uint32_t i = 0; i < map.count; ++i) s_add_member(store->class_sets[store->class_of[i]], i);
+  std::vector<uint32_t>& start = store->class_start;
+  start.assign(last.size() + 1, 0);
+  for (uint32_t i = 0; i < map.count; ++i) ++start[store->class_of[i] + 1];
+  for (size_t c = 0; c < last.size(); ++c) start[c + 1] += start[c];
+  store->class_members.resize(map.count);
+  std::vector<uint32_t>& at = last;  // where the next member of each class goes
+  std::copy(start.begin(), start.end() - 1, at.begin());
+  for (uint32_t i = 0; i < map.count; ++i) store->class_members[at[store->class_of[i]]++] = i;
   for (int32_t f = 0; f < CC_FLAGS; ++f) map.cc_refs[f] = store->class_sets[static_cast<size_t>(f)];
   map.ptr_refs = store->class_sets[opt_map_store_t::kPointerClass];
   map.call_refs = store->class_sets[opt_map_store_t::kCallClass];
@@ -1101,42 +1109,53 @@ void opt_build_chains(const bitset_map_t* defs, bitset_map_t* uses) {
   if (defs->count % kWordBits) call[words - 1] = (1u << (defs->count % kWordBits)) - 1u;
   for (uint32_t w = 0; w < words; ++w) pointer[w] = ~pointer[w] & call[w];
   opt_map_store_t* cells = uses->store;
+  // The candidates that reach the element, in increasing number order,
+  // each put at the front of the chain.
+  const auto link = [&](ref_t* use, uint32_t def) {
+    chain_t* cell = cells->chains.make();
+    cell->def = defs->ref[def];
+    cell->next = use->chain;
+    use->chain = cell;
+  };
   for (uint32_t i = 0; i < uses->count; ++i) {
     ref_t* use = uses->ref[i];
+    const bitset_t* reaching = use->oc->reaching;
+    if (!reaching) continue;
+    uint32_t cls = opt_byte_index_t::kNone;
     const uint32_t* candidates = nullptr;
-    uint32_t n = 0;
     switch (use->type) {
-      case SYM_REF: {
-        const uint32_t cls = store->byte_class(use->sym, use->offset);
-        if (cls != opt_byte_index_t::kNone) {
-          candidates = store->class_sets[cls]->bits;
-          n = store->class_sets[cls]->nwords;
-        }
+      case SYM_REF:
+        cls = store->byte_class(use->sym, use->offset);
         break;
-      }
       case CC_REF:
-        candidates = defs->cc_refs[use->cc]->bits;
-        n = defs->cc_refs[use->cc]->nwords;
+        cls = static_cast<uint32_t>(use->cc);
         break;
       case PTR_REF:
         candidates = pointer.data();
-        n = words;
         break;
       default:
         candidates = call.data();
-        n = words;
     }
-    // The candidates that reach the element, in increasing number order,
-    // each put at the front of the chain.
-    const bitset_t* reaching = use->oc->reaching;
-    n = reaching ? std::min(n, reaching->nwords) : 0;
-    for (uint32_t w = 0; w < n; ++w)
-      for (uint32_t bits = candidates[w] & reaching->bits[w]; bits; bits &= bits - 1) {
-        chain_t* cell = cells->chains.make();
-        cell->def = defs->ref[w * kWordBits + static_cast<uint32_t>(__builtin_ctz(bits))];
-        cell->next = use->chain;
-        use->chain = cell;
+    uint32_t n = words;
+    if (cls != opt_byte_index_t::kNone) {
+      // A class with few members is walked by its members, one with many
+      // by the words of its set.
+      const uint32_t from = store->class_start[cls], to = store->class_start[cls + 1];
+      const bitset_t* set = store->class_sets[cls];
+      if (to - from <= set->nwords) {
+        const uint32_t* member = store->class_members.data();
+        for (uint32_t m = from; m < to; ++m)
+          if (s_test_bit(reaching, member[m])) link(use, member[m]);
+        continue;
       }
+      candidates = set->bits;
+      n = set->nwords;
+    }
+    if (!candidates) continue;  // a byte nothing defines
+    n = std::min(n, reaching->nwords);
+    for (uint32_t w = 0; w < n; ++w)
+      for (uint32_t bits = candidates[w] & reaching->bits[w]; bits; bits &= bits - 1)
+        link(use, w * kWordBits + static_cast<uint32_t>(__builtin_ctz(bits)));
   }
 }
 

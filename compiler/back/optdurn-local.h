@@ -48,6 +48,7 @@ struct opt_list_tracker_t final : opt_ref_sink_t {
   explicit opt_list_tracker_t(List& l) : list(l) {}
 
   void forget_what_is_written(const ocode_t* oc) {
+    if (list.empty()) return;  // nothing to forget
     status_gone = false;
     opt_element_defs(oc, *this);
   }

@@ -146,6 +146,9 @@ struct opt_map_store_t {
   std::vector<uint32_t> class_of;     // by reference number
   std::vector<bitset_t*> class_sets;  // the references of each class
   std::vector<uint32_t> class_last;   // scratch of one class each
+  // The references of class c in increasing order: members[start[c] .. start[c + 1]).
+  std::vector<uint32_t> class_start;
+  std::vector<uint32_t> class_members;
 
   // A set of the given words, all clear; it never grows.
   bitset_t* set(uint32_t nwords) {
