@@ -1029,7 +1029,6 @@ uint32_t opt_flags_used(const ocode_t* oc) {
   return uses.unnamed ? CC_ALL : uses.flags;
 }
 
-bool opt_defines_byte(const ocode_t* oc, const sym_t* sym, int32_t offset) { return s_defs_of(oc).names(sym, offset); }
 
 // A callee, or a write through a pointer, may change anything; a read
 // through a pointer may see any byte written.

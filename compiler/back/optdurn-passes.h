@@ -212,8 +212,6 @@ uint32_t opt_flags_defined(const ocode_t* oc);
 // The flags the element may read; a callee, or a read through a pointer
 // register, may read any.
 uint32_t opt_flags_used(const ocode_t* oc);
-// Whether the element writes the byte (symbol, offset) by name.
-bool opt_defines_byte(const ocode_t* oc, const sym_t* sym, int32_t offset);
 // Whether running the writer may change a flag or a byte the reader reads.
 bool opt_may_change_what_is_read(const ocode_t* writer, const ocode_t* reader);
 

@@ -35,17 +35,28 @@ struct asp_t {
 // Newest last; the walks go newest first.
 using asp_list_t = std::vector<asp_t>;
 
-void s_remove_from_asp(asp_list_t& list, const opt_byte_t& byte) {
+// Forgets the cells of any of the bytes: what each holds, and the copies
+// of each.
+template <size_t N>
+void s_remove_from_asp(asp_list_t& list, const opt_byte_t (&bytes)[N]) {
+  const auto of = [&](const opt_byte_t& b) { return std::find(bytes, bytes + N, b) != bytes + N; };
   list.erase(std::remove_if(list.begin(), list.end(),
-                            [&](const asp_t& c) { return c.dst == byte || (c.kind == ASP_COPY && c.addr == byte); }),
+                            [&](const asp_t& c) { return of(c.dst) || (c.kind == ASP_COPY && of(c.addr)); }),
              list.end());
 }
 
 // Killing W kills what the PLUSW registers stand for too.
 void s_kill(asp_list_t& list, sym_t* sym, int32_t offset) {
-  s_remove_from_asp(list, {sym, offset});
-  if (sym == WREGsym && offset == 0)
-    for (int32_t n = 0; n < 3; ++n) s_remove_from_asp(list, {opt_indirect_symbol(IND_PLUSW, n), 0});
+  if (list.empty()) return;
+  if (sym != WREGsym || offset != 0) {
+    s_remove_from_asp(list, {opt_byte_t{sym, offset}});
+    return;
+  }
+  const opt_byte_t w_and_plusw[] = {{sym, offset},
+                                    {opt_indirect_symbol(IND_PLUSW, 0), 0},
+                                    {opt_indirect_symbol(IND_PLUSW, 1), 0},
+                                    {opt_indirect_symbol(IND_PLUSW, 2), 0}};
+  s_remove_from_asp(list, w_and_plusw);
 }
 
 opt_byte_t s_byte_of(const inst_operand_t& op) { return {op.data.symbol.sym, op.data.symbol.offset}; }
