@@ -599,23 +599,9 @@ void s_complete_map(opt_map_store_t* store) {
   store->class_sets.resize(last.size());
   for (size_t c = 0; c < last.size(); ++c) store->class_sets[c] = store->set(last[c] ? (last[c] - 1) / kWordBits + 1 : 0);
   for (uint32_t i = 0; i < map.count; ++i) s_add_member(store->class_sets[store->class_of[i]], i);
-  std::vector<uint32_t>& start = store->class_start;
-  start.assign(last.size() + 1, 0);
-  for (uint32_t i = 0; i < map.count; ++i) ++start[store->class_of[i] + 1];
-  for (size_t c = 0; c < last.size(); ++c) start[c + 1] += start[c];
-  store->class_members.resize(map.count);
-  std::vector<uint32_t>& at = last;  // where the next member of each class goes
-  std::copy(start.begin(), start.end() - 1, at.begin());
-  for (uint32_t i = 0; i < map.count; ++i) store->class_members[at[store->class_of[i]]++] = i;
   for (int32_t f = 0; f < CC_FLAGS; ++f) map.cc_refs[f] = store->class_sets[static_cast<size_t>(f)];
   map.ptr_refs = store->class_sets[opt_map_store_t::kPointerClass];
   map.call_refs = store->class_sets[opt_map_store_t::kCallClass];
-}
-
-bool s_is_two_word(const ocode_t* oc) {
-  if (oc->type != OC_INST) return false;
-  const InstType op = oc->data.inst.ins->opcode;
-  return op == CALL || op == GOTO || op == LFSR || op == MOVFF;
 }
 
 // Walks a block's elements; the second word of a two-word instruction is
@@ -624,7 +610,7 @@ template <typename Each>
 void s_for_each_element(block_t* b, Each each) {
   for (ocode_t* oc = b->bblock; oc; oc = oc == b->eblock ? nullptr : oc->next) {
     each(oc);
-    if (s_is_two_word(oc) && oc != b->eblock && oc->next && oc->next->type == OC_INST &&
+    if (opt_is_first_word(oc) && oc != b->eblock && oc->next && oc->next->type == OC_INST &&
         oc->next->data.inst.ins->opcode == WORD2)
       oc = oc->next;
   }
@@ -704,6 +690,19 @@ void s_annotate_blocks(block_t* first, opt_map_store_t* store, uint32_t words) {
     });
   }
   TC_ASSERT(next == map->count);  // every definition belongs to an element of the blocks
+}
+
+// The members of each class in increasing order, for the chains.
+void s_list_class_members(opt_map_store_t* store) {
+  const size_t classes = store->class_sets.size();
+  std::vector<uint32_t>& start = store->class_start;
+  start.assign(classes + 1, 0);
+  for (const uint32_t cls : store->class_of) ++start[cls + 1];
+  for (size_t c = 0; c < classes; ++c) start[c + 1] += start[c];
+  store->class_members.resize(store->class_of.size());
+  std::vector<uint32_t>& at = store->class_last;  // where the next member of each class goes
+  at.assign(start.begin(), start.end() - 1);
+  for (uint32_t i = 0; i < store->class_of.size(); ++i) store->class_members[at[store->class_of[i]]++] = i;
 }
 
 bool s_same_bitsets(const bitset_t* a, const bitset_t* b) {
@@ -1087,6 +1086,7 @@ constexpr int32_t kTemporaryBytes = 256;
 }  // namespace
 
 void opt_build_chains(const bitset_map_t* defs, bitset_map_t* uses) {
+  s_list_class_members(defs->store);
   const opt_map_store_t* store = defs->store;
   const immutable_sym_t immutable_syms[] = {
       {tmp_get_sym(), kTemporaryBytes}, {BSRsym, 1}, {WREGsym, 1},  {PRODLsym, 2},  {FSR0Lsym, 2}, {FSR1Lsym, 2},
@@ -1173,4 +1173,3 @@ sym_t* opt_indirect_symbol(int32_t kind, int32_t n) {
   return s_indirect_symbols().sym[n][kind - IND_INDF];
 }
 
-bool opt_is_first_word(const ocode_t* oc) { return s_is_two_word(oc); }
