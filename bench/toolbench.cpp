@@ -453,9 +453,26 @@ Series assembler(const Options& o) {
 // copy propagation, redundant stores) cost.
 enum class CompilerOptions { kDefaults, kNoAbstraction, kNoDataFlow };
 
+// One unit, written to `dir` as `base`.c, compiled by tolvec with `options`
+// and, when `withPeer`, by the peer.
+Point compilerPoint(const Options& o, const std::string& dir, const std::string& base, int functions,
+                    const std::string& text, const std::vector<std::string>& options, bool withPeer) {
+  writeText(dir + "/" + base + ".c", text);
+  Point p;
+  p.label = std::to_string(functions);
+  p.size = functions;
+  p.inputBytes = text.size();
+  p.ours = {concat(concat({tool(o, "tolvec")}, options), {"-p", "DRN104", "-fo=" + base + ".o", base + ".c"}),
+            dir, "/dev/null", {}};
+  if (withPeer)
+    p.peer = {{"cl65", "-t", "none", "-O", "-c", base + ".c", "-o", base + ".o65"}, dir, "/dev/null", {}};
+  return p;
+}
+
+const char kCompilerPeer[] = "; peer: cl65 -t none -O -c";
+
 Series compiler(const Options& o, CompilerOptions options) {
-  static const char* const kTitles[] = {"; peer: cl65 -t none -O -c",
-                                        ", with -Opa- (no procedural abstraction)",
+  static const char* const kTitles[] = {kCompilerPeer, ", with -Opa- (no procedural abstraction)",
                                         ", with -Od- -Op- -Or- (no data-flow passes)"};
   static const std::vector<std::string> kArguments[] = {{}, {"-Opa-"}, {"-Od-", "-Op-", "-Or-"}};
   const int which = static_cast<int>(options);
@@ -463,21 +480,9 @@ Series compiler(const Options& o, CompilerOptions options) {
            "functions", {}, true};
   std::string dir = o.work + "/tolvec";
   makeDirectory(dir);
-  for (int n : doublings(kFirstUnit, o.quick ? 400 : 1600)) {
-    std::string base = "unit" + std::to_string(n);
-    std::string text = firmwareSource(n);
-    writeText(dir + "/" + base + ".c", text);
-    Point p;
-    p.label = std::to_string(n);
-    p.size = n;
-    p.inputBytes = text.size();
-    p.ours = {concat(concat({tool(o, "tolvec")}, kArguments[which]),
-                     {"-p", "DRN104", "-fo=" + base + ".o", base + ".c"}),
-              dir, "/dev/null", {}};
-    if (options == CompilerOptions::kDefaults)
-      p.peer = {{"cl65", "-t", "none", "-O", "-c", base + ".c", "-o", base + ".o65"}, dir, "/dev/null", {}};
-    s.points.push_back(p);
-  }
+  for (int n : doublings(kFirstUnit, o.quick ? 400 : 1600))
+    s.points.push_back(compilerPoint(o, dir, "unit" + std::to_string(n), n, firmwareSource(n), kArguments[which],
+                                     options == CompilerOptions::kDefaults));
   return s;
 }
 
@@ -486,23 +491,12 @@ Series compiler(const Options& o, CompilerOptions options) {
 // peer stops at some size (its local labels run out); ours goes on alone.
 Series randomPrograms(const Options& o) {
   Series s{"tolvec",
-           "random programs (randomc, seed " + std::to_string(kRandomUnitSeed) +
-               ") of N functions; peer: cl65 -t none -O -c",
+           "random programs (randomc, seed " + std::to_string(kRandomUnitSeed) + ") of N functions" + kCompilerPeer,
            "functions", {}, true};
   std::string dir = o.work + "/tolvec-random";
   makeDirectory(dir);
-  for (int n : doublings(kFirstRandomUnit, o.quick ? 512 : 4096)) {
-    std::string base = "random" + std::to_string(n);
-    std::string text = randomUnitSource(n);
-    writeText(dir + "/" + base + ".c", text);
-    Point p;
-    p.label = std::to_string(n);
-    p.size = n;
-    p.inputBytes = text.size();
-    p.ours = {{tool(o, "tolvec"), "-p", "DRN104", "-fo=" + base + ".o", base + ".c"}, dir, "/dev/null", {}};
-    p.peer = {{"cl65", "-t", "none", "-O", "-c", base + ".c", "-o", base + ".o65"}, dir, "/dev/null", {}};
-    s.points.push_back(p);
-  }
+  for (int n : doublings(kFirstRandomUnit, o.quick ? 512 : 4096))
+    s.points.push_back(compilerPoint(o, dir, "random" + std::to_string(n), n, randomUnitSource(n), {}, true));
   return s;
 }
 

@@ -676,8 +676,9 @@ class Generator {
     std::string statements;
     // Every function runs at least once, then statements while the budget
     // lasts. A program of a chosen size calls only its last functions from
-    // here, which call the others: an object file lists at most 127
-    // callees of one function, and run's statements call safe_* helpers too.
+    // here, and the others run only where a function calls them: an object
+    // file lists at most 127 callees of one function, and run's statements
+    // call safe_* helpers too.
     const int firstRun = functionsWanted_ > 0 ? std::max(0, currentIndex_ - kRunCallsOfSizedProgram) : 0;
     for (int k = firstRun; k < currentIndex_; ++k)
       if (functions_[k].cost <= kProgramBudget / 2) statements += "  " + callText(k) + ";\n";
