@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/mman.h>
+
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -21,6 +23,20 @@ constexpr uint32_t kLive = 0x4c495645;
 constexpr uint32_t kGiven = 0x46524545;
 
 size_t s_round_up(size_t size, size_t to) { return (size + to - 1) / to * to; }
+
+// A chunk of fresh pages, aligned to its size. The system hands out pages
+// zero-filled, so a block carved from a chunk for the first time needs no
+// clearing: only a block given back and handed out again is cleared.
+void* s_new_chunk(size_t size) {
+  const size_t span = 2 * size;
+  void* mapped = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) return nullptr;
+  char* raw = static_cast<char*>(mapped);
+  char* chunk = reinterpret_cast<char*>(s_round_up(reinterpret_cast<uintptr_t>(raw), size));
+  if (chunk > raw) munmap(raw, static_cast<size_t>(chunk - raw));
+  if (chunk + size < raw + span) munmap(chunk + size, static_cast<size_t>(raw + span - (chunk + size)));
+  return chunk;
+}
 
 }  // namespace
 
@@ -43,6 +59,7 @@ void* block_store_t::allocate(size_t size) {
   if (!reuse.empty()) {
     block = static_cast<char*>(reuse.back());
     reuse.pop_back();
+    std::memset(block, 0, usable);
   } else {
     // Each size has chunks of its own: records of one kind, made one after
     // another, lie side by side, and a walk along a list of them reads
@@ -51,7 +68,7 @@ void* block_store_t::allocate(size_t size) {
     char*& next = next_[usable / kAlign - 1];
     char*& end = end_[usable / kAlign - 1];
     if (static_cast<size_t>(end - next) < whole) {
-      void* chunk = std::aligned_alloc(kChunk, kChunk);
+      void* chunk = s_new_chunk(kChunk);
       if (!chunk) return nullptr;
       chunks_.insert(reinterpret_cast<uintptr_t>(chunk));
       next = static_cast<char*>(chunk);
@@ -63,7 +80,6 @@ void* block_store_t::allocate(size_t size) {
   auto* header = reinterpret_cast<header_t*>(block - sizeof(header_t));
   header->size = usable;
   header->state = kLive;
-  std::memset(block, 0, usable);
   return block;
 }
 
@@ -100,7 +116,7 @@ size_t block_store_t::size_of(const void* block) const {
 }
 
 void block_store_t::release_all() {
-  for (uintptr_t chunk : chunks_) std::free(reinterpret_cast<void*>(chunk));
+  for (uintptr_t chunk : chunks_) munmap(reinterpret_cast<void*>(chunk), kChunk);
   chunks_.clear();
   for (void* block : large_) std::free(static_cast<header_t*>(block) - 1);
   large_.clear();
