@@ -40,6 +40,49 @@ void* s_new_chunk(size_t size) {
 
 }  // namespace
 
+size_t chunk_set_t::slot_of(uintptr_t chunk) const {
+  // Chunk addresses differ in their high bits only: a multiplicative hash
+  // spreads them over the table.
+  const uint64_t mixed = static_cast<uint64_t>(chunk) * 0x9E3779B97F4A7C15ull;
+  return static_cast<size_t>(mixed >> 32) & (slots_.size() - 1);
+}
+
+bool chunk_set_t::contains(uintptr_t chunk) const {
+  if (slots_.empty() || chunk == 0) return false;
+  for (size_t i = slot_of(chunk);; i = (i + 1) & (slots_.size() - 1)) {
+    if (slots_[i] == chunk) return true;
+    if (slots_[i] == 0) return false;
+  }
+}
+
+void chunk_set_t::insert(uintptr_t chunk) {
+  if (contains(chunk)) return;
+  // At most half full, so that every probe ends soon at an empty slot.
+  if (2 * (count_ + 1) > slots_.size()) {
+    const std::vector<uintptr_t> old = members();
+    slots_.assign(slots_.empty() ? 64 : 2 * slots_.size(), 0);
+    count_ = 0;
+    for (uintptr_t member : old) insert(member);
+  }
+  size_t i = slot_of(chunk);
+  while (slots_[i] != 0) i = (i + 1) & (slots_.size() - 1);
+  slots_[i] = chunk;
+  ++count_;
+}
+
+void chunk_set_t::clear() {
+  std::vector<uintptr_t>().swap(slots_);
+  count_ = 0;
+}
+
+std::vector<uintptr_t> chunk_set_t::members() const {
+  std::vector<uintptr_t> all;
+  all.reserve(count_);
+  for (uintptr_t slot : slots_)
+    if (slot != 0) all.push_back(slot);
+  return all;
+}
+
 struct block_store_t::header_t {
   uint64_t size;   // usable bytes
   uint32_t state;  // kLive or kGiven
@@ -94,7 +137,7 @@ void* block_store_t::allocate_large(size_t size) {
 }
 
 bool block_store_t::holds_small(const void* block) const {
-  return chunks_.count(reinterpret_cast<uintptr_t>(block) & ~(kChunk - 1)) != 0;
+  return chunks_.contains(reinterpret_cast<uintptr_t>(block) & ~(kChunk - 1));
 }
 
 bool block_store_t::release(void* block) {
@@ -116,7 +159,7 @@ size_t block_store_t::size_of(const void* block) const {
 }
 
 void block_store_t::release_all() {
-  for (uintptr_t chunk : chunks_) munmap(reinterpret_cast<void*>(chunk), kChunk);
+  for (uintptr_t chunk : chunks_.members()) munmap(reinterpret_cast<void*>(chunk), kChunk);
   chunks_.clear();
   for (void* block : large_) std::free(static_cast<header_t*>(block) - 1);
   large_.clear();
