@@ -201,7 +201,6 @@ void run_compiler_passes(const std::string& object_file) {
   if (get_error_count() == 0) genTranslate(statements.list);
   stmtFreeList(statements.list);
   statements.list = nullptr;
-  pcodellReleaseStore();
   if (get_error_count() == 0) optimize_assembly();
   if (get_error_count() == 0) emit_write_object_file(object_file);
   if (get_error_count() == 0) genFree();

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "compiler/front/blockstore.h"
 #include "compiler/front/cerror.h"
 #include "compiler/front/symtbl.h"
 #include "compiler/front/type.h"
@@ -26,24 +25,10 @@ int s_dump_depth = 0;
 
 bool s_in(int32_t opcode, int32_t first, int32_t last) { return opcode >= first && opcode <= last; }
 
-// Nodes live from translation until their statement's code is made, so a
-// unit's nodes come and go function by function: a node given back is the
-// next one made.
-block_store_t& s_nodes() {
-  static auto* nodes = new block_store_t;
-  return *nodes;
-}
-size_t s_live_nodes = 0;
-
 pcodell_t* s_new_node() {
-  auto* node = static_cast<pcodell_t*>(s_nodes().allocate(sizeof(pcodell_t)));
+  auto* node = static_cast<pcodell_t*>(std::calloc(1, sizeof(pcodell_t)));
   if (!node) post_error(101);
-  ++s_live_nodes;
   return node;
-}
-
-void s_free_node(pcodell_t* node) {
-  if (s_nodes().release(node)) --s_live_nodes;
 }
 
 const char* s_cop_name(uint32_t cop) {
@@ -114,13 +99,7 @@ void pcodellFreeTree(pcodell_t* p) {
     s_release_state(p->state);
   }
   std::memset(static_cast<void*>(p), 0, sizeof *p);
-  s_free_node(p);
-}
-
-bool pcodellReleaseStore() {
-  if (s_live_nodes != 0) return false;
-  s_nodes().release_all();
-  return true;
+  std::free(p);
 }
 
 stmt_t* stmtCreate(pcodell_t* tree) {

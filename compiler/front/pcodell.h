@@ -115,9 +115,6 @@ pcodell_t* pcodell_create(int32_t opcode, pcodell_t* left, pcodell_t* right, int
                           const char* file);
 pcodell_t* pcodell_copy(const pcodell_t* p);  // deep; shares the payload
 void pcodellFreeTree(pcodell_t* p);
-// Once no node is live, gives the memory that held nodes back to the
-// system, for the passes after code selection; false while a node lives.
-bool pcodellReleaseStore();
 
 stmt_t* stmtCreate(pcodell_t* tree);
 // Frees the cell's tree once nothing more reads it; the cell stays in its

@@ -102,31 +102,6 @@ TEST_F(LowLevelCode, CopySharesThePayloadAndFreeingTheCopyLeavesTheSource) {
   stmtFreeList(nullptr);
 }
 
-// Nodes come from a store of their own: a node freed is the next one
-// made, cleared; the store's memory goes back only once no node lives.
-TEST_F(LowLevelCode, FreedNodesComeBackClearedAndTheStoreStaysWhileANodeLives) {
-  pcodell_t* kept = node(I_CNST8, nullptr, nullptr, 77);
-  pcodell_t* other = node(I_COM8, node(I_CNST8));
-  other->type = basic(BT_CHAR, false);
-  other->data.expr.sym = named("x");
-  other->value_size = 3;
-  pcodellFreeTree(other);
-  EXPECT_FALSE(pcodellReleaseStore());
-  EXPECT_EQ(kept->opcode, I_CNST8);
-  EXPECT_EQ(kept->line, 77);
-
-  for (int i = 0; i < 2; ++i) {
-    pcodell_t* again = node(I_NOP);
-    EXPECT_EQ(again->opcode, I_NOP);
-    EXPECT_EQ(again->type, nullptr);
-    EXPECT_EQ(again->data.expr.sym, nullptr);
-    EXPECT_EQ(again->value_size, 0);
-    EXPECT_EQ(again->state, nullptr);
-    pcodellFreeTree(again);
-  }
-  pcodellFreeTree(kept);
-}
-
 int s_released = 0;
 
 TEST_F(LowLevelCode, FreeingReleasesTheSelectorStateOfEveryNode) {
