@@ -64,25 +64,20 @@ class FamilyIndex {
   std::unique_ptr<std::atomic<int16_t>[]> ofWord_;
 };
 
+// The index of `known`, made at its first use, when `family` is that table.
+template <const Family& known>
+FamilyIndex* indexIfKnown(const Family& family) {
+  static FamilyIndex index(known);
+  return &family == &known ? &index : nullptr;
+}
+
 // The index of one of the four families; null for any other table.
 FamilyIndex* indexOf(const Family& family) {
   switch (family.set) {
-    case _BRINX: {
-      static FamilyIndex index(kBrinxFamily);
-      return &family == &kBrinxFamily ? &index : nullptr;
-    }
-    case _CADEX: {
-      static FamilyIndex index(kCadexFamily);
-      return &family == &kCadexFamily ? &index : nullptr;
-    }
-    case _ARLOX: {
-      static FamilyIndex index(kArloxFamily);
-      return &family == &kArloxFamily ? &index : nullptr;
-    }
-    case _DURNX: {
-      static FamilyIndex index(kDurnxFamily);
-      return &family == &kDurnxFamily ? &index : nullptr;
-    }
+    case _BRINX: return indexIfKnown<kBrinxFamily>(family);
+    case _CADEX: return indexIfKnown<kCadexFamily>(family);
+    case _ARLOX: return indexIfKnown<kArloxFamily>(family);
+    case _DURNX: return indexIfKnown<kDurnxFamily>(family);
   }
   return nullptr;
 }
