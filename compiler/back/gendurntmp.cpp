@@ -202,14 +202,12 @@ struct loop_t {
   size_t last;
 };
 
-bool s_is_pseudo_branch(const ocode_t* oc) {
-  return oc->type >= OC_FIRST_PSEUDO_BRANCH && oc->type <= OC_LAST_PSEUDO_BRANCH;
-}
-
 // Instructions and pseudo-branches take at least one word each.
-bool s_takes_words(const ocode_t* oc) { return oc->type == OC_INST || s_is_pseudo_branch(oc); }
+bool s_takes_words(const ocode_t* oc) { return oc->type == OC_INST || is_branch(oc); }
 
-bool s_names_memory(int16_t reloc) { return reloc == RELOCT_F || reloc == RELOCT_FF1 || reloc == RELOCT_FF2 || reloc == RELOCT_ACCESS; }
+bool s_names_memory(int16_t reloc) {
+  return reloc == RELOCT_F || reloc == RELOCT_FF1 || reloc == RELOCT_FF2 || reloc == RELOCT_ACCESS;
+}
 
 // The statement's code, element by element, with its references to the
 // temporary and its backward branches. A branch back by a count of words

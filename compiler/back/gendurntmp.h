@@ -5,10 +5,10 @@
 // each interrupt function. Allocation restarts for every statement; once a
 // statement's code is whole, its temporaries are packed so that those whose
 // lives do not meet share bytes, and the array's size is the largest any
-// statement needed. A called function may
-// overwrite the shared array, so the call rules bracket each call with
-// markers, and tmp_save_and_restore replaces them by pushes and pops of the
-// bytes that are live across that call.
+// statement needed. A called function may overwrite the shared array, so
+// the call rules bracket each call with markers, and tmp_save_and_restore
+// replaces them by pushes and pops of the bytes that are live across that
+// call.
 #include <cstdint>
 
 struct ocode_t;
