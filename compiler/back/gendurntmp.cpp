@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -205,8 +206,14 @@ struct loop_t {
 // Instructions and pseudo-branches take at least one word each.
 bool s_takes_words(const ocode_t* oc) { return oc->type == OC_INST || is_branch(oc); }
 
-bool s_names_memory(int16_t reloc) {
-  return reloc == RELOCT_F || reloc == RELOCT_FF1 || reloc == RELOCT_FF2 || reloc == RELOCT_ACCESS;
+// Instructions that take a temporary's address as a value: a pointer
+// register's load, or a literal (low, high or upper byte) into W.
+constexpr InstType kAddressTakers[] = {LFSR, MOVLW, ADDLW, SUBLW, IORLW, ANDLW, XORLW, MULLW, RETLW};
+
+bool s_loads_address(const inst_t* ins, const inst_operand_t& op) {
+  // Second words: a MOVFF's names the destination byte; an LFSR's, the address.
+  if (ins->opcode == WORD2) return op.reloc_type != RELOCT_FF2;
+  return std::find(std::begin(kAddressTakers), std::end(kAddressTakers), ins->opcode) != std::end(kAddressTakers);
 }
 
 // The statement's code, element by element, with its references to the
@@ -238,9 +245,10 @@ stmt_code_t s_read_code(ocode_t* list, sym_t* tmp) {
       labels[oc] = at;
       if (oc->data.label.sym) labels[oc->data.label.sym] = at;
     } else if (oc->type == OC_INST) {
-      for (inst_operand_t& op : oc->data.inst.ins->operand)
+      inst_t* ins = oc->data.inst.ins;
+      for (inst_operand_t& op : ins->operand)
         if (op.type == SYMBOL_OP && op.data.symbol.sym == tmp)
-          code.refs.push_back({at, &op.data.symbol.offset, !s_names_memory(op.reloc_type)});
+          code.refs.push_back({at, &op.data.symbol.offset, s_loads_address(ins, op)});
     } else if ((oc->type == OC_BTFBS || oc->type == OC_BTFBC) && oc->data.branch.file == tmp) {
       code.refs.push_back({at, &oc->data.branch.file_offset, false});
     }

@@ -6,6 +6,7 @@
 
 #include "compiler/back/gendurntmp.h"
 #include "compiler/back/olayer.h"
+#include "compiler/front/settings.h"
 #include "tests/compiler/back/gen_fixture.h"
 
 namespace {
@@ -207,18 +208,19 @@ TEST_F(Temps, InterruptFunctionsHaveArraysOfTheirOwn) {
 
 TEST_F(Temps, TemporariesThatDieEarlyLendTheirBytes) {
   // a's four bytes are dead once read; b then takes a's first two, and c,
-  // live beside b, the next one: 4 bytes where the allocation took 7.
+  // live beside b, the next one: 4 bytes where the allocation took 7. The
+  // bank selection for a names a's address but is no pointer to it.
   ASSERT_EQ(tmp_alloc(4), 0u);
   ASSERT_EQ(tmp_alloc(2), 4u);
   ASSERT_EQ(tmp_alloc(1), 6u);
-  ocode_t* list = nullptr;
+  ocode_t* list = add(nullptr, idurn_BANKSEL(tmp, 0));
   for (int32_t off : {0, 1, 2, 3}) list = write(list, off);
   for (int32_t off : {0, 1, 2, 3}) list = read(list, off);
   list = write(write(write(list, 4), 5), 6);
   list = objAppend(list, objBTFBSLiteral(tmp, 5, 0, 3, 2, 2, "t.c"));
   list = read(read(list, 4), 6);
   tmp_pack(list);
-  EXPECT_EQ(offsets(list), (std::vector<int32_t>{0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 1, 0, 2}));
+  EXPECT_EQ(offsets(list), (std::vector<int32_t>{0, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 1, 0, 2}));
   EXPECT_EQ(tmp_clear(), 4u);
   // The next statement packs from offset 0 again; the array keeps its size.
   ASSERT_EQ(tmp_alloc(2), 0u);
@@ -269,20 +271,26 @@ TEST_F(Temps, ATemporaryReadInALoopKeepsItsBytesToTheBranchBack) {
 }
 
 TEST_F(Temps, ATemporaryWhoseAddressIsLoadedKeepsItsBytesToTheEnd) {
-  // FSR0 takes a's address and reads a through it last of all: b, written
-  // and read after the load, keeps bytes of its own.
-  tmp_alloc(2);
-  tmp_alloc(2);
-  ocode_t* list = write(write(nullptr, 0), 1);
-  list = objAppend(list, odurnLoadFSR(0, tmp, 0, 2, "t.c"));
-  list = read(read(write(write(list, 2), 3), 2), 3);
-  list = add(list, idurn_opWF(MOVF, POSTINC0sym, 0, 0, 0));
-  tmp_pack(list);
-  const std::vector<int32_t> found = offsets(list);
-  ASSERT_GE(found.size(), 6u);
-  EXPECT_EQ(std::vector<int32_t>(found.begin(), found.begin() + 2), (std::vector<int32_t>{0, 1}));
-  EXPECT_EQ(std::vector<int32_t>(found.end() - 4, found.end()), (std::vector<int32_t>{2, 3, 2, 3}));
-  EXPECT_EQ(tmp_clear(), 4u);
+  // FSR0 takes a's address (by LFSR, or byte by byte through W) and reads a
+  // through it last of all: b, written and read after the load, keeps
+  // bytes of its own.
+  const int saved = lfsr_valid;
+  for (int valid : {1, 0}) {
+    SCOPED_TRACE(valid ? "LFSR" : "through W");
+    lfsr_valid = valid;
+    tmp_alloc(2);
+    tmp_alloc(2);
+    ocode_t* list = write(write(nullptr, 0), 1);
+    list = objAppend(list, odurnLoadFSR(0, tmp, 0, 2, "t.c"));
+    list = read(read(write(write(list, 2), 3), 2), 3);
+    list = add(list, idurn_opWF(MOVF, POSTINC0sym, 0, 0, 0));
+    tmp_pack(list);
+    const std::vector<int32_t> found = offsets(list);
+    ASSERT_EQ(found.size(), 8u);
+    EXPECT_EQ(found, (std::vector<int32_t>{0, 1, 0, 0, 2, 3, 2, 3}));
+    EXPECT_EQ(tmp_clear(), 4u);
+  }
+  lfsr_valid = saved;
 }
 
 TEST_F(Temps, BytesLiveAcrossACallStayApartFromTheArgumentsTemporaries) {
