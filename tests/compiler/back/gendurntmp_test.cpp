@@ -285,9 +285,7 @@ TEST_F(Temps, ATemporaryWhoseAddressIsLoadedKeepsItsBytesToTheEnd) {
     list = read(read(write(write(list, 2), 3), 2), 3);
     list = add(list, idurn_opWF(MOVF, POSTINC0sym, 0, 0, 0));
     tmp_pack(list);
-    const std::vector<int32_t> found = offsets(list);
-    ASSERT_EQ(found.size(), 8u);
-    EXPECT_EQ(found, (std::vector<int32_t>{0, 1, 0, 0, 2, 3, 2, 3}));
+    EXPECT_EQ(offsets(list), (std::vector<int32_t>{0, 1, 0, 0, 2, 3, 2, 3}));
     EXPECT_EQ(tmp_clear(), 4u);
   }
   lfsr_valid = saved;
