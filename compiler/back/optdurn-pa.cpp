@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <functional>
 #include <iterator>
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -50,8 +49,13 @@ struct pass_t {
   ocode_t* tail = nullptr;          // the section list's last element
   std::vector<block_t*> blocks;     // the blocks found by the walk, in list order
   std::vector<block_t*> made;       // the new procedures' blocks, in the order made
-  std::vector<std::vector<ocode_t*>> elements;  // of each block found by the walk
-  std::vector<std::vector<int32_t>> keys;       // their keys, side by side: read far more often
+  // The elements of the blocks found by the walk, block after block, each
+  // block followed by an empty place; their keys side by side (read far
+  // more often), an empty place holding a key of its own below zero, so that
+  // no run of equal keys crosses the end of a block.
+  std::vector<ocode_t*> elements;
+  std::vector<int32_t> keys;
+  std::vector<uint32_t> first;  // each block's first place, and one past the end
   std::vector<pa_item_t> dictionary;
   int32_t block_id = 0;
 };
@@ -270,13 +274,6 @@ bool s_pa_calculate_basic_blocks(pass_t& p, ocode_t* list) {
   return !p.blocks.empty();
 }
 
-std::vector<ocode_t*> s_elements_of(const block_t* b) {
-  std::vector<ocode_t*> out;
-  out.reserve(static_cast<size_t>(std::max(b->length, 0)));
-  for (ocode_t* oc = b->bblock; oc; oc = oc == b->eblock ? nullptr : oc->next) out.push_back(oc);
-  return out;
-}
-
 bool s_is_word2(const ocode_t* oc) { return oc && oc->type == OC_INST && oc->data.inst.ins->opcode == WORD2; }
 
 // An open-addressing table from 64-bit keys to values. A pass makes
@@ -357,7 +354,7 @@ struct dictionary_builder_t {
     int32_t length;
     int32_t count;
     std::vector<pa_match_t> added;    // oldest first
-    std::map<int32_t, int32_t> spans;  // first element's number -> last's, of each occurrence
+    std::vector<std::pair<int32_t, int32_t>> spans;  // first and last element's numbers, of each occurrence, by first
   };
   static constexpr size_t NONE = SIZE_MAX;
   std::vector<growing_t> items;
@@ -385,7 +382,14 @@ struct dictionary_builder_t {
       *at = k;
       if (moved) moved(m.first, n, before, k);
     }
-    items[k].spans[m.first->number] = m.last->number;
+    auto& spans = items[k].spans;
+    const std::pair<int32_t, int32_t> span{m.first->number, m.last->number};
+    auto slot = std::lower_bound(spans.begin(), spans.end(), span,
+                                 [](const auto& x, const auto& y) { return x.first < y.first; });
+    if (slot != spans.end() && slot->first == span.first)
+      slot->second = span.second;
+    else
+      spans.insert(slot, span);
   }
 
   // Whether e lies in an occurrence of the item. Sharing even the other's
@@ -394,7 +398,8 @@ struct dictionary_builder_t {
   // same number of elements, so the one that starts last at or before e
   // also ends last.
   static bool inside(const growing_t& item, const ocode_t* e) {
-    auto after = item.spans.upper_bound(e->number);
+    auto after = std::upper_bound(item.spans.begin(), item.spans.end(), e->number,
+                                  [](int32_t n, const auto& span) { return n < span.first; });
     return after != item.spans.begin() && e->number <= std::prev(after)->second;
   }
 
@@ -434,13 +439,14 @@ struct dictionary_builder_t {
 };
 
 void s_pa_find_match(pass_t& p, dictionary_builder_t& dictionary, size_t ia, size_t i, size_t ib, size_t j) {
-  const std::vector<ocode_t*>& A = p.elements[ia];
-  const std::vector<ocode_t*>& B = p.elements[ib];
-  const std::vector<int32_t>& keys_a = p.keys[ia];
-  const std::vector<int32_t>& keys_b = p.keys[ib];
+  ocode_t* const* A = p.elements.data() + p.first[ia];
+  ocode_t* const* B = p.elements.data() + p.first[ib];
+  const int32_t* keys_a = p.keys.data() + p.first[ia];
+  const int32_t* keys_b = p.keys.data() + p.first[ib];
   if (keys_a[i] != keys_b[j]) return;
+  // Each block's empty place ends the run of equal keys.
   size_t n = 0;
-  while (i + n < A.size() && j + n < B.size() && keys_a[i + n] == keys_b[j + n]) {
+  while (keys_a[i + n] == keys_b[j + n]) {
     if (n > 0 && (A[i + n] == B[j] || B[j + n] == A[i])) break;
     ++n;
   }
@@ -460,10 +466,12 @@ void s_pa_find_match(pass_t& p, dictionary_builder_t& dictionary, size_t ia, siz
 
 bool s_takes_part(const block_t* b) { return !b->isImmutable && b->length > 2; }
 
-// A start position: a block of the pass and an element of it.
+// A start position: a block of the pass, an element of it, and the
+// element's place in the pass's flat arrays.
 struct start_t {
   uint32_t block;
   uint32_t index;
+  uint32_t place;
 };
 
 // A pair to try: A's start i and B's start j.
@@ -475,6 +483,50 @@ struct pair_t {
 // Whether a sequence may end with this element: not with a conditional
 // branch, nor with the first word of a two-word instruction.
 bool s_may_end(const ocode_t* oc) { return !s_is_word2(oc->next) && !(is_branch(oc) && !is_unconditional_branch(oc)); }
+
+// Sorts starts by their keys, read through key(start, depth) from `depth`
+// on: a three-way radix quicksort, which reads a beginning that many starts
+// share once per start rather than once per comparison. A run of keys ends
+// at its block's empty place, whose key belongs to that place alone, so no
+// two starts compare equal and no read passes an empty place.
+template <typename Key>
+void s_sort_by_keys(uint32_t* v, size_t n, uint32_t depth, const Key& key) {
+  constexpr size_t kFew = 8;
+  while (n > 1) {
+    if (n < kFew) {
+      auto before = [&](uint32_t x, uint32_t y) {
+        uint32_t d = depth;
+        while (key(x, d) == key(y, d)) ++d;
+        return key(x, d) < key(y, d);
+      };
+      for (size_t i = 1; i < n; ++i)
+        for (size_t j = i; j > 0 && before(v[j], v[j - 1]); --j) std::swap(v[j], v[j - 1]);
+      return;
+    }
+    const int32_t a = key(v[0], depth);
+    const int32_t b = key(v[n / 2], depth);
+    const int32_t c = key(v[n - 1], depth);
+    const int32_t pivot = std::max(std::min(a, b), std::min(std::max(a, b), c));
+    size_t lt = 0;
+    size_t i = 0;
+    size_t gt = n;
+    while (i < gt) {
+      const int32_t k = key(v[i], depth);
+      if (k < pivot)
+        std::swap(v[lt++], v[i++]);
+      else if (k > pivot)
+        std::swap(v[i], v[--gt]);
+      else
+        ++i;
+    }
+    s_sort_by_keys(v, lt, depth, key);
+    s_sort_by_keys(v + gt, n - gt, depth, key);
+    if (pivot < 0) return;  // an empty place: one start at most
+    v += lt;
+    n = gt - lt;
+    ++depth;
+  }
+}
 
 // Finds the pairs of start positions that may change the dictionary.
 //
@@ -491,22 +543,32 @@ bool s_may_end(const ocode_t* oc) { return !s_is_word2(oc->next) && !(is_branch(
 // This holds when whether a sequence may end at an element follows from its
 // key, as it does for compiled code; otherwise every pair of equal first
 // three keys is tried.
+//
+// The nodes come from the starts sorted by their keys: the length of two
+// starts' pair is then the smallest length of the neighbouring pairs between
+// them, so a node is a run of neighbours whose pairs are at least its length
+// long, and its children are the pieces between the neighbours whose pair is
+// exactly that long. Only nodes of two children or more are kept: a node of
+// one child never has a pair.
 class pair_finder_t {
  public:
   pair_finder_t(const pass_t& p, dictionary_builder_t& dictionary) : p_(p), dictionary_(dictionary) {
-    for (size_t a = 0; a < p.blocks.size(); ++a) {
+    for (uint32_t a = 0; a < p.blocks.size(); ++a) {
       block_first_.push_back(static_cast<uint32_t>(starts_.size()));
       if (!s_takes_part(p.blocks[a])) continue;
-      const auto& A = p.elements[a];
-      for (size_t i = 0; i + 3 < A.size(); ++i)
-        if (!s_is_word2(A[i])) starts_.push_back({static_cast<uint32_t>(a), static_cast<uint32_t>(i)});
+      const uint32_t first = p.first[a];
+      for (uint32_t i = 0; i + 3 < p.first[a + 1] - 1 - first; ++i)
+        if (!s_is_word2(p.elements[first + i])) starts_.push_back({a, i, first + i});
     }
     block_first_.push_back(static_cast<uint32_t>(starts_.size()));
     by_keys_ = s_end_follows_key();
-    s_prefixes();
-    if (!by_keys_) return;
+    s_sort_starts();
+    if (!by_keys_) {
+      s_grams();
+      return;
+    }
     for (uint32_t x = 0; x < starts_.size(); ++x) {
-      const size_t number = static_cast<size_t>(element(x, 0)->number);
+      const size_t number = static_cast<size_t>(element(x)->number);
       if (number >= start_of_.size()) start_of_.resize(number + 1, kNoStart);
       start_of_[number] = x;
     }
@@ -527,9 +589,8 @@ class pair_finder_t {
       if (by_keys_) {
         s_collect_by_nodes(a, x, pairs);
       } else {
-        const std::vector<uint32_t>& same = by_gram_[gram_[x]];
-        for (auto y = std::upper_bound(same.begin(), same.end(), block_first_[a + 1] - 1); y != same.end(); ++y)
-          pairs.push_back({starts_[*y].block, starts_[x].index, starts_[*y].index});
+        const uint32_t g = static_cast<uint32_t>(gram_[x]);
+        s_later(a, gram_starts_.data() + gram_first_[g], gram_starts_.data() + gram_first_[g + 1], x, pairs);
       }
     }
     std::sort(pairs.begin(), pairs.end());
@@ -540,25 +601,33 @@ class pair_finder_t {
     retired_ = a + 1;
     if (!by_keys_) return;
     for (uint32_t x = block_first_[a]; x < block_first_[a + 1]; ++x)
-      for (uint32_t d = 0; d < slots_[x]; ++d) {
-        const int32_t v = node_[base_[x] + d];
-        if (v < 0) continue;
-        node_t& node = nodes_[v];
-        if (--child_live_[child_of_slot_[base_[x] + d]] == 0) --node.live_children;
-        const size_t held = dictionary_.earliest_of(element(x, 0), static_cast<int32_t>(d + kShortest));
+      for (uint32_t s = slot_first_[x]; s < slot_first_[x + 1]; ++s) {
+        const slot_t& slot = slots_[s];
+        node_t& node = nodes_[slot.node];
+        if (--child_live_[slot.child] == 0) --node.live_children;
+        const size_t held = dictionary_.earliest_of(element(x), node.length);
         if (held == dictionary_builder_t::NONE)
           --node.unheld;
         else
-          s_count_holder(v, held, -1);
+          s_count_holder(slot.node, held, -1);
       }
   }
 
  private:
   static constexpr uint32_t kShortest = 3;  // the shortest length that can save words
+  static constexpr uint32_t kNone = UINT32_MAX;
   struct node_t {
+    int32_t length;             // of its pairs
+    uint32_t first_child;       // its children are numbered from here
+    uint32_t end_child;         // to before here
     int32_t live_children = 0;  // children with starts from the current block on
     int32_t unheld = 0;         // such starts that no item of the node's length holds
     int32_t holders = 0;        // items that hold such starts
+  };
+  // A node that a start lies in, and the start's child there.
+  struct slot_t {
+    uint32_t node;
+    uint32_t child;
   };
 
   const pass_t& p_;
@@ -567,217 +636,192 @@ class pair_finder_t {
   std::vector<uint32_t> block_first_;  // each block's first start
   uint32_t retired_ = 0;               // blocks before this one are done
   bool by_keys_ = false;
-  std::vector<int32_t> gram_;          // each start's first three keys, as a prefix number
-  std::unordered_map<int32_t, std::vector<uint32_t>> by_gram_;
-  std::vector<std::vector<char>> may_end_;  // per block and element
-  std::vector<uint32_t> base_;         // each start's first slot: lengths kShortest up to what others share
-  std::vector<uint32_t> slots_;        // each start's number of slots
-  std::vector<int32_t> node_;          // per slot: the node, or -1 where no sequence may end
-  std::vector<int64_t> child_;         // per slot: the child within the node
+  std::vector<uint32_t> last_end_;     // per place: the last place at or before it where a sequence may end
+  std::vector<uint32_t> sorted_;       // the starts by their keys
+  std::vector<uint32_t> neighbour_;    // per sorted start: its pair's length with the one before, or 0
+  std::vector<int32_t> gram_;          // per start: its first three keys, as a number
+  std::vector<uint32_t> gram_first_;   // per number: its first start in gram_starts_
+  std::vector<uint32_t> gram_starts_;  // the starts of each number, ascending
   static constexpr uint32_t kNoStart = UINT32_MAX;
   std::vector<uint32_t> start_of_;     // by element number
-  key_table_t<int32_t> node_of_prefix_;
   std::vector<node_t> nodes_;
-  // The children, numbered in the order first met; each node's children and
-  // each child's starts (ascending) lie in one array, by offsets.
+  std::vector<uint32_t> slot_first_;   // per start: its first slot
+  std::vector<slot_t> slots_;
+  // Each child's starts (ascending) lie in one array, by offsets.
   std::vector<int32_t> child_live_;          // per child: its starts from the current block on
   std::vector<uint32_t> child_first_start_;  // per child, and one past the last
   std::vector<uint32_t> child_starts_;
-  std::vector<uint32_t> node_first_child_;   // per node, and one past the last
-  std::vector<uint32_t> node_children_;
-  std::vector<uint32_t> child_of_slot_;      // per slot with a node: its child
   key_table_t<int32_t> held_by_;       // (node, item) -> starts held
 
-  ocode_t* element(uint32_t x, uint32_t d) const { return p_.elements[starts_[x].block][starts_[x].index + d]; }
-  int32_t key(uint32_t x, uint32_t d) const { return p_.keys[starts_[x].block][starts_[x].index + d]; }
-  bool may_end(uint32_t x, uint32_t d) const { return may_end_[starts_[x].block][starts_[x].index + d]; }
-  // Elements from a start to its block's end.
-  uint32_t length(uint32_t x) const {
-    return static_cast<uint32_t>(p_.elements[starts_[x].block].size() - starts_[x].index);
-  }
+  ocode_t* element(uint32_t x) const { return p_.elements[starts_[x].place]; }
 
   // Marks where sequences may end; whether that follows from the keys.
   bool s_end_follows_key() {
     key_table_t<char> by_key;
     bool follows = true;
-    may_end_.resize(p_.blocks.size());
-    for (size_t a = 0; a < p_.blocks.size(); ++a) {
+    last_end_.assign(p_.elements.size(), kNone);
+    for (uint32_t a = 0; a < p_.blocks.size(); ++a) {
       if (!s_takes_part(p_.blocks[a])) continue;
-      may_end_[a].reserve(p_.elements[a].size());
-      for (const ocode_t* oc : p_.elements[a]) {
-        may_end_[a].push_back(s_may_end(oc));
-        auto [at, made] = by_key.try_emplace(static_cast<uint32_t>(oc->match_key), may_end_[a].back());
-        if (!made && *at != may_end_[a].back()) follows = false;
+      uint32_t last = kNone;
+      for (uint32_t place = p_.first[a]; place + 1 < p_.first[a + 1]; ++place) {
+        const bool may_end = s_may_end(p_.elements[place]);
+        if (may_end) last = place;
+        last_end_[place] = last;
+        auto [at, made] = by_key.try_emplace(static_cast<uint32_t>(p_.keys[place]), may_end);
+        if (!made && *at != may_end) follows = false;
       }
     }
     return follows;
   }
 
-  // Numbers the prefixes of keys that the starts begin, level by level, as
-  // far as another start shares them; with keys ending sequences, each
-  // start's nodes and children up to there.
-  void s_prefixes() {
-    // Each level's active starts (ascending) and their prefixes; each
-    // start's chain of prefixes is laid out from them at the end.
-    std::vector<std::vector<uint32_t>> level_starts;
-    std::vector<std::vector<int32_t>> level_prefixes;
-    std::vector<uint32_t> active(starts_.size());
-    for (uint32_t x = 0; x < starts_.size(); ++x) active[x] = x;
-    std::vector<int32_t> parents(starts_.size(), 0);  // each active start's prefix one level up
-    std::vector<int32_t> of;     // each active start's prefix at this level
-    std::vector<int32_t> count;  // how many starts begin each prefix of this level
-    std::vector<uint32_t> sharing;
-    std::vector<int32_t> sharing_parents;
-    int32_t next = 1;
-    for (uint32_t m = 0; !active.empty(); ++m) {
-      size_t kept = 0;
-      for (size_t k = 0; k < active.size(); ++k)
-        if (m < length(active[k])) {
-          active[kept] = active[k];
-          parents[kept++] = parents[k];
-        }
-      active.resize(kept);
-      parents.resize(kept);
-      // A table of this level's prefixes: one kept across levels would be
-      // cleared slot by slot at each of them. Their numbers run from `first`.
-      key_table_t<int32_t> level;  // (prefix, key) -> prefix
-      const int32_t first = next;
-      of.clear();
-      count.clear();
-      for (size_t k = 0; k < active.size(); ++k) {
-        auto [at, made] = level.try_emplace(
-            s_pair_key(static_cast<uint32_t>(parents[k]), static_cast<uint32_t>(key(active[k], m))), next);
-        if (made) {
-          ++next;
-          count.push_back(0);
-        }
-        ++count[static_cast<size_t>(*at - first)];
-        of.push_back(*at);
+  // The length of the pair of a start at `place` with one that shares its
+  // first `common` keys: the longest that may end there, if it may save.
+  uint32_t s_pair_length(uint32_t place, uint32_t common) const {
+    if (common < kShortest) return 0;
+    const uint32_t last = last_end_[place + common - 1];
+    return last == kNone || last < place + kShortest - 1 ? 0 : last - place + 1;
+  }
+
+  // Sorts the starts by their keys (each block's empty place ends the
+  // comparison), numbers their first three keys and measures the pairs of
+  // neighbours.
+  void s_sort_starts() {
+    const int32_t* keys = p_.keys.data();
+    sorted_.resize(starts_.size());
+    for (uint32_t x = 0; x < starts_.size(); ++x) sorted_[x] = x;
+    s_sort_by_keys(sorted_.data(), sorted_.size(), 0,
+                   [&](uint32_t x, uint32_t d) { return keys[starts_[x].place + d]; });
+    gram_.assign(starts_.size(), 0);
+    neighbour_.assign(starts_.size(), 0);
+    int32_t gram = -1;
+    for (uint32_t k = 0; k < sorted_.size(); ++k) {
+      uint32_t common = 0;
+      if (k > 0) {
+        const int32_t* u = keys + starts_[sorted_[k - 1]].place;
+        const int32_t* v = keys + starts_[sorted_[k]].place;
+        while (u[common] == v[common]) ++common;
       }
-      level_starts.push_back(active);
-      level_prefixes.emplace_back();
-      level_prefixes.back().reserve(active.size());
-      sharing.clear();
-      sharing_parents.clear();
-      for (size_t k = 0; k < active.size(); ++k) {
-        level_prefixes.back().push_back(of[k]);
-        if (m + 1 < kShortest || count[static_cast<size_t>(of[k] - first)] > 1) {
-          sharing.push_back(active[k]);
-          sharing_parents.push_back(of[k]);
-        }
-      }
-      active.swap(sharing);
-      parents.swap(sharing_parents);
-    }
-    // Start x's prefix at level m is chains[first[x] + m], for m below its reach.
-    std::vector<uint32_t> reach(starts_.size(), 0);
-    for (const std::vector<uint32_t>& starts : level_starts)
-      for (uint32_t x : starts) ++reach[x];
-    std::vector<size_t> first(starts_.size() + 1, 0);
-    for (uint32_t x = 0; x < starts_.size(); ++x) first[x + 1] = first[x] + reach[x];
-    std::vector<int32_t> chains(first.back());
-    for (size_t m = 0; m < level_starts.size(); ++m)
-      for (size_t k = 0; k < level_starts[m].size(); ++k) chains[first[level_starts[m][k]] + m] = level_prefixes[m][k];
-    level_starts.clear();
-    level_prefixes.clear();
-    auto chain = [&](uint32_t x, uint32_t m) { return chains[first[x] + m]; };
-    for (uint32_t x = 0; x < starts_.size(); ++x) {
-      gram_.push_back(chain(x, kShortest - 1));
-      if (!by_keys_) {
-        by_gram_[gram_.back()].push_back(x);
-        continue;
-      }
-      base_.push_back(static_cast<uint32_t>(node_.size()));
-      slots_.push_back(reach[x] - kShortest + 1);
-      int64_t child = -static_cast<int64_t>(x) - 1;  // no start shares a longer sequence: a child of its own
-      const size_t first_slot = node_.size();
-      node_.resize(first_slot + slots_.back(), -1);
-      child_.resize(first_slot + slots_.back());
-      for (uint32_t m = reach[x]; m-- > kShortest - 1;) {
-        const size_t slot = first_slot + m - (kShortest - 1);
-        child_[slot] = child;
-        if (!may_end(x, m)) continue;
-        int32_t& v = *node_of_prefix_.try_emplace(static_cast<uint32_t>(chain(x, m)), static_cast<int32_t>(nodes_.size())).first;
-        if (v == static_cast<int32_t>(nodes_.size())) nodes_.emplace_back();
-        node_[slot] = v;
-        child = chain(x, m);
-      }
+      if (k == 0 || common < kShortest) ++gram;
+      gram_[sorted_[k]] = gram;
+      neighbour_[k] = s_pair_length(starts_[sorted_[k]].place, common);
     }
   }
 
+  // Each number's starts, for the walk without nodes.
+  void s_grams() {
+    gram_starts_.reserve(sorted_.size());
+    for (uint32_t k = 0; k < sorted_.size(); ++k) {
+      if (k == 0 || gram_[sorted_[k]] != gram_[sorted_[k - 1]]) {
+        std::sort(gram_starts_.begin() + (gram_first_.empty() ? 0 : gram_first_.back()), gram_starts_.end());
+        gram_first_.push_back(static_cast<uint32_t>(gram_starts_.size()));
+      }
+      gram_starts_.push_back(sorted_[k]);
+    }
+    std::sort(gram_starts_.begin() + (gram_first_.empty() ? 0 : gram_first_.back()), gram_starts_.end());
+    gram_first_.push_back(static_cast<uint32_t>(gram_starts_.size()));
+  }
+
+  // The nodes from the runs of neighbours, innermost first, then each
+  // node's children and each start's slots.
   void s_nodes() {
-    // Number the children and count their starts, then lay the starts out.
-    key_table_t<uint32_t> child_of(node_.size());  // (node, child) -> child
-    child_of_slot_.resize(node_.size());
-    std::vector<uint32_t> node_of_child;
-    node_first_child_.assign(nodes_.size() + 1, 0);
-    for (uint32_t x = 0; x < starts_.size(); ++x)
-      for (uint32_t d = 0; d < slots_[x]; ++d) {
-        const int32_t v = node_[base_[x] + d];
-        if (v < 0) continue;
-        node_t& node = nodes_[v];
-        const uint64_t key = s_pair_key(static_cast<uint32_t>(v), static_cast<uint32_t>(child_[base_[x] + d]));
-        auto [at, made] = child_of.try_emplace(key, static_cast<uint32_t>(child_live_.size()));
-        if (made) {
-          child_live_.push_back(0);
-          node_of_child.push_back(static_cast<uint32_t>(v));
-          ++node_first_child_[static_cast<size_t>(v) + 1];
-        }
-        child_of_slot_[base_[x] + d] = *at;
-        if (child_live_[*at]++ == 0) ++node.live_children;
-        ++node.unheld;
+    struct run_t {
+      uint32_t length;
+      uint32_t left;   // the run's first sorted start
+      uint32_t right;  // its last
+    };
+    std::vector<run_t> runs;
+    std::vector<run_t> open{{0, 0, 0}};
+    const uint32_t count = static_cast<uint32_t>(sorted_.size());
+    for (uint32_t k = 1; k <= count; ++k) {
+      const uint32_t n = k < count ? neighbour_[k] : 0;
+      uint32_t left = k - 1;
+      while (open.back().length > n) {
+        left = open.back().left;
+        runs.push_back({open.back().length, left, k - 1});
+        open.pop_back();
       }
-    child_first_start_.assign(child_live_.size() + 1, 0);
-    for (size_t c = 0; c < child_live_.size(); ++c)
-      child_first_start_[c + 1] = child_first_start_[c] + static_cast<uint32_t>(child_live_[c]);
-    child_starts_.resize(child_first_start_.back());
-    std::vector<uint32_t> filled(child_first_start_.begin(), child_first_start_.end() - 1);
-    for (uint32_t x = 0; x < starts_.size(); ++x)
-      for (uint32_t d = 0; d < slots_[x]; ++d)
-        if (node_[base_[x] + d] >= 0) child_starts_[filled[child_of_slot_[base_[x] + d]]++] = x;
-    for (size_t v = 0; v < nodes_.size(); ++v) node_first_child_[v + 1] += node_first_child_[v];
-    node_children_.resize(node_first_child_.back());
-    filled.assign(node_first_child_.begin(), node_first_child_.end() - 1);
-    for (uint32_t c = 0; c < node_of_child.size(); ++c) node_children_[filled[node_of_child[c]]++] = c;
+      if (open.back().length < n) open.push_back({n, left, 0});
+    }
+    struct placed_t {
+      uint32_t start;
+      slot_t slot;
+    };
+    std::vector<placed_t> placed;
+    child_first_start_.push_back(0);
+    for (const run_t& run : runs) {
+      const uint32_t v = static_cast<uint32_t>(nodes_.size());
+      node_t node{static_cast<int32_t>(run.length), static_cast<uint32_t>(child_live_.size()), 0};
+      for (uint32_t left = run.left, k = run.left + 1; k <= run.right + 1; ++k) {
+        if (k <= run.right && neighbour_[k] != run.length) continue;
+        const uint32_t c = static_cast<uint32_t>(child_live_.size());
+        const size_t from = child_starts_.size();
+        for (uint32_t r = left; r < k; ++r) {
+          child_starts_.push_back(sorted_[r]);
+          placed.push_back({sorted_[r], {v, c}});
+        }
+        std::sort(child_starts_.begin() + static_cast<std::ptrdiff_t>(from), child_starts_.end());
+        child_first_start_.push_back(static_cast<uint32_t>(child_starts_.size()));
+        child_live_.push_back(static_cast<int32_t>(k - left));
+        left = k;
+      }
+      node.end_child = static_cast<uint32_t>(child_live_.size());
+      node.live_children = static_cast<int32_t>(node.end_child - node.first_child);
+      node.unheld = static_cast<int32_t>(run.right - run.left + 1);
+      nodes_.push_back(node);
+    }
+    slot_first_.assign(starts_.size() + 1, 0);
+    for (const placed_t& at : placed) ++slot_first_[at.start + 1];
+    for (size_t x = 0; x < starts_.size(); ++x) slot_first_[x + 1] += slot_first_[x];
+    slots_.resize(placed.size());
+    std::vector<uint32_t> filled(slot_first_.begin(), slot_first_.end() - 1);
+    for (const placed_t& at : placed) slots_[filled[at.start]++] = at.slot;
   }
 
-  void s_count_holder(int32_t v, size_t item, int32_t by) {
-    int32_t& count = held_by_[s_pair_key(static_cast<uint32_t>(v), static_cast<uint32_t>(item))];
+  void s_count_holder(uint32_t v, size_t item, int32_t by) {
+    int32_t& count = held_by_[s_pair_key(v, static_cast<uint32_t>(item))];
     if (count == 0) ++nodes_[v].holders;
     count += by;
     if (count == 0) --nodes_[v].holders;
   }
 
+  // A start's item at a length changed: the node of that length counts it
+  // (a length without a node is that of a node of one child).
   void s_moved(const ocode_t* first, int32_t n, size_t before, size_t now) {
     const size_t number = static_cast<size_t>(first->number);
     TC_ASSERT(number < start_of_.size() && start_of_[number] != kNoStart);
     const uint32_t x = start_of_[number];
-    if (starts_[x].block < retired_ || n < static_cast<int32_t>(kShortest)) return;
-    const uint32_t d = static_cast<uint32_t>(n) - kShortest;
-    TC_ASSERT(d < slots_[x] && node_[base_[x] + d] >= 0);
-    const int32_t v = node_[base_[x] + d];
-    if (before == dictionary_builder_t::NONE)
-      --nodes_[v].unheld;
-    else
-      s_count_holder(v, before, -1);
-    s_count_holder(v, now, 1);
+    if (starts_[x].block < retired_) return;
+    for (uint32_t s = slot_first_[x]; s < slot_first_[x + 1]; ++s) {
+      const uint32_t v = slots_[s].node;
+      if (nodes_[v].length != n) continue;
+      if (before == dictionary_builder_t::NONE)
+        --nodes_[v].unheld;
+      else
+        s_count_holder(v, before, -1);
+      s_count_holder(v, now, 1);
+      return;
+    }
   }
 
   bool s_settled(const node_t& node) const {
     return node.live_children <= 1 || (node.unheld == 0 && node.holders == 1);
   }
 
+  // Pairs of start x with the starts of a list (ascending) after block a.
+  void s_later(uint32_t a, const uint32_t* begin, const uint32_t* end, uint32_t x, std::vector<pair_t>& pairs) const {
+    for (const uint32_t* y = std::upper_bound(begin, end, block_first_[a + 1] - 1); y != end; ++y)
+      pairs.push_back({starts_[*y].block, starts_[x].index, starts_[*y].index});
+  }
+
   void s_collect_by_nodes(uint32_t a, uint32_t x, std::vector<pair_t>& pairs) {
-    for (uint32_t d = 0; d < slots_[x]; ++d) {
-      const int32_t v = node_[base_[x] + d];
-      if (v < 0 || s_settled(nodes_[v])) continue;
-      for (uint32_t k = node_first_child_[static_cast<size_t>(v)]; k < node_first_child_[static_cast<size_t>(v) + 1]; ++k) {
-        const uint32_t c = node_children_[k];
-        if (c == child_of_slot_[base_[x] + d] || child_live_[c] == 0) continue;
-        const auto begin = child_starts_.begin() + child_first_start_[c];
-        const auto end = child_starts_.begin() + child_first_start_[c + 1];
-        for (auto y = std::upper_bound(begin, end, block_first_[a + 1] - 1); y != end; ++y)
-          pairs.push_back({starts_[*y].block, starts_[x].index, starts_[*y].index});
+    for (uint32_t s = slot_first_[x]; s < slot_first_[x + 1]; ++s) {
+      const slot_t& slot = slots_[s];
+      const node_t& node = nodes_[slot.node];
+      if (s_settled(node)) continue;
+      for (uint32_t c = node.first_child; c < node.end_child; ++c) {
+        if (c == slot.child || child_live_[c] == 0) continue;
+        s_later(a, child_starts_.data() + child_first_start_[c], child_starts_.data() + child_first_start_[c + 1], x,
+                pairs);
       }
     }
   }
@@ -789,12 +833,18 @@ class pair_finder_t {
 void s_pa_create_dictionary(pass_t& p) {
   p.elements.clear();
   p.keys.clear();
-  for (const block_t* b : p.blocks) {
-    p.elements.push_back(s_elements_of(b));
-    p.keys.emplace_back();
-    p.keys.back().reserve(p.elements.back().size());
-    for (const ocode_t* oc : p.elements.back()) p.keys.back().push_back(oc->match_key);
+  p.first.clear();
+  for (uint32_t a = 0; a < p.blocks.size(); ++a) {
+    const block_t* b = p.blocks[a];
+    p.first.push_back(static_cast<uint32_t>(p.elements.size()));
+    for (ocode_t* oc = b->bblock; oc; oc = oc == b->eblock ? nullptr : oc->next) {
+      p.elements.push_back(oc);
+      p.keys.push_back(oc->match_key);
+    }
+    p.elements.push_back(nullptr);
+    p.keys.push_back(-static_cast<int32_t>(a) - 1);
   }
+  p.first.push_back(static_cast<uint32_t>(p.elements.size()));
   dictionary_builder_t dictionary;
   pair_finder_t finder(p, dictionary);
   std::vector<pair_t> pairs;
