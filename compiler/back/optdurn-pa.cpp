@@ -7,8 +7,6 @@
 #include <functional>
 #include <iterator>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "compiler/back/olayer.h"
@@ -55,226 +53,20 @@ struct pass_t {
   // no run of equal keys crosses the end of a block.
   std::vector<ocode_t*> elements;
   std::vector<int32_t> keys;
-  std::vector<uint32_t> first;  // each block's first place, and one past the end
+  std::vector<uint32_t> first;     // each block's first place, and one past the end
+  std::vector<uint32_t> numbers;   // per place: the element's number
+  // Per place: whether a sequence may end there: not with a conditional
+  // branch, nor with the first word of a two-word instruction.
+  std::vector<char> may_end;
+  // The list's elements by their number, with what the walks ask of each
+  // (trait_t) and their keys, noted in one walk: the elements lie spread
+  // over memory, and reaching one costs more than any of the questions.
+  std::vector<ocode_t*> by_number;
+  std::vector<uint16_t> traits;
+  std::vector<int32_t> key_of;
   std::vector<pa_item_t> dictionary;
   int32_t block_id = 0;
 };
-
-bool s_is_pseudo_branch(const ocode_t* oc) {
-  return oc && oc->type >= OC_FIRST_PSEUDO_BRANCH && oc->type <= OC_LAST_PSEUDO_BRANCH;
-}
-bool s_is_code(const ocode_t* oc) { return oc->type == OC_INST || s_is_pseudo_branch(oc); }
-
-// A function whose body the pass must not look into: the user's assembly,
-// or branch instructions that are not pseudo-branches.
-bool s_is_opaque(const ocode_t* bfunct) {
-  if (bfunct->data.funct.sym && bfunct->data.funct.sym->has_asm) return true;
-  for (const ocode_t* oc = bfunct->next; oc && oc->type != OC_EFUNCT; oc = oc->next)
-    if (oc->type == OC_INST && is_branch(oc)) return true;
-  return false;
-}
-
-ocode_t* s_pa_get_real_instruction(ocode_t* e) {
-  for (; e; e = e->next)
-    if (s_is_code(e) || e->type == OC_EFUNCT) return e;
-  return nullptr;
-}
-
-const ocode_t* s_branch_target_element(const ocode_t* br) {
-  return br->data.branch.type == BLOCK_BRANCH ? (br->data.branch.block ? br->data.branch.block->bblock : nullptr)
-                                              : s_get_branch_target(br);
-}
-
-// Bit tests must also test the same bit to be the same.
-bool s_pa_compare_instructions(const ocode_t* a, const ocode_t* b) {
-  if (a->type != b->type) return false;
-  if (a->type == OC_INST)
-    return a->data.inst.ins->opcode == b->data.inst.ins->opcode && opt_same_operands(a->data.inst.ins, b->data.inst.ins);
-  if (a->type == OC_BTFBS || a->type == OC_BTFBC) {
-    const auto& x = a->data.branch;
-    const auto& y = b->data.branch;
-    if (x.file != y.file || x.file_offset != y.file_offset || x.bit != y.bit || x.access != y.access) return false;
-  }
-  return s_branch_target_element(a) == s_branch_target_element(b);
-}
-
-// An element takes the key of the nearest equal element before it, or a new
-// one. Used for the few elements a pass makes; the first pass over a section
-// keys all of its elements at once (below).
-void s_pa_assign_key(ocode_t* e) {
-  if (s_is_code(e))
-    for (const ocode_t* b = e->prev; b; b = b->prev)
-      if (s_is_code(b) && b->match_key && s_pa_compare_instructions(b, e)) {
-        e->match_key = b->match_key;
-        return;
-      }
-  e->match_key = s_key++;
-}
-
-// A hash of every field that s_pa_compare_instructions looks at, so that
-// equal elements always land in one bucket.
-size_t s_signature(const ocode_t* e) {
-  size_t h = static_cast<size_t>(e->type);
-  auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-  if (e->type == OC_INST) {
-    const inst_t* ins = e->data.inst.ins;
-    mix(static_cast<size_t>(ins->opcode));
-    for (const inst_operand_t& x : ins->operand) {
-      mix(static_cast<size_t>(x.type));
-      if (x.type == SYMBOL_OP) {
-        mix(reinterpret_cast<size_t>(x.data.symbol.sym));
-        mix(static_cast<size_t>(x.data.symbol.offset));
-        mix(static_cast<size_t>(x.reloc_type));
-      } else if (x.type == LITERAL_OP) {
-        mix(static_cast<size_t>(x.data.literal));
-      }
-    }
-    return h;
-  }
-  if (e->type == OC_BTFBS || e->type == OC_BTFBC) {
-    const auto& x = e->data.branch;
-    mix(reinterpret_cast<size_t>(x.file));
-    mix(static_cast<size_t>(x.file_offset));
-    mix(static_cast<size_t>(x.bit));
-    mix(static_cast<size_t>(x.access));
-  }
-  mix(reinterpret_cast<size_t>(s_branch_target_element(e)));
-  return h;
-}
-
-// Keys every element of a section in list order. Equality of elements is an
-// equivalence, so "the nearest equal element before it" always has the key
-// of the first element of its class: one representative per class is enough.
-void s_pa_assign_keys(ocode_t* list) {
-  std::unordered_map<size_t, std::vector<const ocode_t*>> classes;
-  for (ocode_t* e = list; e; e = e->next) {
-    if (!s_is_code(e)) {
-      e->match_key = s_key++;
-      continue;
-    }
-    std::vector<const ocode_t*>& bucket = classes[s_signature(e)];
-    auto same = std::find_if(bucket.begin(), bucket.end(),
-                             [e](const ocode_t* r) { return s_pa_compare_instructions(r, e); });
-    if (same != bucket.end()) {
-      e->match_key = (*same)->match_key;
-    } else {
-      e->match_key = s_key++;
-      bucket.push_back(e);
-    }
-  }
-}
-
-void s_print_elements(const ocode_t* oc) {
-  for (; oc; oc = oc->next) printOcode(oc, true);
-}
-
-void s_print_block(const block_t* b) {
-  const std::string rule(56, '=');
-  std::printf("BLOCK %d\n%s\n", b->number, rule.c_str());
-  for (const ocode_t* oc = b->bblock; oc; oc = oc == b->eblock ? nullptr : oc->next) printOcode(oc, true);
-  std::printf("%s\n\n", rule.c_str());
-}
-
-// The leaders of one pass: a table from element to block instead of a walk
-// along the chain for each leader. Block numbers come from the pass's counter
-// in the order the leaders are found, a repeated leader spending one as well.
-struct leaders_t {
-  int32_t* counter;
-  std::unordered_map<const ocode_t*, block_t*> by_element;
-  std::vector<block_t*> blocks;
-
-  block_t* add(ocode_t* element) {
-    const int32_t number = (*counter)++;
-    block_t*& b = by_element[element];
-    if (b) return b;
-    b = unit_new<block_t>();
-    b->number = number;
-    b->bblock = element;
-    blocks.push_back(b);
-    return b;
-  }
-  // Chains the blocks in list order and returns the first.
-  block_t* chain() {
-    std::sort(blocks.begin(), blocks.end(),
-              [](const block_t* x, const block_t* y) { return x->bblock->number < y->bblock->number; });
-    for (size_t i = 0; i < blocks.size(); ++i) {
-      blocks[i]->prev = i > 0 ? blocks[i - 1] : nullptr;
-      blocks[i]->next = i + 1 < blocks.size() ? blocks[i + 1] : nullptr;
-    }
-    return blocks.front();
-  }
-};
-
-bool s_pa_calculate_basic_blocks(pass_t& p, ocode_t* list) {
-  if (dump_procedural_abstraction) {
-    std::printf("\n\nBEFORE PROCEDURAL ABSTRACTION\n\n");
-    s_print_elements(list);
-    std::printf("\n\n");
-  }
-  ocode_enumerate(list);
-  leaders_t leaders{&p.block_id, {}, {}};
-  leaders.add(list);
-  std::vector<block_t*> opaque;
-  for (ocode_t* oc = list; oc; oc = oc->next) {
-    p.tail = oc;
-    if (oc->type == OC_BFUNCT) {
-      block_t* b = leaders.add(oc);
-      if (s_is_opaque(oc)) {
-        opaque.push_back(b);
-        while (oc->next && oc->type != OC_EFUNCT) oc = oc->next;
-        p.tail = oc;
-        if (oc->type == OC_EFUNCT) leaders.add(oc);
-        continue;
-      }
-      if (ocode_t* r = s_pa_get_real_instruction(oc->next)) leaders.add(r);
-    } else if (is_branch(oc)) {
-      TC_ASSERT(s_is_pseudo_branch(oc));
-      ocode_t* target = s_pa_get_real_instruction(s_get_branch_target(oc));
-      TC_ASSERT(target);
-      block_t* tb = leaders.add(target);
-      if (ocode_t* r = s_pa_get_real_instruction(oc->next)) leaders.add(r);
-      oc->data.branch.type = BLOCK_BRANCH;
-      oc->data.branch.block = tb;
-    } else if (is_return(oc)) {
-      if (ocode_t* r = s_pa_get_real_instruction(oc->next)) leaders.add(r);
-    } else if (oc->type == OC_EFUNCT) {
-      leaders.add(oc);
-    }
-  }
-  block_t* first = leaders.chain();
-  for (block_t* b = first; b; b = b->next) {
-    ocode_t* end = b->next ? b->next->bblock->prev : nullptr;
-    if (!end) end = p.tail;
-    b->eblock = end;
-  }
-  for (block_t* b : opaque) {
-    if (b->prev) b->prev->next = b->next;
-    if (b->next) b->next->prev = b->prev;
-    if (b == first) first = b->next;
-  }
-  for (block_t* b = first; b; b = b->next) {
-    b->length = 0;
-    for (ocode_t* oc = b->bblock, *next; oc; oc = next) {
-      const bool last = oc == b->eblock;
-      next = last ? nullptr : oc->next;
-      if (oc->type == OC_LABEL && !oc->immutable && oc != b->bblock) {
-        if (last) b->eblock = oc->prev;
-        if (oc == p.tail) p.tail = oc->prev;
-        remove_instruction(oc);
-        continue;
-      }
-      ++b->length;
-      if (oc->immutable || (oc->type == OC_INST && oc->data.inst.ins->from_asm)) b->isImmutable = 1;
-    }
-  }
-  for (block_t* b = first; b; b = b->next) {
-    p.blocks.push_back(b);
-    if (dump_procedural_abstraction) s_print_block(b);
-  }
-  return !p.blocks.empty();
-}
-
-bool s_is_word2(const ocode_t* oc) { return oc && oc->type == OC_INST && oc->data.inst.ins->opcode == WORD2; }
 
 // An open-addressing table from 64-bit keys to values. A pass makes
 // hundreds of thousands of small entries, which a node per entry would
@@ -344,6 +136,300 @@ class key_table_t {
 
 uint64_t s_pair_key(uint32_t high, uint32_t low) { return static_cast<uint64_t>(high) << 32 | low; }
 
+enum trait_t : uint16_t {
+  kCode = 1 << 0,         // an instruction or a pseudo-branch
+  kBranch = 1 << 1,       // is_branch holds
+  kConditional = 1 << 2,  // a branch other than an unconditional one
+  kReturn = 1 << 3,       // an instruction for which is_return holds
+  kWord2 = 1 << 4,        // the second word of a two-word instruction
+  kBegin = 1 << 5,        // OC_BFUNCT
+  kEnd = 1 << 6,          // OC_EFUNCT
+  kOpaque = 1 << 7,       // on an OC_BFUNCT: the pass does not look into the function
+  kLabel = 1 << 8,        // a label that the pass removes from within a block
+  kFixed = 1 << 9,        // immutable, or an instruction written in inline assembly
+};
+
+bool s_is_pseudo_branch(const ocode_t* oc) {
+  return oc && oc->type >= OC_FIRST_PSEUDO_BRANCH && oc->type <= OC_LAST_PSEUDO_BRANCH;
+}
+bool s_is_code(const ocode_t* oc) { return oc->type == OC_INST || s_is_pseudo_branch(oc); }
+
+// Notes the traits, keys and numbers of the list's elements. A function is
+// opaque, its body not looked into, when it holds the user's assembly or
+// branch instructions that are not pseudo-branches; its body runs to the
+// first OC_EFUNCT after its OC_BFUNCT.
+void s_note_traits(pass_t& p, ocode_t* list) {
+  ocode_enumerate(list);
+  std::vector<size_t> open;  // the OC_BFUNCTs since the last OC_EFUNCT
+  for (ocode_t* oc = list; oc; oc = oc->next) {
+    uint16_t t = s_is_code(oc) ? kCode : 0;
+    if (oc->type == OC_BFUNCT) {
+      t |= kBegin;
+      if (oc->data.funct.sym && oc->data.funct.sym->has_asm) t |= kOpaque;
+      open.push_back(p.by_number.size());
+    } else {
+      if (is_branch(oc)) {
+        t |= kBranch;
+        if (!is_unconditional_branch(oc)) t |= kConditional;
+        if (oc->type == OC_INST)
+          for (size_t f : open) p.traits[f] |= kOpaque;
+      }
+      if (oc->type == OC_EFUNCT) {
+        t |= kEnd;
+        open.clear();
+      }
+    }
+    if (oc->type == OC_INST) {
+      if (is_return(oc)) t |= kReturn;
+      if (oc->data.inst.ins->opcode == WORD2) t |= kWord2;
+      if (oc->data.inst.ins->from_asm) t |= kFixed;
+    }
+    if (oc->immutable) t |= kFixed;
+    if (oc->type == OC_LABEL && !oc->immutable) t |= kLabel;
+    p.by_number.push_back(oc);
+    p.traits.push_back(t);
+    p.key_of.push_back(oc->match_key);
+  }
+}
+
+const ocode_t* s_branch_target_element(const ocode_t* br) {
+  return br->data.branch.type == BLOCK_BRANCH ? (br->data.branch.block ? br->data.branch.block->bblock : nullptr)
+                                              : s_get_branch_target(br);
+}
+
+// Bit tests must also test the same bit to be the same.
+bool s_pa_compare_instructions(const ocode_t* a, const ocode_t* b) {
+  if (a->type != b->type) return false;
+  if (a->type == OC_INST)
+    return a->data.inst.ins->opcode == b->data.inst.ins->opcode && opt_same_operands(a->data.inst.ins, b->data.inst.ins);
+  if (a->type == OC_BTFBS || a->type == OC_BTFBC) {
+    const auto& x = a->data.branch;
+    const auto& y = b->data.branch;
+    if (x.file != y.file || x.file_offset != y.file_offset || x.bit != y.bit || x.access != y.access) return false;
+  }
+  return s_branch_target_element(a) == s_branch_target_element(b);
+}
+
+// An element takes the key of the nearest equal element before it, or a new
+// one. Used for the few elements a pass makes; the first pass over a section
+// keys all of its elements at once (below).
+void s_pa_assign_key(ocode_t* e) {
+  if (s_is_code(e))
+    for (const ocode_t* b = e->prev; b; b = b->prev)
+      if (s_is_code(b) && b->match_key && s_pa_compare_instructions(b, e)) {
+        e->match_key = b->match_key;
+        return;
+      }
+  e->match_key = s_key++;
+}
+
+// A hash of every field that s_pa_compare_instructions looks at, so that
+// equal elements always land in one bucket.
+size_t s_signature(const ocode_t* e) {
+  size_t h = static_cast<size_t>(e->type);
+  auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+  if (e->type == OC_INST) {
+    const inst_t* ins = e->data.inst.ins;
+    mix(static_cast<size_t>(ins->opcode));
+    for (const inst_operand_t& x : ins->operand) {
+      mix(static_cast<size_t>(x.type));
+      if (x.type == SYMBOL_OP) {
+        mix(reinterpret_cast<size_t>(x.data.symbol.sym));
+        mix(static_cast<size_t>(x.data.symbol.offset));
+        mix(static_cast<size_t>(x.reloc_type));
+      } else if (x.type == LITERAL_OP) {
+        mix(static_cast<size_t>(x.data.literal));
+      }
+    }
+    return h;
+  }
+  if (e->type == OC_BTFBS || e->type == OC_BTFBC) {
+    const auto& x = e->data.branch;
+    mix(reinterpret_cast<size_t>(x.file));
+    mix(static_cast<size_t>(x.file_offset));
+    mix(static_cast<size_t>(x.bit));
+    mix(static_cast<size_t>(x.access));
+  }
+  mix(reinterpret_cast<size_t>(s_branch_target_element(e)));
+  return h;
+}
+
+// Keys every element of a section in list order. Equality of elements is an
+// equivalence, so "the nearest equal element before it" always has the key
+// of the first element of its class: one representative per class is enough.
+void s_pa_assign_keys(pass_t& p, ocode_t* list) {
+  key_table_t<uint32_t> first_of;        // signature -> its latest representative
+  std::vector<const ocode_t*> classes;   // one representative per class
+  std::vector<uint32_t> same_signature;  // per representative: the one before it with its signature
+  constexpr uint32_t kNone = UINT32_MAX;
+  for (ocode_t* e = list; e; e = e->next) {
+    if (!s_is_code(e)) {
+      e->match_key = s_key++;
+    } else {
+      auto [latest, made] = first_of.try_emplace(s_signature(e), kNone);
+      uint32_t r = *latest;
+      while (r != kNone && !s_pa_compare_instructions(classes[r], e)) r = same_signature[r];
+      if (r != kNone) {
+        e->match_key = classes[r]->match_key;
+      } else {
+        e->match_key = s_key++;
+        same_signature.push_back(*latest);
+        *latest = static_cast<uint32_t>(classes.size());
+        classes.push_back(e);
+      }
+    }
+    p.key_of[static_cast<size_t>(e->number)] = e->match_key;
+  }
+}
+
+void s_print_elements(const ocode_t* oc) {
+  for (; oc; oc = oc->next) printOcode(oc, true);
+}
+
+void s_print_block(const block_t* b) {
+  const std::string rule(56, '=');
+  std::printf("BLOCK %d\n%s\n", b->number, rule.c_str());
+  for (const ocode_t* oc = b->bblock; oc; oc = oc == b->eblock ? nullptr : oc->next) printOcode(oc, true);
+  std::printf("%s\n\n", rule.c_str());
+}
+
+// The leaders of one pass, by their element's number, instead of a walk
+// along the chain for each leader. Block numbers come from the pass's
+// counter in the order the leaders are found, a repeated leader spending one
+// as well.
+struct leaders_t {
+  int32_t* counter;
+  const std::vector<ocode_t*>& elements;  // by number
+  std::vector<block_t*> by_number;
+
+  block_t* add(size_t at) {
+    const int32_t number = (*counter)++;
+    if (by_number.empty()) by_number.resize(elements.size());
+    block_t*& b = by_number[at];
+    if (b) return b;
+    b = unit_new<block_t>();
+    b->number = number;
+    b->bblock = elements[at];
+    return b;
+  }
+  // Chains the blocks in list order; gives each with its first element's
+  // number.
+  std::vector<std::pair<block_t*, size_t>> chain() {
+    std::vector<std::pair<block_t*, size_t>> out;
+    for (size_t at = 0; at < by_number.size(); ++at) {
+      block_t* b = by_number[at];
+      if (!b) continue;
+      b->prev = out.empty() ? nullptr : out.back().first;
+      b->next = nullptr;
+      if (b->prev) b->prev->next = b;
+      out.push_back({b, at});
+    }
+    return out;
+  }
+};
+
+constexpr size_t kNoElement = SIZE_MAX;
+
+// The number of the first instruction, pseudo-branch or OC_EFUNCT from
+// `at` on.
+size_t s_pa_get_real_instruction(const pass_t& p, size_t at) {
+  for (; at < p.traits.size(); ++at)
+    if (p.traits[at] & (kCode | kEnd)) return at;
+  return kNoElement;
+}
+
+// The blocks' elements in the pass's flat arrays, labels removed from
+// within each block.
+void s_lay_out_block(pass_t& p, block_t* b, size_t first, size_t end) {
+  p.first.push_back(static_cast<uint32_t>(p.elements.size()));
+  b->length = 0;
+  size_t kept = first;
+  for (size_t at = first; at <= end; ++at) {
+    if ((p.traits[at] & kLabel) && at != first) {
+      if (p.by_number[at] == p.tail) p.tail = p.by_number[kept];
+      remove_instruction(p.by_number[at]);
+      continue;
+    }
+    ++b->length;
+    if (p.traits[at] & kFixed) b->isImmutable = 1;
+    kept = at;
+    p.elements.push_back(p.by_number[at]);
+    p.numbers.push_back(static_cast<uint32_t>(at));
+  }
+  b->eblock = p.by_number[kept];
+  p.elements.push_back(nullptr);
+  p.numbers.push_back(UINT32_MAX);
+}
+
+bool s_pa_calculate_basic_blocks(pass_t& p, ocode_t* list) {
+  if (dump_procedural_abstraction) {
+    std::printf("\n\nBEFORE PROCEDURAL ABSTRACTION\n\n");
+    s_print_elements(list);
+    std::printf("\n\n");
+  }
+  s_note_traits(p, list);
+  const size_t count = p.by_number.size();
+  p.tail = p.by_number.back();
+  leaders_t leaders{&p.block_id, p.by_number, {}};
+  auto add_real = [&](size_t at) {
+    const size_t r = s_pa_get_real_instruction(p, at);
+    if (r != kNoElement) leaders.add(r);
+  };
+  leaders.add(0);
+  std::vector<block_t*> opaque;
+  std::vector<char> dropped(count);  // by the number of an opaque function's OC_BFUNCT
+  for (size_t at = 0; at < count; ++at) {
+    const uint16_t t = p.traits[at];
+    if (t & kBegin) {
+      block_t* b = leaders.add(at);
+      if (t & kOpaque) {
+        opaque.push_back(b);
+        dropped[at] = 1;
+        while (at + 1 < count && !(p.traits[at] & kEnd)) ++at;
+        if (p.traits[at] & kEnd) leaders.add(at);
+        continue;
+      }
+      add_real(at + 1);
+    } else if (t & kBranch) {
+      ocode_t* oc = p.by_number[at];
+      TC_ASSERT(s_is_pseudo_branch(oc));
+      const ocode_t* to = s_get_branch_target(oc);
+      const size_t to_number = to ? static_cast<size_t>(to->number) : kNoElement;
+      TC_ASSERT(!to || (to_number < count && p.by_number[to_number] == to));
+      const size_t target = to ? s_pa_get_real_instruction(p, to_number) : kNoElement;
+      TC_ASSERT(target != kNoElement);
+      block_t* tb = leaders.add(target);
+      add_real(at + 1);
+      oc->data.branch.type = BLOCK_BRANCH;
+      oc->data.branch.block = tb;
+    } else if (t & kReturn) {
+      add_real(at + 1);
+    } else if (t & kEnd) {
+      leaders.add(at);
+    }
+  }
+  const std::vector<std::pair<block_t*, size_t>> chain = leaders.chain();
+  for (block_t* b : opaque) {
+    if (b->prev) b->prev->next = b->next;
+    if (b->next) b->next->prev = b->prev;
+  }
+  p.elements.clear();
+  p.numbers.clear();
+  p.first.clear();
+  for (size_t k = 0; k < chain.size(); ++k) {
+    block_t* b = chain[k].first;
+    if (dropped[chain[k].second]) continue;
+    s_lay_out_block(p, b, chain[k].second, k + 1 < chain.size() ? chain[k + 1].second - 1 : count - 1);
+    p.blocks.push_back(b);
+  }
+  p.first.push_back(static_cast<uint32_t>(p.elements.size()));
+  if (dump_procedural_abstraction)
+    for (const block_t* b : p.blocks) s_print_block(b);
+  return !p.blocks.empty();
+}
+
+bool s_is_word2(const ocode_t* oc) { return oc && oc->type == OC_INST && oc->data.inst.ins->opcode == WORD2; }
+
 // The dictionary while it is built. Items stay in the order made; the
 // finished dictionary's order (longest first, then in the order made) comes
 // at the end. A pair joins the earliest item of its length that holds an
@@ -358,30 +444,48 @@ struct dictionary_builder_t {
   };
   static constexpr size_t NONE = SIZE_MAX;
   std::vector<growing_t> items;
-  // Elements by their number, which is unique within a pass.
-  key_table_t<size_t> earliest;  // (length, first) -> item
-  key_table_t<char> held;        // (item, first)
+  // The items holding an occurrence that starts at an element, by the
+  // element's number (unique within a pass): a chain through `holdings`,
+  // newest first. An element starts few occurrences, and the chain's head
+  // sits in a plain array, where a table keyed by item or length would be
+  // read at a random place for every pair.
+  struct holding_t {
+    uint32_t item;
+    int32_t length;
+    int32_t next;
+  };
+  std::vector<int32_t> first_holding;  // -1: none
+  std::vector<holding_t> holdings;
   // Told when the earliest item holding an element at a length changes.
   std::function<void(const ocode_t* first, int32_t length, size_t before, size_t now)> moved;
 
-  size_t earliest_of(const ocode_t* first, int32_t length) const {
-    const size_t* at = earliest.find(s_place(length, first));
-    return at ? *at : NONE;
+  int32_t s_head(const ocode_t* e) const {
+    const size_t n = static_cast<size_t>(e->number);
+    return n < first_holding.size() ? first_holding[n] : -1;
   }
 
-  static uint64_t s_place(size_t at, const ocode_t* first) {
-    return s_pair_key(static_cast<uint32_t>(at), static_cast<uint32_t>(first->number));
+  size_t earliest_of(const ocode_t* first, int32_t length) const {
+    size_t earliest = NONE;
+    for (int32_t h = s_head(first); h >= 0; h = holdings[static_cast<size_t>(h)].next)
+      if (holdings[static_cast<size_t>(h)].length == length)
+        earliest = std::min(earliest, static_cast<size_t>(holdings[static_cast<size_t>(h)].item));
+    return earliest;
+  }
+
+  bool holds(size_t k, const ocode_t* first) const {
+    for (int32_t h = s_head(first); h >= 0; h = holdings[static_cast<size_t>(h)].next)
+      if (holdings[static_cast<size_t>(h)].item == k) return true;
+    return false;
   }
 
   void note(size_t k, const pa_match_t& m) {
-    held[s_place(k, m.first)] = 1;
     const int32_t n = items[k].length;
-    auto [at, made] = earliest.try_emplace(s_place(static_cast<size_t>(n), m.first), k);
-    if (made || k < *at) {
-      const size_t before = made ? NONE : *at;
-      *at = k;
-      if (moved) moved(m.first, n, before, k);
-    }
+    const size_t before = earliest_of(m.first, n);
+    const size_t number = static_cast<size_t>(m.first->number);
+    if (number >= first_holding.size()) first_holding.resize(std::max(number + 1, 2 * first_holding.size()), -1);
+    holdings.push_back({static_cast<uint32_t>(k), n, first_holding[number]});
+    first_holding[number] = static_cast<int32_t>(holdings.size() - 1);
+    if (k < before && moved) moved(m.first, n, before, k);
     auto& spans = items[k].spans;
     const std::pair<int32_t, int32_t> span{m.first->number, m.last->number};
     auto slot = std::lower_bound(spans.begin(), spans.end(), span,
@@ -405,9 +509,7 @@ struct dictionary_builder_t {
 
   void add(const pa_match_t& a, const pa_match_t& b, int32_t n) {
     size_t found = items.size();
-    for (const pa_match_t* m : {&a, &b}) {
-      if (const size_t* at = earliest.find(s_place(static_cast<size_t>(n), m->first))) found = std::min(found, *at);
-    }
+    for (const pa_match_t* m : {&a, &b}) found = std::min(found, earliest_of(m->first, n));
     if (found == items.size()) {
       items.push_back({n, 2, {b, a}, {}});
       note(found, a);
@@ -416,7 +518,7 @@ struct dictionary_builder_t {
     }
     growing_t& item = items[found];
     for (pa_match_t fresh : {a, b}) {
-      if (held.find(s_place(found, fresh.first))) continue;
+      if (holds(found, fresh.first)) continue;
       fresh.overlaps = inside(item, fresh.first) || inside(item, fresh.last);
       item.added.push_back(fresh);
       if (!fresh.overlaps) ++item.count;
@@ -450,15 +552,8 @@ void s_pa_find_match(pass_t& p, dictionary_builder_t& dictionary, size_t ia, siz
     if (n > 0 && (A[i + n] == B[j] || B[j + n] == A[i])) break;
     ++n;
   }
-  while (n > 0) {
-    const ocode_t* last = A[i + n - 1];
-    const ocode_t* after = last->next;
-    if (s_is_word2(after) || (is_branch(last) && !is_unconditional_branch(last))) {
-      --n;
-      continue;
-    }
-    break;
-  }
+  const char* may_end = p.may_end.data() + p.first[ia];
+  while (n > 0 && !may_end[i + n - 1]) --n;
   if (n <= 2) return;
   dictionary.add({p.blocks[ia], A[i], A[i + n - 1], false}, {p.blocks[ib], B[j], B[j + n - 1], false},
                  static_cast<int32_t>(n));
@@ -479,10 +574,6 @@ struct pair_t {
   uint32_t b, i, j;
   bool operator<(const pair_t& o) const { return b != o.b ? b < o.b : i != o.i ? i < o.i : j < o.j; }
 };
-
-// Whether a sequence may end with this element: not with a conditional
-// branch, nor with the first word of a two-word instruction.
-bool s_may_end(const ocode_t* oc) { return !s_is_word2(oc->next) && !(is_branch(oc) && !is_unconditional_branch(oc)); }
 
 // Sorts starts by their keys, read through key(start, depth) from `depth`
 // on: a three-way radix quicksort, which reads a beginning that many starts
@@ -558,7 +649,7 @@ class pair_finder_t {
       if (!s_takes_part(p.blocks[a])) continue;
       const uint32_t first = p.first[a];
       for (uint32_t i = 0; i + 3 < p.first[a + 1] - 1 - first; ++i)
-        if (!s_is_word2(p.elements[first + i])) starts_.push_back({a, i, first + i});
+        if (!(p.traits[p.numbers[first + i]] & kWord2)) starts_.push_back({a, i, first + i});
     }
     block_first_.push_back(static_cast<uint32_t>(starts_.size()));
     by_keys_ = s_end_follows_key();
@@ -664,7 +755,7 @@ class pair_finder_t {
       if (!s_takes_part(p_.blocks[a])) continue;
       uint32_t last = kNone;
       for (uint32_t place = p_.first[a]; place + 1 < p_.first[a + 1]; ++place) {
-        const bool may_end = s_may_end(p_.elements[place]);
+        const bool may_end = p_.may_end[place] != 0;
         if (may_end) last = place;
         last_end_[place] = last;
         auto [at, made] = by_key.try_emplace(static_cast<uint32_t>(p_.keys[place]), may_end);
@@ -831,20 +922,19 @@ class pair_finder_t {
 // B from A onward, every start of A and every start of B, so that the items
 // grow in the same order.
 void s_pa_create_dictionary(pass_t& p) {
-  p.elements.clear();
-  p.keys.clear();
-  p.first.clear();
+  p.keys.resize(p.elements.size());
+  p.may_end.assign(p.elements.size(), 0);
   for (uint32_t a = 0; a < p.blocks.size(); ++a) {
-    const block_t* b = p.blocks[a];
-    p.first.push_back(static_cast<uint32_t>(p.elements.size()));
-    for (ocode_t* oc = b->bblock; oc; oc = oc == b->eblock ? nullptr : oc->next) {
-      p.elements.push_back(oc);
-      p.keys.push_back(oc->match_key);
+    const uint32_t end = p.first[a + 1] - 1;
+    for (uint32_t place = p.first[a]; place < end; ++place) {
+      const uint16_t t = p.traits[p.numbers[place]];
+      const bool next_is_word2 =
+          place + 1 < end ? (p.traits[p.numbers[place + 1]] & kWord2) != 0 : s_is_word2(p.elements[place]->next);
+      p.keys[place] = p.key_of[p.numbers[place]];
+      p.may_end[place] = !next_is_word2 && !(t & kConditional);
     }
-    p.elements.push_back(nullptr);
-    p.keys.push_back(-static_cast<int32_t>(a) - 1);
+    p.keys[end] = -static_cast<int32_t>(a) - 1;
   }
-  p.first.push_back(static_cast<uint32_t>(p.elements.size()));
   dictionary_builder_t dictionary;
   pair_finder_t finder(p, dictionary);
   std::vector<pair_t> pairs;
@@ -964,14 +1054,25 @@ struct span_index_t {
   std::vector<span_t> spans;
   int32_t widest = 0;
 
+  // Sorted by first element, those of one first element in dictionary
+  // order: a counting sort, as the numbers are those of the list's elements.
   explicit span_index_t(const std::vector<pa_item_t>& dictionary) {
-    for (size_t k = 0; k < dictionary.size(); ++k)
-      for (const pa_match_t& m : dictionary[k].matches)
+    std::vector<uint32_t> at;  // per first element's number: its first place in spans
+    size_t count = 0;
+    for (const pa_item_t& item : dictionary)
+      for (const pa_match_t& m : item.matches)
         if (!m.overlaps) {
-          spans.push_back({m.first->number, m.last->number, k});
+          const size_t first = static_cast<size_t>(m.first->number);
+          if (first + 2 > at.size()) at.resize(std::max(first + 2, 2 * at.size()));
+          ++at[first + 1];
+          ++count;
           widest = std::max(widest, m.last->number - m.first->number);
         }
-    std::stable_sort(spans.begin(), spans.end(), [](const span_t& x, const span_t& y) { return x.first < y.first; });
+    for (size_t n = 1; n < at.size(); ++n) at[n] += at[n - 1];
+    spans.resize(count);
+    for (size_t k = 0; k < dictionary.size(); ++k)
+      for (const pa_match_t& m : dictionary[k].matches)
+        if (!m.overlaps) spans[at[static_cast<size_t>(m.first->number)]++] = {m.first->number, m.last->number, k};
   }
 
   template <typename Visit>
@@ -1094,7 +1195,7 @@ bool perform_procedural_abstraction(sym_t* section_entry, ocode_t* list) {
   pass_t p;
   p.section = section_entry;
   if (!list || !s_pa_calculate_basic_blocks(p, list)) return false;
-  if (list->match_key == 0) s_pa_assign_keys(list);
+  if (list->match_key == 0) s_pa_assign_keys(p, list);
   s_pa_create_dictionary(p);
   s_pa_sort_dictionary_by_instructions_saved(p);
   const bool abstracted = s_pa_perform_abstraction(p);
