@@ -23,6 +23,8 @@ struct pa_match_t {
   ocode_t* first;
   ocode_t* last;
   bool overlaps;
+  int32_t first_at;  // the numbers of first and last, read far more often than
+  int32_t last_at;   // the elements, which lie spread over memory
 };
 
 struct pa_item_t {
@@ -154,38 +156,61 @@ bool s_is_pseudo_branch(const ocode_t* oc) {
 }
 bool s_is_code(const ocode_t* oc) { return oc->type == OC_INST || s_is_pseudo_branch(oc); }
 
-// Notes the traits, keys and numbers of the list's elements. A function is
-// opaque, its body not looked into, when it holds the user's assembly or
-// branch instructions that are not pseudo-branches; its body runs to the
-// first OC_EFUNCT after its OC_BFUNCT.
+// The branch and return traits of instructions, which follow from the
+// opcode: asked once per opcode in a pass.
+class opcode_traits_t {
+ public:
+  uint16_t of(const inst_t* ins, const ocode_t* oc) {
+    const size_t opcode = static_cast<size_t>(ins->opcode);
+    if (opcode >= known_.size()) known_.resize(opcode + 1, kUnknown);
+    uint16_t& t = known_[opcode];
+    if (t == kUnknown) {
+      t = 0;
+      if (is_branch(oc)) t |= is_unconditional_branch(oc) ? kBranch : kBranch | kConditional;
+      if (is_return(oc)) t |= kReturn;
+    }
+    return t;
+  }
+
+ private:
+  static constexpr uint16_t kUnknown = UINT16_MAX;
+  std::vector<uint16_t> known_;
+};
+
+// Numbers the list's elements from 0, as ocode_enumerate does, and notes
+// their traits and keys in the same walk. A function is opaque, its body not
+// looked into, when it holds the user's assembly or branch instructions that
+// are not pseudo-branches; its body runs to the first OC_EFUNCT after its
+// OC_BFUNCT.
 void s_note_traits(pass_t& p, ocode_t* list) {
-  ocode_enumerate(list);
+  opcode_traits_t opcodes;
   std::vector<size_t> open;  // the OC_BFUNCTs since the last OC_EFUNCT
-  for (ocode_t* oc = list; oc; oc = oc->next) {
-    uint16_t t = s_is_code(oc) ? kCode : 0;
-    if (oc->type == OC_BFUNCT) {
-      t |= kBegin;
+  int32_t number = 0;
+  for (ocode_t* oc = list; oc; oc = oc->next, ++number) {
+    if (oc->prev) TC_ASSERT(oc->prev->next == oc);
+    if (oc->next) TC_ASSERT(oc->next->prev == oc);
+    oc->number = number;
+    uint16_t t = 0;
+    if (oc->type == OC_INST) {
+      const inst_t* ins = oc->data.inst.ins;
+      t = kCode | opcodes.of(ins, oc);
+      if (t & kBranch)
+        for (size_t f : open) p.traits[f] |= kOpaque;
+      if (ins->opcode == WORD2) t |= kWord2;
+      if (ins->from_asm) t |= kFixed;
+    } else if (s_is_pseudo_branch(oc)) {
+      t = kCode | (is_unconditional_branch(oc) ? kBranch : kBranch | kConditional);
+    } else if (oc->type == OC_BFUNCT) {
+      t = kBegin;
       if (oc->data.funct.sym && oc->data.funct.sym->has_asm) t |= kOpaque;
       open.push_back(p.by_number.size());
-    } else {
-      if (is_branch(oc)) {
-        t |= kBranch;
-        if (!is_unconditional_branch(oc)) t |= kConditional;
-        if (oc->type == OC_INST)
-          for (size_t f : open) p.traits[f] |= kOpaque;
-      }
-      if (oc->type == OC_EFUNCT) {
-        t |= kEnd;
-        open.clear();
-      }
-    }
-    if (oc->type == OC_INST) {
-      if (is_return(oc)) t |= kReturn;
-      if (oc->data.inst.ins->opcode == WORD2) t |= kWord2;
-      if (oc->data.inst.ins->from_asm) t |= kFixed;
+    } else if (oc->type == OC_EFUNCT) {
+      t = kEnd;
+      open.clear();
+    } else if (oc->type == OC_LABEL && !oc->immutable) {
+      t = kLabel;
     }
     if (oc->immutable) t |= kFixed;
-    if (oc->type == OC_LABEL && !oc->immutable) t |= kLabel;
     p.by_number.push_back(oc);
     p.traits.push_back(t);
     p.key_of.push_back(oc->match_key);
@@ -357,8 +382,16 @@ void s_lay_out_block(pass_t& p, block_t* b, size_t first, size_t end) {
     p.numbers.push_back(static_cast<uint32_t>(at));
   }
   b->eblock = p.by_number[kept];
+  // The element after the block's last is the first of the next block, or
+  // of an opaque function, as nothing there was removed.
+  for (size_t place = p.first.back(); place < p.elements.size(); ++place) {
+    const size_t next = place + 1 < p.elements.size() ? p.numbers[place + 1] : end + 1;
+    const bool next_is_word2 = next < p.traits.size() && (p.traits[next] & kWord2);
+    p.may_end.push_back(!next_is_word2 && !(p.traits[p.numbers[place]] & kConditional));
+  }
   p.elements.push_back(nullptr);
   p.numbers.push_back(UINT32_MAX);
+  p.may_end.push_back(0);
 }
 
 bool s_pa_calculate_basic_blocks(pass_t& p, ocode_t* list) {
@@ -415,6 +448,7 @@ bool s_pa_calculate_basic_blocks(pass_t& p, ocode_t* list) {
   }
   p.elements.clear();
   p.numbers.clear();
+  p.may_end.clear();
   p.first.clear();
   for (size_t k = 0; k < chain.size(); ++k) {
     block_t* b = chain[k].first;
@@ -427,8 +461,6 @@ bool s_pa_calculate_basic_blocks(pass_t& p, ocode_t* list) {
     for (const block_t* b : p.blocks) s_print_block(b);
   return !p.blocks.empty();
 }
-
-bool s_is_word2(const ocode_t* oc) { return oc && oc->type == OC_INST && oc->data.inst.ins->opcode == WORD2; }
 
 // The dictionary while it is built. Items stay in the order made; the
 // finished dictionary's order (longest first, then in the order made) comes
@@ -457,14 +489,14 @@ struct dictionary_builder_t {
   std::vector<int32_t> first_holding;  // -1: none
   std::vector<holding_t> holdings;
   // Told when the earliest item holding an element at a length changes.
-  std::function<void(const ocode_t* first, int32_t length, size_t before, size_t now)> moved;
+  std::function<void(int32_t first, int32_t length, size_t before, size_t now)> moved;
 
-  int32_t s_head(const ocode_t* e) const {
-    const size_t n = static_cast<size_t>(e->number);
+  int32_t s_head(int32_t first) const {
+    const size_t n = static_cast<size_t>(first);
     return n < first_holding.size() ? first_holding[n] : -1;
   }
 
-  size_t earliest_of(const ocode_t* first, int32_t length) const {
+  size_t earliest_of(int32_t first, int32_t length) const {
     size_t earliest = NONE;
     for (int32_t h = s_head(first); h >= 0; h = holdings[static_cast<size_t>(h)].next)
       if (holdings[static_cast<size_t>(h)].length == length)
@@ -472,7 +504,7 @@ struct dictionary_builder_t {
     return earliest;
   }
 
-  bool holds(size_t k, const ocode_t* first) const {
+  bool holds(size_t k, int32_t first) const {
     for (int32_t h = s_head(first); h >= 0; h = holdings[static_cast<size_t>(h)].next)
       if (holdings[static_cast<size_t>(h)].item == k) return true;
     return false;
@@ -480,14 +512,14 @@ struct dictionary_builder_t {
 
   void note(size_t k, const pa_match_t& m) {
     const int32_t n = items[k].length;
-    const size_t before = earliest_of(m.first, n);
-    const size_t number = static_cast<size_t>(m.first->number);
+    const size_t before = earliest_of(m.first_at, n);
+    const size_t number = static_cast<size_t>(m.first_at);
     if (number >= first_holding.size()) first_holding.resize(std::max(number + 1, 2 * first_holding.size()), -1);
     holdings.push_back({static_cast<uint32_t>(k), n, first_holding[number]});
     first_holding[number] = static_cast<int32_t>(holdings.size() - 1);
-    if (k < before && moved) moved(m.first, n, before, k);
+    if (k < before && moved) moved(m.first_at, n, before, k);
     auto& spans = items[k].spans;
-    const std::pair<int32_t, int32_t> span{m.first->number, m.last->number};
+    const std::pair<int32_t, int32_t> span{m.first_at, m.last_at};
     auto slot = std::lower_bound(spans.begin(), spans.end(), span,
                                  [](const auto& x, const auto& y) { return x.first < y.first; });
     if (slot != spans.end() && slot->first == span.first)
@@ -501,15 +533,15 @@ struct dictionary_builder_t {
   // one while the other still needs it. The occurrences are runs of the
   // same number of elements, so the one that starts last at or before e
   // also ends last.
-  static bool inside(const growing_t& item, const ocode_t* e) {
-    auto after = std::upper_bound(item.spans.begin(), item.spans.end(), e->number,
+  static bool inside(const growing_t& item, int32_t e) {
+    auto after = std::upper_bound(item.spans.begin(), item.spans.end(), e,
                                   [](int32_t n, const auto& span) { return n < span.first; });
-    return after != item.spans.begin() && e->number <= std::prev(after)->second;
+    return after != item.spans.begin() && e <= std::prev(after)->second;
   }
 
   void add(const pa_match_t& a, const pa_match_t& b, int32_t n) {
     size_t found = items.size();
-    for (const pa_match_t* m : {&a, &b}) found = std::min(found, earliest_of(m->first, n));
+    for (const pa_match_t* m : {&a, &b}) found = std::min(found, earliest_of(m->first_at, n));
     if (found == items.size()) {
       items.push_back({n, 2, {b, a}, {}});
       note(found, a);
@@ -518,8 +550,8 @@ struct dictionary_builder_t {
     }
     growing_t& item = items[found];
     for (pa_match_t fresh : {a, b}) {
-      if (holds(found, fresh.first)) continue;
-      fresh.overlaps = inside(item, fresh.first) || inside(item, fresh.last);
+      if (holds(found, fresh.first_at)) continue;
+      fresh.overlaps = inside(item, fresh.first_at) || inside(item, fresh.last_at);
       item.added.push_back(fresh);
       if (!fresh.overlaps) ++item.count;
       note(found, fresh);
@@ -534,7 +566,8 @@ struct dictionary_builder_t {
     out.reserve(order.size());
     for (size_t k : order) {
       growing_t& item = items[k];
-      out.push_back({item.length, item.count, {item.added.rbegin(), item.added.rend()}});
+      std::reverse(item.added.begin(), item.added.end());
+      out.push_back({item.length, item.count, std::move(item.added)});
     }
     return out;
   }
@@ -555,7 +588,11 @@ void s_pa_find_match(pass_t& p, dictionary_builder_t& dictionary, size_t ia, siz
   const char* may_end = p.may_end.data() + p.first[ia];
   while (n > 0 && !may_end[i + n - 1]) --n;
   if (n <= 2) return;
-  dictionary.add({p.blocks[ia], A[i], A[i + n - 1], false}, {p.blocks[ib], B[j], B[j + n - 1], false},
+  const uint32_t* numbers_a = p.numbers.data() + p.first[ia];
+  const uint32_t* numbers_b = p.numbers.data() + p.first[ib];
+  auto at = [](uint32_t number) { return static_cast<int32_t>(number); };
+  dictionary.add({p.blocks[ia], A[i], A[i + n - 1], false, at(numbers_a[i]), at(numbers_a[i + n - 1])},
+                 {p.blocks[ib], B[j], B[j + n - 1], false, at(numbers_b[j]), at(numbers_b[j + n - 1])},
                  static_cast<int32_t>(n));
 }
 
@@ -659,12 +696,12 @@ class pair_finder_t {
       return;
     }
     for (uint32_t x = 0; x < starts_.size(); ++x) {
-      const size_t number = static_cast<size_t>(element(x)->number);
+      const size_t number = p.numbers[starts_[x].place];
       if (number >= start_of_.size()) start_of_.resize(number + 1, kNoStart);
       start_of_[number] = x;
     }
     s_nodes();
-    dictionary.moved = [this](const ocode_t* first, int32_t n, size_t before, size_t now) {
+    dictionary.moved = [this](int32_t first, int32_t n, size_t before, size_t now) {
       s_moved(first, n, before, now);
     };
   }
@@ -696,7 +733,7 @@ class pair_finder_t {
         const slot_t& slot = slots_[s];
         node_t& node = nodes_[slot.node];
         if (--child_live_[slot.child] == 0) --node.live_children;
-        const size_t held = dictionary_.earliest_of(element(x), node.length);
+        const size_t held = dictionary_.earliest_of(number(x), node.length);
         if (held == dictionary_builder_t::NONE)
           --node.unheld;
         else
@@ -744,7 +781,7 @@ class pair_finder_t {
   std::vector<uint32_t> child_starts_;
   key_table_t<int32_t> held_by_;       // (node, item) -> starts held
 
-  ocode_t* element(uint32_t x) const { return p_.elements[starts_[x].place]; }
+  int32_t number(uint32_t x) const { return static_cast<int32_t>(p_.numbers[starts_[x].place]); }
 
   // Marks where sequences may end; whether that follows from the keys.
   bool s_end_follows_key() {
@@ -778,10 +815,15 @@ class pair_finder_t {
   // neighbours.
   void s_sort_starts() {
     const int32_t* keys = p_.keys.data();
+    // The places are sorted, for one read fewer per key, then mapped back.
     sorted_.resize(starts_.size());
-    for (uint32_t x = 0; x < starts_.size(); ++x) sorted_[x] = x;
-    s_sort_by_keys(sorted_.data(), sorted_.size(), 0,
-                   [&](uint32_t x, uint32_t d) { return keys[starts_[x].place + d]; });
+    std::vector<uint32_t> start_at(p_.elements.size());
+    for (uint32_t x = 0; x < starts_.size(); ++x) {
+      sorted_[x] = starts_[x].place;
+      start_at[starts_[x].place] = x;
+    }
+    s_sort_by_keys(sorted_.data(), sorted_.size(), 0, [&](uint32_t place, uint32_t d) { return keys[place + d]; });
+    for (uint32_t& x : sorted_) x = start_at[x];
     gram_.assign(starts_.size(), 0);
     neighbour_.assign(starts_.size(), 0);
     int32_t gram = -1;
@@ -877,8 +919,8 @@ class pair_finder_t {
 
   // A start's item at a length changed: the node of that length counts it
   // (a length without a node is that of a node of one child).
-  void s_moved(const ocode_t* first, int32_t n, size_t before, size_t now) {
-    const size_t number = static_cast<size_t>(first->number);
+  void s_moved(int32_t first, int32_t n, size_t before, size_t now) {
+    const size_t number = static_cast<size_t>(first);
     TC_ASSERT(number < start_of_.size() && start_of_[number] != kNoStart);
     const uint32_t x = start_of_[number];
     if (starts_[x].block < retired_) return;
@@ -923,16 +965,9 @@ class pair_finder_t {
 // grow in the same order.
 void s_pa_create_dictionary(pass_t& p) {
   p.keys.resize(p.elements.size());
-  p.may_end.assign(p.elements.size(), 0);
   for (uint32_t a = 0; a < p.blocks.size(); ++a) {
     const uint32_t end = p.first[a + 1] - 1;
-    for (uint32_t place = p.first[a]; place < end; ++place) {
-      const uint16_t t = p.traits[p.numbers[place]];
-      const bool next_is_word2 =
-          place + 1 < end ? (p.traits[p.numbers[place + 1]] & kWord2) != 0 : s_is_word2(p.elements[place]->next);
-      p.keys[place] = p.key_of[p.numbers[place]];
-      p.may_end[place] = !next_is_word2 && !(t & kConditional);
-    }
+    for (uint32_t place = p.first[a]; place < end; ++place) p.keys[place] = p.key_of[p.numbers[place]];
     p.keys[end] = -static_cast<int32_t>(a) - 1;
   }
   dictionary_builder_t dictionary;
@@ -1062,17 +1097,17 @@ struct span_index_t {
     for (const pa_item_t& item : dictionary)
       for (const pa_match_t& m : item.matches)
         if (!m.overlaps) {
-          const size_t first = static_cast<size_t>(m.first->number);
+          const size_t first = static_cast<size_t>(m.first_at);
           if (first + 2 > at.size()) at.resize(std::max(first + 2, 2 * at.size()));
           ++at[first + 1];
           ++count;
-          widest = std::max(widest, m.last->number - m.first->number);
+          widest = std::max(widest, m.last_at - m.first_at);
         }
     for (size_t n = 1; n < at.size(); ++n) at[n] += at[n - 1];
     spans.resize(count);
     for (size_t k = 0; k < dictionary.size(); ++k)
       for (const pa_match_t& m : dictionary[k].matches)
-        if (!m.overlaps) spans[at[static_cast<size_t>(m.first->number)]++] = {m.first->number, m.last->number, k};
+        if (!m.overlaps) spans[at[static_cast<size_t>(m.first_at)]++] = {m.first_at, m.last_at, k};
   }
 
   template <typename Visit>
@@ -1088,7 +1123,7 @@ struct span_index_t {
 void s_pa_remove_overlaps(const pa_item_t& item, size_t done, const span_index_t& index, std::vector<char>& dropped) {
   for (const pa_match_t& n : item.matches)
     if (!n.overlaps)
-      index.sharing(n.first->number, n.last->number, [&](size_t k) {
+      index.sharing(n.first_at, n.last_at, [&](size_t k) {
         if (k > done) dropped[k] = 1;
       });
 }
