@@ -450,6 +450,10 @@ bool s_pa_calculate_basic_blocks(pass_t& p, ocode_t* list) {
   p.numbers.clear();
   p.may_end.clear();
   p.first.clear();
+  p.elements.reserve(count + chain.size());
+  p.numbers.reserve(count + chain.size());
+  p.may_end.reserve(count + chain.size());
+  p.first.reserve(chain.size() + 1);
   for (size_t k = 0; k < chain.size(); ++k) {
     block_t* b = chain[k].first;
     if (dropped[chain[k].second]) continue;
@@ -709,10 +713,17 @@ class pair_finder_t {
   // The pairs of block a to try, in the walk's order.
   void collect(uint32_t a, std::vector<pair_t>& pairs) {
     pairs.clear();
-    // Within the block: every two starts of equal first three keys.
-    for (uint32_t x = block_first_[a]; x < block_first_[a + 1]; ++x)
-      for (uint32_t y = block_first_[a]; y < block_first_[a + 1]; ++y)
-        if (x != y && gram_[x] == gram_[y]) pairs.push_back({a, starts_[x].index, starts_[y].index});
+    // Within the block: every two starts of equal first three keys, found
+    // among the block's starts ordered by those keys.
+    same_.clear();
+    for (uint32_t x = block_first_[a]; x < block_first_[a + 1]; ++x) same_.push_back(x);
+    std::sort(same_.begin(), same_.end(), [&](uint32_t x, uint32_t y) { return gram_[x] < gram_[y]; });
+    for (size_t from = 0, to; from < same_.size(); from = to) {
+      for (to = from + 1; to < same_.size() && gram_[same_[to]] == gram_[same_[from]];) ++to;
+      for (size_t x = from; x < to; ++x)
+        for (size_t y = from; y < to; ++y)
+          if (x != y) pairs.push_back({a, starts_[same_[x]].index, starts_[same_[y]].index});
+    }
     for (uint32_t x = block_first_[a]; x < block_first_[a + 1]; ++x) {
       if (by_keys_) {
         s_collect_by_nodes(a, x, pairs);
@@ -770,6 +781,7 @@ class pair_finder_t {
   std::vector<int32_t> gram_;          // per start: its first three keys, as a number
   std::vector<uint32_t> gram_first_;   // per number: its first start in gram_starts_
   std::vector<uint32_t> gram_starts_;  // the starts of each number, ascending
+  std::vector<uint32_t> same_;         // the current block's starts, by number
   static constexpr uint32_t kNoStart = UINT32_MAX;
   std::vector<uint32_t> start_of_;     // by element number
   std::vector<node_t> nodes_;
