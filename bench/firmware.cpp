@@ -105,12 +105,14 @@ void function(std::ostringstream& s, int k) {
 
 }  // namespace
 
+std::string codeSectionPragma(int part) { return "#pragma code part" + std::to_string(part); }
+
 std::string firmwareSource(int functions) {
   std::ostringstream s;
   s << "/* " << functions << " generated functions */\n\n";
   globals(s);
   for (int k = 0; k < functions; ++k) {
-    if (k % kFunctionsPerSection == 0) s << "#pragma code part" << k / kFunctionsPerSection << "\n\n";
+    if (k % kFunctionsPerSection == 0) s << codeSectionPragma(k / kFunctionsPerSection) << "\n\n";
     function(s, k);
   }
   return s.str();

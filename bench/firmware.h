@@ -9,4 +9,9 @@ namespace bench {
 
 std::string firmwareSource(int functions);
 
+// The pragma that starts code section `part` of a unit: the compiler puts
+// each section in an object section of its own, which holds at most 65,535
+// relocations and line numbers. The peer ignores it.
+std::string codeSectionPragma(int part);
+
 }  // namespace bench

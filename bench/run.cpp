@@ -1,6 +1,7 @@
 #include "run.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/time.h>
@@ -49,6 +50,11 @@ Sample runOnce(const Command& command, const Limits& limits) {
   struct sigaction action {};
   action.sa_handler = onAlarm;  // no SA_RESTART: wait4 returns on the alarm
   sigaction(SIGALRM, &action, nullptr);
+
+  // A forked child's peak memory starts from the pages resident in this
+  // process at the fork, which generating a large input leaves high: give
+  // the heap's free pages back first, so that small runs measure themselves.
+  malloc_trim(0);
 
   Sample sample;
   auto start = std::chrono::steady_clock::now();

@@ -4,6 +4,9 @@
 //
 // Usage: toolbench --bin DIR [--work DIR] [--quick] [--runs N]
 //                  [--timeout SECONDS] [--memory MB] [--jobs N] [--only NAME[,NAME...]]
+//
+// --only tolvec runs every compiler series; tolvec-random the random
+// programs alone.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +23,7 @@
 
 #include "firmware.h"
 #include "generate.h"
+#include "randomunit.h"
 #include "run.h"
 
 namespace bench {
@@ -246,7 +250,8 @@ unsigned long totalSize(const std::string& dir, const std::vector<std::string>& 
   return total;
 }
 
-constexpr int kFirstUnit = 25;  // functions in the smallest compiled unit
+constexpr int kFirstUnit = 25;       // functions in the smallest firmware unit
+constexpr int kFirstRandomUnit = 8;  // functions in the smallest random program
 
 std::vector<int> doublings(int from, int to) {
   std::vector<int> sizes;
@@ -448,9 +453,26 @@ Series assembler(const Options& o) {
 // copy propagation, redundant stores) cost.
 enum class CompilerOptions { kDefaults, kNoAbstraction, kNoDataFlow };
 
+// One unit, written to `dir` as `base`.c, compiled by tolvec with `options`
+// and, when `withPeer`, by the peer.
+Point compilerPoint(const Options& o, const std::string& dir, const std::string& base, int functions,
+                    const std::string& text, const std::vector<std::string>& options, bool withPeer) {
+  writeText(dir + "/" + base + ".c", text);
+  Point p;
+  p.label = std::to_string(functions);
+  p.size = functions;
+  p.inputBytes = text.size();
+  p.ours = {concat(concat({tool(o, "tolvec")}, options), {"-p", "DRN104", "-fo=" + base + ".o", base + ".c"}),
+            dir, "/dev/null", {}};
+  if (withPeer)
+    p.peer = {{"cl65", "-t", "none", "-O", "-c", base + ".c", "-o", base + ".o65"}, dir, "/dev/null", {}};
+  return p;
+}
+
+const char kCompilerPeer[] = "; peer: cl65 -t none -O -c";
+
 Series compiler(const Options& o, CompilerOptions options) {
-  static const char* const kTitles[] = {"; peer: cl65 -t none -O -c",
-                                        ", with -Opa- (no procedural abstraction)",
+  static const char* const kTitles[] = {kCompilerPeer, ", with -Opa- (no procedural abstraction)",
                                         ", with -Od- -Op- -Or- (no data-flow passes)"};
   static const std::vector<std::string> kArguments[] = {{}, {"-Opa-"}, {"-Od-", "-Op-", "-Or-"}};
   const int which = static_cast<int>(options);
@@ -458,62 +480,84 @@ Series compiler(const Options& o, CompilerOptions options) {
            "functions", {}, true};
   std::string dir = o.work + "/tolvec";
   makeDirectory(dir);
-  for (int n : doublings(kFirstUnit, o.quick ? 400 : 1600)) {
-    std::string base = "unit" + std::to_string(n);
-    std::string text = firmwareSource(n);
-    writeText(dir + "/" + base + ".c", text);
-    Point p;
-    p.label = std::to_string(n);
-    p.size = n;
-    p.inputBytes = text.size();
-    p.ours = {concat(concat({tool(o, "tolvec")}, kArguments[which]),
-                     {"-p", "DRN104", "-fo=" + base + ".o", base + ".c"}),
-              dir, "/dev/null", {}};
-    if (options == CompilerOptions::kDefaults)
-      p.peer = {{"cl65", "-t", "none", "-O", "-c", base + ".c", "-o", base + ".o65"}, dir, "/dev/null", {}};
-    s.points.push_back(p);
-  }
+  for (int n : doublings(kFirstUnit, o.quick ? 400 : 1600))
+    s.points.push_back(compilerPoint(o, dir, "unit" + std::to_string(n), n, firmwareSource(n), kArguments[which],
+                                     options == CompilerOptions::kDefaults));
   return s;
 }
 
-// The compiler's targets: time grows at most 2.2x (and 2.3x) per doubling
-// of the unit from 100 functions up, and a unit of 400 functions compiles
-// at least 5 times faster than the peer's.
-constexpr double kGrowthFrom = 100;
+// Random programs of the fuzzing generator, one seed, doubling the number of
+// functions, compiled by tolvec with its defaults and by the peer. The
+// peer stops at some size (its local labels run out); ours goes on alone.
+Series randomPrograms(const Options& o) {
+  Series s{"tolvec",
+           "random programs (randomc, seed " + std::to_string(kRandomUnitSeed) + ") of N functions" + kCompilerPeer,
+           "functions", {}, true};
+  std::string dir = o.work + "/tolvec-random";
+  makeDirectory(dir);
+  for (int n : doublings(kFirstRandomUnit, o.quick ? 512 : 4096))
+    s.points.push_back(compilerPoint(o, dir, "random" + std::to_string(n), n, randomUnitSource(n), {}, true));
+  return s;
+}
+
+// What the lines under a compiler table check: the time grows at most 2.2x
+// (and 2.3x) per doubling of the unit from `growthFrom` functions up, and
+// at `compareAt` functions (0: the largest unit both compiled) the peer
+// takes `fasterThanPeer` times our time or more (0: no target, the ratio
+// only).
+struct CompilerChecks {
+  double growthFrom;
+  double compareAt;
+  double fasterThanPeer;
+};
+
 constexpr double kGrowthTargets[] = {2.2, 2.3};
-constexpr double kCompareAt = 400;
-constexpr double kFasterThanPeer = 5;
+constexpr CompilerChecks kFirmwareChecks{100, 400, 5};
+constexpr CompilerChecks kRandomChecks{64, 0, 0};
 
 std::string verdict(bool holds) { return holds ? "holds" : "does not hold"; }
 
-void checkCompiler(const std::vector<Row>& rows, bool withPeer) {
+void checkGrowth(const std::vector<Row>& rows, double from) {
   double worst = 0;
   for (size_t i = 1; i < rows.size(); ++i) {
     const Row &a = rows[i - 1], &b = rows[i];
-    if (a.size < kGrowthFrom || a.ours <= 0 || b.ours <= 0) continue;
+    if (a.size < from || a.ours <= 0 || b.ours <= 0) continue;
     worst = std::max(worst, std::pow(b.ours / a.ours, 1 / std::log2(b.size / a.size)));
   }
-  if (worst > 0) {
-    std::cout << "  growth per doubling from " << kGrowthFrom << " functions: at most "
-              << fixed(worst, 2) << "x;";
-    for (double target : kGrowthTargets)
-      std::cout << " at most " << fixed(target, 1) << "x " << verdict(worst <= target) << ";";
-    std::cout << std::endl;
-  } else {
-    std::cout << "  growth per doubling from " << kGrowthFrom << " functions: not measured"
-              << std::endl;
+  std::cout << "  growth per doubling from " << from << " functions: ";
+  if (worst <= 0) {
+    std::cout << "not measured" << std::endl;
+    return;
   }
-  if (!withPeer) return;
+  std::cout << "at most " << fixed(worst, 2) << "x;";
+  for (double target : kGrowthTargets)
+    std::cout << " at most " << fixed(target, 1) << "x " << verdict(worst <= target) << ";";
+  std::cout << std::endl;
+}
+
+void comparePeer(const std::vector<Row>& rows, const CompilerChecks& checks) {
+  const Row* at = nullptr;
   for (const Row& r : rows) {
-    if (r.size != kCompareAt) continue;
-    if (r.ours <= 0 || r.peer <= 0) {
-      std::cout << "  " << kCompareAt << " functions: no comparison with the peer" << std::endl;
-      return;
-    }
-    std::cout << "  " << kCompareAt << " functions: the peer takes " << fixed(r.peer / r.ours, 2)
-              << " times our time; at least " << fixed(kFasterThanPeer, 0) << " times "
-              << verdict(r.peer >= kFasterThanPeer * r.ours) << std::endl;
+    if (checks.compareAt > 0 ? r.size == checks.compareAt : r.ours > 0 && r.peer > 0) at = &r;
   }
+  if (!at || at->ours <= 0 || at->peer <= 0) {
+    if (checks.compareAt > 0)
+      std::cout << "  " << checks.compareAt << " functions: no comparison with the peer" << std::endl;
+    else
+      std::cout << "  no unit that both compiled" << std::endl;
+    return;
+  }
+  std::cout << "  " << at->size << " functions" << (checks.compareAt > 0 ? "" : " (the largest both compiled)")
+            << ": the peer takes " << fixed(at->peer / at->ours, 2) << " times our time";
+  if (checks.fasterThanPeer > 0)
+    std::cout << "; at least " << fixed(checks.fasterThanPeer, 0) << " times "
+              << verdict(at->peer >= checks.fasterThanPeer * at->ours);
+  std::cout << std::endl;
+}
+
+void checkCompiler(const std::vector<Row>& rows, const CompilerChecks& checks, bool withPeer) {
+  checkGrowth(rows, checks.growthFrom);
+  if (withPeer) comparePeer(rows, checks);
 }
 
 // Command line ----------------------------------------------------------------
@@ -521,7 +565,7 @@ void checkCompiler(const std::vector<Row>& rows, bool withPeer) {
 const char kUsage[] =
     "Usage: toolbench --bin DIR [--work DIR] [--quick] [--runs N] [--timeout SECONDS]\n"
     "                 [--memory MB] [--jobs N]\n"
-    "                 [--only linker,varnis,sevrat,pellam,prennik,ostrelwin,tolvec]\n";
+    "                 [--only linker,varnis,sevrat,pellam,prennik,ostrelwin,tolvec,tolvec-random]\n";
 
 bool parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
@@ -601,6 +645,8 @@ int main(int argc, char** argv) {
   if (wanted("tolvec"))
     for (CompilerOptions c : {CompilerOptions::kDefaults, CompilerOptions::kNoAbstraction,
                               CompilerOptions::kNoDataFlow})
-      checkCompiler(runSeries(compiler(o, c), o), c == CompilerOptions::kDefaults);
+      checkCompiler(runSeries(compiler(o, c), o), kFirmwareChecks, c == CompilerOptions::kDefaults);
+  if (wanted("tolvec") || o.only.count("tolvec-random"))
+    checkCompiler(runSeries(randomPrograms(o), o), kRandomChecks, true);
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "tools/randomc/generator.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,7 @@ constexpr int kMaxLoopBound = 4;
 constexpr long kCallBudget = 400;     // a call's cost times the loops around it
 constexpr long kProgramBudget = 6000;  // what run() may cost in all
 constexpr int kExprDepth = 3;
+constexpr int kRunCallsOfSizedProgram = 48;
 
 std::string literal(Ty t, int64_t v) {
   const bool isLong = bits(t) == 32;
@@ -98,7 +100,7 @@ std::string literal(Ty t, int64_t v) {
 
 class Generator {
  public:
-  explicit Generator(uint64_t seed) : rng_(seed) {}
+  Generator(uint64_t seed, int functions) : rng_(seed), functionsWanted_(functions) {}
 
   std::string program() {
     declareStruct();
@@ -226,7 +228,10 @@ class Generator {
   }
 
   void declareFunctions() {
-    const int count = 3 + rng_.below(4);
+    // The seed's own count is drawn either way, so that a size given as
+    // that count leaves the rest of the program as the seed makes it.
+    const int drawn = 3 + rng_.below(4);
+    const int count = functionsWanted_ > 0 ? functionsWanted_ : drawn;
     for (int k = 0; k < count; ++k) {
       Function f;
       f.name = "f" + std::to_string(k);
@@ -669,8 +674,13 @@ class Generator {
     scope_.clear();
     std::string out = "void run(void)\n{\n" + locals(1);
     std::string statements;
-    // Every function runs at least once, then statements while the budget lasts.
-    for (int k = 0; k < currentIndex_; ++k)
+    // Every function runs at least once, then statements while the budget
+    // lasts. A program of a chosen size calls only its last functions from
+    // here, and the others run only where a function calls them: an object
+    // file lists at most 127 callees of one function, and run's statements
+    // call safe_* helpers too.
+    const int firstRun = functionsWanted_ > 0 ? std::max(0, currentIndex_ - kRunCallsOfSizedProgram) : 0;
+    for (int k = firstRun; k < currentIndex_; ++k)
       if (functions_[k].cost <= kProgramBudget / 2) statements += "  " + callText(k) + ";\n";
     for (int n = 4 + rng_.below(6); n > 0 && cost_ < kProgramBudget; --n) statements += statement(1);
     out += statements;
@@ -693,6 +703,7 @@ class Generator {
   }
 
   Rng rng_;
+  int functionsWanted_ = 0;
   std::string structText_, globalsText_;
   std::vector<Place> members_, globals_, pointers_, scope_;
   std::vector<std::string> structs_;
@@ -710,6 +721,6 @@ class Generator {
 
 }  // namespace
 
-std::string generateProgram(uint64_t seed) { return Generator(seed).program(); }
+std::string generateProgram(uint64_t seed, int functions) { return Generator(seed, functions).program(); }
 
 }  // namespace randomc

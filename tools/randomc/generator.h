@@ -24,6 +24,9 @@ inline constexpr char kReferenceMacro[] = "REFERENCE";
 // types are then the host's fixed-width types of the target's widths.
 inline constexpr char kHostMacro[] = "HOST";
 
-std::string generateProgram(uint64_t seed);
+// `functions` sets how many functions the program defines besides run and
+// main, for programs of a chosen size; 0 leaves it to the seed (3 to 6).
+// Given the number the seed would choose, the program is the seed's own.
+std::string generateProgram(uint64_t seed, int functions = 0);
 
 }  // namespace randomc

@@ -1,6 +1,7 @@
 // randomc: random C programs against the reference compiler.
 //
-//   randomc gen SEED                 print the program of a seed
+//   randomc gen SEED [FUNCTIONS]     print the program of a seed, with
+//                                    FUNCTIONS functions when given
 //   randomc check FILE [OPTION...]   build FILE with tolvec (OPTIONs passed
 //                                    on) and the reference, and compare
 //   randomc fuzz --out DIR [--first SEED] [--count N] [--seconds S]
@@ -180,7 +181,9 @@ std::string hex(uint32_t v) {
 
 int gen(int argc, char** argv) {
   if (argc < 3) return 2;
-  std::fputs(randomc::generateProgram(std::strtoull(argv[2], nullptr, 0)).c_str(), stdout);
+  const int functions = argc > 3 ? std::atoi(argv[3]) : 0;
+  if (functions < 0) return 2;
+  std::fputs(randomc::generateProgram(std::strtoull(argv[2], nullptr, 0), functions).c_str(), stdout);
   return 0;
 }
 
@@ -302,7 +305,7 @@ int main(int argc, char** argv) {
   if (command == "check") return check(argc, argv);
   if (command == "fuzz") return fuzz(argc, argv);
   std::fprintf(stderr,
-               "usage: randomc gen SEED | check FILE [OPTION...] | fuzz --out DIR [--first SEED] [--count N]\n"
+               "usage: randomc gen SEED [FUNCTIONS] | check FILE [OPTION...] | fuzz --out DIR [--first SEED] [--count N]\n"
                "       [--seconds S] [--stride K] [--set NAME/EVERY=OPTIONS]... [--reduce-seconds S]\n");
   return 2;
 }
