@@ -363,8 +363,8 @@ size_t s_pa_get_real_instruction(const pass_t& p, size_t at) {
   return kNoElement;
 }
 
-// The blocks' elements in the pass's flat arrays, labels removed from
-// within each block.
+// Lays a block's elements out in the pass's flat arrays, removing the
+// labels within it, and notes where sequences may end.
 void s_lay_out_block(pass_t& p, block_t* b, size_t first, size_t end) {
   p.first.push_back(static_cast<uint32_t>(p.elements.size()));
   b->length = 0;
