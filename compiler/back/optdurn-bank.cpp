@@ -135,14 +135,32 @@ void s_drop_second_word(block_t* block, ocode_t* first) {
   remove_instruction(word2);
 }
 
-// Whether the element writes the register byte. The destination of a
-// MOVFF is its second word: its write is seen there.
-bool s_writes(const ocode_t* oc, const sym_t* reg) {
-  if (oc->type != OC_INST) return false;
+// Whether the element writes BSR and W by name.
+struct bsr_and_w_writes_t final : opt_ref_sink_t {
+  bool bsr = false;
+  bool w = false;
+  void byte(sym_t* sym, int32_t offset) override {
+    if (offset != 0) return;
+    bsr |= sym == BSRsym;
+    w |= sym == WREGsym;
+  }
+  void flag(int32_t) override {}
+  void pointer(int32_t) override {}
+  void call() override {}
+};
+
+// The destination of a MOVFF is its second word: its write is seen there.
+bsr_and_w_writes_t s_writes(const ocode_t* oc) {
+  bsr_and_w_writes_t writes;
+  if (oc->type != OC_INST) return writes;
   const InstType op = oc->data.inst.ins->opcode;
-  if (op == MOVFF) return false;
-  if (op == WORD2) return s_is_inst(oc->prev, MOVFF) && opt_defines_byte(oc->prev, reg, 0);
-  return opt_defines_byte(oc, reg, 0);
+  if (op == MOVFF) return writes;
+  if (op == WORD2) {
+    if (s_is_inst(oc->prev, MOVFF)) opt_element_defs(oc->prev, writes);
+    return writes;
+  }
+  opt_element_defs(oc, writes);
+  return writes;
 }
 
 void s_track_w(block_t* block, ocode_t* oc, w_state_t& w) {
@@ -216,8 +234,9 @@ void s_optimize_banking_block(block_t* block) {
     } else {
       // C code can assign BSR like any register: a later MOVLB must not
       // be taken for a repeat then.
-      if (s_writes(oc, BSRsym)) s = {};
-      if (do_wreg_tracking && s_does_clobber_w(oc)) {
+      const bsr_and_w_writes_t writes = s_writes(oc);
+      if (writes.bsr) s = {};
+      if (do_wreg_tracking && writes.w) {
         s_track_w(block, oc, w);
       } else if (w.known && w.value == 0 && ins->operand[0].type == SYMBOL_OP) {
         inst_operand_t& op = ins->operand[0];
@@ -275,7 +294,7 @@ bool s_is_in_bank(int32_t bank, const bank_state_t& state) {
   return (state.valid & BANK_BY_NUMBER) && state.bank == static_cast<int32_t>(static_cast<uint8_t>(bank));
 }
 
-bool s_does_clobber_w(const ocode_t* oc) { return s_writes(oc, WREGsym); }
+bool s_does_clobber_w(const ocode_t* oc) { return s_writes(oc).w; }
 
 void s_optimize_banking(block_t* first) {
   for (block_t* b = first; b; b = b->next) {

@@ -1,7 +1,7 @@
 // Basic blocks of one function and the flow graph between them, with the
 // primitives the passes edit them with.
 #include <cstdio>
-#include <map>
+#include <vector>
 
 #include "compiler/back/olayer.h"
 #include "compiler/back/optdurn-passes.h"
@@ -136,31 +136,43 @@ block_t* s_add_leader(block_t* first, ocode_t* element, int32_t* counter) {
 namespace {
 
 // The blocks made so far, by the number of their first element: a leader
-// is found or put in its place without walking the list.
-using leader_index_t = std::map<int32_t, block_t*>;
+// is found without walking the list, and the blocks are linked in the
+// order of their first elements once all are made.
+using leader_index_t = std::vector<block_t*>;
 
-// As s_add_leader, numbering the blocks alike.
+leader_index_t& s_leader_index() {
+  static leader_index_t index;  // reused from one function to the next
+  return index;
+}
+
+// As s_add_leader, numbering the blocks alike: a leader met again counts
+// as a block made and dropped.
 block_t* s_add_indexed_leader(leader_index_t& index, ocode_t* element, int32_t* counter) {
-  block_t* block = s_new_block(counter);
-  block->bblock = element;
-  auto at = index.lower_bound(element->number);
-  if (at != index.end() && at->second->bblock == element) {
-    unit_release(block);
-    return at->second;
+  TC_ASSERT(element->number >= 0 && static_cast<size_t>(element->number) < index.size());  // an element of the function
+  block_t*& at = index[static_cast<size_t>(element->number)];
+  if (at) {
+    ++*counter;
+    return at;
   }
-  if (at != index.end()) {
-    block_t* after = at->second;
-    block->next = after;
-    block->prev = after->prev;
-    if (after->prev) after->prev->next = block;
-    after->prev = block;
-  } else if (!index.empty()) {
-    block_t* last = index.rbegin()->second;
-    last->next = block;
-    block->prev = last;
+  at = s_new_block(counter);
+  at->bblock = element;
+  return at;
+}
+
+void s_link_leaders(const leader_index_t& index) {
+  block_t* last = nullptr;
+  for (block_t* b : index) {
+    if (!b) continue;
+    b->prev = last;
+    if (last) last->next = b;
+    last = b;
   }
-  index.emplace(element->number, block);
-  return block;
+}
+
+size_t s_length(const ocode_t* list) {
+  size_t n = 0;
+  for (; list; list = list->next) ++n;
+  return n;
 }
 
 }  // namespace
@@ -168,7 +180,8 @@ block_t* s_add_indexed_leader(leader_index_t& index, ocode_t* element, int32_t* 
 block_t* s_calculate_basic_blocks(ocode_t* bfunct, int32_t* counter) {
   TC_ASSERT(bfunct && bfunct->type == OC_BFUNCT);
   ocode_enumerate(bfunct);
-  leader_index_t index;
+  leader_index_t& index = s_leader_index();
+  index.assign(s_length(bfunct), nullptr);
   block_t* first = s_add_indexed_leader(index, bfunct, counter);
   s_add_indexed_leader(index, s_get_real_instruction(bfunct->next), counter);
   ocode_t* oc = bfunct;
@@ -185,7 +198,8 @@ block_t* s_calculate_basic_blocks(ocode_t* bfunct, int32_t* counter) {
     }
   }
   s_add_indexed_leader(index, oc, counter);
-  // The first block is never replaced: the OC_BFUNCT has the lowest number.
+  // The OC_BFUNCT's block, numbered lowest, comes first.
+  s_link_leaders(index);
   s_cut_blocks(first);
   s_remove_labels(first);
   s_build_edges(first);

@@ -1,6 +1,7 @@
 // Copy propagation inside each block: a byte known to hold a copy of
 // another is read from the other instead, so that the copy itself may go.
-#include <list>
+#include <algorithm>
+#include <vector>
 
 #include "compiler/back/gendurn.h"
 #include "compiler/back/optdurn-local.h"
@@ -17,11 +18,12 @@ struct acp_t {
   opt_byte_t src;
 };
 
-// Newest first.
-using acp_list_t = std::list<acp_t>;
+// Newest last; the walks go newest first.
+using acp_list_t = std::vector<acp_t>;
 
 void s_remove_from_acp(acp_list_t& list, const opt_byte_t& byte) {
-  list.remove_if([&](const acp_t& c) { return c.dst == byte || c.src == byte; });
+  list.erase(std::remove_if(list.begin(), list.end(), [&](const acp_t& c) { return c.dst == byte || c.src == byte; }),
+             list.end());
 }
 
 void s_kill(acp_list_t& list, sym_t* sym, int32_t offset) { s_remove_from_acp(list, {sym, offset}); }
@@ -29,12 +31,12 @@ void s_kill(acp_list_t& list, sym_t* sym, int32_t offset) { s_remove_from_acp(li
 void s_add_to_acp(acp_list_t& list, const opt_byte_t& dst, const opt_byte_t& src) {
   if (dst == src || opt_is_volatile_sym(dst.sym) || opt_is_volatile_sym(src.sym)) return;
   if (opt_indirect_register(dst.sym).kind != IND_NONE || opt_indirect_register(src.sym).kind != IND_NONE) return;
-  for (const acp_t& c : list)
-    if (c.dst == src) {
-      list.push_front({dst, c.src});
+  for (auto c = list.rbegin(); c != list.rend(); ++c)
+    if (c->dst == src) {
+      list.push_back({dst, c->src});
       return;
     }
-  list.push_front({dst, src});
+  list.push_back({dst, src});
 }
 
 using acp_tracker_t = opt_list_tracker_t<acp_list_t, s_kill>;
@@ -57,7 +59,8 @@ bool s_copy_value(ocode_t* oc, int32_t slot, int32_t access_slot, const acp_list
   if (op.type != SYMBOL_OP || oc->immutable) return false;
   const opt_byte_t byte{op.data.symbol.sym, op.data.symbol.offset};
   const bool movff = oc->data.inst.ins->opcode == MOVFF;
-  for (const acp_t& c : list) {
+  for (auto at = list.rbegin(); at != list.rend(); ++at) {
+    const acp_t& c = *at;
     if (!(c.dst == byte)) continue;
     TC_ASSERT(!opt_is_volatile_sym(op.data.symbol.sym));
     const bool near = s_is_near(c.src.sym);
@@ -113,9 +116,9 @@ bool s_has_destination(InstType opcode) {
 
 // Per element: reads of copies first take the byte copied from; then what
 // the element writes is forgotten; then the copies it makes are recorded.
-bool s_local_copy_propagation(block_t* block) {
+bool s_local_copy_propagation(block_t* block, acp_list_t& list) {
   bool changed = false;
-  acp_list_t list;
+  list.clear();
   acp_tracker_t tracker(list);
   const opt_byte_t w{WREGsym, 0};
   for (ocode_t* oc = block->bblock; oc; oc = oc == block->eblock ? nullptr : oc->next) {
@@ -154,6 +157,7 @@ bool s_local_copy_propagation(block_t* block) {
 
 bool opt_copy_propagation(block_t* first) {
   bool changed = false;
-  for (block_t* b = first; b; b = b->next) changed |= s_local_copy_propagation(b);
+  acp_list_t list;  // one block's at a time
+  for (block_t* b = first; b; b = b->next) changed |= s_local_copy_propagation(b, list);
   return changed;
 }

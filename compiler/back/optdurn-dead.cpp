@@ -3,7 +3,7 @@
 // everything else goes.
 #include <cstdio>
 #include <cstring>
-#include <list>
+#include <vector>
 
 #include "compiler/back/gendurn.h"
 #include "compiler/back/optdurn-local.h"
@@ -21,8 +21,9 @@ constexpr const char kTemporaryPrefix[] = "__tmp";
 
 void s_mark_essential(ocode_t* oc) {
   oc->dead_marks |= DEAD_ESSENTIAL;
-  if (opt_is_first_word(oc) && oc->next && oc->next->type == OC_INST && oc->next->data.inst.ins->opcode == WORD2)
-    oc->next->dead_marks |= DEAD_ESSENTIAL;
+  ocode_t* next = oc->next;
+  if (next && next->type == OC_INST && next->data.inst.ins->opcode == WORD2 && opt_is_first_word(oc))
+    next->dead_marks |= DEAD_ESSENTIAL;
 }
 
 template <typename Each>
@@ -36,27 +37,28 @@ block_t* s_last_block(block_t* first) {
   return first;
 }
 
-bool s_is_table_write(const ocode_t* oc) {
+// Calls and table writes are needed by themselves.
+bool s_is_call_or_table_write(const ocode_t* oc) {
   if (oc->type != OC_INST) return false;
-  const InstType op = oc->data.inst.ins->opcode;
-  return op == TBLWT || op == TBLWTPOSTINC || op == TBLWTPOSTDEC || op == TBLWTPREINC;
+  switch (oc->data.inst.ins->opcode) {
+    case CALL:
+    case RCALL:
+    case TBLWT:
+    case TBLWTPOSTINC:
+    case TBLWTPOSTDEC:
+    case TBLWTPREINC:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool s_is_pseudo_branch(const ocode_t* oc) {
   return oc->type >= OC_FIRST_PSEUDO_BRANCH && oc->type <= OC_LAST_PSEUDO_BRANCH;
 }
 
-void s_free_block_sets(block_t* b) {
-  for (bitset_t** set : {&b->reach_gen, &b->reach_kill, &b->reach_in, &b->reach_out}) {
-    free_bitset(*set);
-    *set = nullptr;
-  }
-}
-
-struct work_item_t {
-  block_t* block;
-  ocode_t* oc;
-};
+// The sets belong to the analysis's store.
+void s_clear_block_sets(block_t* b) { b->reach_gen = b->reach_kill = b->reach_in = b->reach_out = nullptr; }
 
 }  // namespace
 
@@ -76,13 +78,15 @@ bool s_is_def_essential(const type_t* result, const ref_t* def) {
 }
 
 void s_initialize_essential(const type_t* result, block_t* first, const bitset_map_t* defs) {
-  const block_t* last = s_last_block(first);
-  for (uint32_t i = 0; i < defs->count; ++i)
-    if (s_test_bit(last->reach_in, i) && s_is_def_essential(result, defs->ref[i])) s_mark_essential(defs->ref[i]->oc);
-  for (uint32_t i = 0; i < defs->count; ++i)
-    if (defs->ref[i]->type == SYM_REF && opt_is_volatile_sym(defs->ref[i]->sym)) s_mark_essential(defs->ref[i]->oc);
+  const bitset_t* at_end = s_last_block(first)->reach_in;
+  for (uint32_t i = 0; i < defs->count; ++i) {
+    const ref_t* def = defs->ref[i];
+    const bool reaches_end = i / 32 < at_end->nwords && (at_end->bits[i / 32] >> (i % 32) & 1u);
+    if ((reaches_end && s_is_def_essential(result, def)) || (def->type == SYM_REF && opt_is_volatile_sym(def->sym)))
+      s_mark_essential(def->oc);
+  }
   s_for_each(first, [](block_t* b, ocode_t* oc) {
-    if (is_call(oc) || is_rcall(oc) || s_is_table_write(oc)) s_mark_essential(oc);
+    if (s_is_call_or_table_write(oc)) s_mark_essential(oc);
     // What the optimizer must keep must keep what it reads.
     if (oc->immutable && oc->type != OC_BFUNCT && oc->type != OC_EFUNCT) s_mark_essential(oc);
     if (oc == b->eblock && (s_is_pseudo_branch(oc) || is_skip_conditional(oc) || is_return(oc))) s_mark_essential(oc);
@@ -100,6 +104,13 @@ void s_print_defs(const block_t* first) {
   }
 }
 
+bool opt_may_remove_dead_code(const block_t* first) {
+  for (const block_t* b = first; b; b = b->next)
+    for (const ocode_t* oc = b->bblock; oc; oc = oc == b->eblock ? nullptr : oc->next)
+      if (!(oc->dead_marks & DEAD_ESSENTIAL) && !oc->immutable) return true;
+  return false;
+}
+
 bool opt_dead_code_removal(const type_t* result, block_t* first, bitset_map_t* defs, bitset_map_t* uses) {
   s_initialize_essential(result, first, defs);
   // Every read of a volatile object is a side effect of its own (a device
@@ -107,18 +118,25 @@ bool opt_dead_code_removal(const type_t* result, block_t* first, bitset_map_t* d
   for (uint32_t i = 0; i < uses->count; ++i)
     if (uses->ref[i]->type == SYM_REF && opt_is_volatile_sym(uses->ref[i]->sym)) s_mark_essential(uses->ref[i]->oc);
 
-  std::list<work_item_t> work;
-  s_for_each(first, [&](block_t* b, ocode_t* oc) {
-    if (oc->dead_marks & DEAD_ESSENTIAL) work.push_front({b, oc});
-  });
-  for (auto it = work.begin(); it != work.end(); ++it) {
-    ocode_t* oc = it->oc;
+  // What is essential is the closure over the chains, whatever the order
+  // of the work: every essential element, then each definition they need
+  // that no earlier iteration or item visited.
+  std::vector<ocode_t*> work;
+  s_for_each(first, [&](block_t*, ocode_t* oc) {
+    if (!(oc->dead_marks & DEAD_ESSENTIAL)) return;
     oc->dead_marks |= DEAD_VISITED;
+    work.push_back(oc);
+  });
+  while (!work.empty()) {
+    const ocode_t* oc = work.back();
+    work.pop_back();
     for (const ref_t* use = oc->uses; use; use = use->next)
       for (const chain_t* c = use->chain; c; c = c->next) {
         ocode_t* def = c->def->oc;
         s_mark_essential(def);
-        if (!(def->dead_marks & DEAD_VISITED)) work.insert(std::next(it), {c->def->block, def});
+        if (def->dead_marks & DEAD_VISITED) continue;
+        def->dead_marks |= DEAD_VISITED;
+        work.push_back(def);
       }
   }
 
@@ -128,10 +146,9 @@ bool opt_dead_code_removal(const type_t* result, block_t* first, bitset_map_t* d
     for (ocode_t* oc = b->bblock, *next; oc; oc = next) {
       next = oc == b->eblock ? nullptr : oc->next;
       if ((oc->dead_marks & DEAD_ESSENTIAL) || oc->immutable) continue;
-      free_bitset(oc->reaching);
       oc->reaching = nullptr;
       // A block that loses its last element goes with it.
-      if (b->bblock == oc && b->eblock == oc) s_free_block_sets(b);
+      if (b->bblock == oc && b->eblock == oc) s_clear_block_sets(b);
       remove_instruction_from_block(b, oc);
       removed = true;
     }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "compiler/back/gendurntmp.h"
 #include "compiler/back/optdurn-local.h"
 #include "compiler/back/optdurn-passes.h"
+#include "compiler/back/optdurn-store.h"
 #include "compiler/front/symtbl.h"
 #include "compiler/front/type.h"
 #include "compiler/front/unitmem.h"
@@ -522,15 +524,15 @@ void s_build_uses(const ocode_t* oc, sink_t& r) {
 // Numbers the references an element reports in a map; uses also go on the
 // element's list.
 struct recorder_t final : sink_t {
-  bitset_map_t* map;
+  opt_map_store_t* store;
   block_t* block;
   ocode_t* oc;
   bool uses;
-  recorder_t(bitset_map_t* m, block_t* b, ocode_t* e, bool u) : map(m), block(b), oc(e), uses(u) {}
+  recorder_t(opt_map_store_t* s, block_t* b, ocode_t* e, bool u) : store(s), block(b), oc(e), uses(u) {}
 
-  uint32_t add(int32_t type, ref_t** made) {
-    auto* ref = static_cast<ref_t*>(std::calloc(1, sizeof(ref_t)));
-    TC_ASSERT(ref);  // reference record
+  ref_t* add(int32_t type, uint32_t cls) {
+    ref_t* ref = store->refs.make();
+    ref->stored = true;
     ref->type = type;
     ref->block = block;
     ref->oc = oc;
@@ -538,51 +540,68 @@ struct recorder_t final : sink_t {
       ref->next = oc->uses;
       oc->uses = ref;
     }
-    *made = ref;
-    return s_add_to_map(map, ref);
+    s_add_to_map(&store->map, ref);
+    store->class_of.push_back(cls);
+    return ref;
   }
   void byte(sym_t* sym, int32_t offset) override {
-    ref_t* ref;
-    const uint32_t n = add(SYM_REF, &ref);
+    ref_t* ref = add(SYM_REF, opt_map_store_t::kFirstByteClass + store->bytes.number(sym, offset));
     ref->sym = sym;
     ref->offset = offset;
-    const symref_key_t key{sym, offset};
-    bitset_t* set = symref_btree_find(map->symref_map, key);
-    if (!set) {
-      set = alloc_bitset();
-      map->symref_map = symref_btree_add(map->symref_map, key, set);
-    }
-    s_set_bit(set, n);
   }
-  void flag(int32_t cc) override {
-    ref_t* ref;
-    const uint32_t n = add(CC_REF, &ref);
-    ref->cc = cc;
-    s_set_bit(map->cc_refs[cc], n);
-  }
-  void pointer(int32_t) override {
-    ref_t* ref;
-    s_set_bit(map->ptr_refs, add(PTR_REF, &ref));
-  }
-  void call() override {
-    ref_t* ref;
-    s_set_bit(map->call_refs, add(CALL_REF, &ref));
-  }
+  void flag(int32_t cc) override { add(CC_REF, static_cast<uint32_t>(cc))->cc = cc; }
+  void pointer(int32_t) override { add(PTR_REF, opt_map_store_t::kPointerClass); }
+  void call() override { add(CALL_REF, opt_map_store_t::kCallClass); }
 };
 
-bitset_map_t* s_alloc_map() {
-  auto* map = static_cast<bitset_map_t*>(std::calloc(1, sizeof(bitset_map_t)));
-  TC_ASSERT(map);  // map
-  for (bitset_t*& set : map->cc_refs) set = alloc_bitset();
-  map->ptr_refs = alloc_bitset();
-  map->call_refs = alloc_bitset();
-  return map;
+// Stores given back, kept for the next maps: a function's analysis needs
+// two at a time.
+constexpr size_t kSpareStores = 4;
+
+std::vector<std::unique_ptr<opt_map_store_t>>& s_spare_stores() {
+  static std::vector<std::unique_ptr<opt_map_store_t>> spare;
+  return spare;
 }
 
-bool s_is_two_word(const ocode_t* oc) {
-  if (oc->type != OC_INST) return false;
-  const InstType op = oc->data.inst.ins->opcode;
-  return op == CALL || op == GOTO || op == LFSR || op == MOVFF;
+bitset_map_t* s_alloc_map() {
+  auto& spare = s_spare_stores();
+  std::unique_ptr<opt_map_store_t> store;
+  if (spare.empty()) {
+    store = std::make_unique<opt_map_store_t>();
+  } else {
+    store = std::move(spare.back());
+    spare.pop_back();
+  }
+  store->refs.reset();
+  store->chains.reset();
+  store->sets.reset();
+  store->words.reset();
+  store->bytes.clear();
+  store->class_of.clear();
+  store->class_sets.clear();
+  store->map = bitset_map_t{};
+  store->map.store = store.get();
+  return &store.release()->map;
+}
+
+uint32_t s_words(uint32_t count) { return (count + kWordBits - 1) / kWordBits; }
+
+void s_add_member(bitset_t* s, uint32_t i) { s->bits[i / kWordBits] |= 1u << (i % kWordBits); }
+
+// Once every reference is numbered: the references of each class, a set
+// as long as its last member needs.
+void s_complete_map(opt_map_store_t* store) {
+  bitset_map_t& map = store->map;
+  TC_ASSERT(store->class_of.size() == map.count);
+  std::vector<uint32_t>& last = store->class_last;
+  last.assign(opt_map_store_t::kFirstByteClass + store->bytes.count(), 0);
+  for (uint32_t i = 0; i < map.count; ++i) last[store->class_of[i]] = i + 1;
+  store->class_sets.resize(last.size());
+  for (size_t c = 0; c < last.size(); ++c) store->class_sets[c] = store->set(last[c] ? (last[c] - 1) / kWordBits + 1 : 0);
+  for (uint32_t i = 0; i < map.count; ++i) s_add_member(store->class_sets[store->class_of[i]], i);
+  for (int32_t f = 0; f < CC_FLAGS; ++f) map.cc_refs[f] = store->class_sets[static_cast<size_t>(f)];
+  map.ptr_refs = store->class_sets[opt_map_store_t::kPointerClass];
+  map.call_refs = store->class_sets[opt_map_store_t::kCallClass];
 }
 
 // Walks a block's elements; the second word of a two-word instruction is
@@ -591,7 +610,7 @@ template <typename Each>
 void s_for_each_element(block_t* b, Each each) {
   for (ocode_t* oc = b->bblock; oc; oc = oc == b->eblock ? nullptr : oc->next) {
     each(oc);
-    if (s_is_two_word(oc) && oc != b->eblock && oc->next && oc->next->type == OC_INST &&
+    if (opt_is_first_word(oc) && oc != b->eblock && oc->next && oc->next->type == OC_INST &&
         oc->next->data.inst.ins->opcode == WORD2)
       oc = oc->next;
   }
@@ -602,67 +621,36 @@ void s_for_each_element_all(block_t* b, Each each) {
   for (ocode_t* oc = b->bblock; oc; oc = oc == b->eblock ? nullptr : oc->next) each(oc);
 }
 
+// Numbers each block's elements from its first, on to the next block's
+// first or the end of the list.
+void s_number_elements_by_block(block_t* first) {
+  for (block_t* b = first; b; b = b->next) {
+    const ocode_t* stop = b->next ? b->next->bblock : nullptr;
+    int32_t number = 0;
+    for (ocode_t* oc = b->bblock; oc && oc != stop; oc = oc->next) oc->number = number++;
+  }
+}
+
 // ---- Reaching definitions.
 //
 // Every set of one analysis has the words of all definition numbers from
 // the start, so that no operation reallocates. An element's definitions
-// are numbered one after another, in block and element order; what an
-// element kills is, for each of its definitions, the set of every
-// definition of the same byte or flag (a pointer or call definition kills
-// nothing).
-
-struct byte_key_hash_t {
-  size_t operator()(const std::pair<const sym_t*, int32_t>& k) const {
-    return std::hash<const void*>()(k.first) * 31u + static_cast<size_t>(k.second);
-  }
-};
-
-bitset_t* s_sized_bitset(uint32_t words) {
-  bitset_t* s = alloc_bitset();
-  if (words) s_grow_words(s, words);
-  return s;
-}
-
-// The kill set of each definition, by number.
-std::vector<const bitset_t*> s_kill_sets(const bitset_map_t* map) {
-  // The tree, which can be as deep as it is large, is walked once into a
-  // hash index.
-  std::unordered_map<std::pair<const sym_t*, int32_t>, const bitset_t*, byte_key_hash_t> bytes;
-  std::vector<const symref_node_t*> stack;
-  if (map->symref_map) stack.push_back(map->symref_map);
-  while (!stack.empty()) {
-    const symref_node_t* node = stack.back();
-    stack.pop_back();
-    bytes.emplace(std::make_pair(node->key.sym, node->key.offset), node->value);
-    if (node->left) stack.push_back(node->left);
-    if (node->right) stack.push_back(node->right);
-  }
-  std::vector<const bitset_t*> kills(map->count, nullptr);
-  for (uint32_t i = 0; i < map->count; ++i) {
-    const ref_t* ref = map->ref[i];
-    if (ref->type == SYM_REF) {
-      kills[i] = bytes.at({ref->sym, ref->offset});
-    } else if (ref->type == CC_REF) {
-      kills[i] = map->cc_refs[ref->cc];
-    } else {
-      TC_ASSERT(ref->type == PTR_REF || ref->type == CALL_REF);
-    }
-  }
-  return kills;
-}
+// are numbered one after another, in block and element order; what a
+// definition kills is its class: every definition of the same byte or
+// flag (a pointer or call definition kills nothing).
 
 // The definitions [lo, hi) of one element: what reaches past it is what
 // reached it, minus what it kills, plus what it defines. The running set
 // has no member below word `from`.
-void s_pass_element(bitset_t* running, const std::vector<const bitset_t*>& kills, uint32_t lo, uint32_t hi,
-                    uint32_t from = 0) {
+void s_pass_element(bitset_t* running, const opt_map_store_t* store, uint32_t lo, uint32_t hi, uint32_t from = 0) {
   for (uint32_t i = lo; i < hi; ++i) {
-    const bitset_t* k = kills[i];
-    if (!k || (i > lo && k == kills[i - 1])) continue;
+    const uint32_t cls = store->class_of[i];
+    if (!opt_map_store_t::kills(cls) || (i > lo && cls == store->class_of[i - 1])) continue;
+    const bitset_t* k = store->class_sets[cls];
     const uint32_t n = std::min(running->nwords, k->nwords);
     for (uint32_t w = from; w < n; ++w) running->bits[w] &= ~k->bits[w];
   }
-  for (uint32_t i = lo; i < hi; ++i) s_set_bit(running, i);
+  for (uint32_t i = lo; i < hi; ++i) s_add_member(running, i);
 }
 
 // The numbers [lo, hi) of the element's definitions; *next is where the
@@ -673,30 +661,48 @@ void s_element_definitions(const bitset_map_t* map, const ocode_t* oc, uint32_t*
   *hi = *next;
 }
 
-void s_annotate_blocks(block_t* first, const bitset_map_t* map, const std::vector<const bitset_t*>& kills,
-                       uint32_t words) {
+void s_annotate_blocks(block_t* first, opt_map_store_t* store, uint32_t words) {
+  const bitset_map_t* map = &store->map;
   uint32_t next = 0;
-  std::vector<const bitset_t*> killed;  // the distinct kill sets of the block
+  // The last block whose kill set took each class in, by block count.
+  std::vector<uint32_t>& killed_by = store->class_last;
+  killed_by.assign(store->class_sets.size(), 0);
+  uint32_t block_count = 0;
   for (block_t* b = first; b; b = b->next) {
-    b->reach_gen = s_sized_bitset(words);
-    b->reach_kill = s_sized_bitset(words);
-    b->reach_in = s_sized_bitset(words);
-    b->reach_out = s_sized_bitset(words);
-    killed.clear();
+    ++block_count;
+    b->reach_gen = store->set(words);
+    b->reach_kill = store->set(words);
+    b->reach_in = store->set(words);
+    b->reach_out = store->set(words);
     // reach_gen holds only the block's own definitions, numbered from here.
     const uint32_t from = next / kWordBits;
     s_for_each_element_all(b, [&](ocode_t* oc) {
       uint32_t lo, hi;
       s_element_definitions(map, oc, &next, &lo, &hi);
-      s_pass_element(b->reach_gen, kills, lo, hi, from);
-      for (uint32_t i = lo; i < hi; ++i)
-        if (kills[i] && std::find(killed.begin(), killed.end(), kills[i]) == killed.end()) {
-          killed.push_back(kills[i]);
-          s_union_bitsets(b->reach_kill, kills[i]);
-        }
+      s_pass_element(b->reach_gen, store, lo, hi, from);
+      for (uint32_t i = lo; i < hi; ++i) {
+        const uint32_t cls = store->class_of[i];
+        if (!opt_map_store_t::kills(cls) || killed_by[cls] == block_count) continue;
+        killed_by[cls] = block_count;
+        const bitset_t* k = store->class_sets[cls];
+        for (uint32_t w = 0; w < k->nwords; ++w) b->reach_kill->bits[w] |= k->bits[w];
+      }
     });
   }
   TC_ASSERT(next == map->count);  // every definition belongs to an element of the blocks
+}
+
+// The members of each class in increasing order, for the chains.
+void s_list_class_members(opt_map_store_t* store) {
+  const size_t classes = store->class_sets.size();
+  std::vector<uint32_t>& start = store->class_start;
+  start.assign(classes + 1, 0);
+  for (const uint32_t cls : store->class_of) ++start[cls + 1];
+  for (size_t c = 0; c < classes; ++c) start[c + 1] += start[c];
+  store->class_members.resize(store->class_of.size());
+  std::vector<uint32_t>& at = store->class_last;  // where the next member of each class goes
+  at.assign(start.begin(), start.end() - 1);
+  for (uint32_t i = 0; i < store->class_of.size(); ++i) store->class_members[at[store->class_of[i]]++] = i;
 }
 
 bool s_same_bitsets(const bitset_t* a, const bitset_t* b) {
@@ -709,60 +715,57 @@ bool s_same_bitsets(const bitset_t* a, const bitset_t* b) {
 // and a block is computed again only when the reach_out of a predecessor
 // changed: the sets reached are the least solution, the same whatever the
 // order of the work.
-void s_compute_block_reaching_refs(block_t* first, uint32_t words) {
+void s_compute_block_reaching_refs(block_t* first, opt_map_store_t* store, uint32_t words) {
   std::vector<block_t*> order;
-  std::unordered_map<const block_t*, size_t> position;
+  std::vector<std::pair<const block_t*, size_t>> position;  // by address, for lookups
   for (block_t* b = first; b; b = b->next) {
-    position.emplace(b, order.size());
+    position.emplace_back(b, order.size());
     order.push_back(b);
   }
+  std::sort(position.begin(), position.end());
   std::vector<char> pending(order.size(), 1);
-  bitset_t* out = s_sized_bitset(words);
+  bitset_t* out = store->set(words);
   for (bool again = true; again;) {
     again = false;
     for (size_t k = 0; k < order.size(); ++k) {
       if (!pending[k]) continue;
       pending[k] = 0;
       block_t* b = order[k];
-      if (words) std::memset(b->reach_in->bits, 0, words * sizeof(uint32_t));
-      for (const blockset_t* p = b->pred; p; p = p->next) s_union_bitsets(b->reach_in, p->node->reach_out);
+      uint32_t* in = b->reach_in->bits;
+      if (words) std::memset(in, 0, words * sizeof(uint32_t));
+      for (const blockset_t* p = b->pred; p; p = p->next) {
+        const bitset_t* pout = p->node->reach_out;
+        const uint32_t n = std::min(words, pout->nwords);
+        for (uint32_t w = 0; w < n; ++w) in[w] |= pout->bits[w];
+      }
       for (uint32_t w = 0; w < words; ++w)
-        out->bits[w] = b->reach_gen->bits[w] | (b->reach_in->bits[w] & ~b->reach_kill->bits[w]);
+        out->bits[w] = b->reach_gen->bits[w] | (in[w] & ~b->reach_kill->bits[w]);
       if (s_same_bitsets(out, b->reach_out)) continue;
       std::swap(out, b->reach_out);
       for (const blockset_t* s = b->succ; s; s = s->next) {
-        auto at = position.find(s->node);
-        if (at == position.end()) continue;
+        const std::pair<const block_t*, size_t> key{s->node, 0};
+        auto at = std::lower_bound(position.begin(), position.end(), key);
+        if (at == position.end() || at->first != s->node) continue;
         pending[at->second] = 1;
         if (at->second <= k) again = true;
       }
     }
   }
-  free_bitset(out);
 }
 
-void s_compute_instruction_reaching_refs(block_t* first, const bitset_map_t* map,
-                                         const std::vector<const bitset_t*>& kills) {
+void s_compute_instruction_reaching_refs(block_t* first, opt_map_store_t* store, uint32_t words) {
+  const bitset_map_t* map = &store->map;
   uint32_t next = 0;
+  bitset_t* running = store->set(words);
   for (block_t* b = first; b; b = b->next) {
-    bitset_t* running = s_copy_bitset(b->reach_in);
+    if (words) std::memcpy(running->bits, b->reach_in->bits, words * sizeof(uint32_t));
     s_for_each_element_all(b, [&](ocode_t* oc) {
-      free_bitset(oc->reaching);
-      oc->reaching = s_copy_bitset(running);
+      oc->reaching = store->copy(running);
       uint32_t lo, hi;
       s_element_definitions(map, oc, &next, &lo, &hi);
-      s_pass_element(running, kills, lo, hi);
+      s_pass_element(running, store, lo, hi);
     });
-    free_bitset(running);
   }
-}
-
-void s_free_chains(ref_t* ref) {
-  for (chain_t* c = ref->chain, *next; c; c = next) {
-    next = c->next;
-    std::free(c);
-  }
-  ref->chain = nullptr;
 }
 
 }  // namespace
@@ -913,9 +916,9 @@ void symref_btree_free(symref_node_t* tree) {
 uint32_t s_add_to_map(bitset_map_t* map, ref_t* ref) {
   if (map->count == map->capacity) {
     map->capacity += MAP_GROWTH;
-    auto* refs = static_cast<ref_t**>(std::realloc(map->ref, map->capacity * sizeof(ref_t*)));
-    TC_ASSERT(refs);  // reference array
-    map->ref = refs;
+    std::vector<ref_t*>& slots = map->store->ref_slots;
+    if (slots.size() < map->capacity) slots.resize(map->capacity);
+    map->ref = slots.data();
   }
   map->ref[map->count] = ref;
   return map->count++;
@@ -923,25 +926,38 @@ uint32_t s_add_to_map(bitset_map_t* map, ref_t* ref) {
 
 void free_bitset_map(bitset_map_t* map) {
   if (!map) return;
-  for (uint32_t i = 0; i < map->count; ++i) {
-    s_free_chains(map->ref[i]);
-    std::free(map->ref[i]);
-  }
-  std::free(map->ref);
-  for (bitset_t* set : map->cc_refs) free_bitset(set);
-  free_bitset(map->ptr_refs);
-  free_bitset(map->call_refs);
-  symref_btree_free(map->symref_map);
-  std::free(map);
+  for (uint32_t i = 0; i < map->count; ++i)
+    if (!map->ref[i]->stored) std::free(map->ref[i]);
+  std::unique_ptr<opt_map_store_t> store(map->store);
+  auto& spare = s_spare_stores();
+  if (spare.size() < kSpareStores) spare.push_back(std::move(store));
 }
 
 // ---- Registers.
 
+namespace {
+
+// The pointer registers' symbols, by FSR number and access kind.
+struct indirect_symbols_t {
+  sym_t* sym[3][IND_PLUSW - IND_INDF + 1];
+};
+
+indirect_symbols_t s_indirect_symbols() {
+  return {{
+      {INDF0sym, POSTINC0sym, POSTDEC0sym, PREINC0sym, PLUSW0sym},
+      {INDF1sym, POSTINC1sym, POSTDEC1sym, PREINC1sym, PLUSW1sym},
+      {INDF2sym, POSTINC2sym, POSTDEC2sym, PREINC2sym, PLUSW2sym},
+  }};
+}
+
+}  // namespace
+
 indirect_t opt_indirect_register(const sym_t* sym) {
   if (!sym) return {IND_NONE, 0};
+  const indirect_symbols_t table = s_indirect_symbols();
   for (int32_t n = 0; n < 3; ++n)
     for (int32_t k = IND_INDF; k <= IND_PLUSW; ++k)
-      if (opt_indirect_symbol(k, n) == sym) return {k, n};
+      if (table.sym[n][k - IND_INDF] == sym) return {k, n};
   return {IND_NONE, 0};
 }
 
@@ -969,16 +985,22 @@ namespace {
 // What an element reports, gathered: the bytes it names, its flags, and
 // whether it reaches memory through a pointer or calls.
 struct gather_t final : sink_t {
-  std::vector<symref_key_t> bytes;
+  // The most an element names: a MOVFF from PLUSW2 to PLUSW2 reads 14.
+  static constexpr size_t kMostBytes = 24;
+  symref_key_t bytes[kMostBytes];
+  size_t nbytes = 0;
   uint32_t flags = 0;
   bool unnamed = false;
-  void byte(sym_t* sym, int32_t offset) override { bytes.push_back({sym, offset}); }
+  void byte(sym_t* sym, int32_t offset) override {
+    TC_ASSERT(nbytes < kMostBytes);
+    bytes[nbytes++] = {sym, offset};
+  }
   void flag(int32_t cc) override { flags |= opt_flag_bit(cc); }
   void pointer(int32_t) override { unnamed = true; }
   void call() override { unnamed = true; }
   bool names(const sym_t* sym, int32_t offset) const {
-    for (const symref_key_t& b : bytes)
-      if (b.sym == sym && b.offset == offset) return true;
+    for (size_t i = 0; i < nbytes; ++i)
+      if (bytes[i].sym == sym && bytes[i].offset == offset) return true;
     return false;
   }
 };
@@ -1006,7 +1028,6 @@ uint32_t opt_flags_used(const ocode_t* oc) {
   return uses.unnamed ? CC_ALL : uses.flags;
 }
 
-bool opt_defines_byte(const ocode_t* oc, const sym_t* sym, int32_t offset) { return s_defs_of(oc).names(sym, offset); }
 
 // A callee, or a write through a pointer, may change anything; a read
 // through a pointer may see any byte written.
@@ -1014,22 +1035,22 @@ bool opt_may_change_what_is_read(const ocode_t* writer, const ocode_t* reader) {
   const gather_t defs = s_defs_of(writer);
   if (defs.unnamed) return true;
   const gather_t uses = s_uses_of(reader);
-  if (uses.unnamed) return defs.flags || !defs.bytes.empty();
+  if (uses.unnamed) return defs.flags || defs.nbytes;
   if (defs.flags & uses.flags) return true;
-  for (const symref_key_t& b : defs.bytes)
-    if (uses.names(b.sym, b.offset)) return true;
+  for (size_t i = 0; i < defs.nbytes; ++i)
+    if (uses.names(defs.bytes[i].sym, defs.bytes[i].offset)) return true;
   return false;
 }
 
 bitset_map_t* opt_bitmap_defs(block_t* first) {
   bitset_map_t* map = s_alloc_map();
-  for (block_t* b = first; b; b = b->next) {
-    ocode_enumerate(b->bblock);
+  s_number_elements_by_block(first);
+  for (block_t* b = first; b; b = b->next)
     s_for_each_element(b, [&](ocode_t* oc) {
-      recorder_t r(map, b, oc, false);
+      recorder_t r(map->store, b, oc, false);
       s_build_definitions(oc, r);
     });
-  }
+  s_complete_map(map->store);
   return map;
 }
 
@@ -1038,18 +1059,18 @@ bitset_map_t* opt_bitmap_uses(block_t* first) {
   for (block_t* b = first; b; b = b->next)
     s_for_each_element(b, [&](ocode_t* oc) {
       oc->uses = nullptr;
-      recorder_t r(map, b, oc, true);
+      recorder_t r(map->store, b, oc, true);
       s_build_uses(oc, r);
     });
+  s_complete_map(map->store);
   return map;
 }
 
 void opt_reaching_defs(block_t* first, bitset_map_t* defs) {
-  const uint32_t words = (defs->count + kWordBits - 1) / kWordBits;
-  const std::vector<const bitset_t*> kills = s_kill_sets(defs);
-  s_annotate_blocks(first, defs, kills, words);
-  s_compute_block_reaching_refs(first, words);
-  s_compute_instruction_reaching_refs(first, defs, kills);
+  const uint32_t words = s_words(defs->count);
+  s_annotate_blocks(first, defs->store, words);
+  s_compute_block_reaching_refs(first, defs->store, words);
+  s_compute_instruction_reaching_refs(first, defs->store, words);
 }
 
 namespace {
@@ -1065,61 +1086,82 @@ constexpr int32_t kTemporaryBytes = 256;
 }  // namespace
 
 void opt_build_chains(const bitset_map_t* defs, bitset_map_t* uses) {
+  s_list_class_members(defs->store);
+  const opt_map_store_t* store = defs->store;
   const immutable_sym_t immutable_syms[] = {
       {tmp_get_sym(), kTemporaryBytes}, {BSRsym, 1}, {WREGsym, 1},  {PRODLsym, 2},  {FSR0Lsym, 2}, {FSR1Lsym, 2},
       {FSR2Lsym, 2},                    {TBLPTRLsym, 3}, {PCLATHsym, 1}, {PCLATUsym, 1}, {PCLsym, 1},
   };
-  bitset_t* pointer = alloc_bitset();
+  const uint32_t words = s_words(defs->count);
+  std::vector<uint32_t> pointer(words, 0);
   for (const immutable_sym_t& row : immutable_syms) {
     if (!row.sym) continue;  // no temporaries in this unit
-    for (int32_t off = 0; off < row.bytes; ++off) s_union_bitsets(pointer, symref_btree_find(defs->symref_map, {row.sym, off}));
+    for (int32_t off = 0; off < row.bytes; ++off) {
+      const uint32_t cls = store->byte_class(row.sym, off);
+      if (cls == opt_byte_index_t::kNone) continue;
+      const bitset_t* s = store->class_sets[cls];
+      for (uint32_t w = 0; w < s->nwords; ++w) pointer[w] |= s->bits[w];
+    }
   }
-  s_complement_bitset(pointer, defs->count);
-  bitset_t* call = alloc_bitset();
-  s_complement_bitset(call, defs->count);
+  // Every definition, and every one a pointer read may depend on.
+  std::vector<uint32_t> call(words, ~0u);
+  if (defs->count % kWordBits) call[words - 1] = (1u << (defs->count % kWordBits)) - 1u;
+  for (uint32_t w = 0; w < words; ++w) pointer[w] = ~pointer[w] & call[w];
+  opt_map_store_t* cells = uses->store;
+  // The candidates that reach the element, in increasing number order,
+  // each put at the front of the chain.
+  const auto link = [&](ref_t* use, uint32_t def) {
+    chain_t* cell = cells->chains.make();
+    cell->def = defs->ref[def];
+    cell->next = use->chain;
+    use->chain = cell;
+  };
   for (uint32_t i = 0; i < uses->count; ++i) {
     ref_t* use = uses->ref[i];
-    const bitset_t* candidates = nullptr;
+    const bitset_t* reaching = use->oc->reaching;
+    if (!reaching) continue;
+    uint32_t cls = opt_byte_index_t::kNone;
+    const uint32_t* candidates = nullptr;
     switch (use->type) {
       case SYM_REF:
-        candidates = symref_btree_find(defs->symref_map, {use->sym, use->offset});
+        cls = store->byte_class(use->sym, use->offset);
         break;
       case CC_REF:
-        candidates = defs->cc_refs[use->cc];
+        cls = static_cast<uint32_t>(use->cc);
         break;
       case PTR_REF:
-        candidates = pointer;
+        candidates = pointer.data();
         break;
       default:
-        candidates = call;
+        candidates = call.data();
     }
-    // The candidates that reach the element, in increasing number order,
-    // each put at the front of the chain.
-    const bitset_t* reaching = use->oc->reaching;
-    const uint32_t n = candidates && reaching ? std::min(candidates->nwords, reaching->nwords) : 0;
-    for (uint32_t w = 0; w < n; ++w)
-      for (uint32_t bits = candidates->bits[w] & reaching->bits[w]; bits; bits &= bits - 1) {
-        auto* cell = static_cast<chain_t*>(std::calloc(1, sizeof(chain_t)));
-        TC_ASSERT(cell);  // chain cell
-        cell->def = defs->ref[w * kWordBits + static_cast<uint32_t>(__builtin_ctz(bits))];
-        cell->next = use->chain;
-        use->chain = cell;
+    uint32_t n = words;
+    if (cls != opt_byte_index_t::kNone) {
+      // A class with few members is walked by its members, one with many
+      // by the words of its set.
+      const uint32_t from = store->class_start[cls], to = store->class_start[cls + 1];
+      const bitset_t* set = store->class_sets[cls];
+      if (to - from <= set->nwords) {
+        const uint32_t* member = store->class_members.data();
+        for (uint32_t m = from; m < to; ++m)
+          if (s_test_bit(reaching, member[m])) link(use, member[m]);
+        continue;
       }
+      candidates = set->bits;
+      n = set->nwords;
+    }
+    if (!candidates) continue;  // a byte nothing defines
+    n = std::min(n, reaching->nwords);
+    for (uint32_t w = 0; w < n; ++w)
+      for (uint32_t bits = candidates[w] & reaching->bits[w]; bits; bits &= bits - 1)
+        link(use, w * kWordBits + static_cast<uint32_t>(__builtin_ctz(bits)));
   }
-  free_bitset(pointer);
-  free_bitset(call);
 }
 
 void opt_free_analysis(block_t* first) {
   for (block_t* b = first; b; b = b->next) {
-    for (bitset_t** set : {&b->reach_gen, &b->reach_kill, &b->reach_in, &b->reach_out}) {
-      free_bitset(*set);
-      *set = nullptr;
-    }
+    b->reach_gen = b->reach_kill = b->reach_in = b->reach_out = nullptr;
     s_for_each_element_all(b, [](ocode_t* oc) {
-      free_bitset(oc->defs);
-      free_bitset(oc->kills);
-      free_bitset(oc->reaching);
       oc->defs = oc->kills = oc->reaching = nullptr;
       oc->uses = nullptr;
     });
@@ -1128,12 +1170,6 @@ void opt_free_analysis(block_t* first) {
 
 sym_t* opt_indirect_symbol(int32_t kind, int32_t n) {
   TC_ASSERT(kind >= IND_INDF && kind <= IND_PLUSW && n >= 0 && n <= 2);
-  sym_t* const table[][5] = {
-      {INDF0sym, POSTINC0sym, POSTDEC0sym, PREINC0sym, PLUSW0sym},
-      {INDF1sym, POSTINC1sym, POSTDEC1sym, PREINC1sym, PLUSW1sym},
-      {INDF2sym, POSTINC2sym, POSTDEC2sym, PREINC2sym, PLUSW2sym},
-  };
-  return table[n][kind - IND_INDF];
+  return s_indirect_symbols().sym[n][kind - IND_INDF];
 }
 
-bool opt_is_first_word(const ocode_t* oc) { return s_is_two_word(oc); }

@@ -48,6 +48,7 @@ struct opt_list_tracker_t final : opt_ref_sink_t {
   explicit opt_list_tracker_t(List& l) : list(l) {}
 
   void forget_what_is_written(const ocode_t* oc) {
+    if (list.empty()) return;  // nothing to forget
     status_gone = false;
     opt_element_defs(oc, *this);
   }
@@ -67,4 +68,8 @@ struct opt_list_tracker_t final : opt_ref_sink_t {
 
 // Whether the element is the first word of a two-word instruction, whose
 // WORD2 follows it.
-bool opt_is_first_word(const ocode_t* oc);
+inline bool opt_is_first_word(const ocode_t* oc) {
+  if (oc->type != OC_INST) return false;
+  const InstType op = oc->data.inst.ins->opcode;
+  return op == CALL || op == GOTO || op == LFSR || op == MOVFF;
+}

@@ -124,6 +124,7 @@ struct ref_t {
   int32_t offset;
   chain_t* chain;  // uses: the definitions that reach them, newest number first
   ref_t* next;     // uses: the next use of the same element
+  bool stored;     // made by the analysis, in its map's store; others are freed one by one
 };
 
 struct symref_key_t {
@@ -146,7 +147,12 @@ bitset_t* symref_btree_find(const symref_node_t* tree, const symref_key_t& key);
 symref_node_t* symref_btree_add(symref_node_t* tree, const symref_key_t& key, bitset_t* value);
 void symref_btree_free(symref_node_t* tree);
 
-// The numbering of one kind of reference (definitions or uses).
+struct opt_map_store_t;
+
+// The numbering of one kind of reference (definitions or uses). The sets
+// of a map, and those the reaching analysis hangs on the blocks and
+// elements, live in the map's store: they have the words of every number
+// from the start, never grow and are never freed one by one.
 struct bitset_map_t {
   uint32_t count;
   uint32_t capacity;
@@ -154,7 +160,7 @@ struct bitset_map_t {
   bitset_t* cc_refs[CC_FLAGS];  // by flag number: C, DC, Z, OV, N
   bitset_t* ptr_refs;
   bitset_t* call_refs;
-  symref_node_t* symref_map;
+  opt_map_store_t* store;
 };
 
 constexpr uint32_t MAP_GROWTH = 128;
@@ -206,22 +212,25 @@ uint32_t opt_flags_defined(const ocode_t* oc);
 // The flags the element may read; a callee, or a read through a pointer
 // register, may read any.
 uint32_t opt_flags_used(const ocode_t* oc);
-// Whether the element writes the byte (symbol, offset) by name.
-bool opt_defines_byte(const ocode_t* oc, const sym_t* sym, int32_t offset);
 // Whether running the writer may change a flag or a byte the reader reads.
 bool opt_may_change_what_is_read(const ocode_t* writer, const ocode_t* reader);
 
 bitset_map_t* opt_bitmap_defs(block_t* first);
 bitset_map_t* opt_bitmap_uses(block_t* first);
+// The sets it hangs on the blocks and elements belong to the map of defs.
 void opt_reaching_defs(block_t* first, bitset_map_t* defs);
 void opt_build_chains(const bitset_map_t* defs, bitset_map_t* uses);
-// Frees what the analysis left on the blocks and elements, dead_marks apart.
+// Clears what the analysis left on the blocks and elements, dead_marks
+// apart; its storage goes with the maps.
 void opt_free_analysis(block_t* first);
 
 struct type_t;
 // Removes what no essential element needs; the result type tells whether W
 // holds the function's value at its end (null: it may).
 bool opt_dead_code_removal(const type_t* result, block_t* first, bitset_map_t* defs, bitset_map_t* uses);
+// Whether a removal may find anything: an element it left stays marked
+// essential, so only an element not marked so, and not immutable, can go.
+bool opt_may_remove_dead_code(const block_t* first);
 void s_print_defs(const block_t* first);
 bool s_is_def_essential(const type_t* result, const ref_t* def);
 // Marks the elements needed by themselves.

@@ -1,7 +1,8 @@
 // Redundant store elimination inside each block: a load of W, BSR or an
 // FSR, or a byte copy, that would store what its destination already
 // holds goes.
-#include <list>
+#include <algorithm>
+#include <vector>
 
 #include "compiler/back/gendurn.h"
 #include "compiler/back/optdurn-local.h"
@@ -31,18 +32,31 @@ struct asp_t {
   }
 };
 
-// Newest first.
-using asp_list_t = std::list<asp_t>;
+// Newest last; the walks go newest first.
+using asp_list_t = std::vector<asp_t>;
 
-void s_remove_from_asp(asp_list_t& list, const opt_byte_t& byte) {
-  list.remove_if([&](const asp_t& c) { return c.dst == byte || (c.kind == ASP_COPY && c.addr == byte); });
+// Forgets the cells of any of the bytes: what each holds, and the copies
+// of each.
+template <size_t N>
+void s_remove_from_asp(asp_list_t& list, const opt_byte_t (&bytes)[N]) {
+  const auto of = [&](const opt_byte_t& b) { return std::find(bytes, bytes + N, b) != bytes + N; };
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [&](const asp_t& c) { return of(c.dst) || (c.kind == ASP_COPY && of(c.addr)); }),
+             list.end());
 }
 
 // Killing W kills what the PLUSW registers stand for too.
 void s_kill(asp_list_t& list, sym_t* sym, int32_t offset) {
-  s_remove_from_asp(list, {sym, offset});
-  if (sym == WREGsym && offset == 0)
-    for (int32_t n = 0; n < 3; ++n) s_remove_from_asp(list, {opt_indirect_symbol(IND_PLUSW, n), 0});
+  if (list.empty()) return;
+  if (sym != WREGsym || offset != 0) {
+    s_remove_from_asp(list, {opt_byte_t{sym, offset}});
+    return;
+  }
+  const opt_byte_t w_and_plusw[] = {{sym, offset},
+                                    {opt_indirect_symbol(IND_PLUSW, 0), 0},
+                                    {opt_indirect_symbol(IND_PLUSW, 1), 0},
+                                    {opt_indirect_symbol(IND_PLUSW, 2), 0}};
+  s_remove_from_asp(list, w_and_plusw);
 }
 
 opt_byte_t s_byte_of(const inst_operand_t& op) { return {op.data.symbol.sym, op.data.symbol.offset}; }
@@ -53,7 +67,7 @@ void s_add_constant_to_asp(asp_list_t& list, const opt_byte_t& dst, int32_t valu
   c.dst = dst;
   c.kind = ASP_CONSTANT;
   c.constant = static_cast<uint8_t>(value);
-  list.push_front(c);
+  list.push_back(c);
 }
 
 void s_add_address_to_asp(asp_list_t& list, const opt_byte_t& dst, const opt_byte_t& addr, int16_t part) {
@@ -63,31 +77,30 @@ void s_add_address_to_asp(asp_list_t& list, const opt_byte_t& dst, const opt_byt
   c.kind = ASP_ADDRESS;
   c.addr = addr;
   c.addr_part = part;
-  list.push_front(c);
+  list.push_back(c);
 }
 
 // dst holds a copy of src, and so whatever src is known to hold.
 void s_add_copy_to_asp(asp_list_t& list, const opt_byte_t& dst, const opt_byte_t& src) {
   if (dst == src || opt_is_volatile_sym(dst.sym) || opt_is_volatile_sym(src.sym)) return;
   if (opt_indirect_register(dst.sym).kind != IND_NONE || opt_indirect_register(src.sym).kind != IND_NONE) return;
-  asp_list_t inherited;
-  for (const asp_t& c : list)
-    if (c.dst == src) {
-      asp_t copy = c;
-      copy.dst = dst;
-      inherited.push_back(copy);
-    }
+  const size_t known = list.size();
   asp_t c{};
   c.dst = dst;
   c.kind = ASP_COPY;
   c.addr = src;
-  list.push_front(c);
-  for (const asp_t& i : inherited) list.push_front(i);
+  list.push_back(c);
+  for (size_t i = known; i-- > 0;)
+    if (list[i].dst == src) {
+      asp_t copy = list[i];
+      copy.dst = dst;
+      list.push_back(copy);
+    }
 }
 
 bool s_holds(const asp_list_t& list, const asp_t& wanted) {
-  for (const asp_t& c : list)
-    if (c.dst == wanted.dst && c.same_value(wanted)) return true;
+  for (auto c = list.rbegin(); c != list.rend(); ++c)
+    if (c->dst == wanted.dst && c->same_value(wanted)) return true;
   return false;
 }
 
@@ -246,9 +259,9 @@ void s_record(asp_list_t& list, const ocode_t* oc) {
   }
 }
 
-bool s_local_redundant_store_elimination(block_t* block) {
+bool s_local_redundant_store_elimination(block_t* block, asp_list_t& list) {
   bool changed = false;
-  asp_list_t list;
+  list.clear();
   asp_tracker_t tracker(list);
   for (ocode_t* oc = block->bblock, *next; oc; oc = next) {
     next = oc == block->eblock ? nullptr : oc->next;
@@ -274,9 +287,10 @@ bool s_local_redundant_store_elimination(block_t* block) {
 bool opt_redundant_store_elimination(block_t* block_list) {
   bool changed = false;
   // A block that loses its last element goes: its successor is taken first.
+  asp_list_t list;  // one block's at a time
   for (block_t* b = block_list, *next; b; b = next) {
     next = b->next;
-    changed |= s_local_redundant_store_elimination(b);
+    changed |= s_local_redundant_store_elimination(b, list);
   }
   return changed;
 }

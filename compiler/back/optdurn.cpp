@@ -127,6 +127,7 @@ void s_dump_blocks(const block_t* first) {
 // The data-flow analysis of the function's blocks and the removal of what
 // nothing needs.
 bool s_remove_dead_code(const ocode_t* bfunct, block_t* first) {
+  if (!opt_may_remove_dead_code(first)) return false;
   const type_t* fn = bfunct->data.funct.sym->data.var.type;
   type_t* result = fn && is_type_function(fn) ? type_function_return_type(fn) : nullptr;
   bitset_map_t* defs = opt_bitmap_defs(first);

@@ -203,6 +203,44 @@ TEST_F(Dead, AnImmutableElementKeepsWhatItReads) {
   EXPECT_EQ(removed(code, void_result()), (Lines{"{f", "movlw 3", "movwf __tmp_0, 0", "return 0", "}f"}));
 }
 
+// A removal leaves only elements marked essential, and the marks stay: the
+// same code again holds nothing to remove, while an element a later pass
+// adds goes when nothing needs it.
+TEST_F(Dead, AfterARemovalOnlyAnAddedElementCanGo) {
+  sym_t* tmp = object("__tmp_0", SCLASS_STATIC);
+  sym_t* x = global("x");
+  sym_t* f = function("f");
+  Code code;
+  code.begin(f);
+  movlw(code, 1);
+  movwf(code, tmp);
+  movlw(code, 2);
+  ocode_t* store = code.inst(idurn_MOVWF(x, 0, 0));
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  const Lines kept{"{f", "movlw 2", "movwf x, 0", "return 0", "}f"};
+  EXPECT_EQ(removed(code, void_result()), kept);
+  release();
+  const auto may_remove = [&] {
+    block_t* first = s_calculate_basic_blocks(code.head, &counter_);
+    const bool may = opt_may_remove_dead_code(first);
+    s_convert_block_branches(first);
+    s_free_blocks(first);
+    return may;
+  };
+  EXPECT_FALSE(may_remove());
+
+  ocode_t* added = ocodeInst(idurn_MOVWF(tmp, 0, 0), 1, "t.c");
+  added->prev = store;
+  added->next = store->next;
+  store->next->prev = added;
+  store->next = added;
+  EXPECT_TRUE(may_remove());
+  bool changed = false;
+  EXPECT_EQ(removed(code, void_result(), &changed), kept);
+  EXPECT_TRUE(changed);
+}
+
 TEST_F(Dead, TheDumpMarksEssentialElements) {
   sym_t* tmp = object("__tmp_0", SCLASS_STATIC);
   sym_t* f = function("f");

@@ -2,6 +2,8 @@
 // definitions and use-definition chains.
 #include "tests/compiler/back/dfa_fixture.h"
 
+#include "compiler/back/optdurn-store.h"
+
 #include <cstdlib>
 
 namespace {
@@ -95,6 +97,26 @@ TEST_F(Sets, KeysOrderBySymbolThenOffsetAndTheMapGrowsBy128) {
   }
   EXPECT_EQ(map->count, 129u);
   free_bitset_map(map);
+}
+
+// The analysis numbers the bytes it meets in that order; a cleared index
+// has forgotten them all and numbers from 0 again.
+TEST_F(Sets, BytesAreNumberedInTheOrderMetUntilTheIndexIsCleared) {
+  sym_t* x = global("x");
+  sym_t* y = global("y");
+  opt_byte_index_t index;
+  EXPECT_EQ(index.find(x, 0), opt_byte_index_t::kNone);
+  for (int32_t off = 0; off < 100; ++off) EXPECT_EQ(index.number(x, off), static_cast<uint32_t>(off));
+  EXPECT_EQ(index.number(y, 0), 100u);
+  EXPECT_EQ(index.number(x, 42), 42u);
+  EXPECT_EQ(index.find(x, 99), 99u);
+  EXPECT_EQ(index.find(y, 1), opt_byte_index_t::kNone);
+  EXPECT_EQ(index.count(), 101u);
+  index.clear();
+  EXPECT_EQ(index.find(x, 0), opt_byte_index_t::kNone);
+  EXPECT_EQ(index.number(y, 0), 0u);
+  EXPECT_EQ(index.number(x, 0), 1u);
+  EXPECT_EQ(index.count(), 2u);
 }
 
 using Refs = Dfa;
