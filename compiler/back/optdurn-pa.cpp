@@ -466,6 +466,9 @@ bool s_pa_calculate_basic_blocks(pass_t& p, ocode_t* list) {
   return !p.blocks.empty();
 }
 
+// The words that replacing `count` occurrences of `length` words saves.
+int32_t s_savings(int32_t count, int32_t length) { return (count - 1) * length - 1 - 2 * count; }
+
 // The dictionary while it is built. Items stay in the order made; the
 // finished dictionary's order (longest first, then in the order made) comes
 // at the end. A pair joins the earliest item of its length that holds an
@@ -475,9 +478,21 @@ struct dictionary_builder_t {
   struct growing_t {
     int32_t length;
     int32_t count;
-    std::vector<pa_match_t> added;    // oldest first
-    std::vector<std::pair<int32_t, int32_t>> spans;  // first and last element's numbers, of each occurrence, by first
+    int32_t newest;  // its occurrences: a chain through `added`, newest first
+    size_t size;     // their number, overlapping ones too
+    // The first and last element's numbers of each occurrence, by first:
+    // kept once the item has more occurrences than a look along its chain
+    // reads quickly. Most items never get there.
+    std::vector<std::pair<int32_t, int32_t>> spans;
   };
+  // Every item's occurrences in one array, each item's a chain: an item has
+  // two or three as a rule, which a vector each would allocate and grow.
+  struct added_t {
+    pa_match_t match;
+    int32_t next;  // -1: the item's oldest
+  };
+  std::vector<added_t> added;
+  static constexpr size_t kFewOccurrences = 16;
   static constexpr size_t NONE = SIZE_MAX;
   std::vector<growing_t> items;
   // The items holding an occurrence that starts at an element, by the
@@ -522,14 +537,19 @@ struct dictionary_builder_t {
     holdings.push_back({static_cast<uint32_t>(k), n, first_holding[number]});
     first_holding[number] = static_cast<int32_t>(holdings.size() - 1);
     if (k < before && moved) moved(m.first_at, n, before, k);
-    auto& spans = items[k].spans;
+    // `m` is the item's newest occurrence, and no two occurrences of an
+    // item start at one element.
+    growing_t& item = items[k];
+    auto by_first = [](const auto& x, const auto& y) { return x.first < y.first; };
+    if (item.size <= kFewOccurrences) return;
+    if (item.spans.empty()) {
+      for (int32_t o = item.newest; o >= 0; o = added[static_cast<size_t>(o)].next)
+        item.spans.push_back({added[static_cast<size_t>(o)].match.first_at, added[static_cast<size_t>(o)].match.last_at});
+      std::sort(item.spans.begin(), item.spans.end(), by_first);
+      return;
+    }
     const std::pair<int32_t, int32_t> span{m.first_at, m.last_at};
-    auto slot = std::lower_bound(spans.begin(), spans.end(), span,
-                                 [](const auto& x, const auto& y) { return x.first < y.first; });
-    if (slot != spans.end() && slot->first == span.first)
-      slot->second = span.second;
-    else
-      spans.insert(slot, span);
+    item.spans.insert(std::lower_bound(item.spans.begin(), item.spans.end(), span, by_first), span);
   }
 
   // Whether e lies in an occurrence of the item. Sharing even the other's
@@ -537,7 +557,15 @@ struct dictionary_builder_t {
   // one while the other still needs it. The occurrences are runs of the
   // same number of elements, so the one that starts last at or before e
   // also ends last.
-  static bool inside(const growing_t& item, int32_t e) {
+  bool inside(const growing_t& item, int32_t e) const {
+    if (item.spans.empty()) {
+      const pa_match_t* latest = nullptr;
+      for (int32_t o = item.newest; o >= 0; o = added[static_cast<size_t>(o)].next) {
+        const pa_match_t& m = added[static_cast<size_t>(o)].match;
+        if (m.first_at <= e && (!latest || m.first_at > latest->first_at)) latest = &m;
+      }
+      return latest && e <= latest->last_at;
+    }
     auto after = std::upper_bound(item.spans.begin(), item.spans.end(), e,
                                   [](int32_t n, const auto& span) { return n < span.first; });
     return after != item.spans.begin() && e <= std::prev(after)->second;
@@ -547,7 +575,9 @@ struct dictionary_builder_t {
     size_t found = items.size();
     for (const pa_match_t* m : {&a, &b}) found = std::min(found, earliest_of(m->first_at, n));
     if (found == items.size()) {
-      items.push_back({n, 2, {b, a}, {}});
+      items.push_back({n, 2, -1, 0, {}});
+      s_chain(items.back(), b);
+      s_chain(items.back(), a);
       note(found, a);
       note(found, b);
       return;
@@ -556,22 +586,33 @@ struct dictionary_builder_t {
     for (pa_match_t fresh : {a, b}) {
       if (holds(found, fresh.first_at)) continue;
       fresh.overlaps = inside(item, fresh.first_at) || inside(item, fresh.last_at);
-      item.added.push_back(fresh);
+      s_chain(item, fresh);
       if (!fresh.overlaps) ++item.count;
       note(found, fresh);
     }
   }
 
+  void s_chain(growing_t& item, const pa_match_t& m) {
+    added.push_back({m, item.newest});
+    item.newest = static_cast<int32_t>(added.size() - 1);
+    ++item.size;
+  }
+
+  // The items that save words: the others would only be cut from the
+  // dictionary once it is sorted.
   std::vector<pa_item_t> finish() {
-    std::vector<size_t> order(items.size());
-    for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::vector<size_t> order;
+    for (size_t k = 0; k < items.size(); ++k)
+      if (s_savings(items[k].count, items[k].length) >= 1) order.push_back(k);
     std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return items[x].length > items[y].length; });
     std::vector<pa_item_t> out;
     out.reserve(order.size());
     for (size_t k : order) {
-      growing_t& item = items[k];
-      std::reverse(item.added.begin(), item.added.end());
-      out.push_back({item.length, item.count, std::move(item.added)});
+      const growing_t& item = items[k];
+      out.push_back({item.length, item.count, {}});
+      out.back().matches.reserve(item.size);
+      for (int32_t o = item.newest; o >= 0; o = added[static_cast<size_t>(o)].next)
+        out.back().matches.push_back(added[static_cast<size_t>(o)].match);
     }
     return out;
   }
@@ -993,7 +1034,7 @@ void s_pa_create_dictionary(pass_t& p) {
   p.dictionary = dictionary.finish();
 }
 
-int32_t s_savings(const pa_item_t& item) { return (item.count - 1) * item.length - 1 - 2 * item.count; }
+int32_t s_savings(const pa_item_t& item) { return s_savings(item.count, item.length); }
 
 void s_pa_sort_dictionary_by_instructions_saved(pass_t& p) {
   std::stable_sort(p.dictionary.begin(), p.dictionary.end(), [](const pa_item_t& a, const pa_item_t& b) {
