@@ -510,6 +510,15 @@ struct dictionary_builder_t {
   // Told when the earliest item holding an element at a length changes.
   std::function<void(int32_t first, int32_t length, size_t before, size_t now)> moved;
 
+  // Empties the builder for another pass; its arrays keep their room.
+  void clear() {
+    items.clear();
+    added.clear();
+    holdings.clear();
+    first_holding.clear();
+    moved = nullptr;
+  }
+
   int32_t s_head(int32_t first) const {
     const size_t n = static_cast<size_t>(first);
     return n < first_holding.size() ? first_holding[n] : -1;
@@ -1023,7 +1032,10 @@ void s_pa_create_dictionary(pass_t& p) {
     for (uint32_t place = p.first[a]; place < end; ++place) p.keys[place] = p.key_of[p.numbers[place]];
     p.keys[end] = -static_cast<int32_t>(a) - 1;
   }
-  dictionary_builder_t dictionary;
+  // A unit's passes build dictionaries of much the same size: one builder
+  // serves them all, without allocating its arrays anew each time.
+  static dictionary_builder_t dictionary;
+  dictionary.clear();
   pair_finder_t finder(p, dictionary);
   std::vector<pair_t> pairs;
   for (uint32_t a = 0; a < p.blocks.size(); ++a) {
@@ -1032,6 +1044,7 @@ void s_pa_create_dictionary(pass_t& p) {
     finder.retire(a);
   }
   p.dictionary = dictionary.finish();
+  dictionary.moved = nullptr;
 }
 
 int32_t s_savings(const pa_item_t& item) { return s_savings(item.count, item.length); }
