@@ -45,7 +45,7 @@ void s_reset_counters() {
 }
 
 struct pass_t {
-  sym_t* section;
+  sym_t* section = nullptr;
   ocode_t* tail = nullptr;          // the section list's last element
   std::vector<block_t*> blocks;     // the blocks found by the walk, in list order
   std::vector<block_t*> made;       // the new procedures' blocks, in the order made
@@ -68,6 +68,25 @@ struct pass_t {
   std::vector<int32_t> key_of;
   std::vector<pa_item_t> dictionary;
   int32_t block_id = 0;
+
+  // Readies the pass for a section; the arrays keep their room, as a
+  // unit's passes walk lists of much the same length.
+  void start(sym_t* scn) {
+    section = scn;
+    tail = nullptr;
+    blocks.clear();
+    made.clear();
+    elements.clear();
+    keys.clear();
+    first.clear();
+    numbers.clear();
+    may_end.clear();
+    by_number.clear();
+    traits.clear();
+    key_of.clear();
+    dictionary.clear();
+    block_id = 0;
+  }
 };
 
 // An open-addressing table from 64-bit keys to values. A pass makes
@@ -1293,8 +1312,8 @@ bool perform_procedural_abstraction(sym_t* section_entry, ocode_t* list) {
     unit_at_release(s_reset_counters);
     s_reset_registered = true;
   }
-  pass_t p;
-  p.section = section_entry;
+  static pass_t p;
+  p.start(section_entry);
   if (!list || !s_pa_calculate_basic_blocks(p, list)) return false;
   if (list->match_key == 0) s_pa_assign_keys(p, list);
   s_pa_create_dictionary(p);
