@@ -551,15 +551,10 @@ struct dictionary_builder_t {
     return earliest;
   }
 
-  bool holds(size_t k, int32_t first) const {
-    for (int32_t h = s_head(first); h >= 0; h = holdings[static_cast<size_t>(h)].next)
-      if (holdings[static_cast<size_t>(h)].item == k) return true;
-    return false;
-  }
-
-  void note(size_t k, const pa_match_t& m) {
+  // Notes that item k holds m, `before` being the earliest item of its
+  // length that held m's first element until now.
+  void note(size_t k, const pa_match_t& m, size_t before) {
     const int32_t n = items[k].length;
-    const size_t before = earliest_of(m.first_at, n);
     const size_t number = static_cast<size_t>(m.first_at);
     if (number >= first_holding.size()) first_holding.resize(std::max(number + 1, 2 * first_holding.size()), -1);
     holdings.push_back({static_cast<uint32_t>(k), n, first_holding[number]});
@@ -599,24 +594,30 @@ struct dictionary_builder_t {
     return after != item.spans.begin() && e <= std::prev(after)->second;
   }
 
+  // The two first elements differ, so noting one leaves the other's
+  // earliest item as it was; and as every item holding an element at the
+  // pair's length counts towards its earliest, the item found holds an
+  // element exactly when it is that element's earliest.
   void add(const pa_match_t& a, const pa_match_t& b, int32_t n) {
-    size_t found = items.size();
-    for (const pa_match_t* m : {&a, &b}) found = std::min(found, earliest_of(m->first_at, n));
+    const size_t earliest[2] = {earliest_of(a.first_at, n), earliest_of(b.first_at, n)};
+    const size_t found = std::min({items.size(), earliest[0], earliest[1]});
     if (found == items.size()) {
       items.push_back({n, 2, -1, 0, {}});
       s_chain(items.back(), b);
       s_chain(items.back(), a);
-      note(found, a);
-      note(found, b);
+      note(found, a, NONE);
+      note(found, b, NONE);
       return;
     }
     growing_t& item = items[found];
-    for (pa_match_t fresh : {a, b}) {
-      if (holds(found, fresh.first_at)) continue;
+    const pa_match_t* pair[2] = {&a, &b};
+    for (int x = 0; x < 2; ++x) {
+      if (earliest[x] == found) continue;
+      pa_match_t fresh = *pair[x];
       fresh.overlaps = inside(item, fresh.first_at) || inside(item, fresh.last_at);
       s_chain(item, fresh);
       if (!fresh.overlaps) ++item.count;
-      note(found, fresh);
+      note(found, fresh, earliest[x]);
     }
   }
 
