@@ -149,6 +149,19 @@ ptrdiff_t s_prev_head(const std::vector<ocode_t*>& elements, ptrdiff_t at) {
   return prev;
 }
 
+// The last instruction head of the statement's code (a second word ending
+// it is stepped over), as a walk forward from its first element finds it.
+ptrdiff_t s_last_head(const std::vector<ocode_t*>& elements) {
+  const ptrdiff_t size = static_cast<ptrdiff_t>(elements.size());
+  ptrdiff_t at = 0;
+  for (ptrdiff_t next = 1; next < size;) {
+    if (s_is_word2(elements[next])) ++next;
+    if (next >= size) break;
+    at = next++;
+  }
+  return at;
+}
+
 // The bytes to restore at a pop marker: those live after it, less those
 // that the code between the call and the marker writes. Such a byte (an
 // aggregate result copied out of the argument frame before the frame is
@@ -418,8 +431,11 @@ void s_pack_code(stmt_code_t& code) {
       b->last = std::max(b->last, last);
     }
   }
-  s_find_loops(code);
-  s_widen_over_loops(blocks, code.loops);
+  // A lone temporary goes to the start whatever loops widen its span.
+  if (std::count_if(blocks.begin(), blocks.end(), [](const tmp_block_t& b) { return b.used; }) > 1) {
+    s_find_loops(code);
+    s_widen_over_loops(blocks, code.loops);
+  }
   const uint32_t extent = s_pack(blocks);
   // An instruction record named twice in the list is rewritten once.
   static std::vector<int32_t*> offsets;
@@ -444,19 +460,22 @@ ocode_t* s_save_and_restore(const stmt_code_t& code) {
   if (elements.empty()) return nullptr;
   ocode_t* head = elements.front();
   sym_t* const tmp = tmp_get_sym();
-  // With neither markers nor a temporary there is nothing to do.
-  if (!code.markers && !tmp) return head;
+  ptrdiff_t at = s_last_head(elements);
+  if (!code.markers) {
+    // Nothing to replace: only the offsets' limit is checked.
+    for (; tmp && at >= 0; at = s_prev_head(elements, at)) {
+      int32_t off;
+      if (elements[at]->type != OC_INST) continue;
+      if (s_get_inst_dst(elements[at], &off) == tmp) s_word_of(off);
+      if (s_get_inst_src(elements[at], &off) == tmp) s_word_of(off);
+    }
+    return head;
+  }
   live_set_t live{};
   // The live sets at the pop markers that wait for their push markers; calls
   // nested in another call's arguments nest their markers.
   static std::vector<live_set_t> popped;
   popped.clear();
-  ptrdiff_t at = 0;
-  for (ptrdiff_t next = 1; next < static_cast<ptrdiff_t>(elements.size());) {
-    if (s_is_word2(elements[next])) ++next;
-    if (next >= static_cast<ptrdiff_t>(elements.size())) break;
-    at = next++;
-  }
   for (; at >= 0; at = s_prev_head(elements, at)) {
     ocode_t* oc = elements[at];
     if (oc->type == OC_INST) {
