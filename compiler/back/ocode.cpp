@@ -1,7 +1,6 @@
 #include "compiler/back/ocode.h"
 
-#include <algorithm>
-#include <initializer_list>
+#include <cstddef>
 
 #include "compiler/front/symtbl.h"
 #include "compiler/front/unitmem.h"
@@ -47,9 +46,8 @@ ocode_t* s_bit_branch(int32_t kind, sym_t* file, int32_t off, int32_t access, in
   return oc;
 }
 
-bool s_is_instruction(const ocode_t* oc, std::initializer_list<InstType> opcodes) {
-  if (!oc || oc->type != OC_INST) return false;
-  return std::find(opcodes.begin(), opcodes.end(), oc->data.inst.ins->opcode) != opcodes.end();
+bool s_is_opcode(const ocode_t* oc, InstType opcode) {
+  return oc && oc->type == OC_INST && oc->data.inst.ins->opcode == opcode;
 }
 
 bool s_is_pseudo_branch(const ocode_t* oc, int32_t first) {
@@ -168,51 +166,78 @@ ocode_t* ocodeBLabel(int32_t kind, ocode_t* label, int32_t line, const char* fil
 ocode_t* ocodePushTemps(int32_t line, const char* file) { return s_make(OC_PUSH_TEMPS, line, file); }
 ocode_t* ocodePopTemps(int32_t line, const char* file) { return s_make(OC_POP_TEMPS, line, file); }
 
-void ocode_enumerate(ocode_t* ocode) {
-  for (int32_t number = 0; ocode; ocode = ocode->next, ++number) {
+int32_t ocode_enumerate(ocode_t* ocode) {
+  int32_t number = 0;
+  for (; ocode; ocode = ocode->next, ++number) {
     if (ocode->prev) TC_ASSERT(ocode->prev->next == ocode);
     if (ocode->next) TC_ASSERT(ocode->next->prev == ocode);
     ocode->number = number;
   }
+  return number;
 }
 
 namespace {
 
+// What each opcode is to the optimizer's walks, looked up by opcode: every
+// pass asks this of every element.
+enum : uint8_t {
+  CLASS_UNCONDITIONAL = 1 << 0,
+  CLASS_CONDITIONAL = 1 << 1,
+  CLASS_SKIP = 1 << 2,
+  CLASS_RETURN = 1 << 3,
+  CLASS_RESET = 1 << 4,
+};
+
 constexpr InstType kUnconditionalBranches[] = {BRA, GOTO};
 constexpr InstType kConditionalBranches[] = {BC, BN, BNC, BNN, BNOV, BNZ, BOV, BZ};
 constexpr InstType kSkips[] = {TSTFSZ, CPFSLT, CPFSGT, CPFSEQ, BTFSC, BTFSS, DECFSZ, DCFSNZ, INFSNZ, INCFSZ};
+constexpr InstType kReturns[] = {RETURN, RETFIE, RETLW};
 
-template <size_t N>
-bool s_among(InstType opcode, const InstType (&opcodes)[N]) {
-  return std::find(opcodes, opcodes + N, opcode) != opcodes + N;
+struct opcode_classes_t {
+  uint8_t of[kLastInstType + 1] = {};
+
+  template <size_t N>
+  constexpr void mark(const InstType (&opcodes)[N], uint8_t bit) {
+    for (InstType op : opcodes) of[op] |= bit;
+  }
+
+  constexpr opcode_classes_t() {
+    mark(kUnconditionalBranches, CLASS_UNCONDITIONAL);
+    mark(kConditionalBranches, CLASS_CONDITIONAL);
+    mark(kSkips, CLASS_SKIP);
+    mark(kReturns, CLASS_RETURN);
+    of[RESET] |= CLASS_RESET;
+  }
+};
+
+constexpr opcode_classes_t kOpcodeClasses;
+
+// The classes of an instruction element; 0 for any other element.
+uint8_t s_classes(const ocode_t* oc) {
+  if (!oc || oc->type != OC_INST) return 0;
+  const InstType opcode = oc->data.inst.ins->opcode;
+  return opcode <= kLastInstType ? kOpcodeClasses.of[opcode] : 0;
 }
-
-bool s_is_inst(const ocode_t* oc) { return oc && oc->type == OC_INST; }
 
 }  // namespace
 
 bool is_unconditional_branch(const ocode_t* oc) {
-  return (oc && oc->type == OC_BRANCH) || (s_is_inst(oc) && s_among(oc->data.inst.ins->opcode, kUnconditionalBranches));
+  return (oc && oc->type == OC_BRANCH) || (s_classes(oc) & CLASS_UNCONDITIONAL);
 }
 
 bool is_conditional_branch(const ocode_t* oc) {
-  return s_is_pseudo_branch(oc, OC_FIRST_CONDITIONAL_BRANCH) ||
-         (s_is_inst(oc) && s_among(oc->data.inst.ins->opcode, kConditionalBranches));
+  return s_is_pseudo_branch(oc, OC_FIRST_CONDITIONAL_BRANCH) || (s_classes(oc) & CLASS_CONDITIONAL);
 }
 
-bool is_skip_conditional(const ocode_t* oc) { return s_is_inst(oc) && s_among(oc->data.inst.ins->opcode, kSkips); }
+bool is_skip_conditional(const ocode_t* oc) { return s_classes(oc) & CLASS_SKIP; }
 
-// Every pass asks this of every element: the opcode is read once.
 bool is_branch(const ocode_t* oc) {
-  if (s_is_pseudo_branch(oc, OC_FIRST_PSEUDO_BRANCH)) return true;
-  if (!s_is_inst(oc)) return false;
-  const InstType opcode = oc->data.inst.ins->opcode;
-  return s_among(opcode, kUnconditionalBranches) || s_among(opcode, kConditionalBranches) || s_among(opcode, kSkips) ||
-         opcode == RESET;
+  return s_is_pseudo_branch(oc, OC_FIRST_PSEUDO_BRANCH) ||
+         (s_classes(oc) & (CLASS_UNCONDITIONAL | CLASS_CONDITIONAL | CLASS_SKIP | CLASS_RESET));
 }
 
-bool is_return(const ocode_t* oc) { return s_is_instruction(oc, {RETURN, RETFIE, RETLW, RESET}); }
+bool is_return(const ocode_t* oc) { return s_classes(oc) & (CLASS_RETURN | CLASS_RESET); }
 
-bool is_call(const ocode_t* oc) { return s_is_instruction(oc, {CALL}); }
+bool is_call(const ocode_t* oc) { return s_is_opcode(oc, CALL); }
 
-bool is_rcall(const ocode_t* oc) { return s_is_instruction(oc, {RCALL}); }
+bool is_rcall(const ocode_t* oc) { return s_is_opcode(oc, RCALL); }

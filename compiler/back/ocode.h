@@ -139,8 +139,9 @@ ocode_t* ocodePopTemps(int32_t line, const char* file);
 // pseudo-branch, 0 otherwise.
 int printOcode(const ocode_t* oc, bool newline);
 
-// Numbers the list from the given element on: 0, 1, 2 ...
-void ocode_enumerate(ocode_t* ocode);
+// Numbers the list from the given element on: 0, 1, 2 ...; returns how many
+// elements it numbered.
+int32_t ocode_enumerate(ocode_t* ocode);
 
 bool is_unconditional_branch(const ocode_t* oc);
 bool is_conditional_branch(const ocode_t* oc);

@@ -67,11 +67,14 @@ void s_apply_varlocate_records() {
 struct function_entry_t {
   sym_t* sym;
   ocode_t* bfunct;
+  ocode_t* efunct;  // immutable: it stays the list's last element
+  bool has_branch_instruction;
 };
 
 // Cuts the section's list into one list per function, each from its
 // OC_BFUNCT to its OC_EFUNCT. Elements that are not code (markers,
-// nops) are left out on the way.
+// nops) are left out on the way, and the branch and skip instructions
+// are noted.
 std::vector<function_entry_t> s_build_function_list(ocode_t* list) {
   std::vector<function_entry_t> flist;
   ocode_t* oc = list;
@@ -80,7 +83,7 @@ std::vector<function_entry_t> s_build_function_list(ocode_t* list) {
       oc = oc->next;
       continue;
     }
-    flist.push_back({oc->data.funct.sym, oc});
+    function_entry_t f = {oc->data.funct.sym, oc, nullptr, false};
     if (oc->prev) oc->prev->next = nullptr;
     oc->prev = nullptr;
     ocode_t* e = oc->next;
@@ -92,22 +95,19 @@ std::vector<function_entry_t> s_build_function_list(ocode_t* list) {
         if (e->prev) e->prev->next = e->next;
         if (e->next) e->next->prev = e->prev;
         e->prev = e->next = nullptr;
+      } else if (e->type == OC_INST && is_branch(e)) {
+        f.has_branch_instruction = true;
       }
       e = next;
     }
     TC_ASSERT(e);
+    f.efunct = e;
+    flist.push_back(f);
     oc = e->next;
     e->next = nullptr;
     if (oc) oc->prev = nullptr;
   }
   return flist;
-}
-
-ocode_t* s_end_of(ocode_t* bfunct) {
-  ocode_t* oc = bfunct;
-  while (oc->next) oc = oc->next;
-  TC_ASSERT(oc->type == OC_EFUNCT);
-  return oc;
 }
 
 template <typename Pass>
@@ -144,7 +144,6 @@ bool s_remove_dead_code(const ocode_t* bfunct, block_t* first) {
 
 bool s_optimize_iteration(ocode_t* bfunct, int32_t* counter) {
   bool changed = false;
-  ocode_enumerate(bfunct);
   if (do_branch_optimizations) changed |= s_repeat([&] { return s_branch_optimizations(bfunct); });
   block_t* first = s_calculate_basic_blocks(bfunct, counter);
   s_dump_blocks(first);
@@ -171,12 +170,7 @@ bool s_optimize_iteration(ocode_t* bfunct, int32_t* counter) {
 
 // The block passes see only pseudo-branches; a function that still holds a
 // branch or skip instruction is left as it is.
-bool s_can_optimize(const function_entry_t& f) {
-  if (f.sym->has_asm) return false;
-  for (const ocode_t* oc = f.bfunct; oc; oc = oc->next)
-    if (oc->type == OC_INST && is_branch(oc)) return false;
-  return true;
-}
+bool s_can_optimize(const function_entry_t& f) { return !f.sym->has_asm && !f.has_branch_instruction; }
 
 void s_optimize_function(const function_entry_t& f) {
   int32_t counter = 1;
@@ -193,7 +187,8 @@ void s_optimize_section(section_t* scn) {
     for (const function_entry_t& f : flist)
       if (s_can_optimize(f)) s_optimize_function(f);
     for (size_t i = 0; i + 1 < flist.size(); ++i) {
-      ocode_t* end = s_end_of(flist[i].bfunct);
+      ocode_t* end = flist[i].efunct;
+      TC_ASSERT(end->type == OC_EFUNCT && !end->next);
       end->next = flist[i + 1].bfunct;
       flist[i + 1].bfunct->prev = end;
     }
