@@ -178,9 +178,20 @@ void s_optimize_function(const function_entry_t& f) {
     if (!s_optimize_iteration(f.bfunct, &counter)) break;
 }
 
+// The first walk of a section: register references in their one form,
+// and literal branches given label targets.
+void s_prepare_section(ocode_t* list) {
+  for (ocode_t* oc = list; oc;) {
+    ocode_t* last = s_normalize_element(oc);
+    s_convert_literal_branch(oc);
+    // A GOTO made a pseudo-branch has given up the second word it covered.
+    oc = last == oc || oc->type != OC_INST ? oc->next : last->next;
+  }
+}
+
 void s_optimize_section(section_t* scn) {
   ocode_t* list = scn->ocode_list;
-  s_convert_literal_branches(list);
+  s_prepare_section(list);
   if (global_optimize_flag) {
     std::vector<function_entry_t> flist = s_build_function_list(list);
     TC_ASSERT(!flist.empty());
@@ -227,7 +238,6 @@ void opt_varlocate_section(const char* name, const char* section) {
 
 void optimize_assembly() {
   s_apply_varlocate_records();
-  s_normalize_all_symrefs();
   if (!master_symbol_list) return;
   for (void* e = list_first(master_symbol_list); e; e = list_next(e)) {
     sym_t* entry = *static_cast<sym_t**>(e);
