@@ -1,5 +1,7 @@
 // Every register reference of the code sections in its one form, so that
 // the passes can compare operands by symbol and offset.
+#include <array>
+
 #include "compiler/back/gendurn.h"
 #include "compiler/back/optdurn-passes.h"
 #include "compiler/front/symtbl.h"
@@ -8,6 +10,22 @@ namespace {
 
 void s_normalize_operand(inst_operand_t& op) {
   if (op.type == SYMBOL_OP) s_normalize_symref(op.data.symbol.sym, op.data.symbol.offset);
+}
+
+constexpr int8_t UNKNOWN_ANSWER = -1;
+
+// Whether the opcode has a first operand, asked of the instruction table
+// once per opcode: every instruction of every code section asks.
+bool s_has_operand_one(InstType opcode) {
+  using answers_t = std::array<int8_t, kLastInstType + 1>;
+  static answers_t known = [] {
+    answers_t all;
+    all.fill(UNKNOWN_ANSWER);
+    return all;
+  }();
+  if (opcode > kLastInstType) return hasOperandOne(opcode, _DURNX);
+  if (known[opcode] == UNKNOWN_ANSWER) known[opcode] = hasOperandOne(opcode, _DURNX) ? 1 : 0;
+  return known[opcode] == 1;
 }
 
 }  // namespace
@@ -19,7 +37,7 @@ ocode_t* s_normalize_element(ocode_t* oc) {
   }
   if (oc->type != OC_INST) return oc;
   inst_t* ins = oc->data.inst.ins;
-  if (hasOperandOne(ins->opcode, _DURNX)) s_normalize_operand(ins->operand[0]);
+  if (s_has_operand_one(ins->opcode)) s_normalize_operand(ins->operand[0]);
   ocode_t* word2 = oc->next;
   const bool two_words = word2 && word2->type == OC_INST && word2->data.inst.ins->opcode == WORD2;
   switch (ins->opcode) {
