@@ -1,7 +1,5 @@
 #include "compiler/back/ocode.h"
 
-#include <cstddef>
-
 #include "compiler/front/symtbl.h"
 #include "compiler/front/unitmem.h"
 #include "platform/assert.h"
@@ -176,67 +174,15 @@ int32_t ocode_enumerate(ocode_t* ocode) {
   return number;
 }
 
-namespace {
-
-// What each opcode is to the optimizer's walks, looked up by opcode: every
-// pass asks this of every element.
-enum : uint8_t {
-  CLASS_UNCONDITIONAL = 1 << 0,
-  CLASS_CONDITIONAL = 1 << 1,
-  CLASS_SKIP = 1 << 2,
-  CLASS_RETURN = 1 << 3,
-  CLASS_RESET = 1 << 4,
-};
-
-constexpr InstType kUnconditionalBranches[] = {BRA, GOTO};
-constexpr InstType kConditionalBranches[] = {BC, BN, BNC, BNN, BNOV, BNZ, BOV, BZ};
-constexpr InstType kSkips[] = {TSTFSZ, CPFSLT, CPFSGT, CPFSEQ, BTFSC, BTFSS, DECFSZ, DCFSNZ, INFSNZ, INCFSZ};
-constexpr InstType kReturns[] = {RETURN, RETFIE, RETLW};
-
-struct opcode_classes_t {
-  uint8_t of[kLastInstType + 1] = {};
-
-  template <size_t N>
-  constexpr void mark(const InstType (&opcodes)[N], uint8_t bit) {
-    for (InstType op : opcodes) of[op] |= bit;
-  }
-
-  constexpr opcode_classes_t() {
-    mark(kUnconditionalBranches, CLASS_UNCONDITIONAL);
-    mark(kConditionalBranches, CLASS_CONDITIONAL);
-    mark(kSkips, CLASS_SKIP);
-    mark(kReturns, CLASS_RETURN);
-    of[RESET] |= CLASS_RESET;
-  }
-};
-
-constexpr opcode_classes_t kOpcodeClasses;
-
-// The classes of an instruction element; 0 for any other element.
-uint8_t s_classes(const ocode_t* oc) {
-  if (!oc || oc->type != OC_INST) return 0;
-  const InstType opcode = oc->data.inst.ins->opcode;
-  return opcode <= kLastInstType ? kOpcodeClasses.of[opcode] : 0;
-}
-
-}  // namespace
-
 bool is_unconditional_branch(const ocode_t* oc) {
-  return (oc && oc->type == OC_BRANCH) || (s_classes(oc) & CLASS_UNCONDITIONAL);
+  return (oc && oc->type == OC_BRANCH) || (opcode_classes::of(oc) & opcode_classes::UNCONDITIONAL);
 }
 
 bool is_conditional_branch(const ocode_t* oc) {
-  return s_is_pseudo_branch(oc, OC_FIRST_CONDITIONAL_BRANCH) || (s_classes(oc) & CLASS_CONDITIONAL);
+  return s_is_pseudo_branch(oc, OC_FIRST_CONDITIONAL_BRANCH) || (opcode_classes::of(oc) & opcode_classes::CONDITIONAL);
 }
 
-bool is_skip_conditional(const ocode_t* oc) { return s_classes(oc) & CLASS_SKIP; }
-
-bool is_branch(const ocode_t* oc) {
-  return s_is_pseudo_branch(oc, OC_FIRST_PSEUDO_BRANCH) ||
-         (s_classes(oc) & (CLASS_UNCONDITIONAL | CLASS_CONDITIONAL | CLASS_SKIP | CLASS_RESET));
-}
-
-bool is_return(const ocode_t* oc) { return s_classes(oc) & (CLASS_RETURN | CLASS_RESET); }
+bool is_skip_conditional(const ocode_t* oc) { return opcode_classes::of(oc) & opcode_classes::SKIP; }
 
 bool is_call(const ocode_t* oc) { return s_is_opcode(oc, CALL); }
 
