@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <vector>
 
 #include "compiler/back/ocodeseq.h"
@@ -13,10 +16,23 @@
 
 namespace {
 
+// One tmp_alloc of the statement under way: its bytes at offset, and where
+// packing puts them.
+struct tmp_block_t {
+  uint32_t offset;
+  uint32_t size;
+  uint32_t packed = 0;
+  // The first and last element of the statement's code that needs the bytes.
+  size_t first = 0;
+  size_t last = 0;
+  bool used = false;
+};
+
 struct context_t {
   sym_t* sym = nullptr;
   uint32_t next_off = 0;
   uint32_t scn_sz = 0;
+  std::vector<tmp_block_t> blocks;
 };
 
 bool s_in_int;
@@ -166,6 +182,161 @@ void s_replace(ocode_t*& head, ocode_t* marker, ocode_t* with) {
   ocodeFree(marker);
 }
 
+// Packing: a statement's code runs forward but for the count loops of its
+// shift sequences, so a temporary's bytes are needed from the first element
+// that names it to the last, widened over any loop it shares an element
+// with. Temporaries whose spans do not meet may share bytes.
+
+// An element's place in the statement's code, and one word of the temporary
+// it names there.
+struct tmp_ref_t {
+  size_t at;
+  int32_t* offset;
+  // Its address is loaded (into an FSR, or W byte by byte): the bytes may be
+  // reached through it anywhere after.
+  bool address;
+};
+
+// A loop: a branch back from last to first.
+struct loop_t {
+  size_t first;
+  size_t last;
+};
+
+// Instructions and pseudo-branches take at least one word each.
+bool s_takes_words(const ocode_t* oc) { return oc->type == OC_INST || is_branch(oc); }
+
+// Instructions that take a temporary's address as a value: a pointer
+// register's load, or a literal (low, high or upper byte) into W.
+constexpr InstType kAddressTakers[] = {LFSR, MOVLW, ADDLW, SUBLW, IORLW, ANDLW, XORLW, MULLW, RETLW};
+
+bool s_loads_address(const inst_t* ins, const inst_operand_t& op) {
+  // Second words: a MOVFF's names the destination byte; an LFSR's, the address.
+  if (ins->opcode == WORD2) return op.reloc_type != RELOCT_FF2;
+  return std::find(std::begin(kAddressTakers), std::end(kAddressTakers), ins->opcode) != std::end(kAddressTakers);
+}
+
+// The statement's code, element by element, with its references to the
+// temporary and its backward branches. A branch back by a count of words
+// is taken as reaching at least that many instruction words back, which
+// covers the loop whatever size branch resolution gives the branches in it.
+struct stmt_code_t {
+  std::vector<ocode_t*> elements;
+  std::vector<tmp_ref_t> refs;
+  std::vector<loop_t> loops;
+};
+
+size_t s_words_back(const std::vector<ocode_t*>& elements, size_t from, int32_t words) {
+  size_t at = from;
+  for (int32_t n = 0; at > 0 && n <= words;) {
+    --at;
+    if (s_takes_words(elements[at])) ++n;
+  }
+  return at;
+}
+
+stmt_code_t s_read_code(ocode_t* list, sym_t* tmp) {
+  stmt_code_t code;
+  std::map<const void*, size_t> labels;
+  for (ocode_t* oc = list; oc; oc = oc->next) {
+    const size_t at = code.elements.size();
+    code.elements.push_back(oc);
+    if (oc->type == OC_LABEL) {
+      labels[oc] = at;
+      if (oc->data.label.sym) labels[oc->data.label.sym] = at;
+    } else if (oc->type == OC_INST) {
+      inst_t* ins = oc->data.inst.ins;
+      for (inst_operand_t& op : ins->operand)
+        if (op.type == SYMBOL_OP && op.data.symbol.sym == tmp)
+          code.refs.push_back({at, &op.data.symbol.offset, s_loads_address(ins, op)});
+    } else if ((oc->type == OC_BTFBS || oc->type == OC_BTFBC) && oc->data.branch.file == tmp) {
+      code.refs.push_back({at, &oc->data.branch.file_offset, false});
+    }
+  }
+  for (size_t at = 0; at < code.elements.size(); ++at) {
+    const ocode_t* oc = code.elements[at];
+    if (!is_branch(oc) || is_skip_conditional(oc)) continue;
+    if (oc->type == OC_INST) {
+      const inst_operand_t& op = oc->data.inst.ins->operand[0];
+      if (op.type == LITERAL_OP && op.data.literal < 0) {
+        code.loops.push_back({s_words_back(code.elements, at, -op.data.literal), at});
+      } else if (op.type == SYMBOL_OP) {
+        const auto target = labels.find(op.data.symbol.sym);
+        if (target != labels.end() && target->second <= at) code.loops.push_back({target->second, at});
+      }
+      continue;
+    }
+    const void* target = nullptr;
+    switch (oc->data.branch.type) {
+      case LITERAL_BRANCH:
+        if (oc->data.branch.literal <= 0)
+          code.loops.push_back({s_words_back(code.elements, at, -oc->data.branch.literal), at});
+        continue;
+      case SYMBOL_BRANCH: target = oc->data.branch.sym; break;
+      case LABEL_BRANCH: target = oc->data.branch.label; break;
+      default: break;
+    }
+    const auto found = target ? labels.find(target) : labels.end();
+    if (found != labels.end() && found->second <= at) code.loops.push_back({found->second, at});
+  }
+  return code;
+}
+
+// The block of the statement's temporaries that holds the byte at offset,
+// or null. Blocks are in rising offsets and never overlap.
+tmp_block_t* s_block_at(std::vector<tmp_block_t>& blocks, int32_t offset) {
+  if (offset < 0) return nullptr;
+  const uint32_t off = static_cast<uint32_t>(offset);
+  auto it = std::upper_bound(blocks.begin(), blocks.end(), off,
+                             [](uint32_t o, const tmp_block_t& b) { return o < b.offset; });
+  if (it == blocks.begin()) return nullptr;
+  --it;
+  return off < it->offset + it->size ? &*it : nullptr;
+}
+
+// Widens every span that meets a loop to the whole loop, until none changes.
+void s_widen_over_loops(std::vector<tmp_block_t>& blocks, const std::vector<loop_t>& loops) {
+  for (bool changed = !loops.empty(); changed;) {
+    changed = false;
+    for (tmp_block_t& b : blocks) {
+      if (!b.used) continue;
+      for (const loop_t& loop : loops) {
+        if (b.first > loop.last || b.last < loop.first) continue;
+        if (b.first > loop.first || b.last < loop.last) {
+          b.first = std::min(b.first, loop.first);
+          b.last = std::max(b.last, loop.last);
+          changed = true;
+        }
+      }
+    }
+  }
+}
+
+// Linear scan in the order the spans begin: each block takes the lowest
+// offset where its bytes, kept together, meet none of the blocks still
+// live. Returns the bytes the statement needs.
+uint32_t s_pack(std::vector<tmp_block_t>& blocks) {
+  std::vector<tmp_block_t*> order;
+  for (tmp_block_t& b : blocks)
+    if (b.used) order.push_back(&b);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const tmp_block_t* a, const tmp_block_t* b) { return a->first < b->first; });
+  std::vector<const tmp_block_t*> live;  // in rising packed offsets
+  uint32_t extent = 0;
+  for (tmp_block_t* b : order) {
+    live.erase(std::remove_if(live.begin(), live.end(), [&](const tmp_block_t* l) { return l->last < b->first; }),
+               live.end());
+    uint32_t at = 0;
+    auto place = live.begin();
+    for (; place != live.end() && (*place)->packed < at + b->size; ++place)
+      at = std::max(at, (*place)->packed + (*place)->size);
+    b->packed = at;
+    live.insert(place, b);
+    extent = std::max(extent, at + b->size);
+  }
+  return extent;
+}
+
 void s_enter(context_t& context) {
   context.sym = sym_temp_symbol(0);
   context.next_off = 0;
@@ -213,13 +384,49 @@ uint32_t tmp_alloc(uint32_t n) {
   context_t& context = s_current();
   const uint32_t offset = context.next_off;
   context.next_off += n;
+  if (n != 0) context.blocks.push_back({offset, n});
   return offset;
+}
+
+void tmp_pack(ocode_t* list) {
+  context_t& context = s_current();
+  std::vector<tmp_block_t> blocks;
+  blocks.swap(context.blocks);
+  if (!context.sym || blocks.empty()) return;
+  stmt_code_t code = s_read_code(list, context.sym);
+  for (const tmp_ref_t& ref : code.refs) {
+    tmp_block_t* b = s_block_at(blocks, *ref.offset);
+    // A byte no allocation of this statement gave: the statement keeps its
+    // layout as allocated.
+    if (!b) return;
+    const size_t last = ref.address ? code.elements.size() - 1 : ref.at;
+    if (!b->used) {
+      b->used = true;
+      b->first = ref.at;
+      b->last = last;
+    } else {
+      b->last = std::max(b->last, last);
+    }
+  }
+  s_widen_over_loops(blocks, code.loops);
+  const uint32_t extent = s_pack(blocks);
+  // An instruction record named twice in the list is rewritten once.
+  std::vector<int32_t*> offsets;
+  for (const tmp_ref_t& ref : code.refs) offsets.push_back(ref.offset);
+  std::sort(offsets.begin(), offsets.end(), std::less<int32_t*>());
+  offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+  for (int32_t* offset : offsets) {
+    const tmp_block_t* b = s_block_at(blocks, *offset);
+    *offset = static_cast<int32_t>(b->packed + (static_cast<uint32_t>(*offset) - b->offset));
+  }
+  context.next_off = extent;
 }
 
 uint32_t tmp_clear() {
   context_t& context = s_current();
   context.scn_sz = std::max(context.scn_sz, context.next_off);
   context.next_off = 0;
+  context.blocks.clear();
   return context.scn_sz;
 }
 

@@ -6,10 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <iterator>
-#include <map>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "compiler/back/olayer.h"
@@ -26,6 +23,8 @@ struct pa_match_t {
   ocode_t* first;
   ocode_t* last;
   bool overlaps;
+  int32_t first_at;  // the numbers of first and last, read far more often than
+  int32_t last_at;   // the elements, which lie spread over memory
 };
 
 struct pa_item_t {
@@ -50,234 +49,26 @@ struct pass_t {
   ocode_t* tail = nullptr;          // the section list's last element
   std::vector<block_t*> blocks;     // the blocks found by the walk, in list order
   std::vector<block_t*> made;       // the new procedures' blocks, in the order made
-  std::vector<std::vector<ocode_t*>> elements;  // of each block found by the walk
-  std::vector<std::vector<int32_t>> keys;       // their keys, side by side: read far more often
+  // The elements of the blocks found by the walk, block after block, each
+  // block followed by an empty place; their keys side by side (read far
+  // more often), an empty place holding a key of its own below zero, so that
+  // no run of equal keys crosses the end of a block.
+  std::vector<ocode_t*> elements;
+  std::vector<int32_t> keys;
+  std::vector<uint32_t> first;     // each block's first place, and one past the end
+  std::vector<uint32_t> numbers;   // per place: the element's number
+  // Per place: whether a sequence may end there: not with a conditional
+  // branch, nor with the first word of a two-word instruction.
+  std::vector<char> may_end;
+  // The list's elements by their number, with what the walks ask of each
+  // (trait_t) and their keys, noted in one walk: the elements lie spread
+  // over memory, and reaching one costs more than any of the questions.
+  std::vector<ocode_t*> by_number;
+  std::vector<uint16_t> traits;
+  std::vector<int32_t> key_of;
   std::vector<pa_item_t> dictionary;
   int32_t block_id = 0;
 };
-
-bool s_is_pseudo_branch(const ocode_t* oc) {
-  return oc && oc->type >= OC_FIRST_PSEUDO_BRANCH && oc->type <= OC_LAST_PSEUDO_BRANCH;
-}
-bool s_is_code(const ocode_t* oc) { return oc->type == OC_INST || s_is_pseudo_branch(oc); }
-
-// A function whose body the pass must not look into: the user's assembly,
-// or branch instructions that are not pseudo-branches.
-bool s_is_opaque(const ocode_t* bfunct) {
-  if (bfunct->data.funct.sym && bfunct->data.funct.sym->has_asm) return true;
-  for (const ocode_t* oc = bfunct->next; oc && oc->type != OC_EFUNCT; oc = oc->next)
-    if (oc->type == OC_INST && is_branch(oc)) return true;
-  return false;
-}
-
-ocode_t* s_pa_get_real_instruction(ocode_t* e) {
-  for (; e; e = e->next)
-    if (s_is_code(e) || e->type == OC_EFUNCT) return e;
-  return nullptr;
-}
-
-const ocode_t* s_branch_target_element(const ocode_t* br) {
-  return br->data.branch.type == BLOCK_BRANCH ? (br->data.branch.block ? br->data.branch.block->bblock : nullptr)
-                                              : s_get_branch_target(br);
-}
-
-// Bit tests must also test the same bit to be the same.
-bool s_pa_compare_instructions(const ocode_t* a, const ocode_t* b) {
-  if (a->type != b->type) return false;
-  if (a->type == OC_INST)
-    return a->data.inst.ins->opcode == b->data.inst.ins->opcode && opt_same_operands(a->data.inst.ins, b->data.inst.ins);
-  if (a->type == OC_BTFBS || a->type == OC_BTFBC) {
-    const auto& x = a->data.branch;
-    const auto& y = b->data.branch;
-    if (x.file != y.file || x.file_offset != y.file_offset || x.bit != y.bit || x.access != y.access) return false;
-  }
-  return s_branch_target_element(a) == s_branch_target_element(b);
-}
-
-// An element takes the key of the nearest equal element before it, or a new
-// one. Used for the few elements a pass makes; the first pass over a section
-// keys all of its elements at once (below).
-void s_pa_assign_key(ocode_t* e) {
-  if (s_is_code(e))
-    for (const ocode_t* b = e->prev; b; b = b->prev)
-      if (s_is_code(b) && b->match_key && s_pa_compare_instructions(b, e)) {
-        e->match_key = b->match_key;
-        return;
-      }
-  e->match_key = s_key++;
-}
-
-// A hash of every field that s_pa_compare_instructions looks at, so that
-// equal elements always land in one bucket.
-size_t s_signature(const ocode_t* e) {
-  size_t h = static_cast<size_t>(e->type);
-  auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-  if (e->type == OC_INST) {
-    const inst_t* ins = e->data.inst.ins;
-    mix(static_cast<size_t>(ins->opcode));
-    for (const inst_operand_t& x : ins->operand) {
-      mix(static_cast<size_t>(x.type));
-      if (x.type == SYMBOL_OP) {
-        mix(reinterpret_cast<size_t>(x.data.symbol.sym));
-        mix(static_cast<size_t>(x.data.symbol.offset));
-        mix(static_cast<size_t>(x.reloc_type));
-      } else if (x.type == LITERAL_OP) {
-        mix(static_cast<size_t>(x.data.literal));
-      }
-    }
-    return h;
-  }
-  if (e->type == OC_BTFBS || e->type == OC_BTFBC) {
-    const auto& x = e->data.branch;
-    mix(reinterpret_cast<size_t>(x.file));
-    mix(static_cast<size_t>(x.file_offset));
-    mix(static_cast<size_t>(x.bit));
-    mix(static_cast<size_t>(x.access));
-  }
-  mix(reinterpret_cast<size_t>(s_branch_target_element(e)));
-  return h;
-}
-
-// Keys every element of a section in list order. Equality of elements is an
-// equivalence, so "the nearest equal element before it" always has the key
-// of the first element of its class: one representative per class is enough.
-void s_pa_assign_keys(ocode_t* list) {
-  std::unordered_map<size_t, std::vector<const ocode_t*>> classes;
-  for (ocode_t* e = list; e; e = e->next) {
-    if (!s_is_code(e)) {
-      e->match_key = s_key++;
-      continue;
-    }
-    std::vector<const ocode_t*>& bucket = classes[s_signature(e)];
-    auto same = std::find_if(bucket.begin(), bucket.end(),
-                             [e](const ocode_t* r) { return s_pa_compare_instructions(r, e); });
-    if (same != bucket.end()) {
-      e->match_key = (*same)->match_key;
-    } else {
-      e->match_key = s_key++;
-      bucket.push_back(e);
-    }
-  }
-}
-
-void s_print_elements(const ocode_t* oc) {
-  for (; oc; oc = oc->next) printOcode(oc, true);
-}
-
-void s_print_block(const block_t* b) {
-  const std::string rule(56, '=');
-  std::printf("BLOCK %d\n%s\n", b->number, rule.c_str());
-  for (const ocode_t* oc = b->bblock; oc; oc = oc == b->eblock ? nullptr : oc->next) printOcode(oc, true);
-  std::printf("%s\n\n", rule.c_str());
-}
-
-// The leaders of one pass: a table from element to block instead of a walk
-// along the chain for each leader. Block numbers come from the pass's counter
-// in the order the leaders are found, a repeated leader spending one as well.
-struct leaders_t {
-  int32_t* counter;
-  std::unordered_map<const ocode_t*, block_t*> by_element;
-  std::vector<block_t*> blocks;
-
-  block_t* add(ocode_t* element) {
-    const int32_t number = (*counter)++;
-    block_t*& b = by_element[element];
-    if (b) return b;
-    b = unit_new<block_t>();
-    b->number = number;
-    b->bblock = element;
-    blocks.push_back(b);
-    return b;
-  }
-  // Chains the blocks in list order and returns the first.
-  block_t* chain() {
-    std::sort(blocks.begin(), blocks.end(),
-              [](const block_t* x, const block_t* y) { return x->bblock->number < y->bblock->number; });
-    for (size_t i = 0; i < blocks.size(); ++i) {
-      blocks[i]->prev = i > 0 ? blocks[i - 1] : nullptr;
-      blocks[i]->next = i + 1 < blocks.size() ? blocks[i + 1] : nullptr;
-    }
-    return blocks.front();
-  }
-};
-
-bool s_pa_calculate_basic_blocks(pass_t& p, ocode_t* list) {
-  if (dump_procedural_abstraction) {
-    std::printf("\n\nBEFORE PROCEDURAL ABSTRACTION\n\n");
-    s_print_elements(list);
-    std::printf("\n\n");
-  }
-  ocode_enumerate(list);
-  leaders_t leaders{&p.block_id, {}, {}};
-  leaders.add(list);
-  std::vector<block_t*> opaque;
-  for (ocode_t* oc = list; oc; oc = oc->next) {
-    p.tail = oc;
-    if (oc->type == OC_BFUNCT) {
-      block_t* b = leaders.add(oc);
-      if (s_is_opaque(oc)) {
-        opaque.push_back(b);
-        while (oc->next && oc->type != OC_EFUNCT) oc = oc->next;
-        p.tail = oc;
-        if (oc->type == OC_EFUNCT) leaders.add(oc);
-        continue;
-      }
-      if (ocode_t* r = s_pa_get_real_instruction(oc->next)) leaders.add(r);
-    } else if (is_branch(oc)) {
-      TC_ASSERT(s_is_pseudo_branch(oc));
-      ocode_t* target = s_pa_get_real_instruction(s_get_branch_target(oc));
-      TC_ASSERT(target);
-      block_t* tb = leaders.add(target);
-      if (ocode_t* r = s_pa_get_real_instruction(oc->next)) leaders.add(r);
-      oc->data.branch.type = BLOCK_BRANCH;
-      oc->data.branch.block = tb;
-    } else if (is_return(oc)) {
-      if (ocode_t* r = s_pa_get_real_instruction(oc->next)) leaders.add(r);
-    } else if (oc->type == OC_EFUNCT) {
-      leaders.add(oc);
-    }
-  }
-  block_t* first = leaders.chain();
-  for (block_t* b = first; b; b = b->next) {
-    ocode_t* end = b->next ? b->next->bblock->prev : nullptr;
-    if (!end) end = p.tail;
-    b->eblock = end;
-  }
-  for (block_t* b : opaque) {
-    if (b->prev) b->prev->next = b->next;
-    if (b->next) b->next->prev = b->prev;
-    if (b == first) first = b->next;
-  }
-  for (block_t* b = first; b; b = b->next) {
-    b->length = 0;
-    for (ocode_t* oc = b->bblock, *next; oc; oc = next) {
-      const bool last = oc == b->eblock;
-      next = last ? nullptr : oc->next;
-      if (oc->type == OC_LABEL && !oc->immutable && oc != b->bblock) {
-        if (last) b->eblock = oc->prev;
-        if (oc == p.tail) p.tail = oc->prev;
-        remove_instruction(oc);
-        continue;
-      }
-      ++b->length;
-      if (oc->immutable || (oc->type == OC_INST && oc->data.inst.ins->from_asm)) b->isImmutable = 1;
-    }
-  }
-  for (block_t* b = first; b; b = b->next) {
-    p.blocks.push_back(b);
-    if (dump_procedural_abstraction) s_print_block(b);
-  }
-  return !p.blocks.empty();
-}
-
-std::vector<ocode_t*> s_elements_of(const block_t* b) {
-  std::vector<ocode_t*> out;
-  out.reserve(static_cast<size_t>(std::max(b->length, 0)));
-  for (ocode_t* oc = b->bblock; oc; oc = oc == b->eblock ? nullptr : oc->next) out.push_back(oc);
-  return out;
-}
-
-bool s_is_word2(const ocode_t* oc) { return oc && oc->type == OC_INST && oc->data.inst.ins->opcode == WORD2; }
 
 // An open-addressing table from 64-bit keys to values. A pass makes
 // hundreds of thousands of small entries, which a node per entry would
@@ -347,6 +138,334 @@ class key_table_t {
 
 uint64_t s_pair_key(uint32_t high, uint32_t low) { return static_cast<uint64_t>(high) << 32 | low; }
 
+enum trait_t : uint16_t {
+  kCode = 1 << 0,         // an instruction or a pseudo-branch
+  kBranch = 1 << 1,       // is_branch holds
+  kConditional = 1 << 2,  // a branch other than an unconditional one
+  kReturn = 1 << 3,       // an instruction for which is_return holds
+  kWord2 = 1 << 4,        // the second word of a two-word instruction
+  kBegin = 1 << 5,        // OC_BFUNCT
+  kEnd = 1 << 6,          // OC_EFUNCT
+  kOpaque = 1 << 7,       // on an OC_BFUNCT: the pass does not look into the function
+  kLabel = 1 << 8,        // a label that the pass removes from within a block
+  kFixed = 1 << 9,        // immutable, or an instruction written in inline assembly
+};
+
+bool s_is_pseudo_branch(const ocode_t* oc) {
+  return oc && oc->type >= OC_FIRST_PSEUDO_BRANCH && oc->type <= OC_LAST_PSEUDO_BRANCH;
+}
+bool s_is_code(const ocode_t* oc) { return oc->type == OC_INST || s_is_pseudo_branch(oc); }
+
+// The branch and return traits of instructions, which follow from the
+// opcode: asked once per opcode in a pass.
+class opcode_traits_t {
+ public:
+  uint16_t of(const inst_t* ins, const ocode_t* oc) {
+    const size_t opcode = static_cast<size_t>(ins->opcode);
+    if (opcode >= known_.size()) known_.resize(opcode + 1, kUnknown);
+    uint16_t& t = known_[opcode];
+    if (t == kUnknown) {
+      t = 0;
+      if (is_branch(oc)) t |= is_unconditional_branch(oc) ? kBranch : kBranch | kConditional;
+      if (is_return(oc)) t |= kReturn;
+    }
+    return t;
+  }
+
+ private:
+  static constexpr uint16_t kUnknown = UINT16_MAX;
+  std::vector<uint16_t> known_;
+};
+
+// Numbers the list's elements from 0, as ocode_enumerate does, and notes
+// their traits and keys in the same walk. A function is opaque, its body not
+// looked into, when it holds the user's assembly or branch instructions that
+// are not pseudo-branches; its body runs to the first OC_EFUNCT after its
+// OC_BFUNCT.
+void s_note_traits(pass_t& p, ocode_t* list) {
+  opcode_traits_t opcodes;
+  std::vector<size_t> open;  // the OC_BFUNCTs since the last OC_EFUNCT
+  int32_t number = 0;
+  for (ocode_t* oc = list; oc; oc = oc->next, ++number) {
+    if (oc->prev) TC_ASSERT(oc->prev->next == oc);
+    if (oc->next) TC_ASSERT(oc->next->prev == oc);
+    oc->number = number;
+    uint16_t t = 0;
+    if (oc->type == OC_INST) {
+      const inst_t* ins = oc->data.inst.ins;
+      t = kCode | opcodes.of(ins, oc);
+      if (t & kBranch)
+        for (size_t f : open) p.traits[f] |= kOpaque;
+      if (ins->opcode == WORD2) t |= kWord2;
+      if (ins->from_asm) t |= kFixed;
+    } else if (s_is_pseudo_branch(oc)) {
+      t = kCode | (is_unconditional_branch(oc) ? kBranch : kBranch | kConditional);
+    } else if (oc->type == OC_BFUNCT) {
+      t = kBegin;
+      if (oc->data.funct.sym && oc->data.funct.sym->has_asm) t |= kOpaque;
+      open.push_back(p.by_number.size());
+    } else if (oc->type == OC_EFUNCT) {
+      t = kEnd;
+      open.clear();
+    } else if (oc->type == OC_LABEL && !oc->immutable) {
+      t = kLabel;
+    }
+    if (oc->immutable) t |= kFixed;
+    p.by_number.push_back(oc);
+    p.traits.push_back(t);
+    p.key_of.push_back(oc->match_key);
+  }
+}
+
+const ocode_t* s_branch_target_element(const ocode_t* br) {
+  return br->data.branch.type == BLOCK_BRANCH ? (br->data.branch.block ? br->data.branch.block->bblock : nullptr)
+                                              : s_get_branch_target(br);
+}
+
+// Bit tests must also test the same bit to be the same.
+bool s_pa_compare_instructions(const ocode_t* a, const ocode_t* b) {
+  if (a->type != b->type) return false;
+  if (a->type == OC_INST)
+    return a->data.inst.ins->opcode == b->data.inst.ins->opcode && opt_same_operands(a->data.inst.ins, b->data.inst.ins);
+  if (a->type == OC_BTFBS || a->type == OC_BTFBC) {
+    const auto& x = a->data.branch;
+    const auto& y = b->data.branch;
+    if (x.file != y.file || x.file_offset != y.file_offset || x.bit != y.bit || x.access != y.access) return false;
+  }
+  return s_branch_target_element(a) == s_branch_target_element(b);
+}
+
+// An element takes the key of the nearest equal element before it, or a new
+// one. Used for the few elements a pass makes; the first pass over a section
+// keys all of its elements at once (below).
+void s_pa_assign_key(ocode_t* e) {
+  if (s_is_code(e))
+    for (const ocode_t* b = e->prev; b; b = b->prev)
+      if (s_is_code(b) && b->match_key && s_pa_compare_instructions(b, e)) {
+        e->match_key = b->match_key;
+        return;
+      }
+  e->match_key = s_key++;
+}
+
+// A hash of every field that s_pa_compare_instructions looks at, so that
+// equal elements always land in one bucket.
+size_t s_signature(const ocode_t* e) {
+  size_t h = static_cast<size_t>(e->type);
+  auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+  if (e->type == OC_INST) {
+    const inst_t* ins = e->data.inst.ins;
+    mix(static_cast<size_t>(ins->opcode));
+    for (const inst_operand_t& x : ins->operand) {
+      mix(static_cast<size_t>(x.type));
+      if (x.type == SYMBOL_OP) {
+        mix(reinterpret_cast<size_t>(x.data.symbol.sym));
+        mix(static_cast<size_t>(x.data.symbol.offset));
+        mix(static_cast<size_t>(x.reloc_type));
+      } else if (x.type == LITERAL_OP) {
+        mix(static_cast<size_t>(x.data.literal));
+      }
+    }
+    return h;
+  }
+  if (e->type == OC_BTFBS || e->type == OC_BTFBC) {
+    const auto& x = e->data.branch;
+    mix(reinterpret_cast<size_t>(x.file));
+    mix(static_cast<size_t>(x.file_offset));
+    mix(static_cast<size_t>(x.bit));
+    mix(static_cast<size_t>(x.access));
+  }
+  mix(reinterpret_cast<size_t>(s_branch_target_element(e)));
+  return h;
+}
+
+// Keys every element of a section in list order. Equality of elements is an
+// equivalence, so "the nearest equal element before it" always has the key
+// of the first element of its class: one representative per class is enough.
+void s_pa_assign_keys(pass_t& p, ocode_t* list) {
+  key_table_t<uint32_t> first_of;        // signature -> its latest representative
+  std::vector<const ocode_t*> classes;   // one representative per class
+  std::vector<uint32_t> same_signature;  // per representative: the one before it with its signature
+  constexpr uint32_t kNone = UINT32_MAX;
+  for (ocode_t* e = list; e; e = e->next) {
+    if (!s_is_code(e)) {
+      e->match_key = s_key++;
+    } else {
+      auto [latest, made] = first_of.try_emplace(s_signature(e), kNone);
+      uint32_t r = *latest;
+      while (r != kNone && !s_pa_compare_instructions(classes[r], e)) r = same_signature[r];
+      if (r != kNone) {
+        e->match_key = classes[r]->match_key;
+      } else {
+        e->match_key = s_key++;
+        same_signature.push_back(*latest);
+        *latest = static_cast<uint32_t>(classes.size());
+        classes.push_back(e);
+      }
+    }
+    p.key_of[static_cast<size_t>(e->number)] = e->match_key;
+  }
+}
+
+void s_print_elements(const ocode_t* oc) {
+  for (; oc; oc = oc->next) printOcode(oc, true);
+}
+
+void s_print_block(const block_t* b) {
+  const std::string rule(56, '=');
+  std::printf("BLOCK %d\n%s\n", b->number, rule.c_str());
+  for (const ocode_t* oc = b->bblock; oc; oc = oc == b->eblock ? nullptr : oc->next) printOcode(oc, true);
+  std::printf("%s\n\n", rule.c_str());
+}
+
+// The leaders of one pass, by their element's number, instead of a walk
+// along the chain for each leader. Block numbers come from the pass's
+// counter in the order the leaders are found, a repeated leader spending one
+// as well.
+struct leaders_t {
+  int32_t* counter;
+  const std::vector<ocode_t*>& elements;  // by number
+  std::vector<block_t*> by_number;
+
+  block_t* add(size_t at) {
+    const int32_t number = (*counter)++;
+    if (by_number.empty()) by_number.resize(elements.size());
+    block_t*& b = by_number[at];
+    if (b) return b;
+    b = unit_new<block_t>();
+    b->number = number;
+    b->bblock = elements[at];
+    return b;
+  }
+  // Chains the blocks in list order; gives each with its first element's
+  // number.
+  std::vector<std::pair<block_t*, size_t>> chain() {
+    std::vector<std::pair<block_t*, size_t>> out;
+    for (size_t at = 0; at < by_number.size(); ++at) {
+      block_t* b = by_number[at];
+      if (!b) continue;
+      b->prev = out.empty() ? nullptr : out.back().first;
+      b->next = nullptr;
+      if (b->prev) b->prev->next = b;
+      out.push_back({b, at});
+    }
+    return out;
+  }
+};
+
+constexpr size_t kNoElement = SIZE_MAX;
+
+// The number of the first instruction, pseudo-branch or OC_EFUNCT from
+// `at` on.
+size_t s_pa_get_real_instruction(const pass_t& p, size_t at) {
+  for (; at < p.traits.size(); ++at)
+    if (p.traits[at] & (kCode | kEnd)) return at;
+  return kNoElement;
+}
+
+// Lays a block's elements out in the pass's flat arrays, removing the
+// labels within it, and notes where sequences may end.
+void s_lay_out_block(pass_t& p, block_t* b, size_t first, size_t end) {
+  p.first.push_back(static_cast<uint32_t>(p.elements.size()));
+  b->length = 0;
+  size_t kept = first;
+  for (size_t at = first; at <= end; ++at) {
+    if ((p.traits[at] & kLabel) && at != first) {
+      if (p.by_number[at] == p.tail) p.tail = p.by_number[kept];
+      remove_instruction(p.by_number[at]);
+      continue;
+    }
+    ++b->length;
+    if (p.traits[at] & kFixed) b->isImmutable = 1;
+    kept = at;
+    p.elements.push_back(p.by_number[at]);
+    p.numbers.push_back(static_cast<uint32_t>(at));
+  }
+  b->eblock = p.by_number[kept];
+  // The element after the block's last is the first of the next block, or
+  // of an opaque function, as nothing there was removed.
+  for (size_t place = p.first.back(); place < p.elements.size(); ++place) {
+    const size_t next = place + 1 < p.elements.size() ? p.numbers[place + 1] : end + 1;
+    const bool next_is_word2 = next < p.traits.size() && (p.traits[next] & kWord2);
+    p.may_end.push_back(!next_is_word2 && !(p.traits[p.numbers[place]] & kConditional));
+  }
+  p.elements.push_back(nullptr);
+  p.numbers.push_back(UINT32_MAX);
+  p.may_end.push_back(0);
+}
+
+bool s_pa_calculate_basic_blocks(pass_t& p, ocode_t* list) {
+  if (dump_procedural_abstraction) {
+    std::printf("\n\nBEFORE PROCEDURAL ABSTRACTION\n\n");
+    s_print_elements(list);
+    std::printf("\n\n");
+  }
+  s_note_traits(p, list);
+  const size_t count = p.by_number.size();
+  p.tail = p.by_number.back();
+  leaders_t leaders{&p.block_id, p.by_number, {}};
+  auto add_real = [&](size_t at) {
+    const size_t r = s_pa_get_real_instruction(p, at);
+    if (r != kNoElement) leaders.add(r);
+  };
+  leaders.add(0);
+  std::vector<block_t*> opaque;
+  std::vector<char> dropped(count);  // by the number of an opaque function's OC_BFUNCT
+  for (size_t at = 0; at < count; ++at) {
+    const uint16_t t = p.traits[at];
+    if (t & kBegin) {
+      block_t* b = leaders.add(at);
+      if (t & kOpaque) {
+        opaque.push_back(b);
+        dropped[at] = 1;
+        while (at + 1 < count && !(p.traits[at] & kEnd)) ++at;
+        if (p.traits[at] & kEnd) leaders.add(at);
+        continue;
+      }
+      add_real(at + 1);
+    } else if (t & kBranch) {
+      ocode_t* oc = p.by_number[at];
+      TC_ASSERT(s_is_pseudo_branch(oc));
+      const ocode_t* to = s_get_branch_target(oc);
+      const size_t to_number = to ? static_cast<size_t>(to->number) : kNoElement;
+      TC_ASSERT(!to || (to_number < count && p.by_number[to_number] == to));
+      const size_t target = to ? s_pa_get_real_instruction(p, to_number) : kNoElement;
+      TC_ASSERT(target != kNoElement);
+      block_t* tb = leaders.add(target);
+      add_real(at + 1);
+      oc->data.branch.type = BLOCK_BRANCH;
+      oc->data.branch.block = tb;
+    } else if (t & kReturn) {
+      add_real(at + 1);
+    } else if (t & kEnd) {
+      leaders.add(at);
+    }
+  }
+  const std::vector<std::pair<block_t*, size_t>> chain = leaders.chain();
+  for (block_t* b : opaque) {
+    if (b->prev) b->prev->next = b->next;
+    if (b->next) b->next->prev = b->prev;
+  }
+  p.elements.clear();
+  p.numbers.clear();
+  p.may_end.clear();
+  p.first.clear();
+  p.elements.reserve(count + chain.size());
+  p.numbers.reserve(count + chain.size());
+  p.may_end.reserve(count + chain.size());
+  p.first.reserve(chain.size() + 1);
+  for (size_t k = 0; k < chain.size(); ++k) {
+    block_t* b = chain[k].first;
+    if (dropped[chain[k].second]) continue;
+    s_lay_out_block(p, b, chain[k].second, k + 1 < chain.size() ? chain[k + 1].second - 1 : count - 1);
+    p.blocks.push_back(b);
+  }
+  p.first.push_back(static_cast<uint32_t>(p.elements.size()));
+  if (dump_procedural_abstraction)
+    for (const block_t* b : p.blocks) s_print_block(b);
+  return !p.blocks.empty();
+}
+
 // The dictionary while it is built. Items stay in the order made; the
 // finished dictionary's order (longest first, then in the order made) comes
 // at the end. A pair joins the earliest item of its length that holds an
@@ -357,35 +476,60 @@ struct dictionary_builder_t {
     int32_t length;
     int32_t count;
     std::vector<pa_match_t> added;    // oldest first
-    std::map<int32_t, int32_t> spans;  // first element's number -> last's, of each occurrence
+    std::vector<std::pair<int32_t, int32_t>> spans;  // first and last element's numbers, of each occurrence, by first
   };
   static constexpr size_t NONE = SIZE_MAX;
   std::vector<growing_t> items;
-  // Elements by their number, which is unique within a pass.
-  key_table_t<size_t> earliest;  // (length, first) -> item
-  key_table_t<char> held;        // (item, first)
+  // The items holding an occurrence that starts at an element, by the
+  // element's number (unique within a pass): a chain through `holdings`,
+  // newest first. An element starts few occurrences, and the chain's head
+  // sits in a plain array, where a table keyed by item or length would be
+  // read at a random place for every pair.
+  struct holding_t {
+    uint32_t item;
+    int32_t length;
+    int32_t next;
+  };
+  std::vector<int32_t> first_holding;  // -1: none
+  std::vector<holding_t> holdings;
   // Told when the earliest item holding an element at a length changes.
-  std::function<void(const ocode_t* first, int32_t length, size_t before, size_t now)> moved;
+  std::function<void(int32_t first, int32_t length, size_t before, size_t now)> moved;
 
-  size_t earliest_of(const ocode_t* first, int32_t length) const {
-    const size_t* at = earliest.find(s_place(length, first));
-    return at ? *at : NONE;
+  int32_t s_head(int32_t first) const {
+    const size_t n = static_cast<size_t>(first);
+    return n < first_holding.size() ? first_holding[n] : -1;
   }
 
-  static uint64_t s_place(size_t at, const ocode_t* first) {
-    return s_pair_key(static_cast<uint32_t>(at), static_cast<uint32_t>(first->number));
+  size_t earliest_of(int32_t first, int32_t length) const {
+    size_t earliest = NONE;
+    for (int32_t h = s_head(first); h >= 0; h = holdings[static_cast<size_t>(h)].next)
+      if (holdings[static_cast<size_t>(h)].length == length)
+        earliest = std::min(earliest, static_cast<size_t>(holdings[static_cast<size_t>(h)].item));
+    return earliest;
+  }
+
+  bool holds(size_t k, int32_t first) const {
+    for (int32_t h = s_head(first); h >= 0; h = holdings[static_cast<size_t>(h)].next)
+      if (holdings[static_cast<size_t>(h)].item == k) return true;
+    return false;
   }
 
   void note(size_t k, const pa_match_t& m) {
-    held[s_place(k, m.first)] = 1;
     const int32_t n = items[k].length;
-    auto [at, made] = earliest.try_emplace(s_place(static_cast<size_t>(n), m.first), k);
-    if (made || k < *at) {
-      const size_t before = made ? NONE : *at;
-      *at = k;
-      if (moved) moved(m.first, n, before, k);
-    }
-    items[k].spans[m.first->number] = m.last->number;
+    const size_t before = earliest_of(m.first_at, n);
+    const size_t number = static_cast<size_t>(m.first_at);
+    if (number >= first_holding.size()) first_holding.resize(std::max(number + 1, 2 * first_holding.size()), -1);
+    holdings.push_back({static_cast<uint32_t>(k), n, first_holding[number]});
+    first_holding[number] = static_cast<int32_t>(holdings.size() - 1);
+    if (k < before && moved) moved(m.first_at, n, before, k);
+    auto& spans = items[k].spans;
+    const std::pair<int32_t, int32_t> span{m.first_at, m.last_at};
+    auto slot = std::lower_bound(spans.begin(), spans.end(), span,
+                                 [](const auto& x, const auto& y) { return x.first < y.first; });
+    if (slot != spans.end() && slot->first == span.first)
+      slot->second = span.second;
+    else
+      spans.insert(slot, span);
   }
 
   // Whether e lies in an occurrence of the item. Sharing even the other's
@@ -393,16 +537,15 @@ struct dictionary_builder_t {
   // one while the other still needs it. The occurrences are runs of the
   // same number of elements, so the one that starts last at or before e
   // also ends last.
-  static bool inside(const growing_t& item, const ocode_t* e) {
-    auto after = item.spans.upper_bound(e->number);
-    return after != item.spans.begin() && e->number <= std::prev(after)->second;
+  static bool inside(const growing_t& item, int32_t e) {
+    auto after = std::upper_bound(item.spans.begin(), item.spans.end(), e,
+                                  [](int32_t n, const auto& span) { return n < span.first; });
+    return after != item.spans.begin() && e <= std::prev(after)->second;
   }
 
   void add(const pa_match_t& a, const pa_match_t& b, int32_t n) {
     size_t found = items.size();
-    for (const pa_match_t* m : {&a, &b}) {
-      if (const size_t* at = earliest.find(s_place(static_cast<size_t>(n), m->first))) found = std::min(found, *at);
-    }
+    for (const pa_match_t* m : {&a, &b}) found = std::min(found, earliest_of(m->first_at, n));
     if (found == items.size()) {
       items.push_back({n, 2, {b, a}, {}});
       note(found, a);
@@ -411,8 +554,8 @@ struct dictionary_builder_t {
     }
     growing_t& item = items[found];
     for (pa_match_t fresh : {a, b}) {
-      if (held.find(s_place(found, fresh.first))) continue;
-      fresh.overlaps = inside(item, fresh.first) || inside(item, fresh.last);
+      if (holds(found, fresh.first_at)) continue;
+      fresh.overlaps = inside(item, fresh.first_at) || inside(item, fresh.last_at);
       item.added.push_back(fresh);
       if (!fresh.overlaps) ++item.count;
       note(found, fresh);
@@ -427,43 +570,44 @@ struct dictionary_builder_t {
     out.reserve(order.size());
     for (size_t k : order) {
       growing_t& item = items[k];
-      out.push_back({item.length, item.count, {item.added.rbegin(), item.added.rend()}});
+      std::reverse(item.added.begin(), item.added.end());
+      out.push_back({item.length, item.count, std::move(item.added)});
     }
     return out;
   }
 };
 
 void s_pa_find_match(pass_t& p, dictionary_builder_t& dictionary, size_t ia, size_t i, size_t ib, size_t j) {
-  const std::vector<ocode_t*>& A = p.elements[ia];
-  const std::vector<ocode_t*>& B = p.elements[ib];
-  const std::vector<int32_t>& keys_a = p.keys[ia];
-  const std::vector<int32_t>& keys_b = p.keys[ib];
+  ocode_t* const* A = p.elements.data() + p.first[ia];
+  ocode_t* const* B = p.elements.data() + p.first[ib];
+  const int32_t* keys_a = p.keys.data() + p.first[ia];
+  const int32_t* keys_b = p.keys.data() + p.first[ib];
   if (keys_a[i] != keys_b[j]) return;
+  // Each block's empty place ends the run of equal keys.
   size_t n = 0;
-  while (i + n < A.size() && j + n < B.size() && keys_a[i + n] == keys_b[j + n]) {
+  while (keys_a[i + n] == keys_b[j + n]) {
     if (n > 0 && (A[i + n] == B[j] || B[j + n] == A[i])) break;
     ++n;
   }
-  while (n > 0) {
-    const ocode_t* last = A[i + n - 1];
-    const ocode_t* after = last->next;
-    if (s_is_word2(after) || (is_branch(last) && !is_unconditional_branch(last))) {
-      --n;
-      continue;
-    }
-    break;
-  }
+  const char* may_end = p.may_end.data() + p.first[ia];
+  while (n > 0 && !may_end[i + n - 1]) --n;
   if (n <= 2) return;
-  dictionary.add({p.blocks[ia], A[i], A[i + n - 1], false}, {p.blocks[ib], B[j], B[j + n - 1], false},
+  const uint32_t* numbers_a = p.numbers.data() + p.first[ia];
+  const uint32_t* numbers_b = p.numbers.data() + p.first[ib];
+  auto at = [](uint32_t number) { return static_cast<int32_t>(number); };
+  dictionary.add({p.blocks[ia], A[i], A[i + n - 1], false, at(numbers_a[i]), at(numbers_a[i + n - 1])},
+                 {p.blocks[ib], B[j], B[j + n - 1], false, at(numbers_b[j]), at(numbers_b[j + n - 1])},
                  static_cast<int32_t>(n));
 }
 
 bool s_takes_part(const block_t* b) { return !b->isImmutable && b->length > 2; }
 
-// A start position: a block of the pass and an element of it.
+// A start position: a block of the pass, an element of it, and the
+// element's place in the pass's flat arrays.
 struct start_t {
   uint32_t block;
   uint32_t index;
+  uint32_t place;
 };
 
 // A pair to try: A's start i and B's start j.
@@ -472,9 +616,49 @@ struct pair_t {
   bool operator<(const pair_t& o) const { return b != o.b ? b < o.b : i != o.i ? i < o.i : j < o.j; }
 };
 
-// Whether a sequence may end with this element: not with a conditional
-// branch, nor with the first word of a two-word instruction.
-bool s_may_end(const ocode_t* oc) { return !s_is_word2(oc->next) && !(is_branch(oc) && !is_unconditional_branch(oc)); }
+// Sorts starts by their keys, read through key(start, depth) from `depth`
+// on: a three-way radix quicksort, which reads a beginning that many starts
+// share once per start rather than once per comparison. A run of keys ends
+// at its block's empty place, whose key belongs to that place alone, so no
+// two starts compare equal and no read passes an empty place.
+template <typename Key>
+void s_sort_by_keys(uint32_t* v, size_t n, uint32_t depth, const Key& key) {
+  constexpr size_t kFew = 8;
+  while (n > 1) {
+    if (n < kFew) {
+      auto before = [&](uint32_t x, uint32_t y) {
+        uint32_t d = depth;
+        while (key(x, d) == key(y, d)) ++d;
+        return key(x, d) < key(y, d);
+      };
+      for (size_t i = 1; i < n; ++i)
+        for (size_t j = i; j > 0 && before(v[j], v[j - 1]); --j) std::swap(v[j], v[j - 1]);
+      return;
+    }
+    const int32_t a = key(v[0], depth);
+    const int32_t b = key(v[n / 2], depth);
+    const int32_t c = key(v[n - 1], depth);
+    const int32_t pivot = std::max(std::min(a, b), std::min(std::max(a, b), c));
+    size_t lt = 0;
+    size_t i = 0;
+    size_t gt = n;
+    while (i < gt) {
+      const int32_t k = key(v[i], depth);
+      if (k < pivot)
+        std::swap(v[lt++], v[i++]);
+      else if (k > pivot)
+        std::swap(v[i], v[--gt]);
+      else
+        ++i;
+    }
+    s_sort_by_keys(v, lt, depth, key);
+    s_sort_by_keys(v + gt, n - gt, depth, key);
+    if (pivot < 0) return;  // an empty place: one start at most
+    v += lt;
+    n = gt - lt;
+    ++depth;
+  }
+}
 
 // Finds the pairs of start positions that may change the dictionary.
 //
@@ -491,27 +675,37 @@ bool s_may_end(const ocode_t* oc) { return !s_is_word2(oc->next) && !(is_branch(
 // This holds when whether a sequence may end at an element follows from its
 // key, as it does for compiled code; otherwise every pair of equal first
 // three keys is tried.
+//
+// The nodes come from the starts sorted by their keys: the length of two
+// starts' pair is then the smallest length of the neighbouring pairs between
+// them, so a node is a run of neighbours whose pairs are at least its length
+// long, and its children are the pieces between the neighbours whose pair is
+// exactly that long. Only nodes of two children or more are kept: a node of
+// one child never has a pair.
 class pair_finder_t {
  public:
   pair_finder_t(const pass_t& p, dictionary_builder_t& dictionary) : p_(p), dictionary_(dictionary) {
-    for (size_t a = 0; a < p.blocks.size(); ++a) {
+    for (uint32_t a = 0; a < p.blocks.size(); ++a) {
       block_first_.push_back(static_cast<uint32_t>(starts_.size()));
       if (!s_takes_part(p.blocks[a])) continue;
-      const auto& A = p.elements[a];
-      for (size_t i = 0; i + 3 < A.size(); ++i)
-        if (!s_is_word2(A[i])) starts_.push_back({static_cast<uint32_t>(a), static_cast<uint32_t>(i)});
+      const uint32_t first = p.first[a];
+      for (uint32_t i = 0; i + 3 < p.first[a + 1] - 1 - first; ++i)
+        if (!(p.traits[p.numbers[first + i]] & kWord2)) starts_.push_back({a, i, first + i});
     }
     block_first_.push_back(static_cast<uint32_t>(starts_.size()));
     by_keys_ = s_end_follows_key();
-    s_prefixes();
-    if (!by_keys_) return;
+    s_sort_starts();
+    if (!by_keys_) {
+      s_grams();
+      return;
+    }
     for (uint32_t x = 0; x < starts_.size(); ++x) {
-      const size_t number = static_cast<size_t>(element(x, 0)->number);
+      const size_t number = p.numbers[starts_[x].place];
       if (number >= start_of_.size()) start_of_.resize(number + 1, kNoStart);
       start_of_[number] = x;
     }
     s_nodes();
-    dictionary.moved = [this](const ocode_t* first, int32_t n, size_t before, size_t now) {
+    dictionary.moved = [this](int32_t first, int32_t n, size_t before, size_t now) {
       s_moved(first, n, before, now);
     };
   }
@@ -519,17 +713,23 @@ class pair_finder_t {
   // The pairs of block a to try, in the walk's order.
   void collect(uint32_t a, std::vector<pair_t>& pairs) {
     pairs.clear();
-    // Within the block: every two starts of equal first three keys.
-    for (uint32_t x = block_first_[a]; x < block_first_[a + 1]; ++x)
-      for (uint32_t y = block_first_[a]; y < block_first_[a + 1]; ++y)
-        if (x != y && gram_[x] == gram_[y]) pairs.push_back({a, starts_[x].index, starts_[y].index});
+    // Within the block: every two starts of equal first three keys, found
+    // among the block's starts ordered by those keys.
+    same_.clear();
+    for (uint32_t x = block_first_[a]; x < block_first_[a + 1]; ++x) same_.push_back(x);
+    std::sort(same_.begin(), same_.end(), [&](uint32_t x, uint32_t y) { return gram_[x] < gram_[y]; });
+    for (size_t from = 0, to; from < same_.size(); from = to) {
+      for (to = from + 1; to < same_.size() && gram_[same_[to]] == gram_[same_[from]];) ++to;
+      for (size_t x = from; x < to; ++x)
+        for (size_t y = from; y < to; ++y)
+          if (x != y) pairs.push_back({a, starts_[same_[x]].index, starts_[same_[y]].index});
+    }
     for (uint32_t x = block_first_[a]; x < block_first_[a + 1]; ++x) {
       if (by_keys_) {
         s_collect_by_nodes(a, x, pairs);
       } else {
-        const std::vector<uint32_t>& same = by_gram_[gram_[x]];
-        for (auto y = std::upper_bound(same.begin(), same.end(), block_first_[a + 1] - 1); y != same.end(); ++y)
-          pairs.push_back({starts_[*y].block, starts_[x].index, starts_[*y].index});
+        const uint32_t g = static_cast<uint32_t>(gram_[x]);
+        s_later(a, gram_starts_.data() + gram_first_[g], gram_starts_.data() + gram_first_[g + 1], x, pairs);
       }
     }
     std::sort(pairs.begin(), pairs.end());
@@ -540,25 +740,33 @@ class pair_finder_t {
     retired_ = a + 1;
     if (!by_keys_) return;
     for (uint32_t x = block_first_[a]; x < block_first_[a + 1]; ++x)
-      for (uint32_t d = 0; d < slots_[x]; ++d) {
-        const int32_t v = node_[base_[x] + d];
-        if (v < 0) continue;
-        node_t& node = nodes_[v];
-        if (--child_live_[child_of_slot_[base_[x] + d]] == 0) --node.live_children;
-        const size_t held = dictionary_.earliest_of(element(x, 0), static_cast<int32_t>(d + kShortest));
+      for (uint32_t s = slot_first_[x]; s < slot_first_[x + 1]; ++s) {
+        const slot_t& slot = slots_[s];
+        node_t& node = nodes_[slot.node];
+        if (--child_live_[slot.child] == 0) --node.live_children;
+        const size_t held = dictionary_.earliest_of(number(x), node.length);
         if (held == dictionary_builder_t::NONE)
           --node.unheld;
         else
-          s_count_holder(v, held, -1);
+          s_count_holder(slot.node, held, -1);
       }
   }
 
  private:
   static constexpr uint32_t kShortest = 3;  // the shortest length that can save words
+  static constexpr uint32_t kNone = UINT32_MAX;
   struct node_t {
+    int32_t length;             // of its pairs
+    uint32_t first_child;       // its children are numbered from here
+    uint32_t end_child;         // to before here
     int32_t live_children = 0;  // children with starts from the current block on
     int32_t unheld = 0;         // such starts that no item of the node's length holds
     int32_t holders = 0;        // items that hold such starts
+  };
+  // A node that a start lies in, and the start's child there.
+  struct slot_t {
+    uint32_t node;
+    uint32_t child;
   };
 
   const pass_t& p_;
@@ -567,217 +775,198 @@ class pair_finder_t {
   std::vector<uint32_t> block_first_;  // each block's first start
   uint32_t retired_ = 0;               // blocks before this one are done
   bool by_keys_ = false;
-  std::vector<int32_t> gram_;          // each start's first three keys, as a prefix number
-  std::unordered_map<int32_t, std::vector<uint32_t>> by_gram_;
-  std::vector<std::vector<char>> may_end_;  // per block and element
-  std::vector<uint32_t> base_;         // each start's first slot: lengths kShortest up to what others share
-  std::vector<uint32_t> slots_;        // each start's number of slots
-  std::vector<int32_t> node_;          // per slot: the node, or -1 where no sequence may end
-  std::vector<int64_t> child_;         // per slot: the child within the node
+  std::vector<uint32_t> last_end_;     // per place: the last place at or before it where a sequence may end
+  std::vector<uint32_t> sorted_;       // the starts by their keys
+  std::vector<uint32_t> neighbour_;    // per sorted start: its pair's length with the one before, or 0
+  std::vector<int32_t> gram_;          // per start: its first three keys, as a number
+  std::vector<uint32_t> gram_first_;   // per number: its first start in gram_starts_
+  std::vector<uint32_t> gram_starts_;  // the starts of each number, ascending
+  std::vector<uint32_t> same_;         // the current block's starts, by number
   static constexpr uint32_t kNoStart = UINT32_MAX;
   std::vector<uint32_t> start_of_;     // by element number
-  key_table_t<int32_t> node_of_prefix_;
   std::vector<node_t> nodes_;
-  // The children, numbered in the order first met; each node's children and
-  // each child's starts (ascending) lie in one array, by offsets.
+  std::vector<uint32_t> slot_first_;   // per start: its first slot
+  std::vector<slot_t> slots_;
+  // Each child's starts (ascending) lie in one array, by offsets.
   std::vector<int32_t> child_live_;          // per child: its starts from the current block on
   std::vector<uint32_t> child_first_start_;  // per child, and one past the last
   std::vector<uint32_t> child_starts_;
-  std::vector<uint32_t> node_first_child_;   // per node, and one past the last
-  std::vector<uint32_t> node_children_;
-  std::vector<uint32_t> child_of_slot_;      // per slot with a node: its child
   key_table_t<int32_t> held_by_;       // (node, item) -> starts held
 
-  ocode_t* element(uint32_t x, uint32_t d) const { return p_.elements[starts_[x].block][starts_[x].index + d]; }
-  int32_t key(uint32_t x, uint32_t d) const { return p_.keys[starts_[x].block][starts_[x].index + d]; }
-  bool may_end(uint32_t x, uint32_t d) const { return may_end_[starts_[x].block][starts_[x].index + d]; }
-  // Elements from a start to its block's end.
-  uint32_t length(uint32_t x) const {
-    return static_cast<uint32_t>(p_.elements[starts_[x].block].size() - starts_[x].index);
-  }
+  int32_t number(uint32_t x) const { return static_cast<int32_t>(p_.numbers[starts_[x].place]); }
 
   // Marks where sequences may end; whether that follows from the keys.
   bool s_end_follows_key() {
     key_table_t<char> by_key;
     bool follows = true;
-    may_end_.resize(p_.blocks.size());
-    for (size_t a = 0; a < p_.blocks.size(); ++a) {
+    last_end_.assign(p_.elements.size(), kNone);
+    for (uint32_t a = 0; a < p_.blocks.size(); ++a) {
       if (!s_takes_part(p_.blocks[a])) continue;
-      may_end_[a].reserve(p_.elements[a].size());
-      for (const ocode_t* oc : p_.elements[a]) {
-        may_end_[a].push_back(s_may_end(oc));
-        auto [at, made] = by_key.try_emplace(static_cast<uint32_t>(oc->match_key), may_end_[a].back());
-        if (!made && *at != may_end_[a].back()) follows = false;
+      uint32_t last = kNone;
+      for (uint32_t place = p_.first[a]; place + 1 < p_.first[a + 1]; ++place) {
+        const bool may_end = p_.may_end[place] != 0;
+        if (may_end) last = place;
+        last_end_[place] = last;
+        auto [at, made] = by_key.try_emplace(static_cast<uint32_t>(p_.keys[place]), may_end);
+        if (!made && *at != may_end) follows = false;
       }
     }
     return follows;
   }
 
-  // Numbers the prefixes of keys that the starts begin, level by level, as
-  // far as another start shares them; with keys ending sequences, each
-  // start's nodes and children up to there.
-  void s_prefixes() {
-    // Each level's active starts (ascending) and their prefixes; each
-    // start's chain of prefixes is laid out from them at the end.
-    std::vector<std::vector<uint32_t>> level_starts;
-    std::vector<std::vector<int32_t>> level_prefixes;
-    std::vector<uint32_t> active(starts_.size());
-    for (uint32_t x = 0; x < starts_.size(); ++x) active[x] = x;
-    std::vector<int32_t> parents(starts_.size(), 0);  // each active start's prefix one level up
-    std::vector<int32_t> of;     // each active start's prefix at this level
-    std::vector<int32_t> count;  // how many starts begin each prefix of this level
-    std::vector<uint32_t> sharing;
-    std::vector<int32_t> sharing_parents;
-    int32_t next = 1;
-    for (uint32_t m = 0; !active.empty(); ++m) {
-      size_t kept = 0;
-      for (size_t k = 0; k < active.size(); ++k)
-        if (m < length(active[k])) {
-          active[kept] = active[k];
-          parents[kept++] = parents[k];
-        }
-      active.resize(kept);
-      parents.resize(kept);
-      // A table of this level's prefixes: one kept across levels would be
-      // cleared slot by slot at each of them. Their numbers run from `first`.
-      key_table_t<int32_t> level;  // (prefix, key) -> prefix
-      const int32_t first = next;
-      of.clear();
-      count.clear();
-      for (size_t k = 0; k < active.size(); ++k) {
-        auto [at, made] = level.try_emplace(
-            s_pair_key(static_cast<uint32_t>(parents[k]), static_cast<uint32_t>(key(active[k], m))), next);
-        if (made) {
-          ++next;
-          count.push_back(0);
-        }
-        ++count[static_cast<size_t>(*at - first)];
-        of.push_back(*at);
-      }
-      level_starts.push_back(active);
-      level_prefixes.emplace_back();
-      level_prefixes.back().reserve(active.size());
-      sharing.clear();
-      sharing_parents.clear();
-      for (size_t k = 0; k < active.size(); ++k) {
-        level_prefixes.back().push_back(of[k]);
-        if (m + 1 < kShortest || count[static_cast<size_t>(of[k] - first)] > 1) {
-          sharing.push_back(active[k]);
-          sharing_parents.push_back(of[k]);
-        }
-      }
-      active.swap(sharing);
-      parents.swap(sharing_parents);
-    }
-    // Start x's prefix at level m is chains[first[x] + m], for m below its reach.
-    std::vector<uint32_t> reach(starts_.size(), 0);
-    for (const std::vector<uint32_t>& starts : level_starts)
-      for (uint32_t x : starts) ++reach[x];
-    std::vector<size_t> first(starts_.size() + 1, 0);
-    for (uint32_t x = 0; x < starts_.size(); ++x) first[x + 1] = first[x] + reach[x];
-    std::vector<int32_t> chains(first.back());
-    for (size_t m = 0; m < level_starts.size(); ++m)
-      for (size_t k = 0; k < level_starts[m].size(); ++k) chains[first[level_starts[m][k]] + m] = level_prefixes[m][k];
-    level_starts.clear();
-    level_prefixes.clear();
-    auto chain = [&](uint32_t x, uint32_t m) { return chains[first[x] + m]; };
+  // The length of the pair of a start at `place` with one that shares its
+  // first `common` keys: the longest that may end there, if it may save.
+  uint32_t s_pair_length(uint32_t place, uint32_t common) const {
+    if (common < kShortest) return 0;
+    const uint32_t last = last_end_[place + common - 1];
+    return last == kNone || last < place + kShortest - 1 ? 0 : last - place + 1;
+  }
+
+  // Sorts the starts by their keys (each block's empty place ends the
+  // comparison), numbers their first three keys and measures the pairs of
+  // neighbours.
+  void s_sort_starts() {
+    const int32_t* keys = p_.keys.data();
+    // The places are sorted, for one read fewer per key, then mapped back.
+    sorted_.resize(starts_.size());
+    std::vector<uint32_t> start_at(p_.elements.size());
     for (uint32_t x = 0; x < starts_.size(); ++x) {
-      gram_.push_back(chain(x, kShortest - 1));
-      if (!by_keys_) {
-        by_gram_[gram_.back()].push_back(x);
-        continue;
+      sorted_[x] = starts_[x].place;
+      start_at[starts_[x].place] = x;
+    }
+    s_sort_by_keys(sorted_.data(), sorted_.size(), 0, [&](uint32_t place, uint32_t d) { return keys[place + d]; });
+    for (uint32_t& x : sorted_) x = start_at[x];
+    gram_.assign(starts_.size(), 0);
+    neighbour_.assign(starts_.size(), 0);
+    int32_t gram = -1;
+    for (uint32_t k = 0; k < sorted_.size(); ++k) {
+      uint32_t common = 0;
+      if (k > 0) {
+        const int32_t* u = keys + starts_[sorted_[k - 1]].place;
+        const int32_t* v = keys + starts_[sorted_[k]].place;
+        while (u[common] == v[common]) ++common;
       }
-      base_.push_back(static_cast<uint32_t>(node_.size()));
-      slots_.push_back(reach[x] - kShortest + 1);
-      int64_t child = -static_cast<int64_t>(x) - 1;  // no start shares a longer sequence: a child of its own
-      const size_t first_slot = node_.size();
-      node_.resize(first_slot + slots_.back(), -1);
-      child_.resize(first_slot + slots_.back());
-      for (uint32_t m = reach[x]; m-- > kShortest - 1;) {
-        const size_t slot = first_slot + m - (kShortest - 1);
-        child_[slot] = child;
-        if (!may_end(x, m)) continue;
-        int32_t& v = *node_of_prefix_.try_emplace(static_cast<uint32_t>(chain(x, m)), static_cast<int32_t>(nodes_.size())).first;
-        if (v == static_cast<int32_t>(nodes_.size())) nodes_.emplace_back();
-        node_[slot] = v;
-        child = chain(x, m);
-      }
+      if (k == 0 || common < kShortest) ++gram;
+      gram_[sorted_[k]] = gram;
+      neighbour_[k] = s_pair_length(starts_[sorted_[k]].place, common);
     }
   }
 
-  void s_nodes() {
-    // Number the children and count their starts, then lay the starts out.
-    key_table_t<uint32_t> child_of(node_.size());  // (node, child) -> child
-    child_of_slot_.resize(node_.size());
-    std::vector<uint32_t> node_of_child;
-    node_first_child_.assign(nodes_.size() + 1, 0);
-    for (uint32_t x = 0; x < starts_.size(); ++x)
-      for (uint32_t d = 0; d < slots_[x]; ++d) {
-        const int32_t v = node_[base_[x] + d];
-        if (v < 0) continue;
-        node_t& node = nodes_[v];
-        const uint64_t key = s_pair_key(static_cast<uint32_t>(v), static_cast<uint32_t>(child_[base_[x] + d]));
-        auto [at, made] = child_of.try_emplace(key, static_cast<uint32_t>(child_live_.size()));
-        if (made) {
-          child_live_.push_back(0);
-          node_of_child.push_back(static_cast<uint32_t>(v));
-          ++node_first_child_[static_cast<size_t>(v) + 1];
-        }
-        child_of_slot_[base_[x] + d] = *at;
-        if (child_live_[*at]++ == 0) ++node.live_children;
-        ++node.unheld;
+  // Each number's starts, for the walk without nodes.
+  void s_grams() {
+    gram_starts_.reserve(sorted_.size());
+    for (uint32_t k = 0; k < sorted_.size(); ++k) {
+      if (k == 0 || gram_[sorted_[k]] != gram_[sorted_[k - 1]]) {
+        std::sort(gram_starts_.begin() + (gram_first_.empty() ? 0 : gram_first_.back()), gram_starts_.end());
+        gram_first_.push_back(static_cast<uint32_t>(gram_starts_.size()));
       }
-    child_first_start_.assign(child_live_.size() + 1, 0);
-    for (size_t c = 0; c < child_live_.size(); ++c)
-      child_first_start_[c + 1] = child_first_start_[c] + static_cast<uint32_t>(child_live_[c]);
-    child_starts_.resize(child_first_start_.back());
-    std::vector<uint32_t> filled(child_first_start_.begin(), child_first_start_.end() - 1);
-    for (uint32_t x = 0; x < starts_.size(); ++x)
-      for (uint32_t d = 0; d < slots_[x]; ++d)
-        if (node_[base_[x] + d] >= 0) child_starts_[filled[child_of_slot_[base_[x] + d]]++] = x;
-    for (size_t v = 0; v < nodes_.size(); ++v) node_first_child_[v + 1] += node_first_child_[v];
-    node_children_.resize(node_first_child_.back());
-    filled.assign(node_first_child_.begin(), node_first_child_.end() - 1);
-    for (uint32_t c = 0; c < node_of_child.size(); ++c) node_children_[filled[node_of_child[c]]++] = c;
+      gram_starts_.push_back(sorted_[k]);
+    }
+    std::sort(gram_starts_.begin() + (gram_first_.empty() ? 0 : gram_first_.back()), gram_starts_.end());
+    gram_first_.push_back(static_cast<uint32_t>(gram_starts_.size()));
   }
 
-  void s_count_holder(int32_t v, size_t item, int32_t by) {
-    int32_t& count = held_by_[s_pair_key(static_cast<uint32_t>(v), static_cast<uint32_t>(item))];
+  // The nodes from the runs of neighbours, innermost first, then each
+  // node's children and each start's slots.
+  void s_nodes() {
+    struct run_t {
+      uint32_t length;
+      uint32_t left;   // the run's first sorted start
+      uint32_t right;  // its last
+    };
+    std::vector<run_t> runs;
+    std::vector<run_t> open{{0, 0, 0}};
+    const uint32_t count = static_cast<uint32_t>(sorted_.size());
+    for (uint32_t k = 1; k <= count; ++k) {
+      const uint32_t n = k < count ? neighbour_[k] : 0;
+      uint32_t left = k - 1;
+      while (open.back().length > n) {
+        left = open.back().left;
+        runs.push_back({open.back().length, left, k - 1});
+        open.pop_back();
+      }
+      if (open.back().length < n) open.push_back({n, left, 0});
+    }
+    struct placed_t {
+      uint32_t start;
+      slot_t slot;
+    };
+    std::vector<placed_t> placed;
+    child_first_start_.push_back(0);
+    for (const run_t& run : runs) {
+      const uint32_t v = static_cast<uint32_t>(nodes_.size());
+      node_t node{static_cast<int32_t>(run.length), static_cast<uint32_t>(child_live_.size()), 0};
+      for (uint32_t left = run.left, k = run.left + 1; k <= run.right + 1; ++k) {
+        if (k <= run.right && neighbour_[k] != run.length) continue;
+        const uint32_t c = static_cast<uint32_t>(child_live_.size());
+        const size_t from = child_starts_.size();
+        for (uint32_t r = left; r < k; ++r) {
+          child_starts_.push_back(sorted_[r]);
+          placed.push_back({sorted_[r], {v, c}});
+        }
+        std::sort(child_starts_.begin() + static_cast<std::ptrdiff_t>(from), child_starts_.end());
+        child_first_start_.push_back(static_cast<uint32_t>(child_starts_.size()));
+        child_live_.push_back(static_cast<int32_t>(k - left));
+        left = k;
+      }
+      node.end_child = static_cast<uint32_t>(child_live_.size());
+      node.live_children = static_cast<int32_t>(node.end_child - node.first_child);
+      node.unheld = static_cast<int32_t>(run.right - run.left + 1);
+      nodes_.push_back(node);
+    }
+    slot_first_.assign(starts_.size() + 1, 0);
+    for (const placed_t& at : placed) ++slot_first_[at.start + 1];
+    for (size_t x = 0; x < starts_.size(); ++x) slot_first_[x + 1] += slot_first_[x];
+    slots_.resize(placed.size());
+    std::vector<uint32_t> filled(slot_first_.begin(), slot_first_.end() - 1);
+    for (const placed_t& at : placed) slots_[filled[at.start]++] = at.slot;
+  }
+
+  void s_count_holder(uint32_t v, size_t item, int32_t by) {
+    int32_t& count = held_by_[s_pair_key(v, static_cast<uint32_t>(item))];
     if (count == 0) ++nodes_[v].holders;
     count += by;
     if (count == 0) --nodes_[v].holders;
   }
 
-  void s_moved(const ocode_t* first, int32_t n, size_t before, size_t now) {
-    const size_t number = static_cast<size_t>(first->number);
+  // A start's item at a length changed: the node of that length counts it
+  // (a length without a node is that of a node of one child).
+  void s_moved(int32_t first, int32_t n, size_t before, size_t now) {
+    const size_t number = static_cast<size_t>(first);
     TC_ASSERT(number < start_of_.size() && start_of_[number] != kNoStart);
     const uint32_t x = start_of_[number];
-    if (starts_[x].block < retired_ || n < static_cast<int32_t>(kShortest)) return;
-    const uint32_t d = static_cast<uint32_t>(n) - kShortest;
-    TC_ASSERT(d < slots_[x] && node_[base_[x] + d] >= 0);
-    const int32_t v = node_[base_[x] + d];
-    if (before == dictionary_builder_t::NONE)
-      --nodes_[v].unheld;
-    else
-      s_count_holder(v, before, -1);
-    s_count_holder(v, now, 1);
+    if (starts_[x].block < retired_) return;
+    for (uint32_t s = slot_first_[x]; s < slot_first_[x + 1]; ++s) {
+      const uint32_t v = slots_[s].node;
+      if (nodes_[v].length != n) continue;
+      if (before == dictionary_builder_t::NONE)
+        --nodes_[v].unheld;
+      else
+        s_count_holder(v, before, -1);
+      s_count_holder(v, now, 1);
+      return;
+    }
   }
 
   bool s_settled(const node_t& node) const {
     return node.live_children <= 1 || (node.unheld == 0 && node.holders == 1);
   }
 
+  // Pairs of start x with the starts of a list (ascending) after block a.
+  void s_later(uint32_t a, const uint32_t* begin, const uint32_t* end, uint32_t x, std::vector<pair_t>& pairs) const {
+    for (const uint32_t* y = std::upper_bound(begin, end, block_first_[a + 1] - 1); y != end; ++y)
+      pairs.push_back({starts_[*y].block, starts_[x].index, starts_[*y].index});
+  }
+
   void s_collect_by_nodes(uint32_t a, uint32_t x, std::vector<pair_t>& pairs) {
-    for (uint32_t d = 0; d < slots_[x]; ++d) {
-      const int32_t v = node_[base_[x] + d];
-      if (v < 0 || s_settled(nodes_[v])) continue;
-      for (uint32_t k = node_first_child_[static_cast<size_t>(v)]; k < node_first_child_[static_cast<size_t>(v) + 1]; ++k) {
-        const uint32_t c = node_children_[k];
-        if (c == child_of_slot_[base_[x] + d] || child_live_[c] == 0) continue;
-        const auto begin = child_starts_.begin() + child_first_start_[c];
-        const auto end = child_starts_.begin() + child_first_start_[c + 1];
-        for (auto y = std::upper_bound(begin, end, block_first_[a + 1] - 1); y != end; ++y)
-          pairs.push_back({starts_[*y].block, starts_[x].index, starts_[*y].index});
+    for (uint32_t s = slot_first_[x]; s < slot_first_[x + 1]; ++s) {
+      const slot_t& slot = slots_[s];
+      const node_t& node = nodes_[slot.node];
+      if (s_settled(node)) continue;
+      for (uint32_t c = node.first_child; c < node.end_child; ++c) {
+        if (c == slot.child || child_live_[c] == 0) continue;
+        s_later(a, child_starts_.data() + child_first_start_[c], child_starts_.data() + child_first_start_[c + 1], x,
+                pairs);
       }
     }
   }
@@ -787,13 +976,11 @@ class pair_finder_t {
 // B from A onward, every start of A and every start of B, so that the items
 // grow in the same order.
 void s_pa_create_dictionary(pass_t& p) {
-  p.elements.clear();
-  p.keys.clear();
-  for (const block_t* b : p.blocks) {
-    p.elements.push_back(s_elements_of(b));
-    p.keys.emplace_back();
-    p.keys.back().reserve(p.elements.back().size());
-    for (const ocode_t* oc : p.elements.back()) p.keys.back().push_back(oc->match_key);
+  p.keys.resize(p.elements.size());
+  for (uint32_t a = 0; a < p.blocks.size(); ++a) {
+    const uint32_t end = p.first[a + 1] - 1;
+    for (uint32_t place = p.first[a]; place < end; ++place) p.keys[place] = p.key_of[p.numbers[place]];
+    p.keys[end] = -static_cast<int32_t>(a) - 1;
   }
   dictionary_builder_t dictionary;
   pair_finder_t finder(p, dictionary);
@@ -914,14 +1101,25 @@ struct span_index_t {
   std::vector<span_t> spans;
   int32_t widest = 0;
 
+  // Sorted by first element, those of one first element in dictionary
+  // order: a counting sort, as the numbers are those of the list's elements.
   explicit span_index_t(const std::vector<pa_item_t>& dictionary) {
+    std::vector<uint32_t> at;  // per first element's number: its first place in spans
+    size_t count = 0;
+    for (const pa_item_t& item : dictionary)
+      for (const pa_match_t& m : item.matches)
+        if (!m.overlaps) {
+          const size_t first = static_cast<size_t>(m.first_at);
+          if (first + 2 > at.size()) at.resize(std::max(first + 2, 2 * at.size()));
+          ++at[first + 1];
+          ++count;
+          widest = std::max(widest, m.last_at - m.first_at);
+        }
+    for (size_t n = 1; n < at.size(); ++n) at[n] += at[n - 1];
+    spans.resize(count);
     for (size_t k = 0; k < dictionary.size(); ++k)
       for (const pa_match_t& m : dictionary[k].matches)
-        if (!m.overlaps) {
-          spans.push_back({m.first->number, m.last->number, k});
-          widest = std::max(widest, m.last->number - m.first->number);
-        }
-    std::stable_sort(spans.begin(), spans.end(), [](const span_t& x, const span_t& y) { return x.first < y.first; });
+        if (!m.overlaps) spans[at[static_cast<size_t>(m.first_at)]++] = {m.first_at, m.last_at, k};
   }
 
   template <typename Visit>
@@ -937,7 +1135,7 @@ struct span_index_t {
 void s_pa_remove_overlaps(const pa_item_t& item, size_t done, const span_index_t& index, std::vector<char>& dropped) {
   for (const pa_match_t& n : item.matches)
     if (!n.overlaps)
-      index.sharing(n.first->number, n.last->number, [&](size_t k) {
+      index.sharing(n.first_at, n.last_at, [&](size_t k) {
         if (k > done) dropped[k] = 1;
       });
 }
@@ -1044,7 +1242,7 @@ bool perform_procedural_abstraction(sym_t* section_entry, ocode_t* list) {
   pass_t p;
   p.section = section_entry;
   if (!list || !s_pa_calculate_basic_blocks(p, list)) return false;
-  if (list->match_key == 0) s_pa_assign_keys(list);
+  if (list->match_key == 0) s_pa_assign_keys(p, list);
   s_pa_create_dictionary(p);
   s_pa_sort_dictionary_by_instructions_saved(p);
   const bool abstracted = s_pa_perform_abstraction(p);

@@ -14,6 +14,23 @@
 #include <unordered_set>
 #include <vector>
 
+// A set of chunk addresses (non-zero, aligned) in one open-addressed table:
+// whether a block given back belongs to the store is asked at every
+// release, and a node-based set costs a walk through memory for each.
+class chunk_set_t {
+ public:
+  bool contains(uintptr_t chunk) const;
+  void insert(uintptr_t chunk);
+  void clear();
+  // The chunks, in no particular order.
+  std::vector<uintptr_t> members() const;
+
+ private:
+  size_t slot_of(uintptr_t chunk) const;
+  std::vector<uintptr_t> slots_;  // 0: empty; the size is a power of two
+  size_t count_ = 0;
+};
+
 class block_store_t {
  public:
   enum class layout_t { chunks, each_block_alone };
@@ -47,7 +64,7 @@ class block_store_t {
   bool holds_small(const void* block) const;
 
   std::vector<void*> free_[kClasses];           // per size class, blocks given back
-  std::unordered_set<uintptr_t> chunks_;        // the chunks' addresses (aligned to kChunk)
+  chunk_set_t chunks_;                          // the chunks' addresses (aligned to kChunk)
   std::unordered_set<void*> large_;             // live large blocks
   layout_t layout_;
   char* next_[kClasses] = {};                   // per size class, bump position in its newest chunk

@@ -16,8 +16,15 @@ block_store_t& s_blocks() {
   return *blocks;
 }
 
-std::set<std::string>& s_files() {
-  static auto* files = new std::set<std::string>;
+// The interned file names, and the one interned last: nearly every node
+// of a unit names the file of the node before it.
+struct file_names_t {
+  std::set<std::string> names;
+  const char* last = nullptr;
+};
+
+file_names_t& s_files() {
+  static auto* files = new file_names_t;
   return *files;
 }
 
@@ -46,7 +53,14 @@ char* hl_resize(char* text, size_t size) {
   return bigger;
 }
 
-const char* hl_intern_file(const std::string& name) { return s_files().insert(name).first->c_str(); }
+const char* hl_intern_file(const char* name) {
+  file_names_t& files = s_files();
+  if (files.last && (name == files.last || std::strcmp(name, files.last) == 0)) return files.last;
+  files.last = files.names.emplace(name).first->c_str();
+  return files.last;
+}
+
+const char* hl_intern_file(const std::string& name) { return hl_intern_file(name.c_str()); }
 
 void hl_release(void* block) {
   s_blocks().release(block);
@@ -54,5 +68,6 @@ void hl_release(void* block) {
 
 void hl_release_all() {
   s_blocks().release_all();
-  s_files().clear();
+  s_files().names.clear();
+  s_files().last = nullptr;
 }

@@ -18,6 +18,7 @@ char* hl_strndup(const char* text, size_t length);  // a zero byte follows
 char* hl_resize(char* text, size_t size);          // like realloc, recorded
 
 // One shared copy of a file name per distinct text; lives until hl_release_all.
+const char* hl_intern_file(const char* name);
 const char* hl_intern_file(const std::string& name);
 
 void hl_release(void* block);  // null is ignored

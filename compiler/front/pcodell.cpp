@@ -109,6 +109,11 @@ stmt_t* stmtCreate(pcodell_t* tree) {
   return cell;
 }
 
+void stmtReleaseTree(stmt_t* cell) {
+  pcodellFreeTree(cell->tree);
+  cell->tree = nullptr;
+}
+
 stmt_t* stmtAppend(stmt_t* list, stmt_t* cell) {
   PCODELL_ASSERT(list);
   stmt_t* last = list;

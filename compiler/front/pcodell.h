@@ -117,6 +117,9 @@ pcodell_t* pcodell_copy(const pcodell_t* p);  // deep; shares the payload
 void pcodellFreeTree(pcodell_t* p);
 
 stmt_t* stmtCreate(pcodell_t* tree);
+// Frees the cell's tree once nothing more reads it; the cell stays in its
+// list, without a tree.
+void stmtReleaseTree(stmt_t* cell);
 stmt_t* stmtAppend(stmt_t* list, stmt_t* cell);
 
 // A statement list and its last cell: a list that grows one item at a time

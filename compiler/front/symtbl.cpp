@@ -44,6 +44,10 @@ struct module_t {
   section_t* current_section[SECTION_ROMDATA + 1] = {};
   bool has_previous_name = false;
   std::string previous_name;  // full path of the last file on the master list
+  // The last file name made a full path, and that path: entries come in
+  // long runs from one file.
+  std::string last_file;
+  std::string last_file_path;
   int tmp_counter = 0;
   int tmplbl_counter = 0;
   int string_counter = 0;
@@ -165,15 +169,20 @@ void s_record(sym_t* sym) {
   module_t& m = s_module();
   const char* name = sym->type == SYM_FILE ? sym->name : (sym->file && *sym->file ? sym->file : nullptr);
   if (name) {
-    std::string path = platform::fullPath(name);
+    if (m.last_file_path.empty() || m.last_file != name) {
+      m.last_file = name;
+      m.last_file_path = platform::fullPath(name);
+    }
     if (!m.has_previous_name) {
       m.has_previous_name = true;
-      m.previous_name = path;
-    } else if (path != m.previous_name) {
+      m.previous_name = m.last_file_path;
+    } else if (m.last_file_path != m.previous_name) {
+      // The file's entry is recorded through here too: it works on a copy.
+      const std::string path = m.last_file_path;
       m.previous_name = path;
       sym_enter_file(path.c_str(), sym->line, sym->file, 1);
     }
-    s_forget_dependent_file(path);
+    s_forget_dependent_file(m.previous_name);
   }
   s_append_to_master_list(sym);
 }

@@ -15,8 +15,15 @@ block_store_t& s_blocks() {
   return *blocks;
 }
 
-std::vector<void (*)()>& s_resets() {
-  static auto* resets = new std::vector<void (*)()>;
+struct resets_t {
+  std::vector<void (*)()> registered;
+  // The last one registered or asked for: modules register at every use of
+  // their state, mostly the same one many times in a row.
+  void (*last)() = nullptr;
+};
+
+resets_t& s_resets() {
+  static auto* resets = new resets_t;
   return *resets;
 }
 
@@ -40,16 +47,20 @@ void unit_release(void* block) {
 }
 
 void unit_at_release(void (*reset)()) {
-  std::vector<void (*)()>& resets = s_resets();
+  resets_t& all = s_resets();
+  if (reset == all.last) return;
+  std::vector<void (*)()>& resets = all.registered;
   if (std::find(resets.begin(), resets.end(), reset) == resets.end()) resets.push_back(reset);
+  all.last = reset;
 }
 
 void unit_release_all() {
-  std::vector<void (*)()>& resets = s_resets();
+  std::vector<void (*)()>& resets = s_resets().registered;
   while (!resets.empty()) {
     void (*reset)() = resets.back();
     resets.pop_back();
     reset();
   }
+  s_resets().last = nullptr;
   s_blocks().release_all();
 }

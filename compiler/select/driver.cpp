@@ -50,6 +50,15 @@ ocode_t* s_select(pcodell_t* tree) {
   return s_attrib_stack[0].ilist;
 }
 
+// A statement's tree and its state records are done with once its code is
+// made: freed then, a unit's trees never all live at once, and the next
+// statement's nodes and records reuse the same memory.
+ocode_t* s_select_and_release(stmt_t* cell) {
+  ocode_t* code = s_select(cell->tree);
+  stmtReleaseTree(cell);
+  return code;
+}
+
 // The function's begin statement goes straight to the section; the body up
 // to its end statement is wrapped in the frame; then the end statement.
 // Returns the end statement's cell.
@@ -66,13 +75,14 @@ stmt_t* s_function(stmt_t* begin, section_t* section, ListEnd& code) {
   ocode_t* body = nullptr;
   ListEnd body_end(body);
   stmt_t* cell = begin->next;
-  for (; cell && cell->tree->opcode != I_EFUNCT; cell = cell->next) body_end.append(s_select(cell->tree));
+  for (; cell && cell->tree->opcode != I_EFUNCT; cell = cell->next) body_end.append(s_select_and_release(cell));
   if (!cell) post_error(100, "function without its end statement");
 
   pcodell_t* efunct = cell->tree;
   code.append(odurnProcessFunction(body, efunct->data.funct.stack_size, efunct->data.funct.param_size, function,
                                    bfunct->line, bfunct->file, efunct->line, efunct->file));
-  code.append(s_select(efunct));
+  code.append(s_select_and_release(cell));
+  stmtReleaseTree(begin);
   if (interrupt) tmp_exit_int(function->isr_info->tmp_section);
   return cell;
 }
@@ -81,7 +91,7 @@ stmt_t* s_function(stmt_t* begin, section_t* section, ListEnd& code) {
 
 void gen_init() {
   gen_set_code_generator(generate_code);
-  // The front end frees the trees, with the state records labelling hangs on them.
+  // Freeing a tree gives its state records back to the labeller.
   pcodell_set_state_release(brg_state_free);
 }
 
@@ -98,7 +108,7 @@ void generate_code(stmt_t* list) {
       cell = s_function(cell, section, ends.try_emplace(section, section->ocode_list).first->second);
     } else {
       // Only statements without code (empty ones) stand outside functions.
-      s_select(tree);
+      s_select_and_release(cell);
       TC_ASSERT_IN("compiler/select/gendurn-main", s_attrib_stack[0].ilist == NULL);
     }
   }

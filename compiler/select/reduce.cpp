@@ -105,7 +105,10 @@ void s_reduce(pcodell_t* node, int goal) {
   // of a sequence) does not see what the enclosing expression still holds
   // in them, and would drop its calls' markers with nothing saved.
   const bool outermost = &self == s_attrib_stack;
-  if (goal == stmt_NT && outermost) self.ilist = tmp_save_and_restore(self.ilist);
+  if (goal == stmt_NT && outermost) {
+    tmp_pack(self.ilist);
+    self.ilist = tmp_save_and_restore(self.ilist);
+  }
   s_stamp(self.ilist, rule);
   --level;
 

@@ -158,21 +158,38 @@ void emitMatcherEntry(const Grammar& g, Output& out) {
     if (t.labelled) out << "    case " << t.number << ": " << labellerName(t) << "(p); return;\n";
   out << "  }\n}\n\n";
 
-  out << "// Kids before their parent, the left one first. The walk keeps its own\n"
-         "// stack, so that no tree is too deep for the host's.\n"
+  out << "// Records given back wait here for the next nodes labelled: a unit\n"
+         "// labelled and freed statement by statement reuses the few records of\n"
+         "// its largest statement instead of allocating one per node.\n"
+         "static std::vector<brg_state_t*>& spare_states() {\n"
+         "  static auto* spare = new std::vector<brg_state_t*>;\n  return *spare;\n}\n\n"
+         "// A record before labelling: no nonterminal derived, no rule chosen.\n"
+         "static const brg_state_t& unlabelled_state() {\n"
+         "  static const brg_state_t unlabelled = [] {\n"
+         "    brg_state_t s{};\n"
+         "    for (int nt = 1; nt <= brg_nt_count; ++nt) s.cost[nt] = 32767;\n"
+         "    return s;\n  }();\n  return unlabelled;\n}\n\n"
+         "static brg_state_t* take_state() {\n"
+         "  std::vector<brg_state_t*>& spare = spare_states();\n"
+         "  if (spare.empty()) return static_cast<brg_state_t*>(malloc(sizeof(brg_state_t)));\n"
+         "  brg_state_t* s = spare.back();\n  spare.pop_back();\n  return s;\n}\n\n"
+         "// Kids before their parent, the left one first. The walk keeps its own\n"
+         "// stack, so that no tree is too deep for the host's; the stack is kept\n"
+         "// from one tree to the next.\n"
          "void _label(NODEPTR_TYPE root) {\n"
          "  struct Visit {\n    NODEPTR_TYPE node;\n    int kidsDone;  // -1: not yet entered\n  };\n"
-         "  std::vector<Visit> todo{{root, -1}};\n"
+         "  static auto* stack = new std::vector<Visit>;\n"
+         "  std::vector<Visit>& todo = *stack;\n"
+         "  todo.assign(1, Visit{root, -1});\n"
          "  while (!todo.empty()) {\n"
          "    NODEPTR_TYPE p = todo.back().node;\n"
          "    if (todo.back().kidsDone < 0) {\n"
          "      if (!p) {\n        fatal(\"_label\", \"Null tree\\n\", 0);\n        return;\n      }\n"
          "      brg_state_t* s = STATE_LABEL(p);\n"
-         "      if (s) {\n        *s = brg_state_t();\n"
-         "      } else if (!(s = static_cast<brg_state_t*>(calloc(1, sizeof *s)))) {\n"
+         "      if (!s && !(s = take_state())) {\n"
          "        fatal(\"_label\", \"No memory for a state record\\n\", 0);\n        return;\n      }\n"
+         "      *s = unlabelled_state();\n"
          "      STATE_LABEL(p) = s;\n"
-         "      for (int nt = 1; nt <= brg_nt_count; ++nt) s->cost[nt] = 32767;\n"
          "      todo.back().kidsDone = 0;\n"
          "    }\n"
          "    int kids = kid_count(OP_LABEL(p));\n"
@@ -193,7 +210,8 @@ void emitMatcherEntry(const Grammar& g, Output& out) {
          "  switch (rule) {\n";
   emitKidsShapes(g, out);
   out << "  }\n  fatal(\"_kids\", \"Bad rule number %d\\n\", rule);\n}\n\n"
-         "void brg_state_free(brg_state_t* state) { free(state); }\n";
+         "void brg_state_free(brg_state_t* state) {\n"
+         "  if (state) spare_states().push_back(state);\n}\n";
 }
 
 }  // namespace treegen

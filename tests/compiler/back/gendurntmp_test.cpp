@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "compiler/back/gendurntmp.h"
 #include "compiler/back/olayer.h"
+#include "compiler/front/settings.h"
 #include "tests/compiler/back/gen_fixture.h"
 
 namespace {
@@ -39,6 +42,19 @@ class Temps : public Gen {
       lines.push_back("movff INDF1, " + at(off));
     }
     return lines;
+  }
+  // The offset of every word that names the temporary, in list order.
+  std::vector<int32_t> offsets(const ocode_t* list) const {
+    std::vector<int32_t> out;
+    for (const ocode_t* oc = list; oc; oc = oc->next) {
+      if (oc->type == OC_INST) {
+        for (const inst_operand_t& op : oc->data.inst.ins->operand)
+          if (op.type == SYMBOL_OP && op.data.symbol.sym == tmp) out.push_back(op.data.symbol.offset);
+      } else if ((oc->type == OC_BTFBS || oc->type == OC_BTFBC) && oc->data.branch.file == tmp) {
+        out.push_back(oc->data.branch.file_offset);
+      }
+    }
+    return out;
   }
   static const section_t* section(const char* name) {
     for (auto* s = static_cast<section_t*>(list_first(section_set)); s; s = static_cast<section_t*>(list_next(s)))
@@ -185,6 +201,122 @@ TEST_F(Temps, InterruptFunctionsHaveArraysOfTheirOwn) {
   EXPECT_EQ(section("quiet_tmp"), nullptr);
   EXPECT_EQ(sym_lookup_sym(unused->name, LOOKUP_ALL), nullptr);
   EXPECT_DEATH(tmp_exit_int("x"), "s_int.sym");
+}
+
+// Packing: each block a statement allocated moves to the lowest offset that
+// meets no block live at the same time, in the order their lives begin.
+
+TEST_F(Temps, TemporariesThatDieEarlyLendTheirBytes) {
+  // a's four bytes are dead once read; b then takes a's first two, and c,
+  // live beside b, the next one: 4 bytes where the allocation took 7. The
+  // bank selection for a names a's address but is no pointer to it.
+  ASSERT_EQ(tmp_alloc(4), 0u);
+  ASSERT_EQ(tmp_alloc(2), 4u);
+  ASSERT_EQ(tmp_alloc(1), 6u);
+  ocode_t* list = add(nullptr, idurn_BANKSEL(tmp, 0));
+  for (int32_t off : {0, 1, 2, 3}) list = write(list, off);
+  for (int32_t off : {0, 1, 2, 3}) list = read(list, off);
+  list = write(write(write(list, 4), 5), 6);
+  list = objAppend(list, objBTFBSLiteral(tmp, 5, 0, 3, 2, 2, "t.c"));
+  list = read(read(list, 4), 6);
+  tmp_pack(list);
+  EXPECT_EQ(offsets(list), (std::vector<int32_t>{0, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 1, 0, 2}));
+  EXPECT_EQ(tmp_clear(), 4u);
+  // The next statement packs from offset 0 again; the array keeps its size.
+  ASSERT_EQ(tmp_alloc(2), 0u);
+  list = read(write(nullptr, 1), 1);
+  tmp_pack(list);
+  EXPECT_EQ(offsets(list), (std::vector<int32_t>{1, 1}));
+  EXPECT_EQ(tmp_clear(), 4u);
+}
+
+TEST_F(Temps, AMultiByteTemporaryKeepsItsBytesTogether) {
+  // a, b and d take 0, 1 and 2; b dies and leaves a hole of one byte
+  // between a and d, too small for c's two: c goes to 3 and 4.
+  for (uint32_t size : {1u, 1u, 1u, 2u}) tmp_alloc(size);
+  ocode_t* list = read(write(write(write(nullptr, 0), 1), 2), 1);
+  list = read(read(write(write(list, 3), 4), 3), 4);
+  list = read(read(list, 0), 2);
+  tmp_pack(list);
+  EXPECT_EQ(offsets(list), (std::vector<int32_t>{0, 1, 2, 1, 3, 4, 3, 4, 0, 2}));
+  EXPECT_EQ(tmp_clear(), 5u);
+}
+
+TEST_F(Temps, ATemporaryReadInALoopKeepsItsBytesToTheBranchBack) {
+  // a is written before a count loop and read at the top of each pass; b is
+  // written and read after that read. Each pass reads a again, so b may not
+  // take a's byte, whatever form the branch back has.
+  struct Back {
+    const char* form;
+    std::function<ocode_t*(sym_t* top)> branch;
+  };
+  const Back kForms[] = {
+      {"pseudo-branch by words", [](sym_t*) { return objBNZLiteral(-4, 2, "t.c"); }},
+      {"pseudo-branch to a label", [](sym_t* top) { return objBNZSymbol(top, 2, "t.c"); }},
+      {"instruction by words", [](sym_t*) { return objInst(idurn_BRA(-4), 2, "t.c"); }},
+  };
+  for (const Back& back : kForms) {
+    SCOPED_TRACE(back.form);
+    tmp_alloc(1);
+    tmp_alloc(1);
+    sym_t* top = sym("top");
+    ocode_t* list = objAppend(write(nullptr, 0), objLabel(top, 2, "t.c"));
+    list = read(write(read(list, 0), 1), 1);
+    list = add(list, idurn_opWF(DECF, WREGsym, 0, 1, 0));
+    list = objAppend(list, back.branch(top));
+    tmp_pack(list);
+    EXPECT_EQ(offsets(list), (std::vector<int32_t>{0, 0, 1, 1}));
+    EXPECT_EQ(tmp_clear(), 2u);
+  }
+}
+
+TEST_F(Temps, ATemporaryWhoseAddressIsLoadedKeepsItsBytesToTheEnd) {
+  // FSR0 takes a's address (by LFSR, or byte by byte through W) and reads a
+  // through it last of all: b, written and read after the load, keeps
+  // bytes of its own.
+  const int saved = lfsr_valid;
+  for (int valid : {1, 0}) {
+    SCOPED_TRACE(valid ? "LFSR" : "through W");
+    lfsr_valid = valid;
+    tmp_alloc(2);
+    tmp_alloc(2);
+    ocode_t* list = write(write(nullptr, 0), 1);
+    list = objAppend(list, odurnLoadFSR(0, tmp, 0, 2, "t.c"));
+    list = read(read(write(write(list, 2), 3), 2), 3);
+    list = add(list, idurn_opWF(MOVF, POSTINC0sym, 0, 0, 0));
+    tmp_pack(list);
+    EXPECT_EQ(offsets(list), (std::vector<int32_t>{0, 1, 0, 0, 2, 3, 2, 3}));
+    EXPECT_EQ(tmp_clear(), 4u);
+  }
+  lfsr_valid = saved;
+}
+
+TEST_F(Temps, BytesLiveAcrossACallStayApartFromTheArgumentsTemporaries) {
+  // a is read after the call; b, the argument's temporary, dies before it;
+  // c, after the call, takes b's byte. Only a is saved around the call.
+  for (uint32_t size : {1u, 2u, 1u}) tmp_alloc(size);
+  ocode_t* list = objAppend(write(nullptr, 0), objPushTemps(2, "t.c"));
+  list = read(read(write(write(list, 1), 2), 1), 2);
+  list = add(list, idurn_CALL(f, 0, 0));
+  list = add(list, idurn_CALL2(f, 0));
+  list = objAppend(list, objPopTemps(2, "t.c"));
+  list = read(read(write(list, 3), 3), 0);
+  tmp_pack(list);
+  EXPECT_EQ(render(tmp_save_and_restore(list)),
+            join({{"movwf " + at(0) + ", 0"}, push({0}),
+                  {"movwf " + at(1) + ", 0", "movwf " + at(2) + ", 0", "movf " + at(1) + ", 0, 0",
+                   "movf " + at(2) + ", 0, 0", kCall, kCall2},
+                  pop({0}), {"movwf " + at(1) + ", 0", "movf " + at(1) + ", 0, 0", "movf " + at(0) + ", 0, 0"}}));
+  EXPECT_EQ(tmp_clear(), 3u);
+}
+
+TEST_F(Temps, AStatementNamingABytePastItsTemporariesKeepsItsLayout) {
+  tmp_alloc(1);
+  tmp_alloc(1);
+  ocode_t* list = write(read(write(read(write(nullptr, 0), 0), 1), 1), 5);
+  tmp_pack(list);
+  EXPECT_EQ(offsets(list), (std::vector<int32_t>{0, 0, 1, 1, 5}));
+  EXPECT_EQ(tmp_clear(), 2u);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ class AbstractionOracle : public Opt {
  protected:
   std::vector<sym_t*> v;
   sym_t* callee = nullptr;
-  bool stray = false;  // some clears are followed by a second word of their own
+  bool stray = false;   // some clears are followed by a second word of their own
+  bool clones = false;  // half the functions repeat an earlier one's body
 
   void fresh() {
     options({"-topa"});
@@ -45,39 +46,47 @@ class AbstractionOracle : public Opt {
   // the alphabet, so that long sequences repeat), periodic runs and single
   // instructions,
   // with forward conditional branches, loops back to the body's start, an
-  // occasional tail that leaves by a branch, and assembly functions.
+  // occasional tail that leaves by a branch, and assembly functions. Cloned
+  // bodies make whole blocks repeat, up to their ends.
   Code section(uint32_t seed, int functions) {
     std::mt19937 rng(seed);
     std::vector<uint32_t> phrases;
     for (int k = 0; k < 6; ++k) phrases.push_back(rng());
     Code code;
+    std::vector<uint32_t> bodies;  // with clones: each function's body seed
     for (int f = 0; f < functions; ++f) {
       sym_t* fn = function(("f" + std::to_string(f)).c_str());
       if (rng() % 12 == 0) fn->has_asm = 1;
+      std::mt19937 own;
+      if (clones) {
+        bodies.push_back(f > 0 && rng() % 2 == 0 ? bodies[rng() % static_cast<uint32_t>(f)] : rng());
+        own.seed(bodies.back());
+      }
+      std::mt19937& body = clones ? own : rng;
       code.begin(fn);
       ocode_t* top = code.label();
       std::vector<ocode_t*> pending;
-      const int steps = 4 + static_cast<int>(rng() % 14);
+      const int steps = 4 + static_cast<int>(body() % 14);
       for (int s = 0; s < steps; ++s) {
-        const uint32_t pick = rng() % 20;
+        const uint32_t pick = body() % 20;
         if (pick < 9) {
-          std::mt19937 phrase(phrases[rng() % phrases.size()]);
+          std::mt19937 phrase(phrases[body() % phrases.size()]);
           const int length = 3 + static_cast<int>(phrase() % 6);
           for (int n = 0; n < length; ++n) instruction(code, phrase);
         } else if (pick < 13) {
-          instruction(code, rng);
+          instruction(code, body);
         } else if (pick < 15) {
           // A periodic run, whose occurrences overlap one another.
-          const uint32_t unit = rng();
-          const int period = 1 + static_cast<int>(rng() % 2);
-          const int length = 5 + static_cast<int>(rng() % 8);
+          const uint32_t unit = body();
+          const int period = 1 + static_cast<int>(body() % 2);
+          const int length = 5 + static_cast<int>(body() % 8);
           for (int n = 0; n < length; ++n) {
             std::mt19937 same(unit + static_cast<uint32_t>(n % period));
             instruction(code, same);
           }
         } else if (pick < 17) {
           pending.push_back(ocodeLabel(nullptr, 1, "t.c"));
-          code.branch(rng() % 2 ? OC_BZ : OC_BNC, pending.back());
+          code.branch(body() % 2 ? OC_BZ : OC_BNC, pending.back());
         } else if (pick < 18 && !pending.empty()) {
           code.add(pending.back());
           pending.pop_back();
@@ -88,7 +97,7 @@ class AbstractionOracle : public Opt {
         }
       }
       for (ocode_t* label : pending) code.add(label);
-      if (rng() % 4 == 0) {
+      if (body() % 4 == 0) {
         code.branch(OC_BRANCH, top);
       } else {
         code.inst(idurn_RETURN(0));
@@ -117,19 +126,23 @@ TEST_F(AbstractionOracle, MakesTheSameProceduresAsTheQuadraticForm) {
     uint32_t seed;
     int functions;
     bool stray;
-  } cases[] = {{1, 6, false},  {2, 12, false}, {3, 24, false}, {4, 40, false},
-               {5, 40, false}, {6, 64, false}, {7, 24, true},  {8, 48, true}};
+    bool clones;
+  } cases[] = {{1, 6, false, false},  {2, 12, false, false}, {3, 24, false, false}, {4, 40, false, false},
+               {5, 40, false, false}, {6, 64, false, false}, {7, 24, true, false},  {8, 48, true, false},
+               {9, 40, false, true},  {10, 64, false, true}, {11, 32, true, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "seed " << c.seed << ", " << c.functions << " functions");
     TearDown();
     SetUp();
     fresh();
     stray = c.stray;
+    clones = c.clones;
     const auto want = run(section(c.seed, c.functions), pa_reference::perform);
     TearDown();
     SetUp();
     fresh();
     stray = c.stray;
+    clones = c.clones;
     const auto got = run(section(c.seed, c.functions), perform_procedural_abstraction);
     EXPECT_NE(want.first.find("__pa_1"), std::string::npos);  // the case abstracts something
     EXPECT_EQ(got.second, want.second);

@@ -342,4 +342,27 @@ TEST(Regressions, StepsOfMembersOfTheFirstLocalStructure) {
   e2e::runProgram({"steps of members at frame offsets 0 and 1", program, expected});
 }
 
+// One statement whose temporaries, each taken for itself, would be more
+// than the 128 bytes of access RAM: 24 products of a call's 32-bit result,
+// each kept while the next call runs. They live one or two at a time, and
+// share bytes. f(1000 + i) * (2i + 3) summed over i = 0 .. 23 is
+// 2005 * 276 + 3003 * 24 + 2 * 4324 = 634100 (sums of i and of i*i up to 23).
+// The second statement takes its temporaries on both arms of a ?: and
+// after an &&: a = 1000, so 1001 * 3 + 1002 * 5 = 8013, the && is false and
+// 1005 * 11 = 11055 is added: 19068.
+TEST(Regressions, AStatementsTemporariesShareAccessRam) {
+  std::string sum = "f(a) * 3";
+  for (int i = 1; i < 24; ++i) sum += " + f(a + " + std::to_string(i) + ") * " + std::to_string(2 * i + 3);
+  e2e::runProgram({"temporaries of one statement past access RAM",
+                   "unsigned long r, q;\n"
+                   "unsigned long a = 1000;\n"
+                   "unsigned long f(unsigned long x) { return x + 1; }\n"
+                   "void main(void) {\n"
+                   "  r = " + sum + ";\n"
+                   "  q = (a > 999 ? f(a) * 3 + f(a + 1) * 5 : f(a + 2) * 7) +\n"
+                   "      (a < 999 && f(a + 3) * 9 > 0 ? 1 : f(a + 4) * 11);\n"
+                   "}\n",
+                   {{"r", 4, 634100}, {"q", 4, 19068}}});
+}
+
 }  // namespace

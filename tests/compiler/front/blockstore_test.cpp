@@ -88,4 +88,27 @@ INSTANTIATE_TEST_SUITE_P(Layouts, BlockStore, ::testing::Values(layout_t::chunks
                            return info.param == layout_t::chunks ? "Chunks" : "EachBlockAlone";
                          });
 
+// The chunk table through several growths: members found, addresses next
+// to them and zero not, all gone after a clear.
+TEST(ChunkSet, HoldsExactlyWhatWasInsertedAcrossGrowth) {
+  const uintptr_t kStep = uintptr_t{1} << 20;
+  chunk_set_t set;
+  EXPECT_FALSE(set.contains(kStep));
+  const size_t count = 300;  // past 64, 128, 256 and 512 slots
+  for (size_t i = 1; i <= count; ++i) {
+    set.insert(i * 7 * kStep);
+    set.insert(i * 7 * kStep);  // again: nothing added
+  }
+  for (size_t i = 1; i <= count; ++i) {
+    EXPECT_TRUE(set.contains(i * 7 * kStep)) << i;
+    EXPECT_FALSE(set.contains(i * 7 * kStep + kStep)) << i;
+    EXPECT_FALSE(set.contains(i * 7 * kStep - kStep)) << i;
+  }
+  EXPECT_FALSE(set.contains(0));
+  EXPECT_EQ(set.members().size(), count);
+  set.clear();
+  EXPECT_FALSE(set.contains(7 * kStep));
+  EXPECT_TRUE(set.members().empty());
+}
+
 }  // namespace

@@ -123,6 +123,32 @@ TEST_F(Scanner, KeywordsTypedefNamesAndOtherCharacters) {
   EXPECT_EQ(scan("int T Int ... >>= $ :: @ ` \\ \r\n q"), "INT T:T I:Int ... >>= $ #701 I:q");
 }
 
+// Every reserved word, first to last in the alphabet, and words next to
+// them that are identifiers.
+TEST_F(Scanner, EveryKeywordAndItsNeighbours) {
+  const struct {
+    const char* text;
+    int token;
+  } words[] = {
+      {"auto", AUTO},         {"break", BREAK},       {"case", CASE},         {"char", CHAR},
+      {"const", CONST},       {"continue", CONTINUE}, {"default", DEFAULT},   {"do", DO},
+      {"double", DOUBLE},     {"else", ELSE},         {"enum", ENUM},         {"extern", EXTERN},
+      {"far", FAR},           {"float", FLOAT},       {"for", FOR},           {"goto", GOTO},
+      {"if", IF},             {"int", INT},           {"long", LONG},         {"near", NEAR},
+      {"overlay", OVERLAY},   {"ram", RAM},           {"register", REGISTER}, {"return", RETURN},
+      {"rom", ROM},           {"short", SHORT},       {"signed", SIGNED},     {"sizeof", SIZEOF},
+      {"static", STATIC},     {"struct", STRUCT},     {"switch", SWITCH},     {"typedef", TYPEDEF},
+      {"union", UNION},       {"unsigned", UNSIGNED}, {"void", VOID},         {"volatile", VOLATILE},
+      {"while", WHILE},       {"a", IDENTIFIER},      {"autos", IDENTIFIER},  {"d", IDENTIFIER},
+      {"doubles", IDENTIFIER}, {"Int", IDENTIFIER},   {"whilst", IDENTIFIER}, {"zz", IDENTIFIER},
+      {"_", IDENTIFIER},      {"wh", IDENTIFIER},
+  };
+  for (const auto& w : words) {
+    input(w.text);
+    EXPECT_EQ(yylex(), w.token) << w.text;
+  }
+}
+
 TEST_F(Scanner, EndOfInputRepeats) {
   input("x");
   EXPECT_EQ(yylex(), IDENTIFIER);

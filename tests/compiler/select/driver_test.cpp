@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "compiler/back/gendurntmp.h"
 #include "compiler/front/trnrecords.h"
@@ -101,6 +102,19 @@ TEST_F(Driver, AnOrdinaryFunctionAfterAnInterruptOneIsOrdinaryAgain) {
   EXPECT_EQ(code.back(), "!element 3");
   EXPECT_EQ(*(code.end() - 2), "return 0");
   EXPECT_FALSE(tmp_in_int());
+}
+
+// A unit's trees never all live at once: each statement's tree goes as
+// soon as its code is made; a section statement, which makes none, keeps
+// its tree until the list is freed.
+TEST_F(Driver, EachStatementsTreeIsFreedOnceItsCodeIsMade) {
+  section(SECTION_CODE, "first");
+  function(sym("f"), 1);
+  add(node(I_NOP));
+  run();
+  std::vector<bool> has_tree;
+  for (stmt_t* cell = list_; cell; cell = cell->next) has_tree.push_back(cell->tree != nullptr);
+  EXPECT_EQ(has_tree, (std::vector<bool>{true, false, false, false, false}));
 }
 
 TEST_F(Driver, StatementsWithoutFunctionsGiveNoCode) {
