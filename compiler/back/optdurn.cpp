@@ -71,11 +71,27 @@ struct function_entry_t {
   bool has_branch_instruction;
 };
 
+// The first walk over code: register references in their one form, and
+// literal branches given label targets. To the list's end, or only through
+// the first OC_EFUNCT.
+void s_prepare(ocode_t* oc, bool through_efunct) {
+  while (oc) {
+    ocode_t* last = s_normalize_element(oc);
+    s_convert_literal_branch(oc);
+    if (through_efunct && oc->type == OC_EFUNCT) return;
+    // A GOTO made a pseudo-branch has given up the second word it covered.
+    oc = last == oc || oc->type != OC_INST ? oc->next : last->next;
+  }
+}
+
 // Cuts the section's list into one list per function, each from its
-// OC_BFUNCT to its OC_EFUNCT. Elements that are not code (markers,
-// nops) are left out on the way, and the branch and skip instructions
-// are noted.
-std::vector<function_entry_t> s_build_function_list(ocode_t* list) {
+// OC_BFUNCT to its OC_EFUNCT. Each function is prepared first; elements
+// that are not code (markers, nops) are left out on the way, and the
+// branch and skip instructions are noted. Each function is handed to
+// `visit` as soon as it is cut, while its elements are still in the cache;
+// what lies outside the functions is dropped.
+template <typename Visit>
+std::vector<function_entry_t> s_build_function_list(ocode_t* list, Visit visit) {
   std::vector<function_entry_t> flist;
   ocode_t* oc = list;
   while (oc) {
@@ -83,6 +99,7 @@ std::vector<function_entry_t> s_build_function_list(ocode_t* list) {
       oc = oc->next;
       continue;
     }
+    s_prepare(oc, true);
     function_entry_t f = {oc->data.funct.sym, oc, nullptr, false};
     if (oc->prev) oc->prev->next = nullptr;
     oc->prev = nullptr;
@@ -106,6 +123,7 @@ std::vector<function_entry_t> s_build_function_list(ocode_t* list) {
     oc = e->next;
     e->next = nullptr;
     if (oc) oc->prev = nullptr;
+    visit(f);
   }
   return flist;
 }
@@ -178,25 +196,15 @@ void s_optimize_function(const function_entry_t& f) {
     if (!s_optimize_iteration(f.bfunct, &counter)) break;
 }
 
-// The first walk of a section: register references in their one form,
-// and literal branches given label targets.
-void s_prepare_section(ocode_t* list) {
-  for (ocode_t* oc = list; oc;) {
-    ocode_t* last = s_normalize_element(oc);
-    s_convert_literal_branch(oc);
-    // A GOTO made a pseudo-branch has given up the second word it covered.
-    oc = last == oc || oc->type != OC_INST ? oc->next : last->next;
-  }
-}
-
 void s_optimize_section(section_t* scn) {
   ocode_t* list = scn->ocode_list;
-  s_prepare_section(list);
-  if (global_optimize_flag) {
-    std::vector<function_entry_t> flist = s_build_function_list(list);
-    TC_ASSERT(!flist.empty());
-    for (const function_entry_t& f : flist)
+  if (!global_optimize_flag) {
+    s_prepare(list, false);
+  } else {
+    std::vector<function_entry_t> flist = s_build_function_list(list, [](const function_entry_t& f) {
       if (s_can_optimize(f)) s_optimize_function(f);
+    });
+    TC_ASSERT(!flist.empty());
     for (size_t i = 0; i + 1 < flist.size(); ++i) {
       ocode_t* end = flist[i].efunct;
       TC_ASSERT(end->type == OC_EFUNCT && !end->next);
