@@ -1,5 +1,10 @@
 #include "LanguageToolShared/instcodec.h"
 
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <vector>
+
 #include "platform/assert.h"
 #include "platform/text.h"
 
@@ -9,16 +14,84 @@ void fail() { TC_ASSERT_IN("LanguageToolShared/mginst", 0); }
 
 namespace {
 
-const Row* rowOfWord(const Family& family, uint16_t word) {
+const Row* scanWord(const Family& family, uint16_t word) {
   for (size_t i = 0; i < family.rowCount; ++i)
     if ((word & family.rows[i].mask) == family.rows[i].value) return &family.rows[i];
   return nullptr;
 }
 
-const Row& rowOfType(const Family& family, InstType type) {
+const Row* scanType(const Family& family, InstType type) {
   for (size_t i = 0; i < family.rowCount; ++i)
-    if (family.rows[i].type == type) return family.rows[i];
-  fail();
+    if (family.rows[i].type == type) return &family.rows[i];
+  return nullptr;
+}
+
+// A family's rows found without a walk: the first row of each type, made
+// once, and the row each word decodes to, noted the first time the word is
+// met. The words' table is shared by the threads of one process; a row is
+// the same whoever notes it.
+class FamilyIndex {
+ public:
+  explicit FamilyIndex(const Family& family)
+      : family_(family), ofWord_(new std::atomic<int16_t>[kWords]()) {
+    size_t types = size_t(kLastInstType) + 1;
+    for (size_t i = 0; i < family.rowCount; ++i) types = std::max(types, size_t(family.rows[i].type) + 1);
+    ofType_.assign(types, kUnknown);
+    for (size_t i = family.rowCount; i-- > 0;) ofType_[family.rows[i].type] = int16_t(i + 1);
+  }
+
+  const Row* ofType(InstType type) const {
+    if (type >= ofType_.size() || ofType_[type] == kUnknown) return nullptr;
+    return &family_.rows[ofType_[type] - 1];
+  }
+
+  const Row* ofWord(uint16_t word) {
+    int16_t known = ofWord_[word].load(std::memory_order_relaxed);
+    if (known == kUnknown) {
+      const Row* row = scanWord(family_, word);
+      known = row ? int16_t(row - family_.rows + 1) : kNone;
+      ofWord_[word].store(known, std::memory_order_relaxed);
+    }
+    return known == kNone ? nullptr : &family_.rows[known - 1];
+  }
+
+ private:
+  static constexpr int16_t kUnknown = 0;  // otherwise a row's position plus one
+  static constexpr int16_t kNone = -1;
+  static constexpr size_t kWords = size_t{1} << 16;
+  const Family& family_;
+  std::vector<int16_t> ofType_;
+  std::unique_ptr<std::atomic<int16_t>[]> ofWord_;
+};
+
+// The index of `known`, made at its first use, when `family` is that table.
+template <const Family& known>
+FamilyIndex* indexIfKnown(const Family& family) {
+  static FamilyIndex index(known);
+  return &family == &known ? &index : nullptr;
+}
+
+// The index of one of the four families; null for any other table.
+FamilyIndex* indexOf(const Family& family) {
+  switch (family.set) {
+    case _BRINX: return indexIfKnown<kBrinxFamily>(family);
+    case _CADEX: return indexIfKnown<kCadexFamily>(family);
+    case _ARLOX: return indexIfKnown<kArloxFamily>(family);
+    case _DURNX: return indexIfKnown<kDurnxFamily>(family);
+  }
+  return nullptr;
+}
+
+const Row* rowOfWord(const Family& family, uint16_t word) {
+  FamilyIndex* index = indexOf(family);
+  return index ? index->ofWord(word) : scanWord(family, word);
+}
+
+const Row& rowOfType(const Family& family, InstType type) {
+  FamilyIndex* index = indexOf(family);
+  const Row* row = index ? index->ofType(type) : scanType(family, type);
+  if (row == nullptr) fail();
+  return *row;
 }
 
 const Row& decode(const Family& family, uint16_t word) {

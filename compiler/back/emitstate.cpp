@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -332,9 +333,14 @@ bool s_lookup_file(const std::string& name, uint32_t* index) {
 }
 
 void s_generate_relocation(emit_section_t* section, uint32_t symndx, int type, int32_t offset,
-                           const sym_t* sym, bool pending) {
+                           const sym_t* sym, bool pending, int32_t line, const char* file) {
+  const bool fits = offset >= INT16_MIN && offset <= INT16_MAX;
+  // Moving the position copies the file name: only a relocation with a
+  // fault to report does it.
+  std::optional<PositionAt> at;
+  if (line != 0 && (!sym || !fits)) at.emplace(line, file);
   if (!sym) post_error(100, "attempting relocation on NULL symbol");
-  if (offset < INT16_MIN || offset > INT16_MAX) {
+  if (!fits) {
     // The bytes of one address at one line are one fault, reported once.
     state_t& s = S();
     const BadOffset bad{sym, offset, yylineno, yyfilename};

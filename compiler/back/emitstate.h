@@ -66,9 +66,10 @@ void s_enter_file(const std::string& name, uint32_t index);
 bool s_lookup_file(const std::string& name, uint32_t* index);
 
 // A relocation at the section's next data offset. A pending one waits for
-// the symbol's index (s_patch_references).
+// the symbol's index (s_patch_references). A fault in it is reported at the
+// given source line when there is one (line 0: at the current position).
 void s_generate_relocation(emit_section_t* section, uint32_t symndx, int type, int32_t offset,
-                           const sym_t* sym, bool pending);
+                           const sym_t* sym, bool pending, int32_t line = 0, const char* file = nullptr);
 void s_add_reference_auxcall(const sym_t* sym, uint32_t slot);
 void s_patch_references(const sym_t* sym, uint32_t index);
 

@@ -4,7 +4,6 @@
 // emitvar.cpp.
 #include "compiler/back/emitter.h"
 
-#include <optional>
 #include <string>
 
 #include "compiler/back/emitparts.h"
@@ -327,9 +326,7 @@ void s_instruction(const inst_t* ins, int32_t line, const char* file, uint32_t f
       uint32_t index = 0;
       const sym_t* sym = op.data.symbol.sym;
       const bool known = sym && s_lookup_var_func_label(sym, &index);
-      std::optional<PositionAt> at;
-      if (line != 0) at.emplace(line, file);
-      s_generate_relocation(section, index, op.reloc_type, op.data.symbol.offset, sym, !known);
+      s_generate_relocation(section, index, op.reloc_type, op.data.symbol.offset, sym, !known, line, file);
     } else if (op.type == LITERAL_OP) {
       set_operand[slot](&word, low16(op.data.literal), set);
     }

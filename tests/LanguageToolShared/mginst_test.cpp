@@ -186,6 +186,20 @@ TEST(InstTypesDeathTest, SetsOutsideOneToFourEndInTheAssertion) {
   }
 }
 
+// Numbers no family has, below and above the names' table: the codec's
+// per-type lookup ends in the assertion rather than reading past its table.
+TEST(InstTypesDeathTest, TypesOutsideTheTableEndInTheAssertion) {
+  for (InstSet set = 1; set <= 4; ++set) {
+    for (InstType type : {InstType(0), InstType(99), InstType(0xFFFF)}) {
+      SCOPED_TRACE(testing::Message() << "set " << set << " type " << type);
+      uint16_t word = 0;
+      EXPECT_DEATH(setInstType(&word, type, set), kMginstAssertion);
+      EXPECT_DEATH(hasOperandOne(type, set), kMginstAssertion);
+      EXPECT_DEATH(getOperandReloct(type, set, 0), kMginstAssertion);
+    }
+  }
+}
+
 TEST(InstTypesDeathTest, OperandIndexAboveTwoEndsInTheAssertion) {
   EXPECT_DEATH(getOperand(0x2401, _DURNX, 3), kMginstAssertion);
   EXPECT_DEATH(hasOperand(ADDWF, _DURNX, 3), kMginstAssertion);

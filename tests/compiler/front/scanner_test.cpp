@@ -107,6 +107,10 @@ TEST_F(Scanner, InlineAssemblyTokens) {
   EXPECT_EQ(scan("_asm a: b : goto nop NOP x, 3 _endasm: _endasm goto"),
             "_asm L:a I:b : M:goto@0 M:nop@0 M:NOP@0 I:x , C0:3 L:_endasm _endasm GOTO");
   EXPECT_EQ(scan("_asm1 __asm"), "I:_asm1 I:__asm");
+  // Outside a block a name and a colon are read as the name alone would be,
+  // keywords and the words with rules of their own included.
+  EXPECT_EQ(scan("__LINE__: int: goto: _asm: x: _endasm _endasm: y:"),
+            "C0:0 : INT : GOTO : _asm : L:x _endasm _endasm : I:y :");
 }
 
 TEST_F(Scanner, DirectiveLinesOnlyAtLineStart) {
