@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <iterator>
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "compiler/back/ocodeseq.h"
@@ -71,23 +72,6 @@ bool s_is_word2(const ocode_t* oc) {
   return oc && oc->type == OC_INST && oc->data.inst.ins->opcode == WORD2;
 }
 
-// Neighbouring instruction heads: second words are stepped over.
-ocode_t* s_next_oc(ocode_t* oc) {
-  TC_ASSERT(oc);
-  ocode_t* next = oc->next;
-  return s_is_word2(next) ? next->next : next;
-}
-
-ocode_t* s_prev_oc(ocode_t* oc) {
-  TC_ASSERT(oc);
-  ocode_t* prev_oc = oc->prev;
-  if (s_is_word2(prev_oc)) {
-    TC_ASSERT(prev_oc->prev);
-    prev_oc = prev_oc->prev;
-  }
-  return prev_oc;
-}
-
 // The symbol an instruction reads, or null.
 sym_t* s_get_inst_src(const ocode_t* oc, int32_t* off) {
   TC_ASSERT(off);
@@ -119,11 +103,17 @@ sym_t* s_get_inst_dst(const ocode_t* oc, int32_t* off) {
   return op->data.symbol.sym;
 }
 
+// Visits the live offsets in rising or falling order, a word at a time.
 template <typename Each>
 void s_for_each_live(const live_set_t& set, bool rising, Each each) {
-  for (size_t k = 0; k < kLiveWords * kWordBits; ++k) {
-    const size_t bit = rising ? k : kLiveWords * kWordBits - 1 - k;
-    if (set[bit / kWordBits] & (1u << (bit % kWordBits))) each(static_cast<int32_t>(bit));
+  for (size_t k = 0; k < kLiveWords; ++k) {
+    const size_t w = rising ? k : kLiveWords - 1 - k;
+    for (uint32_t bits = set[w]; bits != 0;) {
+      const uint32_t b = rising ? static_cast<uint32_t>(__builtin_ctz(bits))
+                                : kWordBits - 1 - static_cast<uint32_t>(__builtin_clz(bits));
+      bits &= ~(1u << b);
+      each(static_cast<int32_t>(w * kWordBits + b));
+    }
   }
 }
 
@@ -148,18 +138,42 @@ bool s_is_call(const ocode_t* oc) {
   return oc->type == OC_INST && (oc->data.inst.ins->opcode == CALL || oc->data.inst.ins->opcode == RCALL);
 }
 
+// The instruction head before the element at `at` in the statement's code
+// (second words are stepped over), or -1 at the start.
+ptrdiff_t s_prev_head(const std::vector<ocode_t*>& elements, ptrdiff_t at) {
+  ptrdiff_t prev = at - 1;
+  if (prev >= 0 && s_is_word2(elements[prev])) {
+    TC_ASSERT(prev > 0);
+    --prev;
+  }
+  return prev;
+}
+
+// The last instruction head of the statement's code (a second word ending
+// it is stepped over), as a walk forward from its first element finds it.
+ptrdiff_t s_last_head(const std::vector<ocode_t*>& elements) {
+  const ptrdiff_t size = static_cast<ptrdiff_t>(elements.size());
+  ptrdiff_t at = 0;
+  for (ptrdiff_t next = 1; next < size;) {
+    if (s_is_word2(elements[next])) ++next;
+    if (next >= size) break;
+    at = next++;
+  }
+  return at;
+}
+
 // The bytes to restore at a pop marker: those live after it, less those
 // that the code between the call and the marker writes. Such a byte (an
 // aggregate result copied out of the argument frame before the frame is
 // dropped) holds a value the callee never saw; restoring it would undo it.
-live_set_t s_live_across(const live_set_t& live, ocode_t* marker, ocode_t* head) {
+live_set_t s_live_across(const live_set_t& live, const std::vector<ocode_t*>& elements, ptrdiff_t marker) {
   live_set_t across = live;
   sym_t* const tmp = tmp_get_sym();
   if (!tmp) return across;
-  for (ocode_t* oc = marker == head ? nullptr : s_prev_oc(marker); oc && !s_is_call(oc);
-       oc = oc == head ? nullptr : s_prev_oc(oc)) {
+  for (ptrdiff_t at = s_prev_head(elements, marker); at >= 0 && !s_is_call(elements[at]);
+       at = s_prev_head(elements, at)) {
     int32_t off;
-    if (oc->type == OC_INST && s_get_inst_dst(oc, &off) == tmp) s_kill_temp(off, across);
+    if (elements[at]->type == OC_INST && s_get_inst_dst(elements[at], &off) == tmp) s_kill_temp(off, across);
   }
   return across;
 }
@@ -220,10 +234,15 @@ bool s_loads_address(const inst_t* ins, const inst_operand_t& op) {
 // temporary and its backward branches. A branch back by a count of words
 // is taken as reaching at least that many instruction words back, which
 // covers the loop whatever size branch resolution gives the branches in it.
+// One record serves every statement, so that its vectors keep their room.
 struct stmt_code_t {
   std::vector<ocode_t*> elements;
   std::vector<tmp_ref_t> refs;
   std::vector<loop_t> loops;
+  // Label records and symbols with the element where each stands; the last
+  // one of a name is the branches' target.
+  std::vector<std::pair<const void*, size_t>> labels;
+  bool markers = false;
 };
 
 size_t s_words_back(const std::vector<ocode_t*>& elements, size_t from, int32_t words) {
@@ -235,15 +254,24 @@ size_t s_words_back(const std::vector<ocode_t*>& elements, size_t from, int32_t 
   return at;
 }
 
-stmt_code_t s_read_code(ocode_t* list, sym_t* tmp) {
-  stmt_code_t code;
-  std::map<const void*, size_t> labels;
+// Reads the list into code; references to the temporary and labels only
+// when with_refs (there is something to pack).
+void s_read_code(ocode_t* list, sym_t* tmp, bool with_refs, stmt_code_t& code) {
+  code.elements.clear();
+  code.refs.clear();
+  code.loops.clear();
+  code.labels.clear();
+  code.markers = false;
   for (ocode_t* oc = list; oc; oc = oc->next) {
     const size_t at = code.elements.size();
     code.elements.push_back(oc);
-    if (oc->type == OC_LABEL) {
-      labels[oc] = at;
-      if (oc->data.label.sym) labels[oc->data.label.sym] = at;
+    if (oc->type == OC_PUSH_TEMPS || oc->type == OC_POP_TEMPS) {
+      code.markers = true;
+    } else if (!with_refs) {
+      continue;
+    } else if (oc->type == OC_LABEL) {
+      code.labels.emplace_back(oc, at);
+      if (oc->data.label.sym) code.labels.emplace_back(oc->data.label.sym, at);
     } else if (oc->type == OC_INST) {
       inst_t* ins = oc->data.inst.ins;
       for (inst_operand_t& op : ins->operand)
@@ -253,6 +281,28 @@ stmt_code_t s_read_code(ocode_t* list, sym_t* tmp) {
       code.refs.push_back({at, &oc->data.branch.file_offset, false});
     }
   }
+}
+
+// Where the label of that name stands, if the statement has one.
+const size_t* s_label_at(const stmt_code_t& code, const void* name) {
+  auto after = std::upper_bound(code.labels.begin(), code.labels.end(), name,
+                                [](const void* n, const std::pair<const void*, size_t>& l) {
+                                  return std::less<const void*>()(n, l.first);
+                                });
+  if (after == code.labels.begin() || std::prev(after)->first != name) return nullptr;
+  return &std::prev(after)->second;
+}
+
+void s_find_loops(stmt_code_t& code) {
+  // In name order, each name's labels in list order: the last is the target.
+  std::stable_sort(code.labels.begin(), code.labels.end(),
+                   [](const std::pair<const void*, size_t>& a, const std::pair<const void*, size_t>& b) {
+                     return std::less<const void*>()(a.first, b.first);
+                   });
+  const auto branch_back = [&](const void* target, size_t at) {
+    const size_t* found = target ? s_label_at(code, target) : nullptr;
+    if (found && *found <= at) code.loops.push_back({*found, at});
+  };
   for (size_t at = 0; at < code.elements.size(); ++at) {
     const ocode_t* oc = code.elements[at];
     if (!is_branch(oc) || is_skip_conditional(oc)) continue;
@@ -261,25 +311,20 @@ stmt_code_t s_read_code(ocode_t* list, sym_t* tmp) {
       if (op.type == LITERAL_OP && op.data.literal < 0) {
         code.loops.push_back({s_words_back(code.elements, at, -op.data.literal), at});
       } else if (op.type == SYMBOL_OP) {
-        const auto target = labels.find(op.data.symbol.sym);
-        if (target != labels.end() && target->second <= at) code.loops.push_back({target->second, at});
+        branch_back(op.data.symbol.sym, at);
       }
       continue;
     }
-    const void* target = nullptr;
     switch (oc->data.branch.type) {
       case LITERAL_BRANCH:
         if (oc->data.branch.literal <= 0)
           code.loops.push_back({s_words_back(code.elements, at, -oc->data.branch.literal), at});
-        continue;
-      case SYMBOL_BRANCH: target = oc->data.branch.sym; break;
-      case LABEL_BRANCH: target = oc->data.branch.label; break;
+        break;
+      case SYMBOL_BRANCH: branch_back(oc->data.branch.sym, at); break;
+      case LABEL_BRANCH: branch_back(oc->data.branch.label, at); break;
       default: break;
     }
-    const auto found = target ? labels.find(target) : labels.end();
-    if (found != labels.end() && found->second <= at) code.loops.push_back({found->second, at});
   }
-  return code;
 }
 
 // The block of the statement's temporaries that holds the byte at offset,
@@ -316,12 +361,17 @@ void s_widen_over_loops(std::vector<tmp_block_t>& blocks, const std::vector<loop
 // offset where its bytes, kept together, meet none of the blocks still
 // live. Returns the bytes the statement needs.
 uint32_t s_pack(std::vector<tmp_block_t>& blocks) {
-  std::vector<tmp_block_t*> order;
+  static std::vector<tmp_block_t*> order;
+  static std::vector<const tmp_block_t*> live;  // in rising packed offsets
+  order.clear();
+  live.clear();
   for (tmp_block_t& b : blocks)
     if (b.used) order.push_back(&b);
-  std::stable_sort(order.begin(), order.end(),
-                   [](const tmp_block_t* a, const tmp_block_t* b) { return a->first < b->first; });
-  std::vector<const tmp_block_t*> live;  // in rising packed offsets
+  // Blocks that begin together keep their allocation order (their places
+  // in the vector).
+  std::sort(order.begin(), order.end(), [](const tmp_block_t* a, const tmp_block_t* b) {
+    return a->first != b->first ? a->first < b->first : a < b;
+  });
   uint32_t extent = 0;
   for (tmp_block_t* b : order) {
     live.erase(std::remove_if(live.begin(), live.end(), [&](const tmp_block_t* l) { return l->last < b->first; }),
@@ -348,6 +398,102 @@ void s_place(context_t& context, const char* section, int overlay) {
   context.sym->data.var.type->data.array.count = context.scn_sz;
   sym_enter_section(SECTION_UDATA, unit_strdup(section), 0, overlay, 1, 0, 0);
   sym_declare_symbol(context.sym, 1, 0, "");
+}
+
+stmt_code_t& s_code() {
+  static stmt_code_t code;
+  return code;
+}
+
+// Moves the statement's temporaries to packed offsets, rewriting every
+// reference in its code, and drops the statement's blocks.
+void s_pack_code(stmt_code_t& code) {
+  context_t& context = s_current();
+  std::vector<tmp_block_t>& blocks = context.blocks;
+  if (!context.sym || blocks.empty()) {
+    blocks.clear();
+    return;
+  }
+  for (const tmp_ref_t& ref : code.refs) {
+    tmp_block_t* b = s_block_at(blocks, *ref.offset);
+    // A byte no allocation of this statement gave: the statement keeps its
+    // layout as allocated.
+    if (!b) {
+      blocks.clear();
+      return;
+    }
+    const size_t last = ref.address ? code.elements.size() - 1 : ref.at;
+    if (!b->used) {
+      b->used = true;
+      b->first = ref.at;
+      b->last = last;
+    } else {
+      b->last = std::max(b->last, last);
+    }
+  }
+  // A lone temporary goes to the start whatever loops widen its span.
+  if (std::count_if(blocks.begin(), blocks.end(), [](const tmp_block_t& b) { return b.used; }) > 1) {
+    s_find_loops(code);
+    s_widen_over_loops(blocks, code.loops);
+  }
+  const uint32_t extent = s_pack(blocks);
+  // An instruction record named twice in the list is rewritten once.
+  static std::vector<int32_t*> offsets;
+  offsets.clear();
+  for (const tmp_ref_t& ref : code.refs) offsets.push_back(ref.offset);
+  std::sort(offsets.begin(), offsets.end(), std::less<int32_t*>());
+  offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+  for (int32_t* offset : offsets) {
+    const tmp_block_t* b = s_block_at(blocks, *offset);
+    *offset = static_cast<int32_t>(b->packed + (static_cast<uint32_t>(*offset) - b->offset));
+  }
+  context.next_off = extent;
+  blocks.clear();
+}
+
+// Walks the statement's code backward from its last instruction head,
+// keeping the set of live temporary bytes, and replaces each pop marker by
+// the restores of the bytes live across its call and each push marker by
+// the matching saves. Returns the list's head.
+ocode_t* s_save_and_restore(const stmt_code_t& code) {
+  const std::vector<ocode_t*>& elements = code.elements;
+  if (elements.empty()) return nullptr;
+  ocode_t* head = elements.front();
+  sym_t* const tmp = tmp_get_sym();
+  ptrdiff_t at = s_last_head(elements);
+  if (!code.markers) {
+    // Nothing to replace: only the offsets' limit is checked.
+    for (; tmp && at >= 0; at = s_prev_head(elements, at)) {
+      int32_t off;
+      if (elements[at]->type != OC_INST) continue;
+      if (s_get_inst_dst(elements[at], &off) == tmp) s_word_of(off);
+      if (s_get_inst_src(elements[at], &off) == tmp) s_word_of(off);
+    }
+    return head;
+  }
+  live_set_t live{};
+  // The live sets at the pop markers that wait for their push markers; calls
+  // nested in another call's arguments nest their markers.
+  static std::vector<live_set_t> popped;
+  popped.clear();
+  for (; at >= 0; at = s_prev_head(elements, at)) {
+    ocode_t* oc = elements[at];
+    if (oc->type == OC_INST) {
+      int32_t off;
+      if (tmp && s_get_inst_dst(oc, &off) == tmp) s_kill_temp(off, live);
+      if (tmp && s_get_inst_src(oc, &off) == tmp) s_gen_temp(off, live);
+    } else if (oc->type == OC_POP_TEMPS) {
+      popped.push_back(s_live_across(live, elements, at));
+      s_replace(head, oc, s_pop_temps(popped.back(), oc->line, oc->file));
+    } else if (oc->type == OC_PUSH_TEMPS) {
+      TC_ASSERT(!popped.empty());
+      ocode_t* save = s_push_temps(popped.back(), oc->line, oc->file);
+      popped.pop_back();
+      s_replace(head, oc, save);
+    }
+  }
+  TC_ASSERT(popped.empty());
+  return head;
 }
 
 }  // namespace
@@ -389,37 +535,10 @@ uint32_t tmp_alloc(uint32_t n) {
 }
 
 void tmp_pack(ocode_t* list) {
-  context_t& context = s_current();
-  std::vector<tmp_block_t> blocks;
-  blocks.swap(context.blocks);
-  if (!context.sym || blocks.empty()) return;
-  stmt_code_t code = s_read_code(list, context.sym);
-  for (const tmp_ref_t& ref : code.refs) {
-    tmp_block_t* b = s_block_at(blocks, *ref.offset);
-    // A byte no allocation of this statement gave: the statement keeps its
-    // layout as allocated.
-    if (!b) return;
-    const size_t last = ref.address ? code.elements.size() - 1 : ref.at;
-    if (!b->used) {
-      b->used = true;
-      b->first = ref.at;
-      b->last = last;
-    } else {
-      b->last = std::max(b->last, last);
-    }
-  }
-  s_widen_over_loops(blocks, code.loops);
-  const uint32_t extent = s_pack(blocks);
-  // An instruction record named twice in the list is rewritten once.
-  std::vector<int32_t*> offsets;
-  for (const tmp_ref_t& ref : code.refs) offsets.push_back(ref.offset);
-  std::sort(offsets.begin(), offsets.end(), std::less<int32_t*>());
-  offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
-  for (int32_t* offset : offsets) {
-    const tmp_block_t* b = s_block_at(blocks, *offset);
-    *offset = static_cast<int32_t>(b->packed + (static_cast<uint32_t>(*offset) - b->offset));
-  }
-  context.next_off = extent;
+  const bool with_refs = s_current().sym && !s_current().blocks.empty();
+  stmt_code_t& code = s_code();
+  s_read_code(list, s_current().sym, with_refs, code);
+  s_pack_code(code);
 }
 
 uint32_t tmp_clear() {
@@ -431,34 +550,15 @@ uint32_t tmp_clear() {
 }
 
 ocode_t* tmp_save_and_restore(ocode_t* list) {
-  if (!list) return nullptr;
-  sym_t* const tmp = tmp_get_sym();
-  live_set_t live{};
-  // The live sets at the pop markers that wait for their push markers; calls
-  // nested in another call's arguments nest their markers.
-  std::vector<live_set_t> popped;
-  ocode_t* head = list;
-  ocode_t* oc = list;
-  for (ocode_t* next = s_next_oc(oc); next; next = s_next_oc(next)) oc = next;
-  while (oc) {
-    ocode_t* prev = oc == head ? nullptr : s_prev_oc(oc);
-    if (oc->type == OC_INST) {
-      int32_t off;
-      if (tmp && s_get_inst_dst(oc, &off) == tmp) s_kill_temp(off, live);
-      if (tmp && s_get_inst_src(oc, &off) == tmp) s_gen_temp(off, live);
-    } else if (oc->type == OC_POP_TEMPS) {
-      const live_set_t across = s_live_across(live, oc, head);
-      ocode_t* restore = s_pop_temps(across, oc->line, oc->file);
-      popped.push_back(across);
-      s_replace(head, oc, restore);
-    } else if (oc->type == OC_PUSH_TEMPS) {
-      TC_ASSERT(!popped.empty());
-      ocode_t* save = s_push_temps(popped.back(), oc->line, oc->file);
-      popped.pop_back();
-      s_replace(head, oc, save);
-    }
-    oc = prev;
-  }
-  TC_ASSERT(popped.empty());
-  return head;
+  stmt_code_t& code = s_code();
+  s_read_code(list, tmp_get_sym(), false, code);
+  return s_save_and_restore(code);
+}
+
+ocode_t* tmp_pack_and_save(ocode_t* list) {
+  const bool with_refs = s_current().sym && !s_current().blocks.empty();
+  stmt_code_t& code = s_code();
+  s_read_code(list, s_current().sym, with_refs, code);
+  s_pack_code(code);
+  return s_save_and_restore(code);
 }

@@ -37,3 +37,5 @@ uint32_t tmp_clear();
 
 // The statement's list with every marker replaced (the head may change).
 ocode_t* tmp_save_and_restore(ocode_t* list);
+// tmp_pack then tmp_save_and_restore, reading the list once.
+ocode_t* tmp_pack_and_save(ocode_t* list);

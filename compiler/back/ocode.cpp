@@ -1,8 +1,5 @@
 #include "compiler/back/ocode.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 #include "compiler/front/symtbl.h"
 #include "compiler/front/unitmem.h"
 #include "platform/assert.h"
@@ -47,9 +44,8 @@ ocode_t* s_bit_branch(int32_t kind, sym_t* file, int32_t off, int32_t access, in
   return oc;
 }
 
-bool s_is_instruction(const ocode_t* oc, std::initializer_list<InstType> opcodes) {
-  if (!oc || oc->type != OC_INST) return false;
-  return std::find(opcodes.begin(), opcodes.end(), oc->data.inst.ins->opcode) != opcodes.end();
+bool s_is_opcode(const ocode_t* oc, InstType opcode) {
+  return oc && oc->type == OC_INST && oc->data.inst.ins->opcode == opcode;
 }
 
 bool s_is_pseudo_branch(const ocode_t* oc, int32_t first) {
@@ -168,51 +164,26 @@ ocode_t* ocodeBLabel(int32_t kind, ocode_t* label, int32_t line, const char* fil
 ocode_t* ocodePushTemps(int32_t line, const char* file) { return s_make(OC_PUSH_TEMPS, line, file); }
 ocode_t* ocodePopTemps(int32_t line, const char* file) { return s_make(OC_POP_TEMPS, line, file); }
 
-void ocode_enumerate(ocode_t* ocode) {
-  for (int32_t number = 0; ocode; ocode = ocode->next, ++number) {
+int32_t ocode_enumerate(ocode_t* ocode) {
+  int32_t number = 0;
+  for (; ocode; ocode = ocode->next, ++number) {
     if (ocode->prev) TC_ASSERT(ocode->prev->next == ocode);
     if (ocode->next) TC_ASSERT(ocode->next->prev == ocode);
     ocode->number = number;
   }
+  return number;
 }
-
-namespace {
-
-constexpr InstType kUnconditionalBranches[] = {BRA, GOTO};
-constexpr InstType kConditionalBranches[] = {BC, BN, BNC, BNN, BNOV, BNZ, BOV, BZ};
-constexpr InstType kSkips[] = {TSTFSZ, CPFSLT, CPFSGT, CPFSEQ, BTFSC, BTFSS, DECFSZ, DCFSNZ, INFSNZ, INCFSZ};
-
-template <size_t N>
-bool s_among(InstType opcode, const InstType (&opcodes)[N]) {
-  return std::find(opcodes, opcodes + N, opcode) != opcodes + N;
-}
-
-bool s_is_inst(const ocode_t* oc) { return oc && oc->type == OC_INST; }
-
-}  // namespace
 
 bool is_unconditional_branch(const ocode_t* oc) {
-  return (oc && oc->type == OC_BRANCH) || (s_is_inst(oc) && s_among(oc->data.inst.ins->opcode, kUnconditionalBranches));
+  return (oc && oc->type == OC_BRANCH) || (opcode_classes::of(oc) & opcode_classes::UNCONDITIONAL);
 }
 
 bool is_conditional_branch(const ocode_t* oc) {
-  return s_is_pseudo_branch(oc, OC_FIRST_CONDITIONAL_BRANCH) ||
-         (s_is_inst(oc) && s_among(oc->data.inst.ins->opcode, kConditionalBranches));
+  return s_is_pseudo_branch(oc, OC_FIRST_CONDITIONAL_BRANCH) || (opcode_classes::of(oc) & opcode_classes::CONDITIONAL);
 }
 
-bool is_skip_conditional(const ocode_t* oc) { return s_is_inst(oc) && s_among(oc->data.inst.ins->opcode, kSkips); }
+bool is_skip_conditional(const ocode_t* oc) { return opcode_classes::of(oc) & opcode_classes::SKIP; }
 
-// Every pass asks this of every element: the opcode is read once.
-bool is_branch(const ocode_t* oc) {
-  if (s_is_pseudo_branch(oc, OC_FIRST_PSEUDO_BRANCH)) return true;
-  if (!s_is_inst(oc)) return false;
-  const InstType opcode = oc->data.inst.ins->opcode;
-  return s_among(opcode, kUnconditionalBranches) || s_among(opcode, kConditionalBranches) || s_among(opcode, kSkips) ||
-         opcode == RESET;
-}
+bool is_call(const ocode_t* oc) { return s_is_opcode(oc, CALL); }
 
-bool is_return(const ocode_t* oc) { return s_is_instruction(oc, {RETURN, RETFIE, RETLW, RESET}); }
-
-bool is_call(const ocode_t* oc) { return s_is_instruction(oc, {CALL}); }
-
-bool is_rcall(const ocode_t* oc) { return s_is_instruction(oc, {RCALL}); }
+bool is_rcall(const ocode_t* oc) { return s_is_opcode(oc, RCALL); }

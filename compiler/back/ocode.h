@@ -3,6 +3,7 @@
 // function marker, a pseudo-branch whose final form branch resolution picks,
 // or a marker where temporaries are saved around a call. Lists are doubly
 // linked and handed on as their head (null: the empty list).
+#include <cstddef>
 #include <cstdint>
 
 #include "compiler/back/inst.h"
@@ -139,13 +140,67 @@ ocode_t* ocodePopTemps(int32_t line, const char* file);
 // pseudo-branch, 0 otherwise.
 int printOcode(const ocode_t* oc, bool newline);
 
-// Numbers the list from the given element on: 0, 1, 2 ...
-void ocode_enumerate(ocode_t* ocode);
+// Numbers the list from the given element on: 0, 1, 2 ...; returns how many
+// elements it numbered.
+int32_t ocode_enumerate(ocode_t* ocode);
+
+// What each opcode is to the optimizer's walks, looked up by opcode: every
+// pass asks it of every element.
+namespace opcode_classes {
+
+enum : uint8_t {
+  UNCONDITIONAL = 1 << 0,
+  CONDITIONAL = 1 << 1,
+  SKIP = 1 << 2,
+  RETURNS = 1 << 3,
+  RESETS = 1 << 4,
+};
+
+struct table_t {
+  uint8_t of[kLastInstType + 1] = {};
+
+  template <size_t N>
+  constexpr void mark(const InstType (&opcodes)[N], uint8_t bit) {
+    for (InstType op : opcodes) of[op] |= bit;
+  }
+
+  constexpr table_t() {
+    const InstType unconditional[] = {BRA, GOTO};
+    const InstType conditional[] = {BC, BN, BNC, BNN, BNOV, BNZ, BOV, BZ};
+    const InstType skips[] = {TSTFSZ, CPFSLT, CPFSGT, CPFSEQ, BTFSC, BTFSS, DECFSZ, DCFSNZ, INFSNZ, INCFSZ};
+    const InstType returns[] = {RETURN, RETFIE, RETLW};
+    mark(unconditional, UNCONDITIONAL);
+    mark(conditional, CONDITIONAL);
+    mark(skips, SKIP);
+    mark(returns, RETURNS);
+    of[RESET] |= RESETS;
+  }
+};
+
+inline constexpr table_t kTable;
+
+// The classes of an instruction element; 0 for any other element.
+inline uint8_t of(const ocode_t* oc) {
+  if (!oc || oc->type != OC_INST) return 0;
+  const InstType opcode = oc->data.inst.ins->opcode;
+  return opcode <= kLastInstType ? kTable.of[opcode] : 0;
+}
+
+}  // namespace opcode_classes
 
 bool is_unconditional_branch(const ocode_t* oc);
 bool is_conditional_branch(const ocode_t* oc);
 bool is_skip_conditional(const ocode_t* oc);
-bool is_branch(const ocode_t* oc);
-bool is_return(const ocode_t* oc);
+// A pseudo-branch, or an instruction that branches, skips or resets.
+inline bool is_branch(const ocode_t* oc) {
+  if (oc && oc->type >= OC_FIRST_PSEUDO_BRANCH && oc->type <= OC_LAST_PSEUDO_BRANCH) return true;
+  using namespace opcode_classes;
+  return of(oc) & (UNCONDITIONAL | CONDITIONAL | SKIP | RESETS);
+}
+// An instruction that returns, or RESET.
+inline bool is_return(const ocode_t* oc) {
+  using namespace opcode_classes;
+  return of(oc) & (RETURNS | RESETS);
+}
 bool is_call(const ocode_t* oc);
 bool is_rcall(const ocode_t* oc);

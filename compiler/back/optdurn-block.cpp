@@ -169,19 +169,13 @@ void s_link_leaders(const leader_index_t& index) {
   }
 }
 
-size_t s_length(const ocode_t* list) {
-  size_t n = 0;
-  for (; list; list = list->next) ++n;
-  return n;
-}
-
 }  // namespace
 
 block_t* s_calculate_basic_blocks(ocode_t* bfunct, int32_t* counter) {
   TC_ASSERT(bfunct && bfunct->type == OC_BFUNCT);
-  ocode_enumerate(bfunct);
+  const int32_t length = ocode_enumerate(bfunct);
   leader_index_t& index = s_leader_index();
-  index.assign(s_length(bfunct), nullptr);
+  index.assign(static_cast<size_t>(length), nullptr);
   block_t* first = s_add_indexed_leader(index, bfunct, counter);
   s_add_indexed_leader(index, s_get_real_instruction(bfunct->next), counter);
   ocode_t* oc = bfunct;

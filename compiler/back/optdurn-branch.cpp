@@ -180,15 +180,15 @@ void s_become(ocode_t* oc, inst_t* ins) {
 // cheaply. Distances are those of s_max_distance_to_branch_target.
 class word_map_t {
  public:
-  // Numbers the list and takes every element's size.
-  void build(ocode_t* list) {
-    elements_.clear();
-    sizes_.clear();
-    for (ocode_t* oc = list; oc; oc = oc->next) {
-      oc->number = static_cast<int32_t>(elements_.size());
-      elements_.push_back(oc);
-      sizes_.push_back(s_word_size(oc));
-    }
+  // Numbers the next element of the list and takes its size; finish()
+  // follows the last.
+  void add(ocode_t* oc) {
+    oc->number = static_cast<int32_t>(elements_.size());
+    elements_.push_back(oc);
+    sizes_.push_back(s_word_size(oc));
+  }
+
+  void finish() {
     tree_.assign(sizes_.size() + 1, 0);
     for (size_t i = 1; i < tree_.size(); ++i) {
       tree_[i] += sizes_[i - 1];
@@ -326,17 +326,39 @@ struct candidate_t {
   const sym_t* function;
 };
 
-std::vector<candidate_t> s_candidates(ocode_t* list) {
-  std::vector<candidate_t> out;
-  const sym_t* function = nullptr;
-  for (ocode_t* oc = list; oc; oc = oc->next) {
-    if (oc->type == OC_BFUNCT) function = oc->data.funct.sym;
-    if (oc->type == OC_EFUNCT) function = nullptr;
-    if (s_is_pseudo_branch(oc) || (oc->type == OC_INST && oc->data.inst.ins->opcode == CALL))
-      out.push_back({oc, function});
+// A label of the section, and whether it is in a function with inline
+// assembly.
+struct label_t {
+  ocode_t* oc;
+  bool in_asm;
+};
+
+// One walk of the section: the word map, the candidates and the labels.
+struct section_scan_t {
+  word_map_t words;
+  std::vector<candidate_t> candidates;
+  std::vector<label_t> labels;
+
+  explicit section_scan_t(ocode_t* list) {
+    const sym_t* function = nullptr;
+    bool in_asm = false;
+    for (ocode_t* oc = list; oc; oc = oc->next) {
+      words.add(oc);
+      if (oc->type == OC_BFUNCT) {
+        function = oc->data.funct.sym;
+        in_asm = function && function->has_asm;
+      } else if (oc->type == OC_EFUNCT) {
+        function = nullptr;
+        in_asm = false;
+      } else if (oc->type == OC_LABEL) {
+        labels.push_back({oc, in_asm});
+      } else if (s_is_pseudo_branch(oc) || (oc->type == OC_INST && oc->data.inst.ins->opcode == CALL)) {
+        candidates.push_back({oc, function});
+      }
+    }
+    words.finish();
   }
-  return out;
-}
+};
 
 // The first passes: the one-word forms, and RCALL.
 bool s_resolve_short_forms(const std::vector<candidate_t>& candidates, word_map_t& words) {
@@ -378,20 +400,16 @@ bool s_resolve_inverted_over_bra(const std::vector<candidate_t>& candidates, wor
 
 // Labels nothing names any more go; in a function with inline assembly the
 // user's named labels stay, as the assembly may refer to them.
-ocode_t* s_remove_unused_labels(ocode_t* list) {
-  bool in_asm = false;
+ocode_t* s_remove_unused_labels(ocode_t* list, const std::vector<label_t>& labels) {
   ocode_t* head = list;
-  for (ocode_t* oc = list, *next; oc; oc = next) {
-    next = oc->next;
-    if (oc->type == OC_BFUNCT) in_asm = oc->data.funct.sym && oc->data.funct.sym->has_asm;
-    if (oc->type == OC_EFUNCT) in_asm = false;
-    if (oc->type != OC_LABEL) continue;
-    if (in_asm && oc->data.label.sym) {
+  for (const label_t& label : labels) {
+    ocode_t* oc = label.oc;
+    if (label.in_asm && oc->data.label.sym) {
       oc->data.label.used_in_relocation = 1;
       continue;
     }
     if (oc->data.label.used_in_relocation || oc->immutable) continue;
-    if (oc == head) head = next;
+    if (oc == head) head = oc->next;
     remove_instruction(oc);
   }
   return head;
@@ -412,15 +430,13 @@ ocode_t* s_find_literal_branch_target(ocode_t* br) {
   return oc;
 }
 
-void s_convert_literal_branches(ocode_t* list) {
-  for (ocode_t* oc = list; oc; oc = oc->next) {
-    if (s_is_pseudo_branch(oc)) {
-      if (oc->data.branch.type == LITERAL_BRANCH) s_do_convert_literal_branch(oc);
-      continue;
-    }
-    if (oc->type == OC_INST && !oc->data.inst.ins->from_asm && is_branch(oc) && !is_skip_conditional(oc))
-      s_convert_branch_instruction(oc);
+void s_convert_literal_branch(ocode_t* oc) {
+  if (s_is_pseudo_branch(oc)) {
+    if (oc->data.branch.type == LITERAL_BRANCH) s_do_convert_literal_branch(oc);
+    return;
   }
+  if (oc->type == OC_INST && !oc->data.inst.ins->from_asm && is_branch(oc) && !is_skip_conditional(oc))
+    s_convert_branch_instruction(oc);
 }
 
 // Every caller only tells the reaches of the relative forms apart, so the
@@ -450,9 +466,9 @@ int32_t s_max_distance_to_branch_target(const ocode_t* oc) {
 // The elements keep the numbers of the first walk: a removed second word
 // leaves a gap that counts no words, and only the order of numbers matters.
 ocode_t* s_resolve_branches(ocode_t* list) {
-  word_map_t words;
-  words.build(list);
-  const std::vector<candidate_t> candidates = s_candidates(list);
+  section_scan_t scan(list);
+  word_map_t& words = scan.words;
+  const std::vector<candidate_t>& candidates = scan.candidates;
   while (s_resolve_short_forms(candidates, words)) {
   }
   while (s_resolve_inverted_over_bra(candidates, words)) {
@@ -470,5 +486,5 @@ ocode_t* s_resolve_branches(ocode_t* list) {
     TC_ASSERT(oc->data.branch.type == LABEL_BRANCH || oc->data.branch.type == SYMBOL_BRANCH);
     s_rewrite(oc, words);
   }
-  return s_remove_unused_labels(list);
+  return s_remove_unused_labels(list, scan.labels);
 }

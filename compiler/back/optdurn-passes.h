@@ -14,11 +14,14 @@ extern int do_conditional_invariant_code_motion;
 
 // Register references that can be named in two ways get one name.
 void s_normalize_symref(sym_t*& sym, int32_t& offset);
-void s_normalize_all_symrefs();
+// Those of one element; returns the last element it covered: the second
+// word of a two-word instruction it took along, else the element itself.
+ocode_t* s_normalize_element(ocode_t* oc);
 
-// Literal pseudo-branches (and branch instructions the selector wrote) get
-// label targets, before any optimization.
-void s_convert_literal_branches(ocode_t* list);
+// A literal pseudo-branch (or a branch instruction the selector wrote) gets
+// a label target, before any optimization. A GOTO that becomes a
+// pseudo-branch gives up its second word.
+void s_convert_literal_branch(ocode_t* oc);
 ocode_t* s_find_literal_branch_target(ocode_t* branch);
 
 // An upper bound of the words between a pseudo-branch (or a CALL) and its

@@ -67,12 +67,31 @@ void s_apply_varlocate_records() {
 struct function_entry_t {
   sym_t* sym;
   ocode_t* bfunct;
+  ocode_t* efunct;  // immutable: it stays the list's last element
+  bool has_branch_instruction;
 };
 
+// The first walk over code: register references in their one form, and
+// literal branches given label targets. To the list's end, or only through
+// the first OC_EFUNCT.
+void s_prepare(ocode_t* oc, bool through_efunct) {
+  while (oc) {
+    ocode_t* last = s_normalize_element(oc);
+    s_convert_literal_branch(oc);
+    if (through_efunct && oc->type == OC_EFUNCT) return;
+    // A GOTO made a pseudo-branch has given up the second word it covered.
+    oc = last == oc || oc->type != OC_INST ? oc->next : last->next;
+  }
+}
+
 // Cuts the section's list into one list per function, each from its
-// OC_BFUNCT to its OC_EFUNCT. Elements that are not code (markers,
-// nops) are left out on the way.
-std::vector<function_entry_t> s_build_function_list(ocode_t* list) {
+// OC_BFUNCT to its OC_EFUNCT. Each function is prepared first; elements
+// that are not code (markers, nops) are left out on the way, and the
+// branch and skip instructions are noted. Each function is handed to
+// `visit` as soon as it is cut, while its elements are still in the cache;
+// what lies outside the functions is dropped.
+template <typename Visit>
+std::vector<function_entry_t> s_build_function_list(ocode_t* list, Visit visit) {
   std::vector<function_entry_t> flist;
   ocode_t* oc = list;
   while (oc) {
@@ -80,7 +99,8 @@ std::vector<function_entry_t> s_build_function_list(ocode_t* list) {
       oc = oc->next;
       continue;
     }
-    flist.push_back({oc->data.funct.sym, oc});
+    s_prepare(oc, true);
+    function_entry_t f = {oc->data.funct.sym, oc, nullptr, false};
     if (oc->prev) oc->prev->next = nullptr;
     oc->prev = nullptr;
     ocode_t* e = oc->next;
@@ -92,22 +112,20 @@ std::vector<function_entry_t> s_build_function_list(ocode_t* list) {
         if (e->prev) e->prev->next = e->next;
         if (e->next) e->next->prev = e->prev;
         e->prev = e->next = nullptr;
+      } else if (e->type == OC_INST && is_branch(e)) {
+        f.has_branch_instruction = true;
       }
       e = next;
     }
     TC_ASSERT(e);
+    f.efunct = e;
+    flist.push_back(f);
     oc = e->next;
     e->next = nullptr;
     if (oc) oc->prev = nullptr;
+    visit(f);
   }
   return flist;
-}
-
-ocode_t* s_end_of(ocode_t* bfunct) {
-  ocode_t* oc = bfunct;
-  while (oc->next) oc = oc->next;
-  TC_ASSERT(oc->type == OC_EFUNCT);
-  return oc;
 }
 
 template <typename Pass>
@@ -144,7 +162,6 @@ bool s_remove_dead_code(const ocode_t* bfunct, block_t* first) {
 
 bool s_optimize_iteration(ocode_t* bfunct, int32_t* counter) {
   bool changed = false;
-  ocode_enumerate(bfunct);
   if (do_branch_optimizations) changed |= s_repeat([&] { return s_branch_optimizations(bfunct); });
   block_t* first = s_calculate_basic_blocks(bfunct, counter);
   s_dump_blocks(first);
@@ -171,12 +188,7 @@ bool s_optimize_iteration(ocode_t* bfunct, int32_t* counter) {
 
 // The block passes see only pseudo-branches; a function that still holds a
 // branch or skip instruction is left as it is.
-bool s_can_optimize(const function_entry_t& f) {
-  if (f.sym->has_asm) return false;
-  for (const ocode_t* oc = f.bfunct; oc; oc = oc->next)
-    if (oc->type == OC_INST && is_branch(oc)) return false;
-  return true;
-}
+bool s_can_optimize(const function_entry_t& f) { return !f.sym->has_asm && !f.has_branch_instruction; }
 
 void s_optimize_function(const function_entry_t& f) {
   int32_t counter = 1;
@@ -186,14 +198,16 @@ void s_optimize_function(const function_entry_t& f) {
 
 void s_optimize_section(section_t* scn) {
   ocode_t* list = scn->ocode_list;
-  s_convert_literal_branches(list);
-  if (global_optimize_flag) {
-    std::vector<function_entry_t> flist = s_build_function_list(list);
-    TC_ASSERT(!flist.empty());
-    for (const function_entry_t& f : flist)
+  if (!global_optimize_flag) {
+    s_prepare(list, false);
+  } else {
+    std::vector<function_entry_t> flist = s_build_function_list(list, [](const function_entry_t& f) {
       if (s_can_optimize(f)) s_optimize_function(f);
+    });
+    TC_ASSERT(!flist.empty());
     for (size_t i = 0; i + 1 < flist.size(); ++i) {
-      ocode_t* end = s_end_of(flist[i].bfunct);
+      ocode_t* end = flist[i].efunct;
+      TC_ASSERT(end->type == OC_EFUNCT && !end->next);
       end->next = flist[i + 1].bfunct;
       flist[i + 1].bfunct->prev = end;
     }
@@ -232,7 +246,6 @@ void opt_varlocate_section(const char* name, const char* section) {
 
 void optimize_assembly() {
   s_apply_varlocate_records();
-  s_normalize_all_symrefs();
   if (!master_symbol_list) return;
   for (void* e = list_first(master_symbol_list); e; e = list_next(e)) {
     sym_t* entry = *static_cast<sym_t**>(e);

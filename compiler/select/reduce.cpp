@@ -106,8 +106,7 @@ void s_reduce(pcodell_t* node, int goal) {
   // in them, and would drop its calls' markers with nothing saved.
   const bool outermost = &self == s_attrib_stack;
   if (goal == stmt_NT && outermost) {
-    tmp_pack(self.ilist);
-    self.ilist = tmp_save_and_restore(self.ilist);
+    self.ilist = tmp_pack_and_save(self.ilist);
   }
   s_stamp(self.ilist, rule);
   --level;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "compiler/back/gendurntmp.h"
@@ -145,6 +146,22 @@ TEST_F(Temps, OffsetsPastTheLimitEndTheCompilation) {
   list = read(call(nullptr), TMP_OFFSET_LIMIT);
   EXPECT_EQ(posted([&] { tmp_save_and_restore(list); }), std::vector<unsigned>{1511});
   EXPECT_EQ(get_error_count(), 1u);
+  // A statement without calls is held to the same limit.
+  list = read(write(nullptr, 0), TMP_OFFSET_LIMIT);
+  EXPECT_EQ(posted([&] { tmp_save_and_restore(list); }), std::vector<unsigned>{1511});
+}
+
+TEST_F(Temps, SavesRiseAndRestoresFallAcrossTheWholeArray) {
+  // Bytes on both sides of 32-byte boundaries and the array's last byte.
+  const int32_t last = TMP_OFFSET_LIMIT - 1;
+  ocode_t* list = write(write(write(write(write(nullptr, 0), 31), 32), 64), last);
+  list = read(read(read(read(read(call(list), last), 64), 32), 31), 0);
+  const Lines lines = render(tmp_save_and_restore(list));
+  const Lines saved = push({0, 31, 32, 64, last});
+  const Lines restored = pop({last, 64, 32, 31, 0});
+  ASSERT_EQ(lines.size(), 5 + saved.size() + 2 + restored.size() + 5);
+  EXPECT_EQ(Lines(lines.begin() + 5, lines.begin() + 5 + static_cast<ptrdiff_t>(saved.size())), saved);
+  EXPECT_EQ(Lines(lines.end() - 5 - static_cast<ptrdiff_t>(restored.size()), lines.end() - 5), restored);
 }
 
 TEST_F(Temps, UnbalancedMarkersAreInternalErrors) {
@@ -294,20 +311,41 @@ TEST_F(Temps, ATemporaryWhoseAddressIsLoadedKeepsItsBytesToTheEnd) {
 TEST_F(Temps, BytesLiveAcrossACallStayApartFromTheArgumentsTemporaries) {
   // a is read after the call; b, the argument's temporary, dies before it;
   // c, after the call, takes b's byte. Only a is saved around the call.
-  for (uint32_t size : {1u, 2u, 1u}) tmp_alloc(size);
-  ocode_t* list = objAppend(write(nullptr, 0), objPushTemps(2, "t.c"));
-  list = read(read(write(write(list, 1), 2), 1), 2);
-  list = add(list, idurn_CALL(f, 0, 0));
-  list = add(list, idurn_CALL2(f, 0));
-  list = objAppend(list, objPopTemps(2, "t.c"));
-  list = read(read(write(list, 3), 3), 0);
+  // The same whether the two steps run one after the other or as one.
+  const std::pair<const char*, std::function<ocode_t*(ocode_t*)>> kSteps[] = {
+      {"pack, then save", [](ocode_t* list) { tmp_pack(list); return tmp_save_and_restore(list); }},
+      {"both at once", [](ocode_t* list) { return tmp_pack_and_save(list); }},
+  };
+  for (const auto& [name, steps] : kSteps) {
+    SCOPED_TRACE(name);
+    for (uint32_t size : {1u, 2u, 1u}) tmp_alloc(size);
+    ocode_t* list = objAppend(write(nullptr, 0), objPushTemps(2, "t.c"));
+    list = read(read(write(write(list, 1), 2), 1), 2);
+    list = add(list, idurn_CALL(f, 0, 0));
+    list = add(list, idurn_CALL2(f, 0));
+    list = objAppend(list, objPopTemps(2, "t.c"));
+    list = read(read(write(list, 3), 3), 0);
+    EXPECT_EQ(render(steps(list)),
+              join({{"movwf " + at(0) + ", 0"}, push({0}),
+                    {"movwf " + at(1) + ", 0", "movwf " + at(2) + ", 0", "movf " + at(1) + ", 0, 0",
+                     "movf " + at(2) + ", 0, 0", kCall, kCall2},
+                    pop({0}), {"movwf " + at(1) + ", 0", "movf " + at(1) + ", 0, 0", "movf " + at(0) + ", 0, 0"}}));
+    EXPECT_EQ(tmp_clear(), 3u);
+  }
+}
+
+TEST_F(Temps, ALoneTemporaryInALoopMovesToTheStart) {
+  // The first allocation goes unused; the second, read at the loop's top
+  // and written in its body, is the only one left and takes byte 0.
+  tmp_alloc(1);
+  tmp_alloc(1);
+  sym_t* top = sym("top");
+  ocode_t* list = objAppend(write(nullptr, 1), objLabel(top, 2, "t.c"));
+  list = write(read(list, 1), 1);
+  list = objAppend(list, objBNZSymbol(top, 2, "t.c"));
   tmp_pack(list);
-  EXPECT_EQ(render(tmp_save_and_restore(list)),
-            join({{"movwf " + at(0) + ", 0"}, push({0}),
-                  {"movwf " + at(1) + ", 0", "movwf " + at(2) + ", 0", "movf " + at(1) + ", 0, 0",
-                   "movf " + at(2) + ", 0, 0", kCall, kCall2},
-                  pop({0}), {"movwf " + at(1) + ", 0", "movf " + at(1) + ", 0, 0", "movf " + at(0) + ", 0, 0"}}));
-  EXPECT_EQ(tmp_clear(), 3u);
+  EXPECT_EQ(offsets(list), (std::vector<int32_t>{0, 0, 0}));
+  EXPECT_EQ(tmp_clear(), 1u);
 }
 
 TEST_F(Temps, AStatementNamingABytePastItsTemporariesKeepsItsLayout) {

@@ -121,13 +121,14 @@ TEST_F(Elements, EnumerateNumbersFromTheGivenElement) {
   ocode_t* b = ocodeInst(idurn_NOP(), 1, "t.c");
   ocode_t* c = ocodeInst(idurn_NOP(), 1, "t.c");
   objAppend(objAppend(a, b), c);
-  ocode_enumerate(a);
+  EXPECT_EQ(ocode_enumerate(a), 3);
   EXPECT_EQ(a->number, 0);
   EXPECT_EQ(b->number, 1);
   EXPECT_EQ(c->number, 2);
-  ocode_enumerate(b);
+  EXPECT_EQ(ocode_enumerate(b), 2);
   EXPECT_EQ(b->number, 0);
   EXPECT_EQ(c->number, 1);
+  EXPECT_EQ(ocode_enumerate(nullptr), 0);
 }
 
 TEST_F(ElementsDeathTest, EnumerateChecksTheLinks) {
@@ -157,10 +158,16 @@ TEST_F(Elements, Predicates) {
       {ocodeInst(idurn_opWF(DCFSNZ, x, 0, 1, 0), 1, "t.c"), false, false, true, true, false, false, false},
       {ocodeInst(idurn_BTFSC(x, 0, 1, 0), 1, "t.c"), false, false, true, true, false, false, false},
       {ocodeInst(idurn_opLW(RESET, 0), 1, "t.c"), false, false, false, true, true, false, false},
+      {ocodeInst(idurn_RETURN(0), 1, "t.c"), false, false, false, false, true, false, false},
       {ocodeInst(idurn_RETLW(0), 1, "t.c"), false, false, false, false, true, false, false},
       {ocodeInst(idurn_RETFIE(1), 1, "t.c"), false, false, false, false, true, false, false},
       {ocodeInst(idurn_CALL(f, 0, 0), 1, "t.c"), false, false, false, false, false, true, false},
       {ocodeInst(idurn_RCALLliteral(4), 1, "t.c"), false, false, false, false, false, false, true},
+      // Plain instructions, the second word of a pair and the last opcode.
+      {ocodeInst(idurn_NOP(), 1, "t.c"), false, false, false, false, false, false, false},
+      {ocodeInst(idurn_opWF(INCF, x, 0, 1, 0), 1, "t.c"), false, false, false, false, false, false, false},
+      {ocodeInst(idurn_GOTO2(f, 0), 1, "t.c"), false, false, false, false, false, false, false},
+      {ocodeInst(idurn_opLW(PAGESEL, 0), 1, "t.c"), false, false, false, false, false, false, false},
       {ocodeLabel(x, 1, "t.c"), false, false, false, false, false, false, false},
       {ocodePushTemps(1, "t.c"), false, false, false, false, false, false, false},
   };

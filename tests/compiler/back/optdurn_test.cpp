@@ -30,6 +30,27 @@ TEST_F(Driver, EveryOperandOfTheSectionIsNormalised) {
                                      "movf FSR0H + 1, 0, 0", "btfss FSR1L + 1, 2, 0", "nop", "return 0", "}f"}));
 }
 
+// A GOTO the selector wrote becomes a pseudo-branch and gives up its second
+// word on the same walk that normalises: what follows it is still
+// normalised, each word once.
+TEST_F(Driver, OperandsAfterAConvertedGotoAreNormalisedOnce) {
+  sym_t* f = function("f");
+  sym_t* g = function("g");
+  global_optimize_flag = 0;
+  Code code;
+  code.begin(f);
+  code.inst(idurn_GOTO(g, 0));
+  code.inst(idurn_GOTO2(g, 0));
+  code.movff(FSR0Hsym, 0, REMB2sym, 1);
+  code.inst(idurn_opWF(MOVF, PRODHsym, 0, 0, 0));
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  place(code);
+  optimize_assembly();
+  EXPECT_EQ(render(placed()), (Lines{"{f", "goto g", "word2 g", "movff FSR0L + 1", "word2 AARGB5",
+                                     "movf PRODL + 1, 0, 0", "return 0", "}f"}));
+}
+
 TEST_F(Driver, VarlocateRecordsApplyWithTheOlderPragmaWinning) {
   sym_t* x = global("x", FAR_RANGE);
   opt_varlocate_bank("x", 3);
