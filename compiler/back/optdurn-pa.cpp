@@ -45,7 +45,7 @@ void s_reset_counters() {
 }
 
 struct pass_t {
-  sym_t* section;
+  sym_t* section = nullptr;
   ocode_t* tail = nullptr;          // the section list's last element
   std::vector<block_t*> blocks;     // the blocks found by the walk, in list order
   std::vector<block_t*> made;       // the new procedures' blocks, in the order made
@@ -68,6 +68,25 @@ struct pass_t {
   std::vector<int32_t> key_of;
   std::vector<pa_item_t> dictionary;
   int32_t block_id = 0;
+
+  // Readies the pass for a section; the arrays keep their room, as a
+  // unit's passes walk lists of much the same length.
+  void start(sym_t* scn) {
+    section = scn;
+    tail = nullptr;
+    blocks.clear();
+    made.clear();
+    elements.clear();
+    keys.clear();
+    first.clear();
+    numbers.clear();
+    may_end.clear();
+    by_number.clear();
+    traits.clear();
+    key_of.clear();
+    dictionary.clear();
+    block_id = 0;
+  }
 };
 
 // An open-addressing table from 64-bit keys to values. A pass makes
@@ -466,6 +485,9 @@ bool s_pa_calculate_basic_blocks(pass_t& p, ocode_t* list) {
   return !p.blocks.empty();
 }
 
+// The words that replacing `count` occurrences of `length` words saves.
+int32_t s_savings(int32_t count, int32_t length) { return (count - 1) * length - 1 - 2 * count; }
+
 // The dictionary while it is built. Items stay in the order made; the
 // finished dictionary's order (longest first, then in the order made) comes
 // at the end. A pair joins the earliest item of its length that holds an
@@ -475,9 +497,21 @@ struct dictionary_builder_t {
   struct growing_t {
     int32_t length;
     int32_t count;
-    std::vector<pa_match_t> added;    // oldest first
-    std::vector<std::pair<int32_t, int32_t>> spans;  // first and last element's numbers, of each occurrence, by first
+    int32_t newest;  // its occurrences: a chain through `added`, newest first
+    size_t size;     // their number, overlapping ones too
+    // The first and last element's numbers of each occurrence, by first:
+    // kept once the item has more occurrences than a look along its chain
+    // reads quickly. Most items never get there.
+    std::vector<std::pair<int32_t, int32_t>> spans;
   };
+  // Every item's occurrences in one array, each item's a chain: an item has
+  // two or three as a rule, which a vector each would allocate and grow.
+  struct added_t {
+    pa_match_t match;
+    int32_t next;  // -1: the item's oldest
+  };
+  std::vector<added_t> added;
+  static constexpr size_t kFewOccurrences = 16;
   static constexpr size_t NONE = SIZE_MAX;
   std::vector<growing_t> items;
   // The items holding an occurrence that starts at an element, by the
@@ -495,6 +529,15 @@ struct dictionary_builder_t {
   // Told when the earliest item holding an element at a length changes.
   std::function<void(int32_t first, int32_t length, size_t before, size_t now)> moved;
 
+  // Empties the builder for another pass; its arrays keep their room.
+  void clear() {
+    items.clear();
+    added.clear();
+    holdings.clear();
+    first_holding.clear();
+    moved = nullptr;
+  }
+
   int32_t s_head(int32_t first) const {
     const size_t n = static_cast<size_t>(first);
     return n < first_holding.size() ? first_holding[n] : -1;
@@ -508,28 +551,28 @@ struct dictionary_builder_t {
     return earliest;
   }
 
-  bool holds(size_t k, int32_t first) const {
-    for (int32_t h = s_head(first); h >= 0; h = holdings[static_cast<size_t>(h)].next)
-      if (holdings[static_cast<size_t>(h)].item == k) return true;
-    return false;
-  }
-
-  void note(size_t k, const pa_match_t& m) {
+  // Notes that item k holds m, `before` being the earliest item of its
+  // length that held m's first element until now.
+  void note(size_t k, const pa_match_t& m, size_t before) {
     const int32_t n = items[k].length;
-    const size_t before = earliest_of(m.first_at, n);
     const size_t number = static_cast<size_t>(m.first_at);
     if (number >= first_holding.size()) first_holding.resize(std::max(number + 1, 2 * first_holding.size()), -1);
     holdings.push_back({static_cast<uint32_t>(k), n, first_holding[number]});
     first_holding[number] = static_cast<int32_t>(holdings.size() - 1);
     if (k < before && moved) moved(m.first_at, n, before, k);
-    auto& spans = items[k].spans;
+    // `m` is the item's newest occurrence, and no two occurrences of an
+    // item start at one element.
+    growing_t& item = items[k];
+    auto by_first = [](const auto& x, const auto& y) { return x.first < y.first; };
+    if (item.size <= kFewOccurrences) return;
+    if (item.spans.empty()) {
+      for (int32_t o = item.newest; o >= 0; o = added[static_cast<size_t>(o)].next)
+        item.spans.push_back({added[static_cast<size_t>(o)].match.first_at, added[static_cast<size_t>(o)].match.last_at});
+      std::sort(item.spans.begin(), item.spans.end(), by_first);
+      return;
+    }
     const std::pair<int32_t, int32_t> span{m.first_at, m.last_at};
-    auto slot = std::lower_bound(spans.begin(), spans.end(), span,
-                                 [](const auto& x, const auto& y) { return x.first < y.first; });
-    if (slot != spans.end() && slot->first == span.first)
-      slot->second = span.second;
-    else
-      spans.insert(slot, span);
+    item.spans.insert(std::lower_bound(item.spans.begin(), item.spans.end(), span, by_first), span);
   }
 
   // Whether e lies in an occurrence of the item. Sharing even the other's
@@ -537,41 +580,68 @@ struct dictionary_builder_t {
   // one while the other still needs it. The occurrences are runs of the
   // same number of elements, so the one that starts last at or before e
   // also ends last.
-  static bool inside(const growing_t& item, int32_t e) {
+  bool inside(const growing_t& item, int32_t e) const {
+    if (item.spans.empty()) {
+      const pa_match_t* latest = nullptr;
+      for (int32_t o = item.newest; o >= 0; o = added[static_cast<size_t>(o)].next) {
+        const pa_match_t& m = added[static_cast<size_t>(o)].match;
+        if (m.first_at <= e && (!latest || m.first_at > latest->first_at)) latest = &m;
+      }
+      return latest && e <= latest->last_at;
+    }
     auto after = std::upper_bound(item.spans.begin(), item.spans.end(), e,
                                   [](int32_t n, const auto& span) { return n < span.first; });
     return after != item.spans.begin() && e <= std::prev(after)->second;
   }
 
+  // The two first elements differ, so noting one leaves the other's
+  // earliest item as it was; and as every item holding an element at the
+  // pair's length counts towards its earliest, the item found holds an
+  // element exactly when it is that element's earliest.
   void add(const pa_match_t& a, const pa_match_t& b, int32_t n) {
-    size_t found = items.size();
-    for (const pa_match_t* m : {&a, &b}) found = std::min(found, earliest_of(m->first_at, n));
+    const size_t earliest[2] = {earliest_of(a.first_at, n), earliest_of(b.first_at, n)};
+    const size_t found = std::min({items.size(), earliest[0], earliest[1]});
     if (found == items.size()) {
-      items.push_back({n, 2, {b, a}, {}});
-      note(found, a);
-      note(found, b);
+      items.push_back({n, 2, -1, 0, {}});
+      s_chain(items.back(), b);
+      s_chain(items.back(), a);
+      note(found, a, NONE);
+      note(found, b, NONE);
       return;
     }
     growing_t& item = items[found];
-    for (pa_match_t fresh : {a, b}) {
-      if (holds(found, fresh.first_at)) continue;
+    const pa_match_t* pair[2] = {&a, &b};
+    for (int x = 0; x < 2; ++x) {
+      if (earliest[x] == found) continue;
+      pa_match_t fresh = *pair[x];
       fresh.overlaps = inside(item, fresh.first_at) || inside(item, fresh.last_at);
-      item.added.push_back(fresh);
+      s_chain(item, fresh);
       if (!fresh.overlaps) ++item.count;
-      note(found, fresh);
+      note(found, fresh, earliest[x]);
     }
   }
 
+  void s_chain(growing_t& item, const pa_match_t& m) {
+    added.push_back({m, item.newest});
+    item.newest = static_cast<int32_t>(added.size() - 1);
+    ++item.size;
+  }
+
+  // The items that save words: the others would only be cut from the
+  // dictionary once it is sorted.
   std::vector<pa_item_t> finish() {
-    std::vector<size_t> order(items.size());
-    for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::vector<size_t> order;
+    for (size_t k = 0; k < items.size(); ++k)
+      if (s_savings(items[k].count, items[k].length) >= 1) order.push_back(k);
     std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return items[x].length > items[y].length; });
     std::vector<pa_item_t> out;
     out.reserve(order.size());
     for (size_t k : order) {
-      growing_t& item = items[k];
-      std::reverse(item.added.begin(), item.added.end());
-      out.push_back({item.length, item.count, std::move(item.added)});
+      const growing_t& item = items[k];
+      out.push_back({item.length, item.count, {}});
+      out.back().matches.reserve(item.size);
+      for (int32_t o = item.newest; o >= 0; o = added[static_cast<size_t>(o)].next)
+        out.back().matches.push_back(added[static_cast<size_t>(o)].match);
     }
     return out;
   }
@@ -982,7 +1052,10 @@ void s_pa_create_dictionary(pass_t& p) {
     for (uint32_t place = p.first[a]; place < end; ++place) p.keys[place] = p.key_of[p.numbers[place]];
     p.keys[end] = -static_cast<int32_t>(a) - 1;
   }
-  dictionary_builder_t dictionary;
+  // A unit's passes build dictionaries of much the same size: one builder
+  // serves them all, without allocating its arrays anew each time.
+  static dictionary_builder_t dictionary;
+  dictionary.clear();
   pair_finder_t finder(p, dictionary);
   std::vector<pair_t> pairs;
   for (uint32_t a = 0; a < p.blocks.size(); ++a) {
@@ -991,9 +1064,10 @@ void s_pa_create_dictionary(pass_t& p) {
     finder.retire(a);
   }
   p.dictionary = dictionary.finish();
+  dictionary.moved = nullptr;
 }
 
-int32_t s_savings(const pa_item_t& item) { return (item.count - 1) * item.length - 1 - 2 * item.count; }
+int32_t s_savings(const pa_item_t& item) { return s_savings(item.count, item.length); }
 
 void s_pa_sort_dictionary_by_instructions_saved(pass_t& p) {
   std::stable_sort(p.dictionary.begin(), p.dictionary.end(), [](const pa_item_t& a, const pa_item_t& b) {
@@ -1239,8 +1313,8 @@ bool perform_procedural_abstraction(sym_t* section_entry, ocode_t* list) {
     unit_at_release(s_reset_counters);
     s_reset_registered = true;
   }
-  pass_t p;
-  p.section = section_entry;
+  static pass_t p;
+  p.start(section_entry);
   if (!list || !s_pa_calculate_basic_blocks(p, list)) return false;
   if (list->match_key == 0) s_pa_assign_keys(p, list);
   s_pa_create_dictionary(p);
