@@ -556,9 +556,8 @@ ocode_t* tmp_save_and_restore(ocode_t* list) {
 }
 
 ocode_t* tmp_pack_and_save(ocode_t* list) {
-  const bool with_refs = s_current().sym && !s_current().blocks.empty();
-  stmt_code_t& code = s_code();
-  s_read_code(list, s_current().sym, with_refs, code);
-  s_pack_code(code);
-  return s_save_and_restore(code);
+  tmp_pack(list);
+  // The packed offsets are rewritten in the code tmp_pack read, so saving
+  // works from it without reading the list again.
+  return s_save_and_restore(s_code());
 }
