@@ -1,7 +1,7 @@
 // The matcher's code: _label, which walks the tree kids first and calls each
 // node's labeller; the labellers, which price the rules of one operator in
-// rising rule number; the closures, which try the chain rules from one
-// nonterminal in falling rule number; and _kids, one case per leaf shape.
+// rising rule number; the closures, which record what the chain rules from
+// one nonterminal derive; and _kids, one case per leaf shape.
 #include <map>
 
 #include "tools/treegen/emit.h"
@@ -57,13 +57,49 @@ void emitLabeller(const Grammar& g, const Terminal& op, Output& out) {
   out << "}\n\n";
 }
 
-void emitClosure(const Nonterm& nt, Output& out) {
+// What a nonterminal's closure derives, worked out here once: the chain
+// rules tried depth first in falling rule number from the nonterminal at
+// cost 0, each strictly cheaper derivation recorded and closed at once.
+// Each nonterminal reached keeps its cheapest cost and the rule that first
+// gave it. As long as a node's derivations are closed before another is
+// recorded (they are: every record closes at once), running this walk on
+// the node reaches the same costs and rules: the first of the cheapest
+// paths is never cut short, for any stop on it was reached as cheaply
+// before by a path that is earlier still. So the closure records each
+// result directly, with no walk at run time.
+struct ChainReach {
+  long long cost = -1;  // -1: not reached
+  const Rule* rule = nullptr;
+};
+
+void walkChains(const Nonterm& from, long long cost, std::vector<ChainReach>& reach) {
+  for (auto it = from.chainsFrom.rbegin(); it != from.chainsFrom.rend(); ++it) {
+    const Rule& r = **it;
+    ChainReach& to = reach[r.lhs->number];
+    long long c = cost + r.cost.constant;
+    if (to.cost >= 0 && c >= to.cost) continue;
+    to.cost = c;
+    to.rule = &r;
+    walkChains(*r.lhs, c, reach);
+  }
+}
+
+void emitClosure(const Grammar& g, const Nonterm& nt, Output& out) {
+  std::vector<ChainReach> reach(g.nonterms.size() + 1);
+  reach[nt.number].cost = 0;
+  walkChains(nt, 0, reach);
   out << "void _closure_" << nt.name << "(NODEPTR_TYPE p, int c) {\n"
       << "  brg_state_t* s = STATE_LABEL(p);\n";
-  for (auto it = nt.chainsFrom.rbegin(); it != nt.chainsFrom.rend(); ++it) {
-    const Rule& r = **it;
-    out << "  // " << r.number << ": " << r.text() << "\n";
-    out << recordCode(r, "c + " + std::to_string(r.cost.constant), "  ");
+  for (const Nonterm& to : g.nonterms) {
+    const ChainReach& r = reach[to.number];
+    if (!r.rule) continue;
+    const std::string cost = "c + " + std::to_string(r.cost);
+    const std::string lhs = ntConstant(to);
+    out << "  // " << r.rule->number << ": " << r.rule->text() << "\n"
+        << "  if (" << cost << " < s->cost[" << lhs << "]) {\n"
+        << "    s->cost[" << lhs << "] = static_cast<int16_t>(" << cost << ");\n"
+        << "    s->rule." << to.name << " = _rule_index[" << r.rule->number << "];\n"
+        << "  }\n";
   }
   out << "}\n\n";
 }
@@ -143,7 +179,7 @@ void emitLabellers(const Grammar& g, const std::string& header, const std::vecto
 void emitClosures(const Grammar& g, const std::string& header, Output& out) {
   out << fileIntro(g, header) << "\n";
   for (const Nonterm& nt : g.nonterms)
-    if (!nt.chainsFrom.empty()) emitClosure(nt, out);
+    if (!nt.chainsFrom.empty()) emitClosure(g, nt, out);
 }
 
 void emitMatcherEntry(const Grammar& g, Output& out) {
