@@ -29,7 +29,8 @@ void emitLabeller(const Grammar& g, const Terminal& op, Output& out) {
     out << "  (void)p;\n}\n\n";
     return;
   }
-  out << "  brg_state_t* s = STATE_LABEL(p);\n  int c;\n";
+  out << "  brg_state_t* s = STATE_LABEL(p);\n  int c;\n"
+         "  void (*pending)(NODEPTR_TYPE, int) = nullptr;\n  int pendingCost = 0;\n";
   for (const Rule* r : rules) {
     out << "  // " << r->number << ": " << r->text() << "\n";
     std::vector<std::string> tests;
@@ -54,16 +55,16 @@ void emitLabeller(const Grammar& g, const Terminal& op, Output& out) {
     out << ";\n" << recordCode(*r, "c", indent);
     if (block) out << "  }\n";
   }
-  out << "}\n\n";
+  out << "  if (pending) pending(p, pendingCost);\n}\n\n";
 }
 
 // What a nonterminal's closure derives, worked out here once: the chain
 // rules tried depth first in falling rule number from the nonterminal at
 // cost 0, each strictly cheaper derivation recorded and closed at once.
 // Each nonterminal reached keeps its cheapest cost and the rule that first
-// gave it. As long as a node's derivations are closed before another is
-// recorded (they are: every record closes at once), running this walk on
-// the node reaches the same costs and rules: the first of the cheapest
+// gave it. As long as a node's other derivations are closed when the
+// closure runs (they are: see recordCode), running this walk on the node
+// reaches the same costs and rules: the first of the cheapest
 // paths is never cut short, for any stop on it was reached as cheaply
 // before by a path that is earlier still. So the closure records each
 // result directly, with no walk at run time.
@@ -125,15 +126,27 @@ void emitKidsShapes(const Grammar& g, Output& out) {
 
 }  // namespace
 
+// A record's closure waits until the labeller records another nonterminal
+// or ends: a cheaper record of the same nonterminal that follows at once
+// replaces it, for every derivation the waiting closure would have offered
+// the later one offers more cheaply by the same rule. A record of another
+// nonterminal runs the waiting closure first, so that it compares with what
+// the closure derives; a cost that loses before the closure loses after it
+// too, for a closure only lowers costs.
 std::string recordCode(const Rule& r, const std::string& cost, const std::string& in) {
-  std::string nt = ntConstant(*r.lhs);
+  const std::string nt = ntConstant(*r.lhs);
+  const bool chains = !r.lhs->chainsFrom.empty();
+  const std::string closure = "_closure_" + r.lhs->name;
   std::string code = in + "if (" + cost + " < s->cost[" + nt + "]) {\n";
-  code += in + "  s->cost[" + nt + "] = static_cast<int16_t>(" + cost + ");\n";
+  code += in + "  if (pending" + (chains ? " && pending != " + closure : std::string()) + ") {\n";
+  code += in + "    pending(p, pendingCost);\n" + in + "    pending = nullptr;\n" + in + "  }\n";
+  code += in + "  if (" + cost + " < s->cost[" + nt + "]) {\n";
+  code += in + "    s->cost[" + nt + "] = static_cast<int16_t>(" + cost + ");\n";
   // The index comes from the tables, so that a rule added before this one
   // changes the tables and not this code.
-  code += in + "  s->rule." + r.lhs->name + " = _rule_index[" + std::to_string(r.number) + "];\n";
-  if (!r.lhs->chainsFrom.empty()) code += in + "  _closure_" + r.lhs->name + "(p, " + cost + ");\n";
-  return code + in + "}\n";
+  code += in + "    s->rule." + r.lhs->name + " = _rule_index[" + std::to_string(r.number) + "];\n";
+  if (chains) code += in + "    pending = " + closure + ";\n" + in + "    pendingCost = " + cost + ";\n";
+  return code + in + "  }\n" + in + "}\n";
 }
 
 std::string constantBinding(const Grammar& g, const Rule& r, const std::string& indent) {
