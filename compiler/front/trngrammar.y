@@ -530,7 +530,10 @@ int zzlex() {
   if (feed.next == feed.tokens.size() || error_limit_reached()) return -1;
   const feed_token_t& fed = feed.tokens[feed.next++];
   yylineno = fed.node->line;
-  yyfilename = fed.node->file ? fed.node->file : "";
+  // Most tokens come from the file of the token before: the name is
+  // compared, not copied again.
+  const char* file = fed.node->file ? fed.node->file : "";
+  if (yyfilename != file) yyfilename = file;
   zzlval.node = fed.node;
   return fed.token;
 }
