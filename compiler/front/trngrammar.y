@@ -98,6 +98,9 @@ struct feed_t {
   bool first_time = true;
   stmt_t* result = nullptr;
   sym_t* decl_sym = nullptr;
+  // The file name zzlex last set as the position's, and its length then.
+  const char* position_file = nullptr;
+  size_t position_length = 0;
 };
 feed_t feed;
 
@@ -530,10 +533,14 @@ int zzlex() {
   if (feed.next == feed.tokens.size() || error_limit_reached()) return -1;
   const feed_token_t& fed = feed.tokens[feed.next++];
   yylineno = fed.node->line;
-  // Most tokens come from the file of the token before: the name is
-  // compared, not copied again.
+  // Most tokens come from the file of the token before, whose interned
+  // name is set already: actions that move the position put it back.
   const char* file = fed.node->file ? fed.node->file : "";
-  if (yyfilename != file) yyfilename = file;
+  if (file != feed.position_file || yyfilename.size() != feed.position_length) {
+    yyfilename = file;
+    feed.position_file = file;
+    feed.position_length = yyfilename.size();
+  }
   zzlval.node = fed.node;
   return fed.token;
 }
@@ -635,6 +642,8 @@ stmt_t* trnTranslateAST(pcodehl_t* root) {
     ~deferred_limit_t() { error_defer_limit(false); }
   } deferred;
   if (root) zzparse();
+  // The feed is read: its room goes back for the records made after.
+  std::vector<feed_token_t>().swap(feed.tokens);
   if (error_limit_reached()) {
     stmtFreeList(feed.result);
     feed.result = nullptr;
