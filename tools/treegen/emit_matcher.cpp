@@ -67,7 +67,10 @@ void emitLabeller(const Grammar& g, const Terminal& op, Output& out) {
 // reaches the same costs and rules: the first of the cheapest
 // paths is never cut short, for any stop on it was reached as cheaply
 // before by a path that is earlier still. So the closure records each
-// result directly, with no walk at run time.
+// result directly, with no walk at run time. A result is tried only once
+// the one before it on its path (the right side of its rule) is derived
+// more cheaply than before: were that one not, the closed derivations
+// would already give this one as cheaply.
 struct ChainReach {
   long long cost = -1;  // -1: not reached
   const Rule* rule = nullptr;
@@ -85,23 +88,31 @@ void walkChains(const Nonterm& from, long long cost, std::vector<ChainReach>& re
   }
 }
 
+// The results reached from `from` by their rule, each with those reached
+// from it inside.
+void emitReached(const Grammar& g, const Nonterm& from, const std::vector<ChainReach>& reach,
+                 const std::string& in, Output& out) {
+  for (const Nonterm& to : g.nonterms) {
+    const ChainReach& r = reach[to.number];
+    if (!r.rule || r.rule->pattern->nt->number != from.number) continue;
+    const std::string cost = "c + " + std::to_string(r.cost);
+    const std::string lhs = ntConstant(to);
+    out << in << "// " << r.rule->number << ": " << r.rule->text() << "\n"
+        << in << "if (" << cost << " < s->cost[" << lhs << "]) {\n"
+        << in << "  s->cost[" << lhs << "] = static_cast<int16_t>(" << cost << ");\n"
+        << in << "  s->rule." << to.name << " = _rule_index[" << r.rule->number << "];\n";
+    emitReached(g, to, reach, in + "  ", out);
+    out << in << "}\n";
+  }
+}
+
 void emitClosure(const Grammar& g, const Nonterm& nt, Output& out) {
   std::vector<ChainReach> reach(g.nonterms.size() + 1);
   reach[nt.number].cost = 0;
   walkChains(nt, 0, reach);
   out << "void _closure_" << nt.name << "(NODEPTR_TYPE p, int c) {\n"
       << "  brg_state_t* s = STATE_LABEL(p);\n";
-  for (const Nonterm& to : g.nonterms) {
-    const ChainReach& r = reach[to.number];
-    if (!r.rule) continue;
-    const std::string cost = "c + " + std::to_string(r.cost);
-    const std::string lhs = ntConstant(to);
-    out << "  // " << r.rule->number << ": " << r.rule->text() << "\n"
-        << "  if (" << cost << " < s->cost[" << lhs << "]) {\n"
-        << "    s->cost[" << lhs << "] = static_cast<int16_t>(" << cost << ");\n"
-        << "    s->rule." << to.name << " = _rule_index[" << r.rule->number << "];\n"
-        << "  }\n";
-  }
+  emitReached(g, nt, reach, "  ", out);
   out << "}\n\n";
 }
 
@@ -223,34 +234,43 @@ void emitMatcherEntry(const Grammar& g, Output& out) {
          "  if (spare.empty()) return static_cast<brg_state_t*>(malloc(sizeof(brg_state_t)));\n"
          "  brg_state_t* s = spare.back();\n  spare.pop_back();\n  return s;\n}\n\n"
          "// Kids before their parent, the left one first. The walk keeps its own\n"
-         "// stack, so that no tree is too deep for the host's; the stack is kept\n"
-         "// from one tree to the next.\n"
+         "// stack of the nodes entered and not yet labelled, so that no tree is\n"
+         "// too deep for the host's; the stack is kept from one tree to the next.\n"
          "void _label(NODEPTR_TYPE root) {\n"
-         "  struct Visit {\n    NODEPTR_TYPE node;\n    int kidsDone;  // -1: not yet entered\n  };\n"
+         "  struct Visit {\n    NODEPTR_TYPE node;\n    bool rightToEnter;\n  };\n"
          "  static auto* stack = new std::vector<Visit>;\n"
-         "  std::vector<Visit>& todo = *stack;\n"
-         "  todo.assign(1, Visit{root, -1});\n"
-         "  while (!todo.empty()) {\n"
-         "    NODEPTR_TYPE p = todo.back().node;\n"
-         "    if (todo.back().kidsDone < 0) {\n"
-         "      if (!p) {\n        fatal(\"_label\", \"Null tree\\n\", 0);\n        return;\n      }\n"
-         "      brg_state_t* s = STATE_LABEL(p);\n"
-         "      if (!s && !(s = take_state())) {\n"
-         "        fatal(\"_label\", \"No memory for a state record\\n\", 0);\n        return;\n      }\n"
-         "      *s = unlabelled_state();\n"
-         "      STATE_LABEL(p) = s;\n"
-         "      todo.back().kidsDone = 0;\n"
-         "    }\n"
-         "    int kids = kid_count(OP_LABEL(p));\n"
+         "  std::vector<Visit>& entered = *stack;\n"
+         "  entered.clear();\n"
+         "  NODEPTR_TYPE p = root;\n"
+         "  for (;;) {\n"
+         "    if (!p) {\n      fatal(\"_label\", \"Null tree\\n\", 0);\n      return;\n    }\n"
+         "    brg_state_t* s = STATE_LABEL(p);\n"
+         "    if (!s && !(s = take_state())) {\n"
+         "      fatal(\"_label\", \"No memory for a state record\\n\", 0);\n      return;\n    }\n"
+         "    *s = unlabelled_state();\n"
+         "    STATE_LABEL(p) = s;\n"
+         "    const int kids = kid_count(OP_LABEL(p));\n"
          "    if (kids < 0) {\n      fatal(\"_label\", \"Bad terminal %d\\n\", OP_LABEL(p));\n      return;\n    }\n"
-         "    int done = todo.back().kidsDone;\n"
-         "    if (done < kids) {\n"
-         "      todo.back().kidsDone = done + 1;\n"
-         "      todo.push_back({done == 0 ? LEFT_CHILD(p) : RIGHT_CHILD(p), -1});\n"
+         "    if (kids > 0) {\n"
+         "      entered.push_back({p, kids > 1});\n"
+         "      p = LEFT_CHILD(p);\n"
          "      continue;\n"
          "    }\n"
-         "    todo.pop_back();\n"
+         "    // A leaf: it and every node above whose kids are all labelled, up to\n"
+         "    // one whose right kid is still to enter.\n"
          "    label_node(p);\n"
+         "    for (;;) {\n"
+         "      if (entered.empty()) return;\n"
+         "      Visit& top = entered.back();\n"
+         "      if (top.rightToEnter) {\n"
+         "        top.rightToEnter = false;\n"
+         "        p = RIGHT_CHILD(top.node);\n"
+         "        break;\n"
+         "      }\n"
+         "      NODEPTR_TYPE done = top.node;\n"
+         "      entered.pop_back();\n"
+         "      label_node(done);\n"
+         "    }\n"
          "  }\n}\n\n";
 
   out << "void _kids(NODEPTR_TYPE p, int rule, NODEPTR_TYPE kids[]) {\n"
