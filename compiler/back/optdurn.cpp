@@ -142,21 +142,13 @@ void s_dump_blocks(const block_t* first) {
   std::printf("\n++++++++++ end of assembly level basic block dump\n");
 }
 
-// The data-flow analysis of the function's blocks and the removal of what
-// nothing needs.
+// The removal of what nothing needs.
 bool s_remove_dead_code(const ocode_t* bfunct, block_t* first) {
   if (!opt_may_remove_dead_code(first)) return false;
   const type_t* fn = bfunct->data.funct.sym->data.var.type;
   type_t* result = fn && is_type_function(fn) ? type_function_return_type(fn) : nullptr;
-  bitset_map_t* defs = opt_bitmap_defs(first);
-  opt_reaching_defs(first, defs);
-  bitset_map_t* uses = opt_bitmap_uses(first);
-  opt_build_chains(defs, uses);
-  const bool changed = opt_dead_code_removal(result, first, defs, uses);
+  const bool changed = opt_dead_code_removal(result, first);
   if (result) type_free(result);
-  opt_free_analysis(first);
-  free_bitset_map(defs);
-  free_bitset_map(uses);
   return changed;
 }
 
