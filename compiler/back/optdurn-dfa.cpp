@@ -75,10 +75,7 @@ void s_add_call(sink_t& r) { r.call(); }
 
 void s_add_byte(sink_t& r, sym_t* sym, int32_t offset) { r.byte(sym, offset); }
 
-// STATUS stands for its five flags, in this order.
-void s_add_all_flags(sink_t& r) {
-  for (int32_t flag : {CC_Z, CC_C, CC_DC, CC_OV, CC_N}) s_add_cc(r, flag);
-}
+void s_add_all_flags(sink_t& r) { r.all_flags(); }
 
 void s_add_fsr(sink_t& r, int32_t n) {
   s_add_byte(r, opt_fsr_low(n), 0);
@@ -972,6 +969,11 @@ bool opt_is_volatile_sym(const sym_t* sym) {
 
 // ---- Definitions and uses.
 
+// STATUS stands for its five flags, in this order.
+void opt_ref_sink_t::all_flags() {
+  for (int32_t cc : {CC_Z, CC_C, CC_DC, CC_OV, CC_N}) flag(cc);
+}
+
 void opt_element_defs(const ocode_t* oc, opt_ref_sink_t& sink) { s_build_definitions(oc, sink); }
 
 void opt_element_uses(const ocode_t* oc, opt_ref_sink_t& sink) { s_build_uses(oc, sink); }
@@ -992,6 +994,7 @@ struct gather_t final : sink_t {
     bytes[nbytes++] = {sym, offset};
   }
   void flag(int32_t cc) override { flags |= opt_flag_bit(cc); }
+  void all_flags() override { flags |= CC_ALL; }
   void pointer(int32_t) override { unnamed = true; }
   void call() override { unnamed = true; }
   bool names(const sym_t* sym, int32_t offset) const {

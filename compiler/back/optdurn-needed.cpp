@@ -10,11 +10,9 @@
 // of its many definitions.
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <utility>
 #include <vector>
 
-#include "compiler/back/optdurn-local.h"
 #include "compiler/back/optdurn-passes.h"
 #include "compiler/back/optdurn-store.h"
 #include "platform/assert.h"
@@ -126,6 +124,9 @@ struct live_recorder_t final : opt_ref_sink_t {
     add(cls);
   }
   void flag(int32_t cc) override { add(static_cast<uint32_t>(cc)); }
+  void all_flags() override {
+    for (uint32_t cc = 0; cc < CC_FLAGS; ++cc) add(cc);
+  }
   void pointer(int32_t) override { element->bits |= defs ? DEFINES_POINTER : READS_MUTABLE; }
   void call() override { element->bits |= defs ? DEFINES_CALL : READS_ALL; }
 };

@@ -207,6 +207,10 @@ bool opt_is_volatile_sym(const sym_t* sym);
 struct opt_ref_sink_t {
   virtual void byte(sym_t* sym, int32_t offset) = 0;  // a named byte; STATUS comes as its flags
   virtual void flag(int32_t cc) = 0;
+  // All five flags (STATUS, or an arithmetic result), as flag() would have
+  // them one by one in the order Z, C, DC, OV, N; a sink that treats them
+  // alike takes them in one call.
+  virtual void all_flags();
   // Data memory through FSRn (INDFn and its kin); -1: a file register
   // given by number, which may be any byte.
   virtual void pointer(int32_t fsr) = 0;
