@@ -1,6 +1,7 @@
 // Data-flow analysis over one function's blocks: sets of reference numbers,
-// the definitions and uses each element makes, reaching definitions and the
-// use-definition chains that dead-code removal walks.
+// the definitions and uses each element makes (the one description every
+// pass reads), reaching definitions and the use-definition chains built on
+// them. Dead-code removal reads the descriptions only (optdurn-needed.cpp).
 #include <algorithm>
 #include <array>
 #include <cstdio>
