@@ -211,27 +211,45 @@ void s_link_leaders(const leader_index_t& index) {
 
 }  // namespace
 
-block_t* s_calculate_basic_blocks(ocode_t* bfunct, int32_t* counter) {
-  TC_ASSERT(bfunct && bfunct->type == OC_BFUNCT);
-  const int32_t length = ocode_enumerate(bfunct);
-  leader_index_t& index = s_leader_index();
-  index.assign(static_cast<size_t>(length), nullptr);
-  block_t* first = s_add_indexed_leader(index, bfunct, counter);
-  s_add_indexed_leader(index, s_get_real_instruction(bfunct->next), counter);
+namespace {
+
+// Hands each leader to `leader` in the order the blocks are numbered: the
+// OC_BFUNCT, the first instruction, the target of each branch and the
+// instruction after it, the instruction after each return, the OC_EFUNCT;
+// a branch's target comes with the branch. Returns the OC_EFUNCT.
+template <typename Leader>
+ocode_t* s_walk_leaders(ocode_t* bfunct, Leader leader) {
+  leader(bfunct, nullptr);
+  leader(s_get_real_instruction(bfunct->next), nullptr);
   ocode_t* oc = bfunct;
   for (; oc->type != OC_EFUNCT; oc = oc->next) {
     TC_ASSERT(oc->next);
     if (is_branch(oc)) {
       TC_ASSERT(s_is_pseudo_branch(oc));
-      block_t* target = s_add_indexed_leader(index, s_get_real_instruction(s_get_branch_target(oc)), counter);
-      s_add_indexed_leader(index, s_get_real_instruction(oc->next), counter);
-      oc->data.branch.type = BLOCK_BRANCH;
-      oc->data.branch.block = target;
+      leader(s_get_real_instruction(s_get_branch_target(oc)), oc);
+      leader(s_get_real_instruction(oc->next), nullptr);
     } else if (is_return(oc)) {
-      s_add_indexed_leader(index, s_get_real_instruction(oc->next), counter);
+      leader(s_get_real_instruction(oc->next), nullptr);
     }
   }
-  s_add_indexed_leader(index, oc, counter);
+  leader(oc, nullptr);
+  return oc;
+}
+
+}  // namespace
+
+block_t* s_calculate_basic_blocks(ocode_t* bfunct, int32_t* counter) {
+  TC_ASSERT(bfunct && bfunct->type == OC_BFUNCT);
+  const int32_t length = ocode_enumerate(bfunct);
+  leader_index_t& index = s_leader_index();
+  index.assign(static_cast<size_t>(length), nullptr);
+  s_walk_leaders(bfunct, [&](ocode_t* element, ocode_t* branch) {
+    block_t* block = s_add_indexed_leader(index, element, counter);
+    if (!branch) return;
+    branch->data.branch.type = BLOCK_BRANCH;
+    branch->data.branch.block = block;
+  });
+  block_t* first = index[static_cast<size_t>(bfunct->number)];
   // The OC_BFUNCT's block, numbered lowest, comes first.
   s_link_leaders(index);
   s_cut_blocks(first);
@@ -240,6 +258,11 @@ block_t* s_calculate_basic_blocks(ocode_t* bfunct, int32_t* counter) {
   first->isImmutable = 1;
   s_last_block(first)->isImmutable = 1;
   return first;
+}
+
+void s_skip_basic_blocks(ocode_t* bfunct, int32_t* counter) {
+  TC_ASSERT(bfunct && bfunct->type == OC_BFUNCT);
+  s_walk_leaders(bfunct, [&](ocode_t*, ocode_t*) { ++*counter; });
 }
 
 blockset_t* add_to_blockset(blockset_t* set, block_t* block) {

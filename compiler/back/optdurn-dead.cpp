@@ -113,6 +113,17 @@ bool opt_may_remove_dead_code(const block_t* first) {
   return false;
 }
 
+bool opt_may_remove_dead_code_in(const ocode_t* bfunct) {
+  for (const ocode_t* oc = bfunct; oc; oc = oc->type == OC_EFUNCT ? nullptr : oc->next) {
+    if (oc->type == OC_LABEL) {
+      if (oc->immutable) return true;  // the blocks' build reports it
+      continue;
+    }
+    if (!oc->immutable && !(oc->dead_marks & DEAD_ESSENTIAL)) return true;
+  }
+  return false;
+}
+
 bool opt_dead_code_removal(const type_t* result, block_t* first, bitset_map_t*, bitset_map_t*) {
   return opt_dead_code_removal(result, first);
 }

@@ -35,6 +35,10 @@ ocode_t* s_resolve_branches(ocode_t* list);
 
 // Basic blocks of one function.
 block_t* s_calculate_basic_blocks(ocode_t* bfunct, int32_t* counter);
+// Uses up the block numbers s_calculate_basic_blocks would, without making
+// the blocks: for a build found unneeded, so that later blocks keep their
+// numbers.
+void s_skip_basic_blocks(ocode_t* bfunct, int32_t* counter);
 block_t* s_add_leader(block_t* first, ocode_t* element, int32_t* counter);
 void s_add_adjacency(block_t* from, block_t* to);
 void s_remove_adjacency(block_t* from, block_t* to);
@@ -252,6 +256,10 @@ bool opt_dead_code_removal(const type_t* result, block_t* first, bitset_map_t* d
 // Whether a removal may find anything: an element it left stays marked
 // essential, so only an element not marked so, and not immutable, can go.
 bool opt_may_remove_dead_code(const block_t* first);
+// The same over the function's list, before its blocks are made: over the
+// elements they would hold, all but the labels the blocks do without. A
+// label that must stay, which the blocks' build reports, also answers yes.
+bool opt_may_remove_dead_code_in(const ocode_t* bfunct);
 void s_print_defs(const block_t* first);
 bool s_is_def_essential(const type_t* result, const ref_t* def);
 // Marks the elements needed by themselves.

@@ -169,7 +169,11 @@ bool s_optimize_iteration(ocode_t* bfunct, int32_t* counter) {
   if (do_redundant_store_elimination) changed |= opt_redundant_store_elimination(first);
   s_convert_block_branches(first);
   s_free_blocks(first);
-  if (do_dead_code_removal) {
+  // Blocks made again for a removal that can find nothing would give the
+  // same code back: only their numbers are used up.
+  if (do_dead_code_removal && !opt_may_remove_dead_code_in(bfunct)) {
+    s_skip_basic_blocks(bfunct, counter);
+  } else if (do_dead_code_removal) {
     first = s_calculate_basic_blocks(bfunct, counter);
     changed |= s_remove_dead_code(bfunct, first);
     s_convert_block_branches(first);

@@ -241,6 +241,45 @@ TEST_F(Dead, AfterARemovalOnlyAnAddedElementCanGo) {
   EXPECT_TRUE(changed);
 }
 
+// Before the blocks are made: a label the blocks do without is no reason
+// to make them; an element not yet marked is, and so is a label that must
+// stay, which their build reports.
+TEST_F(Dead, TheListTellsWhetherARemovalMayFindAnything) {
+  sym_t* f = function("f");
+  const auto marked = [&](Code& code) {
+    code.begin(f);
+    opt_mark_essential(code.inst(idurn_MOVLW(1)));
+    opt_mark_essential(code.inst(idurn_RETURN(0)));
+  };
+  {
+    Code code;
+    marked(code);
+    code.end(f);
+    EXPECT_FALSE(opt_may_remove_dead_code_in(code.head));
+  }
+  {
+    Code code;
+    marked(code);
+    code.label();
+    code.end(f);
+    EXPECT_FALSE(opt_may_remove_dead_code_in(code.head));
+  }
+  {
+    Code code;
+    marked(code);
+    code.inst(idurn_MOVLW(2));
+    code.end(f);
+    EXPECT_TRUE(opt_may_remove_dead_code_in(code.head));
+  }
+  {
+    Code code;
+    marked(code);
+    code.label()->immutable = 1;
+    code.end(f);
+    EXPECT_TRUE(opt_may_remove_dead_code_in(code.head));
+  }
+}
+
 // The store at the bottom of the loop is read only at its top, on the next
 // trip; the first store is read there on the first trip. The store into a
 // temporary nothing reads goes, with the load of W that fed it.
