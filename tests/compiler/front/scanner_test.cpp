@@ -111,6 +111,8 @@ TEST_F(Scanner, InlineAssemblyTokens) {
   // keywords and the words with rules of their own included.
   EXPECT_EQ(scan("__LINE__: int: goto: _asm: x: _endasm _endasm: y:"),
             "C0:0 : INT : GOTO : _asm : L:x _endasm _endasm : I:y :");
+  yyfilename = "f.c";
+  EXPECT_EQ(scan("__FILE__: a1:"), "S3:f.c : I:a1 :");
 }
 
 TEST_F(Scanner, DirectiveLinesOnlyAtLineStart) {
@@ -173,6 +175,13 @@ TEST_F(Scanner, TokenPastTheInputBufferStopsTheCompilation) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "input buffer overflow, can't enlarge buffer because scanner uses REJECT\n");
   EXPECT_EQ(scan("x"), "I:x");
+  // The buffer keeps its size: the next input meets the same limit.
+  input("x " + std::string(20 * 1024, 'b'));
+  EXPECT_EQ(yylex(), IDENTIFIER);
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(yylex(), scanner_fatal);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "input buffer overflow, can't enlarge buffer because scanner uses REJECT\n");
 }
 
 // Blanks are skipped in runs: a run of any length within a line, even past
