@@ -28,7 +28,6 @@ struct emit_walk_t {
   // The file of the last line record and its ".file" index: a run of
   // instructions from one file looks its full path up once.
   const char* lineFile = nullptr;
-  std::string lineFileText;
   uint32_t lineFileIndex = 0;
 };
 

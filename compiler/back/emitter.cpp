@@ -293,11 +293,13 @@ namespace {
 uint32_t s_line_file_index(const char* file) {
   EMIT_ASSERT(file);
   emit_walk_t& walk = walk_state;
-  if (walk.lineFile != file || walk.lineFileText != file) {
+  // Instructions carry the front end's shared copy of their file's name,
+  // which lives until the unit is done: within one walk a pointer names one
+  // text, and a run of instructions from one file compares pointers only.
+  if (walk.lineFile != file) {
     uint32_t index = 0;
     EMIT_ASSERT(s_lookup_file(platform::fullPath(file), &index));
     walk.lineFile = file;
-    walk.lineFileText = file;
     walk.lineFileIndex = index;
   }
   return walk.lineFileIndex;
