@@ -82,9 +82,9 @@ bool collect_variadic(const macro_t& m, int32_t callLine, std::string& arg) {
 }  // namespace
 
 int s_identifier() {
-  std::string name = token_text;
-  const macro_t* found = macro_find(name);
+  const macro_t* found = macro_find(token_text);
   if (!found) return 1;
+  std::string name = token_text;
   // Inside its own expansion a name stands for itself.
   HideSet hide = hide_set_of_last_token();
   if (hides(hide, name)) return 1;

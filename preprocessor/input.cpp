@@ -3,6 +3,7 @@
 // handed to the scanner as one buffer each (see filetext.cpp).
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <memory>
@@ -150,7 +151,9 @@ int unmatched_file_newlines() {
   if (!file || !buffer) return 0;
   size_t pos, chars;
   scan_position(buffer, &pos, &chars);
-  return newlines_between(*file, pos, std::min(file->delivered, chars));
+  // Usually the scanner has looked no further than its last match.
+  const size_t readTo = std::min(file->delivered, chars);
+  return pos >= readTo ? 0 : newlines_between(*file, pos, readTo);
 }
 
 void cpp_new_include_file(std::string contents, const std::string& name) {

@@ -2,6 +2,8 @@
 // encoded: parameters are insertion points rather than text, 0xFD keeps an
 // inserted argument apart from the text before it, and 0xFE marks the
 // macro's own name so that it is not expanded again.
+#include <algorithm>
+#include <array>
 #include <unordered_map>
 
 #include "preprocessor/cpp.h"
@@ -13,6 +15,13 @@ namespace {
 // Newest definition first; the index finds a name without walking the list.
 std::list<macro_t> s_macro_list;
 std::unordered_map<std::string, std::list<macro_t>::iterator> s_macro_index;
+// How many names of each length the index holds (the last row: that length
+// and longer). Most names in a text are no macro's, and most lengths are no
+// macro's length: those names are not hashed at all.
+constexpr size_t kLengthRows = 64;
+std::array<uint32_t, kLengthRows> s_names_of_length{};
+
+uint32_t& s_length_row(const std::string& name) { return s_names_of_length[std::min(name.size(), kLengthRows - 1)]; }
 
 bool is_white(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -134,6 +143,7 @@ bool read_body(macro_t& m) {
 }  // namespace
 
 macro_t* macro_find(const std::string& name) {
+  if (s_length_row(name) == 0) return nullptr;
   auto it = s_macro_index.find(name);
   return it == s_macro_index.end() ? nullptr : &*it->second;
 }
@@ -141,7 +151,7 @@ macro_t* macro_find(const std::string& name) {
 macro_t* macro_new(const std::string& name) {
   s_macro_list.emplace_front();
   s_macro_list.front().name = name;
-  s_macro_index[name] = s_macro_list.begin();
+  if (s_macro_index.insert_or_assign(name, s_macro_list.begin()).second) ++s_length_row(name);
   return &s_macro_list.front();
 }
 
@@ -161,6 +171,7 @@ macro_t* macro_new_simple(const std::string& name, std::optional<std::string> bo
 void macro_delete(const std::string& name) {
   auto it = s_macro_index.find(name);
   if (it == s_macro_index.end()) return;
+  --s_length_row(name);
   s_macro_list.erase(it->second);
   s_macro_index.erase(it);
 }
@@ -168,6 +179,7 @@ void macro_delete(const std::string& name) {
 void macro_reset() {
   s_macro_list.clear();
   s_macro_index.clear();
+  s_names_of_length.fill(0);
 }
 
 void cpp_define() {

@@ -3,9 +3,12 @@
 #include <popt.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/path.h"
@@ -24,14 +27,15 @@ namespace {
 FILE* yyout_file = nullptr;  // the preprocessed text
 FILE* errfptr = nullptr;
 bool s_output_at_line_start = true;
-// The text goes to the stream in blocks rather than token by token.
+// The text goes to the stream in blocks rather than token by token: it is
+// copied into the block, which is written once it holds kOutputBlock bytes.
 constexpr size_t kOutputBlock = 65536;
-std::string s_pending_output;
+std::vector<char> s_pending_output;
+size_t s_pending_size = 0;
 
 void flush_output() {
-  if (yyout_file && !s_pending_output.empty())
-    std::fwrite(s_pending_output.data(), 1, s_pending_output.size(), yyout_file);
-  s_pending_output.clear();
+  if (yyout_file && s_pending_size > 0) std::fwrite(s_pending_output.data(), 1, s_pending_size, yyout_file);
+  s_pending_size = 0;
 }
 std::string s_output_name;
 
@@ -99,7 +103,7 @@ void reset_run() {
   source_file_dir.reset();
   error_cnt = 0;
   s_output_at_line_start = true;
-  s_pending_output.clear();
+  s_pending_size = 0;
   s_output_name.clear();
 }
 
@@ -227,9 +231,12 @@ void print_error_header() {
 
 void out_write(const char* text, size_t length) {
   if (length == 0 || !yyout_file) return;
-  s_pending_output.append(text, length);
+  if (s_pending_size + length > s_pending_output.size())
+    s_pending_output.resize(std::max(kOutputBlock, s_pending_size + length));
+  std::memcpy(s_pending_output.data() + s_pending_size, text, length);
+  s_pending_size += length;
   s_output_at_line_start = text[length - 1] == '\n';
-  if (s_pending_output.size() >= kOutputBlock) flush_output();
+  if (s_pending_size >= kOutputBlock) flush_output();
 }
 
 void out_write(const std::string& text) { out_write(text.data(), text.size()); }

@@ -81,6 +81,18 @@ TEST(Define, DefineAndUndef) {
   EXPECT_EQ(run.out, marker(1) + marker(2) + "1 \n" + marker(4) + "A\n" + marker(6));
 }
 
+// Names of one length, and names past any usual length, come and go apart.
+TEST(Define, UndefLeavesOtherNamesOfItsLength) {
+  auto run = preprocess("#define A 1\n#define B 2\n#undef A\nA B\n#undef B\n#define B 3\nB\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, marker(1) + marker(2) + marker(3) + marker(4) + "A 2 \n" + marker(6) + marker(7) + "3 \n");
+  const std::string longX(70, 'x'), longY(90, 'y');
+  run = preprocess("#define " + longX + " 4\n#define " + longY + " 5\n#undef " + longX + "\n" + longX + " " + longY +
+                   "\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, marker(1) + marker(2) + marker(3) + marker(4) + longX + " 5 \n");
+}
+
 TEST(Define, Redefinition) {
   struct Case {
     const char* what;
