@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "compiler/back/olayer.h"
+#include "compiler/back/optdurn-pa-table.h"
 #include "compiler/back/optdurn-passes.h"
 #include "compiler/front/settings.h"
 #include "compiler/front/symtbl.h"
@@ -18,6 +19,9 @@
 #include "platform/assert.h"
 
 namespace {
+
+using pa::key_table_t;
+using pa::pair_key;
 
 struct pa_match_t {
   block_t* block;
@@ -165,74 +169,6 @@ struct pass_t {
   }
 };
 
-// An open-addressing table from 64-bit keys to values. A pass makes
-// hundreds of thousands of small entries, which a node per entry would
-// allocate, scatter over the heap and free one by one. Values stay in place
-// until the table grows: reserve what a caller keeps pointers into.
-template <typename V>
-class key_table_t {
- public:
-  explicit key_table_t(size_t expected = 8) { s_rebuild(expected); }
-
-  // The value of the key, and whether it was added now with `value`.
-  std::pair<V*, bool> try_emplace(uint64_t key, const V& value) {
-    if (2 * (size_ + 1) > slots_.size()) s_rebuild(size_ + 1);
-    slot_t& slot = slots_[s_slot(key)];
-    if (slot.used) return {&slot.value, false};
-    slot.used = true;
-    slot.key = key;
-    slot.value = value;
-    ++size_;
-    return {&slot.value, true};
-  }
-  V& operator[](uint64_t key) { return *try_emplace(key, V()).first; }
-  const V* find(uint64_t key) const {
-    const slot_t& slot = slots_[s_slot(key)];
-    return slot.used ? &slot.value : nullptr;
-  }
-  V* find(uint64_t key) {
-    slot_t& slot = slots_[s_slot(key)];
-    return slot.used ? &slot.value : nullptr;
-  }
-
- private:
-  // Key, value and mark side by side: a probe reads one place.
-  struct slot_t {
-    uint64_t key = 0;
-    V value = V();
-    bool used = false;
-  };
-  std::vector<slot_t> slots_;
-  size_t size_ = 0;
-  int shift_ = 64;
-
-  // The key's slot, or the free slot where it would go.
-  size_t s_slot(uint64_t key) const {
-    const size_t mask = slots_.size() - 1;
-    size_t i = static_cast<size_t>((key * 0x9e3779b97f4a7c15ULL) >> shift_);
-    while (slots_[i].used && slots_[i].key != key) i = (i + 1) & mask;
-    return i;
-  }
-
-  // Room for `expected` entries at most half full.
-  void s_rebuild(size_t expected) {
-    size_t count = 16;
-    int shift = 60;
-    while (count < 2 * expected) {
-      count *= 2;
-      --shift;
-    }
-    if (count <= slots_.size()) return;
-    std::vector<slot_t> old(count);
-    old.swap(slots_);
-    shift_ = shift;
-    for (slot_t& slot : old)
-      if (slot.used) slots_[s_slot(slot.key)] = std::move(slot);
-  }
-};
-
-uint64_t s_pair_key(uint32_t high, uint32_t low) { return static_cast<uint64_t>(high) << 32 | low; }
-
 enum trait_t : uint16_t {
   kCode = 1 << 0,         // an instruction or a pseudo-branch
   kBranch = 1 << 1,       // is_branch holds
@@ -366,6 +302,16 @@ class key_classes_t {
   std::vector<int32_t> keys_;            // per class: its key, 0 until its first element has one
 };
 
+// Asks the processor to bring the memory at `at` into its cache, where the
+// compiler has a way to ask.
+inline void s_read_ahead(const void* at) {
+#if defined(__GNUC__)
+  __builtin_prefetch(at);
+#else
+  (void)at;
+#endif
+}
+
 // The traits that follow from the element alone.
 uint16_t s_own_traits(const ocode_t* oc, opcode_traits_t& opcodes) {
   uint16_t t = 0;
@@ -427,8 +373,8 @@ void s_note_traits(pass_t& p, ocode_t* list) {
     }
     if (reached + kAhead < p.before.size()) {
       const char* ahead = reinterpret_cast<const char*>(p.before[reached + kAhead]);
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(ahead + offsetof(ocode_t, next));
+      s_read_ahead(ahead);
+      s_read_ahead(ahead + offsetof(ocode_t, next));
     }
     oc->number = number;
     p.by_number.push_back(oc);
@@ -779,12 +725,11 @@ void s_pa_find_match(pass_t& p, dictionary_builder_t& dictionary, size_t ia, siz
   const int32_t* keys_a = p.keys.data() + p.first[ia];
   const int32_t* keys_b = p.keys.data() + p.first[ib];
   if (keys_a[i] != keys_b[j]) return;
-  // Each block's empty place ends the run of equal keys.
+  // Each block's empty place ends the run of equal keys. Within one block
+  // the two runs stop where one reaches the other's first element.
+  const size_t apart = ia != ib ? SIZE_MAX : i < j ? j - i : i - j;
   size_t n = 0;
-  while (keys_a[i + n] == keys_b[j + n]) {
-    if (n > 0 && (A[i + n] == B[j] || B[j + n] == A[i])) break;
-    ++n;
-  }
+  while (n < apart && keys_a[i + n] == keys_b[j + n]) ++n;
   const char* may_end = p.may_end.data() + p.first[ia];
   while (n > 0 && !may_end[i + n - 1]) --n;
   if (n <= 2) return;
@@ -993,7 +938,12 @@ class pair_finder_t {
 
   // Marks where sequences may end; whether that follows from the keys.
   bool s_end_follows_key() {
-    key_table_t<char> by_key;
+    // Per key (keys are numbers below s_key): kUnseen, or whether a
+    // sequence may end at the places seen with it. Its room stays for the
+    // next pass.
+    constexpr signed char kUnseen = -1;
+    static std::vector<signed char> by_key;
+    by_key.assign(static_cast<size_t>(s_key), kUnseen);
     bool follows = true;
     last_end_.assign(p_.elements.size(), kNone);
     for (uint32_t a = 0; a < p_.blocks.size(); ++a) {
@@ -1003,8 +953,13 @@ class pair_finder_t {
         const bool may_end = p_.may_end[place] != 0;
         if (may_end) last = place;
         last_end_[place] = last;
-        auto [at, made] = by_key.try_emplace(static_cast<uint32_t>(p_.keys[place]), may_end);
-        if (!made && *at != may_end) follows = false;
+        const size_t key = static_cast<size_t>(p_.keys[place]);
+        TC_ASSERT(key < by_key.size());
+        signed char& seen = by_key[key];
+        if (seen == kUnseen)
+          seen = may_end;
+        else if (seen != may_end)
+          follows = false;
       }
     }
     return follows;
@@ -1119,7 +1074,7 @@ class pair_finder_t {
   }
 
   void s_count_holder(uint32_t v, size_t item, int32_t by) {
-    int32_t& count = held_by_[s_pair_key(v, static_cast<uint32_t>(item))];
+    int32_t& count = held_by_[pair_key(v, static_cast<uint32_t>(item))];
     if (count == 0) ++nodes_[v].holders;
     count += by;
     if (count == 0) --nodes_[v].holders;
