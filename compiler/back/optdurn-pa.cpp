@@ -23,13 +23,15 @@ namespace {
 using pa::key_table_t;
 using pa::pair_key;
 
+// An occurrence: its block's place among the pass's blocks and the numbers
+// of its first and last element, which stay the pass's numbers until the
+// pass is done (pass_t finds the block and the elements). A dictionary holds
+// tens of thousands of occurrences: they are kept small.
 struct pa_match_t {
-  block_t* block;
-  ocode_t* first;
-  ocode_t* last;
+  uint32_t block;
+  int32_t first_at;
+  int32_t last_at;
   bool overlaps;
-  int32_t first_at;  // the numbers of first and last, read far more often than
-  int32_t last_at;   // the elements, which lie spread over memory
 };
 
 // Occurrences as the dictionary keeps them: every item's in one array, each
@@ -96,14 +98,14 @@ struct pass_t {
   ocode_t* tail = nullptr;          // the section list's last element
   std::vector<block_t*> blocks;     // the blocks found by the walk, in list order
   std::vector<block_t*> made;       // the new procedures' blocks, in the order made
-  // The elements of the blocks found by the walk, block after block, each
-  // block followed by an empty place; their keys side by side (read far
-  // more often), an empty place holding a key of its own below zero, so that
-  // no run of equal keys crosses the end of a block.
-  std::vector<ocode_t*> elements;
+  // The places of the elements of the blocks found by the walk, block after
+  // block, each block followed by an empty place: per place the element's
+  // number, and its key side by side (read far more often), an empty place
+  // holding a key of its own below zero, so that no run of equal keys crosses
+  // the end of a block.
+  std::vector<uint32_t> numbers;
   std::vector<int32_t> keys;
   std::vector<uint32_t> first;     // each block's first place, and one past the end
-  std::vector<uint32_t> numbers;   // per place: the element's number
   // Per place: whether a sequence may end there: not with a conditional
   // branch, nor with the first word of a two-word instruction.
   std::vector<char> may_end;
@@ -113,6 +115,8 @@ struct pass_t {
   std::vector<ocode_t*> by_number;
   std::vector<uint16_t> traits;
   std::vector<int32_t> key_of;
+  ocode_t* first_of(const pa_match_t& m) const { return by_number[static_cast<size_t>(m.first_at)]; }
+  ocode_t* last_of(const pa_match_t& m) const { return by_number[static_cast<size_t>(m.last_at)]; }
   // Per number: the traits that follow from the element alone, before the
   // walk marks the opaque functions; and whether the pass changes the
   // element in place or removes it.
@@ -153,7 +157,6 @@ struct pass_t {
     tail = nullptr;
     blocks.clear();
     made.clear();
-    elements.clear();
     keys.clear();
     first.clear();
     numbers.clear();
@@ -467,7 +470,7 @@ size_t s_pa_get_real_instruction(const pass_t& p, size_t at) {
 // Lays a block's elements out in the pass's flat arrays, removing the
 // labels within it, and notes where sequences may end.
 void s_lay_out_block(pass_t& p, block_t* b, size_t first, size_t end) {
-  p.first.push_back(static_cast<uint32_t>(p.elements.size()));
+  p.first.push_back(static_cast<uint32_t>(p.numbers.size()));
   b->length = 0;
   size_t kept = first;
   for (size_t at = first; at <= end; ++at) {
@@ -480,18 +483,16 @@ void s_lay_out_block(pass_t& p, block_t* b, size_t first, size_t end) {
     ++b->length;
     if (p.traits[at] & kFixed) b->isImmutable = 1;
     kept = at;
-    p.elements.push_back(p.by_number[at]);
     p.numbers.push_back(static_cast<uint32_t>(at));
   }
   b->eblock = p.by_number[kept];
   // The element after the block's last is the first of the next block, or
   // of an opaque function, as nothing there was removed.
-  for (size_t place = p.first.back(); place < p.elements.size(); ++place) {
-    const size_t next = place + 1 < p.elements.size() ? p.numbers[place + 1] : end + 1;
+  for (size_t place = p.first.back(); place < p.numbers.size(); ++place) {
+    const size_t next = place + 1 < p.numbers.size() ? p.numbers[place + 1] : end + 1;
     const bool next_is_word2 = next < p.traits.size() && (p.traits[next] & kWord2);
     p.may_end.push_back(!next_is_word2 && !(p.traits[p.numbers[place]] & kConditional));
   }
-  p.elements.push_back(nullptr);
   p.numbers.push_back(UINT32_MAX);
   p.may_end.push_back(0);
 }
@@ -548,11 +549,9 @@ bool s_pa_calculate_basic_blocks(pass_t& p, ocode_t* list) {
     if (b->prev) b->prev->next = b->next;
     if (b->next) b->next->prev = b->prev;
   }
-  p.elements.clear();
   p.numbers.clear();
   p.may_end.clear();
   p.first.clear();
-  p.elements.reserve(count + chain.size());
   p.numbers.reserve(count + chain.size());
   p.may_end.reserve(count + chain.size());
   p.first.reserve(chain.size() + 1);
@@ -562,7 +561,7 @@ bool s_pa_calculate_basic_blocks(pass_t& p, ocode_t* list) {
     s_lay_out_block(p, b, chain[k].second, k + 1 < chain.size() ? chain[k + 1].second - 1 : count - 1);
     p.blocks.push_back(b);
   }
-  p.first.push_back(static_cast<uint32_t>(p.elements.size()));
+  p.first.push_back(static_cast<uint32_t>(p.numbers.size()));
   if (dump_procedural_abstraction)
     for (const block_t* b : p.blocks) s_print_block(b);
   return !p.blocks.empty();
@@ -720,8 +719,6 @@ struct dictionary_builder_t {
 };
 
 void s_pa_find_match(pass_t& p, dictionary_builder_t& dictionary, size_t ia, size_t i, size_t ib, size_t j) {
-  ocode_t* const* A = p.elements.data() + p.first[ia];
-  ocode_t* const* B = p.elements.data() + p.first[ib];
   const int32_t* keys_a = p.keys.data() + p.first[ia];
   const int32_t* keys_b = p.keys.data() + p.first[ib];
   if (keys_a[i] != keys_b[j]) return;
@@ -736,9 +733,8 @@ void s_pa_find_match(pass_t& p, dictionary_builder_t& dictionary, size_t ia, siz
   const uint32_t* numbers_a = p.numbers.data() + p.first[ia];
   const uint32_t* numbers_b = p.numbers.data() + p.first[ib];
   auto at = [](uint32_t number) { return static_cast<int32_t>(number); };
-  dictionary.add({p.blocks[ia], A[i], A[i + n - 1], false, at(numbers_a[i]), at(numbers_a[i + n - 1])},
-                 {p.blocks[ib], B[j], B[j + n - 1], false, at(numbers_b[j]), at(numbers_b[j + n - 1])},
-                 static_cast<int32_t>(n));
+  dictionary.add({static_cast<uint32_t>(ia), at(numbers_a[i]), at(numbers_a[i + n - 1]), false},
+                 {static_cast<uint32_t>(ib), at(numbers_b[j]), at(numbers_b[j + n - 1]), false}, static_cast<int32_t>(n));
 }
 
 bool s_takes_part(const block_t* b) { return !b->isImmutable && b->length > 2; }
@@ -945,7 +941,7 @@ class pair_finder_t {
     static std::vector<signed char> by_key;
     by_key.assign(static_cast<size_t>(s_key), kUnseen);
     bool follows = true;
-    last_end_.assign(p_.elements.size(), kNone);
+    last_end_.assign(p_.numbers.size(), kNone);
     for (uint32_t a = 0; a < p_.blocks.size(); ++a) {
       if (!s_takes_part(p_.blocks[a])) continue;
       uint32_t last = kNone;
@@ -980,7 +976,7 @@ class pair_finder_t {
     const int32_t* keys = p_.keys.data();
     // The places are sorted, for one read fewer per key, then mapped back.
     sorted_.resize(starts_.size());
-    std::vector<uint32_t> start_at(p_.elements.size());
+    std::vector<uint32_t> start_at(p_.numbers.size());
     for (uint32_t x = 0; x < starts_.size(); ++x) {
       sorted_[x] = starts_[x].place;
       start_at[starts_[x].place] = x;
@@ -1127,7 +1123,7 @@ class pair_finder_t {
 // B from A onward, every start of A and every start of B, so that the items
 // grow in the same order.
 void s_pa_create_dictionary(pass_t& p) {
-  p.keys.resize(p.elements.size());
+  p.keys.resize(p.numbers.size());
   for (uint32_t a = 0; a < p.blocks.size(); ++a) {
     const uint32_t end = p.first[a + 1] - 1;
     for (uint32_t place = p.first[a]; place < end; ++place) p.keys[place] = p.key_of[p.numbers[place]];
@@ -1162,16 +1158,17 @@ void s_pa_sort_dictionary_by_instructions_saved(pass_t& p) {
   p.dictionary.erase(cut, p.dictionary.end());
 }
 
-void s_pa_print_match(const pa_item_t& item) {
+void s_pa_print_match(const pass_t& p, const pa_item_t& item) {
   std::printf("%ld Matching instructions (Blocks", static_cast<long>(item.length));
   for (const pa_match_t& m : item.matches())
-    if (!m.overlaps) std::printf(" #%d", m.block->number);
+    if (!m.overlaps) std::printf(" #%d", p.blocks[m.block]->number);
   std::printf(")\n");
   int n = 0;
   for (const pa_match_t& m : item.matches()) {
     if (m.overlaps) continue;
     std::printf("********** MATCH %d\n", n++);
-    for (const ocode_t* oc = m.first; oc; oc = oc == m.last ? nullptr : oc->next) {
+    const ocode_t* last = p.last_of(m);
+    for (const ocode_t* oc = p.first_of(m); oc; oc = oc == last ? nullptr : oc->next) {
       std::printf("%5ld: ", static_cast<long>(oc->match_key));
       printOcode(oc, true);
     }
@@ -1210,11 +1207,12 @@ block_t* s_pa_create_procedure(pass_t& p, const pa_match_t& model, int32_t lengt
                                  LINKAGE_INTERNAL, SCLASS_STATIC);
   sym->locate_flags |= LOCATE_SECTION;
   sym->locate_section = unit_strdup(p.section->data.scn->name);
-  sym_begin_function(sym, model.first->line, model.first->file);
+  const ocode_t* first = p.first_of(model);
+  sym_begin_function(sym, first->line, first->file);
   ocode_t*& tail = p.tail;
-  ocode_t* begin = s_append(tail, ocodeBFunct(sym, 0, nullptr), model.first);
+  ocode_t* begin = s_append(tail, ocodeBFunct(sym, 0, nullptr), first);
   ocode_t* body = nullptr;
-  const ocode_t* from = model.first;
+  const ocode_t* from = first;
   for (int32_t i = 0; i < length; ++i, from = from->next) {
     ocode_t* copy;
     if (from->type == OC_INST) {
@@ -1311,7 +1309,7 @@ void s_pa_replace_instructions(pass_t& p, const pa_item_t& item, bool tail_seq, 
   bool first_done = false;
   for (const pa_match_t& m : item.matches()) {
     if (m.overlaps) continue;
-    ocode_t* first = m.first;
+    ocode_t* first = p.first_of(m);
     TC_ASSERT(first->next && (tail_seq || first->next->next));
     ocode_t* rest = first->next;
     int32_t remove = item.length - 1;
@@ -1338,7 +1336,7 @@ void s_pa_replace_instructions(pass_t& p, const pa_item_t& item, bool tail_seq, 
     for (; remove > 0; --remove) {
       ocode_t* next = rest->next;
       p.touched[static_cast<size_t>(rest->number)] = 1;
-      remove_instruction_from_block(m.block, rest);
+      remove_instruction_from_block(p.blocks[m.block], rest);
       rest = next;
     }
     if (!first_done) {
@@ -1367,12 +1365,12 @@ bool s_pa_perform_abstraction(pass_t& p) {
   for (size_t k = 0; k < p.dictionary.size(); ++k) {
     if (dropped[k]) continue;
     const pa_item_t& item = p.dictionary[k];
-    if (dump_procedural_abstraction) s_pa_print_match(item);
+    if (dump_procedural_abstraction) s_pa_print_match(p, item);
     const pa_match_t* model = nullptr;
     for (const pa_match_t& m : item.matches())
       if (!m.overlaps && !model) model = &m;
     TC_ASSERT(model);
-    const bool tail_seq = s_leaves(model->last);
+    const bool tail_seq = s_leaves(p.last_of(*model));
     sym_t* procedure = nullptr;
     block_t* body = s_pa_create_procedure(p, *model, item.length, tail_seq, &procedure);
     s_pa_remove_overlaps(item, k, index, dropped);
