@@ -1303,12 +1303,30 @@ void s_pa_remove_overlaps(const pa_item_t& item, size_t done, const span_index_t
       });
 }
 
+// Asks for the elements of an occurrence ahead of their replacement: they
+// lie spread over memory, and each is reached from the one before it.
+void s_read_ahead(const pass_t& p, const pa_match_t& m) {
+  for (int32_t n = m.first_at; n <= m.last_at; ++n) {
+    const char* e = reinterpret_cast<const char*>(p.by_number[static_cast<size_t>(n)]);
+    s_read_ahead(e);
+    s_read_ahead(e + offsetof(ocode_t, next));
+  }
+}
+
 void s_pa_replace_instructions(pass_t& p, const pa_item_t& item, bool tail_seq, sym_t* procedure, block_t* body) {
   int32_t call_key = 0;
   int32_t call2_key = 0;
   bool first_done = false;
-  for (const pa_match_t& m : item.matches()) {
+  const pa_matches_t matches = item.matches();
+  auto replaced = [&](pa_matches_t::iterator at) {  // the next occurrence to replace from `at` on
+    while (at != matches.end() && at->overlaps) ++at;
+    return at;
+  };
+  pa_matches_t::iterator ahead = replaced(matches.begin());
+  for (const pa_match_t& m : matches) {
     if (m.overlaps) continue;
+    if (ahead != matches.end()) ahead = replaced(++ahead);
+    if (ahead != matches.end()) s_read_ahead(p, *ahead);
     ocode_t* first = p.first_of(m);
     TC_ASSERT(first->next && (tail_seq || first->next->next));
     ocode_t* rest = first->next;
@@ -1356,6 +1374,14 @@ void s_pa_replace_instructions(pass_t& p, const pa_item_t& item, bool tail_seq, 
 
 // The procedures go after p.tail, the list's last element since the blocks
 // were found.
+// The occurrence the procedure is made from: the item's newest that counts.
+const pa_match_t& s_model(const pa_item_t& item) {
+  for (const pa_match_t& m : item.matches())
+    if (!m.overlaps) return m;
+  TC_ASSERT(!"an item without an occurrence that counts");
+  return *item.matches().begin();
+}
+
 bool s_pa_perform_abstraction(pass_t& p) {
   TC_ASSERT(p.tail && !p.tail->next);
   span_index_t index;
@@ -1366,14 +1392,15 @@ bool s_pa_perform_abstraction(pass_t& p) {
     if (dropped[k]) continue;
     const pa_item_t& item = p.dictionary[k];
     if (dump_procedural_abstraction) s_pa_print_match(p, item);
-    const pa_match_t* model = nullptr;
-    for (const pa_match_t& m : item.matches())
-      if (!m.overlaps && !model) model = &m;
-    TC_ASSERT(model);
-    const bool tail_seq = s_leaves(p.last_of(*model));
+    const pa_match_t& model = s_model(item);
+    const bool tail_seq = s_leaves(p.last_of(model));
     sym_t* procedure = nullptr;
-    block_t* body = s_pa_create_procedure(p, *model, item.length, tail_seq, &procedure);
+    block_t* body = s_pa_create_procedure(p, model, item.length, tail_seq, &procedure);
     s_pa_remove_overlaps(item, k, index, dropped);
+    // The next item's model is read while this item's occurrences are replaced.
+    size_t next = k + 1;
+    while (next < p.dictionary.size() && dropped[next]) ++next;
+    if (next < p.dictionary.size()) s_read_ahead(p, s_model(p.dictionary[next]));
     s_pa_replace_instructions(p, item, tail_seq, procedure, body);
     abstracted = true;
   }
