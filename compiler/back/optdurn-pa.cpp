@@ -355,7 +355,7 @@ uint32_t s_noted_traits(const pass_t& p, const ocode_t* oc) {
 // itself along that pass's order, which is mostly this one's: the elements
 // lie spread over memory.
 void s_note_traits(pass_t& p, ocode_t* list) {
-  constexpr size_t kAhead = 8;  // elements read ahead
+  constexpr size_t kAhead = 32;  // elements read ahead
   opcode_traits_t opcodes;
   std::vector<size_t> open;  // the OC_BFUNCTs since the last OC_EFUNCT
   size_t reached = 0;        // the previous pass's number of the latest element it noted
