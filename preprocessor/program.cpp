@@ -233,7 +233,11 @@ void out_write(const char* text, size_t length) {
   if (length == 0 || !yyout_file) return;
   if (s_pending_size + length > s_pending_output.size())
     s_pending_output.resize(std::max(kOutputBlock, s_pending_size + length));
-  std::memcpy(s_pending_output.data() + s_pending_size, text, length);
+  // Most pieces are one character: a call to copy it would cost more.
+  if (length == 1)
+    s_pending_output[s_pending_size] = text[0];
+  else
+    std::memcpy(s_pending_output.data() + s_pending_size, text, length);
   s_pending_size += length;
   s_output_at_line_start = text[length - 1] == '\n';
   if (s_pending_size >= kOutputBlock) flush_output();
