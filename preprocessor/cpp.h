@@ -2,6 +2,7 @@
 // What the parts of the preprocessor share: the program state, the scanner's
 // token interface and start conditions, the input-source stack, the macro
 // table and the value of #if operands.
+#include <algorithm>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -146,9 +147,17 @@ struct FileText {
   size_t newlinesDelivered = 0; // newlines below delivered
 };
 std::unique_ptr<FileText> make_file_text(const std::string& data);
+// The joins and newlines at positions up to last: what reading them does.
+void deliver_events_through(FileText& file, size_t last);
 // The scanner has read up to and including position last (the length of
-// the text stands for the end of the file).
-void deliver_through(FileText& file, size_t last);
+// the text stands for the end of the file). It runs for every match, and
+// most matches read no join or newline.
+inline void deliver_through(FileText& file, size_t last) {
+  if (file.nextEvent < file.events.size() && file.events[file.nextEvent].pos <= last)
+    deliver_events_through(file, last);
+  const size_t through = std::min(last, file.length) + 1;
+  if (through > file.delivered) file.delivered = through;
+}
 int newlines_between(const FileText& file, size_t from, size_t to);
 void count_line();  // one more line, stopping with a report at the largest number
 void line_count_reset();

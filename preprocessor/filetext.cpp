@@ -128,7 +128,7 @@ std::unique_ptr<FileText> make_file_text(const std::string& data) {
   return file;
 }
 
-void deliver_through(FileText& file, size_t last) {
+void deliver_events_through(FileText& file, size_t last) {
   while (file.nextEvent < file.events.size() && file.events[file.nextEvent].pos <= last) {
     switch (file.events[file.nextEvent].kind) {
       case FileText::JOIN:
@@ -150,8 +150,6 @@ void deliver_through(FileText& file, size_t last) {
     if (file.events[file.nextEvent].kind != FileText::JOIN) ++file.newlinesDelivered;
     ++file.nextEvent;
   }
-  size_t through = std::min(last, file.length) + 1;
-  if (through > file.delivered) file.delivered = through;
 }
 
 int newlines_between(const FileText& file, size_t from, size_t to) {
