@@ -35,15 +35,18 @@ enum { I_FIRST_OPCODE = I_NOP, I_LAST_OPCODE = I_SECTION };
 // targets only.
 enum { LABEL_TARGET = 0 };
 
+// Fields are ordered without holes: a unit's statement trees all live at
+// once between translation and selection.
 struct pcodell_t {
   int32_t line;
+  int32_t opcode;
   const char* file;
   pcodell_t* LEFT_CHILD;
   pcodell_t* RIGHT_CHILD;
   type_t* type;  // shared
-  int32_t opcode;
-  uint8_t converted_from_lvalue;
   type_t* lvalue_type;  // the type before the lvalue became its value
+  uint8_t converted_from_lvalue;
+  int32_t value_size;
   struct {
     struct {
       struct {
@@ -53,6 +56,7 @@ struct pcodell_t {
       int32_t step;  // increments and decrements
       int32_t size;  // indirections and simple assignments
       uint8_t lvalue;  // bit 0: the indirection designates a modifiable object
+      uint32_t cop;  // B_ADD .. B_XOR
       struct {
         int32_t offset;
         int32_t bit_offset;
@@ -66,7 +70,6 @@ struct pcodell_t {
       struct {
         sym_t* label;
       } logic;
-      uint32_t cop;  // B_ADD .. B_XOR
       initializer_t* init;
     } expr;
     struct {
@@ -97,9 +100,9 @@ struct pcodell_t {
     pragma_t pragma;
     section_t* section;
   } data;
-  int32_t value_size;
   brg_state_t* state;  // the selector's, owned by the node
 };
+static_assert(sizeof(pcodell_t) == 272, "statement trees stay small");
 
 struct stmt_t {
   pcodell_t* tree;  // owned

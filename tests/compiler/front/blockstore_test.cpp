@@ -83,6 +83,53 @@ TEST_P(BlockStore, ReleasingAllLeavesAStoreReadyForMore) {
   EXPECT_TRUE(store.release(b));
 }
 
+// Memory given back by blocks of one size serves blocks of another once
+// none of the first is live any more: a stage's records (statement trees)
+// make room for the next stage's (code lists). Reused memory is cleared.
+TEST(BlockStoreSlabs, MemoryFreedByOneSizeServesAnotherZeroFilled) {
+  block_store_t store{layout_t::chunks};
+  std::vector<unsigned char*> trees;
+  for (int i = 0; i < 2000; ++i) {  // several slabs of 288-byte blocks
+    auto* b = static_cast<unsigned char*>(store.allocate(288));
+    ASSERT_NE(b, nullptr);
+    std::memset(b, 0xC3, 288);
+    trees.push_back(b);
+  }
+  const uintptr_t low = reinterpret_cast<uintptr_t>(trees.front());
+  const uintptr_t high = reinterpret_cast<uintptr_t>(trees.back()) + 288;
+  for (unsigned char* b : trees) ASSERT_TRUE(store.release(b));
+  size_t inside = 0;
+  for (int i = 0; i < 2000; ++i) {
+    auto* b = static_cast<unsigned char*>(store.allocate(144));
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(s_all_zero(b, 144)) << i;
+    EXPECT_EQ(store.size_of(b), 144u);
+    const auto at = reinterpret_cast<uintptr_t>(b);
+    if (at >= low && at < high) ++inside;
+  }
+  // Blocks of 144 bytes in the room of 2,000 blocks of 288: all of them fit
+  // but for the slab still open for 288-byte blocks.
+  EXPECT_GE(inside, 1800u);
+}
+
+// Only a live block's own address gives it back, and only once, also once
+// its slab has no live block left.
+TEST(BlockStoreSlabs, ReleaseTakesOnlyTheAddressOfALiveBlock) {
+  block_store_t store{layout_t::chunks};
+  auto* b = static_cast<unsigned char*>(store.allocate(48));
+  auto* c = static_cast<unsigned char*>(store.allocate(48));
+  EXPECT_FALSE(store.release(b + 16));  // inside a block
+  EXPECT_FALSE(store.release(c + 48));  // past the last block carved
+  EXPECT_TRUE(store.release(b));
+  EXPECT_FALSE(store.release(b));
+  EXPECT_TRUE(store.release(c));  // the slab has no live block now
+  EXPECT_FALSE(store.release(c));
+  EXPECT_FALSE(store.release(b));
+  auto* d = static_cast<unsigned char*>(store.allocate(48));
+  EXPECT_TRUE(s_all_zero(d, 48));
+  EXPECT_TRUE(store.release(d));
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, BlockStore, ::testing::Values(layout_t::chunks, layout_t::each_block_alone),
                          [](const ::testing::TestParamInfo<layout_t>& info) {
                            return info.param == layout_t::chunks ? "Chunks" : "EachBlockAlone";
