@@ -92,15 +92,18 @@ struct block_store_t::header_t {
 struct block_store_t::slab_t {
   static constexpr size_t kMaxBlocks = kSlab / kAlign;
 
-  uint32_t block_size;  // 0 while the slab is empty and belongs to no size
-  uint32_t live;        // blocks handed out and not given back
-  char* next;           // where the next block is carved
-  char* end;            // the end of the last whole block
-  void* given;          // blocks given back, linked through their first word
-  slab_t* prev;         // in the list of its size's partial slabs, or of empty slabs
+  block_store_t* owner;  // null while the slab is in the pool
+  uint32_t block_size;
+  uint32_t live;         // blocks handed out and not given back
+  char* next;            // where the next block is carved
+  char* end;             // the end of the last whole block
+  void* given;           // blocks given back, linked through their first word
+  slab_t* prev;          // in its size's list of partial slabs, or the pool's list
   slab_t* after;
-  bool partial;         // on its size's list of partial slabs
-  bool fresh;           // its pages come straight from the system: still zero
+  slab_t* owned_prev;    // in the owner's list of its slabs
+  slab_t* owned_after;
+  bool partial;          // on its size's list of partial slabs
+  bool fresh;            // its pages come straight from the system: still zero
   uint64_t live_bits[kMaxBlocks / 64];
 
   char* first() { return reinterpret_cast<char*>(this) + s_round_up(sizeof(slab_t), kAlign); }
@@ -110,6 +113,57 @@ struct block_store_t::slab_t {
     const uint64_t bit = uint64_t{1} << (index % 64);
     live_bits[index / 64] = on ? (live_bits[index / 64] | bit) : (live_bits[index / 64] & ~bit);
   }
+};
+
+// The slabs of every store: mapped a region at a time, kept for the life of
+// the process, and handed from a store that has emptied one to whichever
+// store needs one next.
+class block_store_t::slab_pool_t {
+ public:
+  static slab_pool_t& shared() {
+    static auto* pool = new slab_pool_t;
+    return *pool;
+  }
+
+  // An empty slab with a cleared header; null when memory is exhausted.
+  slab_t* take() {
+    slab_t* slab = empty_;
+    if (slab) {
+      empty_ = slab->after;
+      std::memset(static_cast<void*>(slab), 0, sizeof(slab_t));
+      return slab;
+    }
+    if (fresh_ == fresh_end_) {
+      void* region = s_new_chunk(kRegion);
+      if (!region) return nullptr;
+      regions_.insert(reinterpret_cast<uintptr_t>(region));
+      fresh_ = static_cast<char*>(region);
+      fresh_end_ = fresh_ + kRegion;
+    }
+    slab = reinterpret_cast<slab_t*>(fresh_);
+    fresh_ += kSlab;
+    slab->fresh = true;
+    return slab;
+  }
+
+  void put(slab_t* slab) {
+    slab->owner = nullptr;
+    slab->block_size = 0;
+    slab->after = empty_;
+    empty_ = slab;
+  }
+
+  bool holds(const void* address) const {
+    return regions_.contains(reinterpret_cast<uintptr_t>(address) & ~(kRegion - 1));
+  }
+
+ private:
+  static constexpr size_t kRegion = size_t{1} << 20;  // mapped at once, aligned to its size
+
+  chunk_set_t regions_;
+  slab_t* empty_ = nullptr;
+  char* fresh_ = nullptr;  // the newest region's slabs not handed out yet
+  char* fresh_end_ = nullptr;
 };
 
 block_store_t::layout_t block_store_t::default_layout() {
@@ -144,24 +198,13 @@ void* block_store_t::allocate(size_t size) {
 }
 
 block_store_t::slab_t* block_store_t::take_slab(size_t block_size) {
-  slab_t* slab = empty_;
-  if (slab) {
-    empty_ = slab->after;
-    if (empty_) empty_->prev = nullptr;
-    std::memset(static_cast<void*>(slab), 0, sizeof(slab_t));
-  } else {
-    if (fresh_ == fresh_end_) {
-      void* region = s_new_chunk(kRegion);
-      if (!region) return nullptr;
-      regions_.insert(reinterpret_cast<uintptr_t>(region));
-      fresh_ = static_cast<char*>(region);
-      fresh_end_ = fresh_ + kRegion;
-    }
-    slab = reinterpret_cast<slab_t*>(fresh_);
-    fresh_ += kSlab;
-    slab->fresh = true;
-  }
   static_assert(kSlab / kAlign <= slab_t::kMaxBlocks, "a live bit for every block");
+  slab_t* slab = slab_pool_t::shared().take();
+  if (!slab) return nullptr;
+  slab->owner = this;
+  slab->owned_after = owned_;
+  if (owned_) owned_->owned_prev = slab;
+  owned_ = slab;
   slab->block_size = static_cast<uint32_t>(block_size);
   slab->next = slab->first();
   const size_t room = static_cast<size_t>(reinterpret_cast<char*>(slab) + kSlab - slab->first());
@@ -180,9 +223,9 @@ void* block_store_t::allocate_large(size_t size) {
 }
 
 block_store_t::slab_t* block_store_t::slab_of(const void* block) const {
-  const auto address = reinterpret_cast<uintptr_t>(block);
-  if (!regions_.contains(address & ~(kRegion - 1))) return nullptr;
-  return reinterpret_cast<slab_t*>(address & ~(kSlab - 1));
+  if (!slab_pool_t::shared().holds(block)) return nullptr;
+  auto* slab = reinterpret_cast<slab_t*>(reinterpret_cast<uintptr_t>(block) & ~(kSlab - 1));
+  return slab->owner == this ? slab : nullptr;
 }
 
 void block_store_t::link_partial(slab_t* slab) {
@@ -204,25 +247,30 @@ void block_store_t::unlink_partial(slab_t* slab) {
 }
 
 // A slab without a live block: the slab blocks of its size are carved from
-// starts over; any other goes to the empty slabs, for blocks of any size.
+// starts over; any other goes back to the pool, for blocks of any size.
 void block_store_t::retire(slab_t* slab) {
   if (slab->partial) unlink_partial(slab);
+  if (current_[slab->block_size / kAlign - 1] != slab) {
+    give_back(slab);
+    return;
+  }
   slab->given = nullptr;
   slab->next = slab->first();
   slab->fresh = false;
-  slab_t*& current = current_[slab->block_size / kAlign - 1];
-  if (current == slab) return;
-  slab->block_size = 0;
-  slab->after = empty_;
-  if (empty_) empty_->prev = slab;
-  empty_ = slab;
+}
+
+void block_store_t::give_back(slab_t* slab) {
+  if (slab->owned_prev) slab->owned_prev->owned_after = slab->owned_after;
+  else owned_ = slab->owned_after;
+  if (slab->owned_after) slab->owned_after->owned_prev = slab->owned_prev;
+  slab_pool_t::shared().put(slab);
 }
 
 bool block_store_t::release(void* block) {
   if (!block) return false;
   if (slab_t* slab = slab_of(block)) {
     char* at = static_cast<char*>(block);
-    if (slab->block_size == 0 || at < slab->first() || at >= slab->next) return false;
+    if (at < slab->first() || at >= slab->next) return false;
     if (static_cast<size_t>(at - slab->first()) % slab->block_size != 0) return false;
     const size_t index = slab->index_of(at);
     if (!slab->is_live(index)) return false;
@@ -244,11 +292,12 @@ size_t block_store_t::size_of(const void* block) const {
 }
 
 void block_store_t::release_all() {
-  for (uintptr_t region : regions_.members()) munmap(reinterpret_cast<void*>(region), kRegion);
-  regions_.clear();
+  while (owned_) {
+    slab_t* slab = owned_;
+    owned_ = slab->owned_after;
+    slab_pool_t::shared().put(slab);
+  }
   for (void* block : large_) std::free(static_cast<header_t*>(block) - 1);
   large_.clear();
   for (size_t k = 0; k < kClasses; ++k) current_[k] = partial_[k] = nullptr;
-  empty_ = nullptr;
-  fresh_ = fresh_end_ = nullptr;
 }

@@ -77,12 +77,6 @@ struct pcodell_t {
       sym_t* label;
     } branch;
     struct {
-      int32_t size;
-    } ret;
-    struct {
-      int32_t arg_bytes;
-    } call;
-    struct {
       sym_t* sym;
     } label;
     struct {
@@ -91,18 +85,27 @@ struct pcodell_t {
       uint32_t param_size;
       int32_t ret_size;
     } funct;
-    struct {
-      hinst_t* block;
-    } asm_;  // 'asm' is a keyword
-    struct {
-      switch_info_t* table;
-    } swtch;
-    pragma_t pragma;
-    section_t* section;
+    // Each of these belongs to statements or calls of its own opcodes only.
+    union {
+      struct {
+        int32_t size;
+      } ret;
+      struct {
+        int32_t arg_bytes;
+      } call;
+      struct {
+        hinst_t* block;
+      } asm_;  // 'asm' is a keyword
+      struct {
+        switch_info_t* table;
+      } swtch;
+      pragma_t pragma;
+      section_t* section;
+    };
   } data;
   brg_state_t* state;  // the selector's, owned by the node
 };
-static_assert(sizeof(pcodell_t) == 272, "statement trees stay small");
+static_assert(sizeof(pcodell_t) == 240, "statement trees stay small");
 
 struct stmt_t {
   pcodell_t* tree;  // owned

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -84,32 +85,50 @@ TEST_P(BlockStore, ReleasingAllLeavesAStoreReadyForMore) {
 }
 
 // Memory given back by blocks of one size serves blocks of another once
-// none of the first is live any more: a stage's records (statement trees)
-// make room for the next stage's (code lists). Reused memory is cleared.
+// none of the first is live any more, in the same store or in another one,
+// given back block by block or all at once: a stage's records (syntax tree,
+// statement trees) make room for the next stage's (code lists). Reused
+// memory is cleared.
 TEST(BlockStoreSlabs, MemoryFreedByOneSizeServesAnotherZeroFilled) {
-  block_store_t store{layout_t::chunks};
-  std::vector<unsigned char*> trees;
-  for (int i = 0; i < 2000; ++i) {  // several slabs of 288-byte blocks
-    auto* b = static_cast<unsigned char*>(store.allocate(288));
-    ASSERT_NE(b, nullptr);
-    std::memset(b, 0xC3, 288);
-    trees.push_back(b);
+  enum class way_t { same_store_by_block, other_store_by_block, other_store_at_once };
+  for (way_t way : {way_t::same_store_by_block, way_t::other_store_by_block, way_t::other_store_at_once}) {
+    block_store_t first{layout_t::chunks};
+    block_store_t second{layout_t::chunks};
+    block_store_t& next = way == way_t::same_store_by_block ? first : second;
+    std::vector<unsigned char*> trees;
+    for (int i = 0; i < 2000; ++i) {  // several slabs of 288-byte blocks
+      auto* b = static_cast<unsigned char*>(first.allocate(288));
+      ASSERT_NE(b, nullptr);
+      std::memset(b, 0xC3, 288);
+      trees.push_back(b);
+    }
+    std::vector<uintptr_t> starts;
+    for (unsigned char* b : trees) starts.push_back(reinterpret_cast<uintptr_t>(b));
+    std::sort(starts.begin(), starts.end());
+    // Whether the address lies in memory one of the first blocks held.
+    auto held_before = [&](uintptr_t at) {
+      auto after = std::upper_bound(starts.begin(), starts.end(), at);
+      return after != starts.begin() && at < *(after - 1) + 288;
+    };
+    if (way == way_t::other_store_at_once) {
+      first.release_all();
+      EXPECT_FALSE(first.release(trees[5]));
+    } else {
+      for (unsigned char* b : trees) ASSERT_TRUE(first.release(b));
+    }
+    size_t inside = 0;
+    for (int i = 0; i < 2000; ++i) {
+      auto* b = static_cast<unsigned char*>(next.allocate(144));
+      ASSERT_NE(b, nullptr);
+      ASSERT_TRUE(s_all_zero(b, 144)) << i;
+      EXPECT_EQ(next.size_of(b), 144u);
+      const auto at = reinterpret_cast<uintptr_t>(b);
+      if (held_before(at)) ++inside;
+    }
+    // 2,000 blocks of 144 bytes fit in the room of 2,000 blocks of 288, but
+    // for the slab a store keeps open for 288-byte blocks.
+    EXPECT_GE(inside, 1800u) << static_cast<int>(way);
   }
-  const uintptr_t low = reinterpret_cast<uintptr_t>(trees.front());
-  const uintptr_t high = reinterpret_cast<uintptr_t>(trees.back()) + 288;
-  for (unsigned char* b : trees) ASSERT_TRUE(store.release(b));
-  size_t inside = 0;
-  for (int i = 0; i < 2000; ++i) {
-    auto* b = static_cast<unsigned char*>(store.allocate(144));
-    ASSERT_NE(b, nullptr);
-    ASSERT_TRUE(s_all_zero(b, 144)) << i;
-    EXPECT_EQ(store.size_of(b), 144u);
-    const auto at = reinterpret_cast<uintptr_t>(b);
-    if (at >= low && at < high) ++inside;
-  }
-  // Blocks of 144 bytes in the room of 2,000 blocks of 288: all of them fit
-  // but for the slab still open for 288-byte blocks.
-  EXPECT_GE(inside, 1800u);
 }
 
 // Only a live block's own address gives it back, and only once, also once
