@@ -63,14 +63,17 @@ struct pcodell_t {
         int32_t bit_size;
         uint32_t is_signed;
       } member;
-      struct {
-        sym_t* false_label;
-        sym_t* end_label;
-      } cond;
-      struct {
-        sym_t* label;
-      } logic;
-      initializer_t* init;
+      // Each of these belongs to nodes of its own opcodes only.
+      union {
+        struct {
+          sym_t* false_label;
+          sym_t* end_label;
+        } cond;
+        struct {
+          sym_t* label;
+        } logic;
+        initializer_t* init;
+      };
     } expr;
     struct {
       uint32_t type;  // LABEL_TARGET
@@ -105,7 +108,7 @@ struct pcodell_t {
   } data;
   brg_state_t* state;  // the selector's, owned by the node
 };
-static_assert(sizeof(pcodell_t) == 240, "statement trees stay small");
+static_assert(sizeof(pcodell_t) == 224, "statement trees stay small");
 
 struct stmt_t {
   pcodell_t* tree;  // owned
