@@ -1,5 +1,7 @@
 #include "compiler/back/gendurn.h"
 
+#include <cstdint>
+
 #include "compiler/front/settings.h"
 #include "compiler/front/symtbl.h"
 #include "compiler/front/type.h"
@@ -51,6 +53,18 @@ sym_t* s_declare(const char* name, type_t* type) {
   return sym;
 }
 
+// A filter over the symbols that normalize_symref renames, a bit per hash
+// of the symbol's address, set once their symbols exist: most operands name
+// none of them and miss it at once. A bit shared with another symbol only
+// sends that one through the whole check.
+uint64_t s_rename_filter = 0;
+
+uint64_t s_filter_bit(const sym_t* sym) {
+  return 1ull << ((reinterpret_cast<uintptr_t>(sym) * 0x9E3779B97F4A7C15ull) >> 58);
+}
+
+void s_build_rename_filter();
+
 }  // namespace
 
 void genInitSymbols() {
@@ -64,6 +78,7 @@ void genInitSymbols() {
 #undef STACK
 #undef MATH_BYTE
 #undef ROUTINE
+  s_build_rename_filter();
 }
 
 namespace {
@@ -108,8 +123,20 @@ bool s_descending(sym_t* const* const* block, int count, sym_t*& sym, int32_t& o
 
 }  // namespace
 
+namespace {
+
+void s_build_rename_filter() {
+  s_rename_filter = 0;
+  for (const alias_t& alias : kRegisterAliases) s_rename_filter |= s_filter_bit(*alias.from);
+  for (int k = 1; k <= kAargCount; ++k) s_rename_filter |= s_filter_bit(*kAargBytes[k]);
+  for (int k = 1; k <= kBargCount; ++k) s_rename_filter |= s_filter_bit(*kBargBytes[k]);
+  for (int k = 0; k < kRembCount; ++k) s_rename_filter |= s_filter_bit(*kRembBytes[k]);
+}
+
+}  // namespace
+
 void normalize_symref(sym_t*& sym, int32_t& offset) {
-  if (!sym) return;
+  if (!sym || !(s_rename_filter & s_filter_bit(sym))) return;
   for (const alias_t& alias : kRegisterAliases) {
     if (*alias.from == sym && alias.from_offset == offset) {
       sym = *alias.to;

@@ -145,6 +145,7 @@ struct bsr_and_w_writes_t final : opt_ref_sink_t {
     w |= sym == WREGsym;
   }
   void flag(int32_t) override {}
+  void all_flags() override {}
   void pointer(int32_t) override {}
   void call() override {}
 };

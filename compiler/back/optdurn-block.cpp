@@ -1,6 +1,7 @@
 // Basic blocks of one function and the flow graph between them, with the
 // primitives the passes edit them with.
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "compiler/back/olayer.h"
@@ -22,13 +23,49 @@ block_t* s_new_block(int32_t* counter) {
   return block;
 }
 
+// The cells of the successor and predecessor sets. Each iteration over a
+// function builds its flow graph again: cells given back are handed out
+// again instead of going back to the compilation's store one by one.
+class cell_pool_t {
+ public:
+  blockset_t* make() {
+    blockset_t* cell = free_;
+    if (cell) {
+      free_ = cell->next;
+    } else {
+      if (chunks_.empty() || at_ == kChunk) {
+        chunks_.push_back(std::make_unique<blockset_t[]>(kChunk));
+        at_ = 0;
+      }
+      cell = &chunks_.back()[at_++];
+    }
+    *cell = blockset_t{};
+    return cell;
+  }
+  void release(blockset_t* cell) {
+    cell->next = free_;
+    free_ = cell;
+  }
+
+ private:
+  static constexpr size_t kChunk = 1024;
+  std::vector<std::unique_ptr<blockset_t[]>> chunks_;
+  size_t at_ = 0;
+  blockset_t* free_ = nullptr;
+};
+
+cell_pool_t& s_cells() {
+  static cell_pool_t pool;
+  return pool;
+}
+
 blockset_t* s_remove_from_blockset(blockset_t* set, const block_t* block) {
   for (blockset_t* cell = set; cell; cell = cell->next) {
     if (cell->node != block) continue;
     if (cell->prev) cell->prev->next = cell->next;
     if (cell->next) cell->next->prev = cell->prev;
     blockset_t* head = cell == set ? cell->next : set;
-    unit_release(cell);
+    s_cells().release(cell);
     return head;
   }
   TC_ASSERT(!"the cell to remove");
@@ -38,7 +75,7 @@ blockset_t* s_remove_from_blockset(blockset_t* set, const block_t* block) {
 void s_free_blockset(blockset_t* set) {
   for (blockset_t* next; set; set = next) {
     next = set->next;
-    unit_release(set);
+    s_cells().release(set);
   }
 }
 
@@ -72,18 +109,21 @@ void s_cut_blocks(block_t* first) {
       b->eblock = oc;
     }
   }
-  // The cut above unlinks each block's first element; the last elements
-  // follow from the next block's start, taken before that cut.
-  for (block_t* b = first; b; b = b->next)
-    for (ocode_t* oc = b->bblock; oc; oc = oc->next)
-      if (oc->immutable && !(oc->type == OC_EFUNCT && !oc->next)) b->isImmutable = 1;
 }
 
-void s_remove_labels(block_t* first) {
+// One walk over the cut blocks: a block holding an element the optimizer
+// must keep is immutable (the function's closing element apart); labels
+// go, as the branches name blocks now; a label that must stay is an error.
+void s_sweep_blocks(block_t* first) {
   for (block_t* b = first; b; b = b->next) {
     for (ocode_t* oc = b->bblock, *next; oc; oc = next) {
       next = oc->next;
-      if (oc->type != OC_LABEL || oc->immutable) continue;
+      if (oc->immutable && !(oc->type == OC_EFUNCT && !oc->next)) b->isImmutable = 1;
+      if (oc->type != OC_LABEL) continue;
+      if (oc->immutable) {
+        s_post_leftover_label(oc);
+        continue;
+      }
       TC_ASSERT(oc != b->bblock);
       if (oc == b->eblock) b->eblock = oc->prev;
       remove_instruction(oc);
@@ -171,43 +211,63 @@ void s_link_leaders(const leader_index_t& index) {
 
 }  // namespace
 
-block_t* s_calculate_basic_blocks(ocode_t* bfunct, int32_t* counter) {
-  TC_ASSERT(bfunct && bfunct->type == OC_BFUNCT);
-  const int32_t length = ocode_enumerate(bfunct);
-  leader_index_t& index = s_leader_index();
-  index.assign(static_cast<size_t>(length), nullptr);
-  block_t* first = s_add_indexed_leader(index, bfunct, counter);
-  s_add_indexed_leader(index, s_get_real_instruction(bfunct->next), counter);
+namespace {
+
+// Hands each leader to `leader` in the order the blocks are numbered: the
+// OC_BFUNCT, the first instruction, the target of each branch and the
+// instruction after it, the instruction after each return, the OC_EFUNCT;
+// a branch's target comes with the branch. Returns the OC_EFUNCT.
+template <typename Leader>
+ocode_t* s_walk_leaders(ocode_t* bfunct, Leader leader) {
+  leader(bfunct, nullptr);
+  leader(s_get_real_instruction(bfunct->next), nullptr);
   ocode_t* oc = bfunct;
   for (; oc->type != OC_EFUNCT; oc = oc->next) {
     TC_ASSERT(oc->next);
     if (is_branch(oc)) {
       TC_ASSERT(s_is_pseudo_branch(oc));
-      block_t* target = s_add_indexed_leader(index, s_get_real_instruction(s_get_branch_target(oc)), counter);
-      s_add_indexed_leader(index, s_get_real_instruction(oc->next), counter);
-      oc->data.branch.type = BLOCK_BRANCH;
-      oc->data.branch.block = target;
+      leader(s_get_real_instruction(s_get_branch_target(oc)), oc);
+      leader(s_get_real_instruction(oc->next), nullptr);
     } else if (is_return(oc)) {
-      s_add_indexed_leader(index, s_get_real_instruction(oc->next), counter);
+      leader(s_get_real_instruction(oc->next), nullptr);
     }
   }
-  s_add_indexed_leader(index, oc, counter);
+  leader(oc, nullptr);
+  return oc;
+}
+
+}  // namespace
+
+block_t* s_calculate_basic_blocks(ocode_t* bfunct, int32_t* counter) {
+  TC_ASSERT(bfunct && bfunct->type == OC_BFUNCT);
+  const int32_t length = ocode_enumerate(bfunct);
+  leader_index_t& index = s_leader_index();
+  index.assign(static_cast<size_t>(length), nullptr);
+  s_walk_leaders(bfunct, [&](ocode_t* element, ocode_t* branch) {
+    block_t* block = s_add_indexed_leader(index, element, counter);
+    if (!branch) return;
+    branch->data.branch.type = BLOCK_BRANCH;
+    branch->data.branch.block = block;
+  });
+  block_t* first = index[static_cast<size_t>(bfunct->number)];
   // The OC_BFUNCT's block, numbered lowest, comes first.
   s_link_leaders(index);
   s_cut_blocks(first);
-  s_remove_labels(first);
+  s_sweep_blocks(first);
   s_build_edges(first);
   first->isImmutable = 1;
   s_last_block(first)->isImmutable = 1;
-  for (block_t* b = first; b; b = b->next)
-    for (ocode_t* e = b->bblock; e; e = e->next)
-      if (e->type == OC_LABEL) s_post_leftover_label(e);
   return first;
+}
+
+void s_skip_basic_blocks(ocode_t* bfunct, int32_t* counter) {
+  TC_ASSERT(bfunct && bfunct->type == OC_BFUNCT);
+  s_walk_leaders(bfunct, [&](ocode_t*, ocode_t*) { ++*counter; });
 }
 
 blockset_t* add_to_blockset(blockset_t* set, block_t* block) {
   if (s_is_adjacency(set, block)) return set;
-  auto* cell = unit_new<blockset_t>();
+  blockset_t* cell = s_cells().make();
   cell->node = block;
   cell->next = set;
   if (set) set->prev = cell;

@@ -1,9 +1,8 @@
-// Dead code removal: a mark and sweep over the use-definition chains. A few
-// kinds of element are needed by themselves; what they read is needed too;
-// everything else goes.
+// Dead code removal: a few kinds of element are needed by themselves; what
+// they read is needed too (optdurn-needed.cpp finds which); everything
+// else goes.
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "compiler/back/gendurn.h"
 #include "compiler/back/optdurn-local.h"
@@ -18,13 +17,6 @@ namespace {
 
 // Compiler temporaries are statics whose names begin so.
 constexpr const char kTemporaryPrefix[] = "__tmp";
-
-void s_mark_essential(ocode_t* oc) {
-  oc->dead_marks |= DEAD_ESSENTIAL;
-  ocode_t* next = oc->next;
-  if (next && next->type == OC_INST && next->data.inst.ins->opcode == WORD2 && opt_is_first_word(oc))
-    next->dead_marks |= DEAD_ESSENTIAL;
-}
 
 template <typename Each>
 void s_for_each(block_t* first, Each each) {
@@ -62,6 +54,19 @@ void s_clear_block_sets(block_t* b) { b->reach_gen = b->reach_kill = b->reach_in
 
 }  // namespace
 
+void opt_mark_essential(ocode_t* oc) {
+  oc->dead_marks |= DEAD_ESSENTIAL;
+  ocode_t* next = oc->next;
+  if (next && next->type == OC_INST && next->data.inst.ins->opcode == WORD2 && opt_is_first_word(oc))
+    next->dead_marks |= DEAD_ESSENTIAL;
+}
+
+bool opt_is_needed_in_itself(const block_t* b, const ocode_t* oc) {
+  if (s_is_call_or_table_write(oc)) return true;
+  if (oc->immutable && oc->type != OC_BFUNCT && oc->type != OC_EFUNCT) return true;
+  return oc == b->eblock && (s_is_pseudo_branch(oc) || is_skip_conditional(oc) || is_return(oc));
+}
+
 bool s_is_def_essential(const type_t* result, const ref_t* def) {
   if (def->type == CC_REF) return false;
   if (def->type != SYM_REF) return true;
@@ -83,13 +88,10 @@ void s_initialize_essential(const type_t* result, block_t* first, const bitset_m
     const ref_t* def = defs->ref[i];
     const bool reaches_end = i / 32 < at_end->nwords && (at_end->bits[i / 32] >> (i % 32) & 1u);
     if ((reaches_end && s_is_def_essential(result, def)) || (def->type == SYM_REF && opt_is_volatile_sym(def->sym)))
-      s_mark_essential(def->oc);
+      opt_mark_essential(def->oc);
   }
   s_for_each(first, [](block_t* b, ocode_t* oc) {
-    if (s_is_call_or_table_write(oc)) s_mark_essential(oc);
-    // What the optimizer must keep must keep what it reads.
-    if (oc->immutable && oc->type != OC_BFUNCT && oc->type != OC_EFUNCT) s_mark_essential(oc);
-    if (oc == b->eblock && (s_is_pseudo_branch(oc) || is_skip_conditional(oc) || is_return(oc))) s_mark_essential(oc);
+    if (opt_is_needed_in_itself(b, oc)) opt_mark_essential(oc);
   });
 }
 
@@ -111,35 +113,23 @@ bool opt_may_remove_dead_code(const block_t* first) {
   return false;
 }
 
-bool opt_dead_code_removal(const type_t* result, block_t* first, bitset_map_t* defs, bitset_map_t* uses) {
-  s_initialize_essential(result, first, defs);
-  // Every read of a volatile object is a side effect of its own (a device
-  // register may change when it is read).
-  for (uint32_t i = 0; i < uses->count; ++i)
-    if (uses->ref[i]->type == SYM_REF && opt_is_volatile_sym(uses->ref[i]->sym)) s_mark_essential(uses->ref[i]->oc);
-
-  // What is essential is the closure over the chains, whatever the order
-  // of the work: every essential element, then each definition they need
-  // that no earlier iteration or item visited.
-  std::vector<ocode_t*> work;
-  s_for_each(first, [&](block_t*, ocode_t* oc) {
-    if (!(oc->dead_marks & DEAD_ESSENTIAL)) return;
-    oc->dead_marks |= DEAD_VISITED;
-    work.push_back(oc);
-  });
-  while (!work.empty()) {
-    const ocode_t* oc = work.back();
-    work.pop_back();
-    for (const ref_t* use = oc->uses; use; use = use->next)
-      for (const chain_t* c = use->chain; c; c = c->next) {
-        ocode_t* def = c->def->oc;
-        s_mark_essential(def);
-        if (def->dead_marks & DEAD_VISITED) continue;
-        def->dead_marks |= DEAD_VISITED;
-        work.push_back(def);
-      }
+bool opt_may_remove_dead_code_in(const ocode_t* bfunct) {
+  for (const ocode_t* oc = bfunct; oc; oc = oc->type == OC_EFUNCT ? nullptr : oc->next) {
+    if (oc->type == OC_LABEL) {
+      if (oc->immutable) return true;  // the blocks' build reports it
+      continue;
+    }
+    if (!oc->immutable && !(oc->dead_marks & DEAD_ESSENTIAL)) return true;
   }
+  return false;
+}
 
+bool opt_dead_code_removal(const type_t* result, block_t* first, bitset_map_t*, bitset_map_t*) {
+  return opt_dead_code_removal(result, first);
+}
+
+bool opt_dead_code_removal(const type_t* result, block_t* first) {
+  opt_mark_needed_elements(result, first);
   bool removed = false;
   for (block_t* b = first, *next_block; b; b = next_block) {
     next_block = b->next;

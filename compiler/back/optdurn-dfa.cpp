@@ -1,7 +1,9 @@
 // Data-flow analysis over one function's blocks: sets of reference numbers,
-// the definitions and uses each element makes, reaching definitions and the
-// use-definition chains that dead-code removal walks.
+// the definitions and uses each element makes (the one description every
+// pass reads), reaching definitions and the use-definition chains built on
+// them. Dead-code removal reads the descriptions only (optdurn-needed.cpp).
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -74,10 +76,7 @@ void s_add_call(sink_t& r) { r.call(); }
 
 void s_add_byte(sink_t& r, sym_t* sym, int32_t offset) { r.byte(sym, offset); }
 
-// STATUS stands for its five flags, in this order.
-void s_add_all_flags(sink_t& r) {
-  for (int32_t flag : {CC_Z, CC_C, CC_DC, CC_OV, CC_N}) s_add_cc(r, flag);
-}
+void s_add_all_flags(sink_t& r) { r.all_flags(); }
 
 void s_add_fsr(sink_t& r, int32_t n) {
   s_add_byte(r, opt_fsr_low(n), 0);
@@ -937,27 +936,22 @@ void free_bitset_map(bitset_map_t* map) {
 
 namespace {
 
-// The pointer registers' symbols, by FSR number and access kind.
-struct indirect_symbols_t {
-  sym_t* sym[3][IND_PLUSW - IND_INDF + 1];
+// Where the pointer registers' symbols are kept, by FSR number and access
+// kind: a lookup reads only the symbols it compares.
+constexpr int32_t kIndirectKinds = IND_PLUSW - IND_INDF + 1;
+sym_t* const* const kIndirectSymbols[3][kIndirectKinds] = {
+    {&INDF0sym, &POSTINC0sym, &POSTDEC0sym, &PREINC0sym, &PLUSW0sym},
+    {&INDF1sym, &POSTINC1sym, &POSTDEC1sym, &PREINC1sym, &PLUSW1sym},
+    {&INDF2sym, &POSTINC2sym, &POSTDEC2sym, &PREINC2sym, &PLUSW2sym},
 };
-
-indirect_symbols_t s_indirect_symbols() {
-  return {{
-      {INDF0sym, POSTINC0sym, POSTDEC0sym, PREINC0sym, PLUSW0sym},
-      {INDF1sym, POSTINC1sym, POSTDEC1sym, PREINC1sym, PLUSW1sym},
-      {INDF2sym, POSTINC2sym, POSTDEC2sym, PREINC2sym, PLUSW2sym},
-  }};
-}
 
 }  // namespace
 
 indirect_t opt_indirect_register(const sym_t* sym) {
   if (!sym) return {IND_NONE, 0};
-  const indirect_symbols_t table = s_indirect_symbols();
   for (int32_t n = 0; n < 3; ++n)
     for (int32_t k = IND_INDF; k <= IND_PLUSW; ++k)
-      if (table.sym[n][k - IND_INDF] == sym) return {k, n};
+      if (*kIndirectSymbols[n][k - IND_INDF] == sym) return {k, n};
   return {IND_NONE, 0};
 }
 
@@ -975,6 +969,11 @@ bool opt_is_volatile_sym(const sym_t* sym) {
 }
 
 // ---- Definitions and uses.
+
+// STATUS stands for its five flags, in this order.
+void opt_ref_sink_t::all_flags() {
+  for (int32_t cc : {CC_Z, CC_C, CC_DC, CC_OV, CC_N}) flag(cc);
+}
 
 void opt_element_defs(const ocode_t* oc, opt_ref_sink_t& sink) { s_build_definitions(oc, sink); }
 
@@ -996,6 +995,7 @@ struct gather_t final : sink_t {
     bytes[nbytes++] = {sym, offset};
   }
   void flag(int32_t cc) override { flags |= opt_flag_bit(cc); }
+  void all_flags() override { flags |= CC_ALL; }
   void pointer(int32_t) override { unnamed = true; }
   void call() override { unnamed = true; }
   bool names(const sym_t* sym, int32_t offset) const {
@@ -1075,26 +1075,23 @@ void opt_reaching_defs(block_t* first, bitset_map_t* defs) {
 
 namespace {
 
-// Bytes that a read through a pointer register never depends on.
-struct immutable_sym_t {
-  sym_t* sym;
-  int32_t bytes;
-};
-
 constexpr int32_t kTemporaryBytes = 256;
 
 }  // namespace
 
+std::array<opt_byte_span_t, OPT_POINTER_FREE_SPANS> opt_pointer_free_spans() {
+  return {{
+      {tmp_get_sym(), kTemporaryBytes}, {BSRsym, 1}, {WREGsym, 1},  {PRODLsym, 2},  {FSR0Lsym, 2}, {FSR1Lsym, 2},
+      {FSR2Lsym, 2},                    {TBLPTRLsym, 3}, {PCLATHsym, 1}, {PCLATUsym, 1}, {PCLsym, 1},
+  }};
+}
+
 void opt_build_chains(const bitset_map_t* defs, bitset_map_t* uses) {
   s_list_class_members(defs->store);
   const opt_map_store_t* store = defs->store;
-  const immutable_sym_t immutable_syms[] = {
-      {tmp_get_sym(), kTemporaryBytes}, {BSRsym, 1}, {WREGsym, 1},  {PRODLsym, 2},  {FSR0Lsym, 2}, {FSR1Lsym, 2},
-      {FSR2Lsym, 2},                    {TBLPTRLsym, 3}, {PCLATHsym, 1}, {PCLATUsym, 1}, {PCLsym, 1},
-  };
   const uint32_t words = s_words(defs->count);
   std::vector<uint32_t> pointer(words, 0);
-  for (const immutable_sym_t& row : immutable_syms) {
+  for (const opt_byte_span_t& row : opt_pointer_free_spans()) {
     if (!row.sym) continue;  // no temporaries in this unit
     for (int32_t off = 0; off < row.bytes; ++off) {
       const uint32_t cls = store->byte_class(row.sym, off);
@@ -1170,6 +1167,6 @@ void opt_free_analysis(block_t* first) {
 
 sym_t* opt_indirect_symbol(int32_t kind, int32_t n) {
   TC_ASSERT(kind >= IND_INDF && kind <= IND_PLUSW && n >= 0 && n <= 2);
-  return s_indirect_symbols().sym[n][kind - IND_INDF];
+  return *kIndirectSymbols[n][kind - IND_INDF];
 }
 

@@ -60,6 +60,7 @@ struct opt_list_tracker_t final : opt_ref_sink_t {
     if (!status_gone) Kill(list, STATUSsym, 0);
     status_gone = true;
   }
+  void all_flags() override { flag(CC_Z); }
   void pointer(int32_t fsr) override {
     if (fsr <= 0) list.clear();
   }

@@ -1,6 +1,8 @@
 #pragma once
 // The passes of the optimizer, shared between its files (and its tests).
 // Each works on one function's blocks or on one code section's list.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "compiler/back/block.h"
@@ -33,6 +35,10 @@ ocode_t* s_resolve_branches(ocode_t* list);
 
 // Basic blocks of one function.
 block_t* s_calculate_basic_blocks(ocode_t* bfunct, int32_t* counter);
+// Uses up the block numbers s_calculate_basic_blocks would, without making
+// the blocks: for a build found unneeded, so that later blocks keep their
+// numbers.
+void s_skip_basic_blocks(ocode_t* bfunct, int32_t* counter);
 block_t* s_add_leader(block_t* first, ocode_t* element, int32_t* counter);
 void s_add_adjacency(block_t* from, block_t* to);
 void s_remove_adjacency(block_t* from, block_t* to);
@@ -172,7 +178,7 @@ uint32_t s_add_to_map(bitset_map_t* map, ref_t* ref);
 void free_bitset_map(bitset_map_t* map);
 
 // Bits of ocode_t::dead_marks.
-enum { DEAD_ESSENTIAL = 1, DEAD_VISITED = 2 };
+enum { DEAD_ESSENTIAL = 1 };
 
 // The pointer registers: the kind of access a register symbol stands for
 // and its FSR number.
@@ -184,6 +190,15 @@ struct indirect_t {
 indirect_t opt_indirect_register(const sym_t* sym);
 // The low byte's symbol of FSR0 to FSR2.
 sym_t* opt_fsr_low(int32_t n);
+// Bytes that a read through a pointer register never depends on: the
+// compiler's temporaries (a null symbol in a unit without them) and the
+// core registers no pointer reaches.
+struct opt_byte_span_t {
+  sym_t* sym;
+  int32_t bytes;  // from offset 0
+};
+constexpr size_t OPT_POINTER_FREE_SPANS = 11;
+std::array<opt_byte_span_t, OPT_POINTER_FREE_SPANS> opt_pointer_free_spans();
 // The type of an object symbol, or of an element of an array of them, is
 // volatile.
 bool opt_is_volatile_sym(const sym_t* sym);
@@ -196,6 +211,10 @@ bool opt_is_volatile_sym(const sym_t* sym);
 struct opt_ref_sink_t {
   virtual void byte(sym_t* sym, int32_t offset) = 0;  // a named byte; STATUS comes as its flags
   virtual void flag(int32_t cc) = 0;
+  // All five flags (STATUS, or an arithmetic result), as flag() would have
+  // them one by one in the order Z, C, DC, OV, N; a sink that treats them
+  // alike takes them in one call.
+  virtual void all_flags();
   // Data memory through FSRn (INDFn and its kin); -1: a file register
   // given by number, which may be any byte.
   virtual void pointer(int32_t fsr) = 0;
@@ -230,14 +249,33 @@ void opt_free_analysis(block_t* first);
 struct type_t;
 // Removes what no essential element needs; the result type tells whether W
 // holds the function's value at its end (null: it may).
+bool opt_dead_code_removal(const type_t* result, block_t* first);
+// The same after a data-flow analysis of the blocks, whose maps it does
+// not need.
 bool opt_dead_code_removal(const type_t* result, block_t* first, bitset_map_t* defs, bitset_map_t* uses);
 // Whether a removal may find anything: an element it left stays marked
 // essential, so only an element not marked so, and not immutable, can go.
 bool opt_may_remove_dead_code(const block_t* first);
+// The same over the function's list, before its blocks are made: over the
+// elements they would hold, all but the labels the blocks do without. A
+// label that must stay, which the blocks' build reports, also answers yes.
+bool opt_may_remove_dead_code_in(const ocode_t* bfunct);
 void s_print_defs(const block_t* first);
 bool s_is_def_essential(const type_t* result, const ref_t* def);
 // Marks the elements needed by themselves.
 void s_initialize_essential(const type_t* result, block_t* first, const bitset_map_t* defs);
+// Needed whatever reads what it defines: a call or a table write, what the
+// optimizer must keep (and so what it reads), and the branch, skip or
+// return that ends a block.
+bool opt_is_needed_in_itself(const block_t* b, const ocode_t* oc);
+// Marks the element essential, with the second word of a two-word
+// instruction.
+void opt_mark_essential(ocode_t* oc);
+// Marks essential every element that removal keeps: those marked so
+// before, those needed in themselves, those that touch a volatile object,
+// those whose definitions reach the end and matter there, and every
+// element that defines something one of them reads.
+void opt_mark_needed_elements(const type_t* result, block_t* first);
 
 // Local passes over each block; each returns whether it changed code.
 bool opt_copy_propagation(block_t* first);

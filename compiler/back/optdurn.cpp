@@ -142,21 +142,13 @@ void s_dump_blocks(const block_t* first) {
   std::printf("\n++++++++++ end of assembly level basic block dump\n");
 }
 
-// The data-flow analysis of the function's blocks and the removal of what
-// nothing needs.
+// The removal of what nothing needs.
 bool s_remove_dead_code(const ocode_t* bfunct, block_t* first) {
   if (!opt_may_remove_dead_code(first)) return false;
   const type_t* fn = bfunct->data.funct.sym->data.var.type;
   type_t* result = fn && is_type_function(fn) ? type_function_return_type(fn) : nullptr;
-  bitset_map_t* defs = opt_bitmap_defs(first);
-  opt_reaching_defs(first, defs);
-  bitset_map_t* uses = opt_bitmap_uses(first);
-  opt_build_chains(defs, uses);
-  const bool changed = opt_dead_code_removal(result, first, defs, uses);
+  const bool changed = opt_dead_code_removal(result, first);
   if (result) type_free(result);
-  opt_free_analysis(first);
-  free_bitset_map(defs);
-  free_bitset_map(uses);
   return changed;
 }
 
@@ -177,7 +169,11 @@ bool s_optimize_iteration(ocode_t* bfunct, int32_t* counter) {
   if (do_redundant_store_elimination) changed |= opt_redundant_store_elimination(first);
   s_convert_block_branches(first);
   s_free_blocks(first);
-  if (do_dead_code_removal) {
+  // Blocks made again for a removal that can find nothing would give the
+  // same code back: only their numbers are used up.
+  if (do_dead_code_removal && !opt_may_remove_dead_code_in(bfunct)) {
+    s_skip_basic_blocks(bfunct, counter);
+  } else if (do_dead_code_removal) {
     first = s_calculate_basic_blocks(bfunct, counter);
     changed |= s_remove_dead_code(bfunct, first);
     s_convert_block_branches(first);

@@ -111,6 +111,8 @@ void* hash_add(hash_t* table, const void* key) {
 }
 
 void* hash_find(const hash_t* table, const void* key) {
+  // Most scopes the lookups walk through hold nothing: no key to hash.
+  if (table->count == 0) return nullptr;
   for (hash_node_t* node = *s_bucket(table, key); node; node = node->next)
     if (table->compare(key, s_element_of(node), table->key_size) == 0) return s_element_of(node);
   return nullptr;
@@ -134,6 +136,7 @@ int hash_delete(hash_t* table, const void* key, cleanup_t cleanup) {
 }
 
 void hash_deleteall(hash_t* table, cleanup_t cleanup) {
+  if (table->count == 0) return;  // every chain is empty already
   for (uint32_t b = 0; b < table->bucket_count; ++b) {
     hash_node_t* node = table->buckets[b];
     while (node) {

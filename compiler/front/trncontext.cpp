@@ -19,11 +19,22 @@ void s_reset() {
 
 }  // namespace
 
+// "___<prefix>_lbl" and the label's number, of five digits at least.
 sym_t* trnInternalLabel(const char* prefix) {
   unit_at_release(s_reset);
-  char number[16];
-  std::snprintf(number, sizeof number, "%05d", s_label_counter++);
-  const std::string name = std::string("___") + prefix + "_lbl" + number;
+  const int number = s_label_counter++;
+  std::string name = "___";
+  name += prefix;
+  name += "_lbl";
+  if (number < 0) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%05d", number);
+    name += text;
+  } else {
+    const std::string digits = std::to_string(number);
+    if (digits.size() < 5) name.append(5 - digits.size(), '0');
+    name += digits;
+  }
   return sym_create_label(name.c_str());
 }
 

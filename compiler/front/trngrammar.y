@@ -92,14 +92,26 @@ struct feed_token_t {
   int token;
 };
 
+// A node still to be fed, or one token of it.
+struct pending_t {
+  pcodehl_t* node;
+  int token;  // 0: feed the node's whole subtree
+};
+
 struct feed_t {
-  std::vector<feed_token_t> tokens;
-  size_t next = 0;
+  // The walk over the tree, one token at a time (see s_next_token).
+  std::vector<pending_t> pending;
+  std::vector<pcodehl_t*> spine;
   bool first_time = true;
   stmt_t* result = nullptr;
   sym_t* decl_sym = nullptr;
+  // The file name zzlex last set as the position's, and its length then.
+  const char* position_file = nullptr;
+  size_t position_length = 0;
 };
 feed_t feed;
+
+bool s_next_token(feed_token_t& out);
 
 // Frees the operand a skipped operator leaves, keeping the other.
 pcodell_t* zz_keep(pcodell_t* kept, pcodell_t* dropped) {
@@ -527,10 +539,17 @@ int zzlex() {
   }
   // The error limit was reached: the parse ends here, as at the end of the
   // feed, and its stack is freed on the way out.
-  if (feed.next == feed.tokens.size() || error_limit_reached()) return -1;
-  const feed_token_t& fed = feed.tokens[feed.next++];
+  feed_token_t fed;
+  if (error_limit_reached() || !s_next_token(fed)) return -1;
   yylineno = fed.node->line;
-  yyfilename = fed.node->file ? fed.node->file : "";
+  // Most tokens come from the file of the token before, whose interned
+  // name is set already: actions that move the position put it back.
+  const char* file = fed.node->file ? fed.node->file : "";
+  if (file != feed.position_file || yyfilename.size() != feed.position_length) {
+    yyfilename = file;
+    feed.position_file = file;
+    feed.position_length = yyfilename.size();
+  }
   zzlval.node = fed.node;
   return fed.token;
 }
@@ -565,8 +584,6 @@ bool s_continues_list(const pcodehl_t* list, const pcodehl_t* below) {
          !(below->opcode == T_ILIST && (below->payload.braced & 1));
 }
 
-}  // namespace
-
 // The parser meets the tree in pre-order, except for lists. The builders
 // nest a list to the left, one node per item, so that pre-order would put
 // every list node ahead of the first item and the parser's stack would grow
@@ -575,30 +592,28 @@ bool s_continues_list(const pcodehl_t* list, const pcodehl_t* below) {
 //   L1 i1 Ln-1(next) i2 .. L2(next) in-1 L1(last) in
 // so that each item is joined to the list as soon as it has been read. Items
 // keep their order, and every action still sees the last token of what it
-// reduces as the token fed last. An explicit stack keeps this walk flat.
-static void trnFlattenAST(pcodehl_t* root) {
-  struct pending_t {
-    pcodehl_t* node;
-    int token;  // 0: feed the node's whole subtree
-  };
-  std::vector<pending_t> pending{{root, 0}};
-  std::vector<pcodehl_t*> spine;
+// reduces as the token fed last. An explicit stack keeps this walk flat; it
+// moves on one token at each request, so that a node is read just before
+// the parser acts on it.
+bool s_next_token(feed_token_t& out) {
+  std::vector<pending_t>& pending = feed.pending;
   while (!pending.empty()) {
     const pending_t top = pending.back();
     pending.pop_back();
     pcodehl_t* node = top.node;
     if (!node) continue;
     if (top.token) {
-      feed.tokens.push_back({node, top.token});
-      continue;
+      out = {node, top.token};
+      return true;
     }
     const list_tokens_t* list = s_list_tokens(node);
     if (!list) {
-      feed.tokens.push_back({node, node->opcode});
       pending.push_back({node->right, 0});
       pending.push_back({node->left, 0});
-      continue;
+      out = {node, node->opcode};
+      return true;
     }
+    std::vector<pcodehl_t*>& spine = feed.spine;
     spine.clear();
     for (pcodehl_t* link = node; ; link = link->left) {
       spine.push_back(link);
@@ -612,9 +627,13 @@ static void trnFlattenAST(pcodehl_t* root) {
       pending.push_back({spine[i], list->next});
     }
     pending.push_back({spine.back()->left, 0});
-    feed.tokens.push_back({node, list->opener});
+    out = {node, list->opener};
+    return true;
   }
+  return false;
 }
+
+}  // namespace
 
 stmt_t* trnTranslateAST(pcodehl_t* root) {
   feed = feed_t();
@@ -624,7 +643,7 @@ stmt_t* trnTranslateAST(pcodehl_t* root) {
   trnInitialize();
   start_code_generator();
   if (debug_trans_flag) hl_print_ast(root);
-  trnFlattenAST(root);
+  feed.pending.assign(1, pending_t{root, 0});
   // The error limit ends the compilation, but only once the parser has
   // freed what its stack holds (a fatal diagnostic still leaves it).
   struct deferred_limit_t {
@@ -632,6 +651,9 @@ stmt_t* trnTranslateAST(pcodehl_t* root) {
     ~deferred_limit_t() { error_defer_limit(false); }
   } deferred;
   if (root) zzparse();
+  // The walk's room goes back for the records made after.
+  std::vector<pending_t>().swap(feed.pending);
+  std::vector<pcodehl_t*>().swap(feed.spine);
   if (error_limit_reached()) {
     stmtFreeList(feed.result);
     feed.result = nullptr;

@@ -10,7 +10,11 @@ using namespace ntwords;
 constexpr int32_t kWidthNONE = 0, kWidth1 = 1, kWidth2 = 2, kWidth3 = 3, kWidth4 = 4;
 constexpr int32_t kWidthX = kWidthOfSize, kWidthF = 4, kWidth48 = 6, kWidth64 = 8;
 
-const NontermRow kRows[] = {
+}  // namespace
+
+namespace nonterm_rows {
+
+const NontermRow rows[] = {
     {nullptr, 0, NtLocation::NONE, nullptr, NtPrefix::FIXED, CODE, 0},
 #define NONTERM(name, width, location, base, prefix, words, rules) \
   {#name, kWidth##width, NtLocation::location, base, NtPrefix::prefix, words, rules},
@@ -18,13 +22,6 @@ const NontermRow kRows[] = {
 #undef NONTERM
 };
 
-constexpr int kCount = static_cast<int>(sizeof kRows / sizeof kRows[0]) - 1;
+const int count = static_cast<int>(sizeof rows / sizeof rows[0]) - 1;
 
-}  // namespace
-
-const NontermRow& nontermRow(int nt) {
-  TC_ASSERT_IN("compiler/select/gendurn-main", nt >= 1 && nt <= kCount);
-  return kRows[nt];
-}
-
-int nontermCount() { return kCount; }
+}  // namespace nonterm_rows

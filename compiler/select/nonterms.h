@@ -4,6 +4,8 @@
 // carry it. Rule actions build their operands from a record and its row.
 #include <cstdint>
 
+#include "platform/assert.h"
+
 struct sym_t;
 
 enum class NtLocation : uint8_t {
@@ -29,8 +31,16 @@ struct NontermRow {
 // An aggregate's width is its record's LOC.size.
 constexpr int32_t kWidthOfSize = -1;
 
+namespace nonterm_rows {
+extern const NontermRow rows[];  // [0]: no nonterminal
+extern const int count;
+}  // namespace nonterm_rows
+
 // The row of nonterminal nt, numbered from 1; an unknown number is an
-// internal fault.
-const NontermRow& nontermRow(int nt);
+// internal fault. Inline: every operand a rule's action builds reads rows.
+inline const NontermRow& nontermRow(int nt) {
+  TC_ASSERT_IN("compiler/select/gendurn-main", nt >= 1 && nt <= nonterm_rows::count);
+  return nonterm_rows::rows[nt];
+}
 // The rows' count: the number of the last nonterminal.
-int nontermCount();
+inline int nontermCount() { return nonterm_rows::count; }

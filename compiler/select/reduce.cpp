@@ -36,9 +36,13 @@ void s_trace(const pcodell_t* node, int rule) {
 // Rule coverage: with TOLVEC_RULE_TRACE naming a file, the number of every
 // rule this process reduces is appended to it once, a line each, so that
 // the runs of a whole test suite add up to the rules it reaches.
-void s_cover(int rule) {
-  static const char* const path = std::getenv("TOLVEC_RULE_TRACE");
-  if (!path || !*path) return;
+// The file, read once by the reduction; null: no coverage.
+const char* s_cover_path() {
+  const char* path = std::getenv("TOLVEC_RULE_TRACE");
+  return path && *path ? path : nullptr;
+}
+
+void s_cover(const char* path, int rule) {
   static std::vector<bool> seen;
   const size_t n = static_cast<size_t>(rule);
   if (n >= seen.size()) seen.resize(n + 1);
@@ -77,7 +81,8 @@ void s_reduce(pcodell_t* node, int goal) {
   }
   const int16_t* leaves = _nts[rule];
   if (debug_code_gen_flag) s_trace(node, rule);
-  s_cover(rule);
+  static const char* const cover = s_cover_path();
+  if (cover) s_cover(cover, rule);
   ++level;
 
   s_push();

@@ -41,8 +41,8 @@ void emitMatcherEntry(const Grammar& grammar, Output& out);
 std::string ntConstant(const Nonterm& nt);  // "stmt_NT"
 std::string labellerName(const Terminal& op);  // "_label_I_MOV8"
 std::string actionName(int pass, int rule);  // "_action_2_rule_14"
-// The statements that record a derivation of lhs at cost `cost` when it is
-// strictly cheaper, and run lhs's closure at once.
+// The statements of a labeller that record a derivation of lhs at cost
+// `cost` when it is strictly cheaper, and leave lhs's closure waiting.
 std::string recordCode(const Rule& rule, const std::string& cost, const std::string& indent);
 // The rule's own cost as an expression.
 void emitRuleCost(const Rule& rule, Output& out);

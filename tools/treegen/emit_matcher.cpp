@@ -1,7 +1,7 @@
 // The matcher's code: _label, which walks the tree kids first and calls each
 // node's labeller; the labellers, which price the rules of one operator in
-// rising rule number; the closures, which try the chain rules from one
-// nonterminal in falling rule number; and _kids, one case per leaf shape.
+// rising rule number; the closures, which record what the chain rules from
+// one nonterminal derive; and _kids, one case per leaf shape.
 #include <map>
 
 #include "tools/treegen/emit.h"
@@ -29,7 +29,8 @@ void emitLabeller(const Grammar& g, const Terminal& op, Output& out) {
     out << "  (void)p;\n}\n\n";
     return;
   }
-  out << "  brg_state_t* s = STATE_LABEL(p);\n  int c;\n";
+  out << "  brg_state_t* s = STATE_LABEL(p);\n  int c;\n"
+         "  void (*pending)(NODEPTR_TYPE, int) = nullptr;\n  int pendingCost = 0;\n";
   for (const Rule* r : rules) {
     out << "  // " << r->number << ": " << r->text() << "\n";
     std::vector<std::string> tests;
@@ -54,17 +55,64 @@ void emitLabeller(const Grammar& g, const Terminal& op, Output& out) {
     out << ";\n" << recordCode(*r, "c", indent);
     if (block) out << "  }\n";
   }
-  out << "}\n\n";
+  out << "  if (pending) pending(p, pendingCost);\n}\n\n";
 }
 
-void emitClosure(const Nonterm& nt, Output& out) {
+// What a nonterminal's closure derives, worked out here once: the chain
+// rules tried depth first in falling rule number from the nonterminal at
+// cost 0, each strictly cheaper derivation recorded and closed at once.
+// Each nonterminal reached keeps its cheapest cost and the rule that first
+// gave it. As long as a node's other derivations are closed when the
+// closure runs (they are: see recordCode), running this walk on the node
+// reaches the same costs and rules: the first of the cheapest
+// paths is never cut short, for any stop on it was reached as cheaply
+// before by a path that is earlier still. So the closure records each
+// result directly, with no walk at run time. A result is tried only once
+// the one before it on its path (the right side of its rule) is derived
+// more cheaply than before: were that one not, the closed derivations
+// would already give this one as cheaply.
+struct ChainReach {
+  long long cost = -1;  // -1: not reached
+  const Rule* rule = nullptr;
+};
+
+void walkChains(const Nonterm& from, long long cost, std::vector<ChainReach>& reach) {
+  for (auto it = from.chainsFrom.rbegin(); it != from.chainsFrom.rend(); ++it) {
+    const Rule& r = **it;
+    ChainReach& to = reach[r.lhs->number];
+    long long c = cost + r.cost.constant;
+    if (to.cost >= 0 && c >= to.cost) continue;
+    to.cost = c;
+    to.rule = &r;
+    walkChains(*r.lhs, c, reach);
+  }
+}
+
+// The results reached from `from` by their rule, each with those reached
+// from it inside.
+void emitReached(const Grammar& g, const Nonterm& from, const std::vector<ChainReach>& reach,
+                 const std::string& in, Output& out) {
+  for (const Nonterm& to : g.nonterms) {
+    const ChainReach& r = reach[to.number];
+    if (!r.rule || r.rule->pattern->nt->number != from.number) continue;
+    const std::string cost = "c + " + std::to_string(r.cost);
+    const std::string lhs = ntConstant(to);
+    out << in << "// " << r.rule->number << ": " << r.rule->text() << "\n"
+        << in << "if (" << cost << " < s->cost[" << lhs << "]) {\n"
+        << in << "  s->cost[" << lhs << "] = static_cast<int16_t>(" << cost << ");\n"
+        << in << "  s->rule." << to.name << " = _rule_index[" << r.rule->number << "];\n";
+    emitReached(g, to, reach, in + "  ", out);
+    out << in << "}\n";
+  }
+}
+
+void emitClosure(const Grammar& g, const Nonterm& nt, Output& out) {
+  std::vector<ChainReach> reach(g.nonterms.size() + 1);
+  reach[nt.number].cost = 0;
+  walkChains(nt, 0, reach);
   out << "void _closure_" << nt.name << "(NODEPTR_TYPE p, int c) {\n"
       << "  brg_state_t* s = STATE_LABEL(p);\n";
-  for (auto it = nt.chainsFrom.rbegin(); it != nt.chainsFrom.rend(); ++it) {
-    const Rule& r = **it;
-    out << "  // " << r.number << ": " << r.text() << "\n";
-    out << recordCode(r, "c + " + std::to_string(r.cost.constant), "  ");
-  }
+  emitReached(g, nt, reach, "  ", out);
   out << "}\n\n";
 }
 
@@ -89,15 +137,27 @@ void emitKidsShapes(const Grammar& g, Output& out) {
 
 }  // namespace
 
+// A record's closure waits until the labeller records another nonterminal
+// or ends: a cheaper record of the same nonterminal that follows at once
+// replaces it, for every derivation the waiting closure would have offered
+// the later one offers more cheaply by the same rule. A record of another
+// nonterminal runs the waiting closure first, so that it compares with what
+// the closure derives; a cost that loses before the closure loses after it
+// too, for a closure only lowers costs.
 std::string recordCode(const Rule& r, const std::string& cost, const std::string& in) {
-  std::string nt = ntConstant(*r.lhs);
+  const std::string nt = ntConstant(*r.lhs);
+  const bool chains = !r.lhs->chainsFrom.empty();
+  const std::string closure = "_closure_" + r.lhs->name;
   std::string code = in + "if (" + cost + " < s->cost[" + nt + "]) {\n";
-  code += in + "  s->cost[" + nt + "] = static_cast<int16_t>(" + cost + ");\n";
+  code += in + "  if (pending" + (chains ? " && pending != " + closure : std::string()) + ") {\n";
+  code += in + "    pending(p, pendingCost);\n" + in + "    pending = nullptr;\n" + in + "  }\n";
+  code += in + "  if (" + cost + " < s->cost[" + nt + "]) {\n";
+  code += in + "    s->cost[" + nt + "] = static_cast<int16_t>(" + cost + ");\n";
   // The index comes from the tables, so that a rule added before this one
   // changes the tables and not this code.
-  code += in + "  s->rule." + r.lhs->name + " = _rule_index[" + std::to_string(r.number) + "];\n";
-  if (!r.lhs->chainsFrom.empty()) code += in + "  _closure_" + r.lhs->name + "(p, " + cost + ");\n";
-  return code + in + "}\n";
+  code += in + "    s->rule." + r.lhs->name + " = _rule_index[" + std::to_string(r.number) + "];\n";
+  if (chains) code += in + "    pending = " + closure + ";\n" + in + "    pendingCost = " + cost + ";\n";
+  return code + in + "  }\n" + in + "}\n";
 }
 
 std::string constantBinding(const Grammar& g, const Rule& r, const std::string& indent) {
@@ -143,7 +203,7 @@ void emitLabellers(const Grammar& g, const std::string& header, const std::vecto
 void emitClosures(const Grammar& g, const std::string& header, Output& out) {
   out << fileIntro(g, header) << "\n";
   for (const Nonterm& nt : g.nonterms)
-    if (!nt.chainsFrom.empty()) emitClosure(nt, out);
+    if (!nt.chainsFrom.empty()) emitClosure(g, nt, out);
 }
 
 void emitMatcherEntry(const Grammar& g, Output& out) {
@@ -174,34 +234,43 @@ void emitMatcherEntry(const Grammar& g, Output& out) {
          "  if (spare.empty()) return static_cast<brg_state_t*>(malloc(sizeof(brg_state_t)));\n"
          "  brg_state_t* s = spare.back();\n  spare.pop_back();\n  return s;\n}\n\n"
          "// Kids before their parent, the left one first. The walk keeps its own\n"
-         "// stack, so that no tree is too deep for the host's; the stack is kept\n"
-         "// from one tree to the next.\n"
+         "// stack of the nodes entered and not yet labelled, so that no tree is\n"
+         "// too deep for the host's; the stack is kept from one tree to the next.\n"
          "void _label(NODEPTR_TYPE root) {\n"
-         "  struct Visit {\n    NODEPTR_TYPE node;\n    int kidsDone;  // -1: not yet entered\n  };\n"
+         "  struct Visit {\n    NODEPTR_TYPE node;\n    bool rightToEnter;\n  };\n"
          "  static auto* stack = new std::vector<Visit>;\n"
-         "  std::vector<Visit>& todo = *stack;\n"
-         "  todo.assign(1, Visit{root, -1});\n"
-         "  while (!todo.empty()) {\n"
-         "    NODEPTR_TYPE p = todo.back().node;\n"
-         "    if (todo.back().kidsDone < 0) {\n"
-         "      if (!p) {\n        fatal(\"_label\", \"Null tree\\n\", 0);\n        return;\n      }\n"
-         "      brg_state_t* s = STATE_LABEL(p);\n"
-         "      if (!s && !(s = take_state())) {\n"
-         "        fatal(\"_label\", \"No memory for a state record\\n\", 0);\n        return;\n      }\n"
-         "      *s = unlabelled_state();\n"
-         "      STATE_LABEL(p) = s;\n"
-         "      todo.back().kidsDone = 0;\n"
-         "    }\n"
-         "    int kids = kid_count(OP_LABEL(p));\n"
+         "  std::vector<Visit>& entered = *stack;\n"
+         "  entered.clear();\n"
+         "  NODEPTR_TYPE p = root;\n"
+         "  for (;;) {\n"
+         "    if (!p) {\n      fatal(\"_label\", \"Null tree\\n\", 0);\n      return;\n    }\n"
+         "    brg_state_t* s = STATE_LABEL(p);\n"
+         "    if (!s && !(s = take_state())) {\n"
+         "      fatal(\"_label\", \"No memory for a state record\\n\", 0);\n      return;\n    }\n"
+         "    *s = unlabelled_state();\n"
+         "    STATE_LABEL(p) = s;\n"
+         "    const int kids = kid_count(OP_LABEL(p));\n"
          "    if (kids < 0) {\n      fatal(\"_label\", \"Bad terminal %d\\n\", OP_LABEL(p));\n      return;\n    }\n"
-         "    int done = todo.back().kidsDone;\n"
-         "    if (done < kids) {\n"
-         "      todo.back().kidsDone = done + 1;\n"
-         "      todo.push_back({done == 0 ? LEFT_CHILD(p) : RIGHT_CHILD(p), -1});\n"
+         "    if (kids > 0) {\n"
+         "      entered.push_back({p, kids > 1});\n"
+         "      p = LEFT_CHILD(p);\n"
          "      continue;\n"
          "    }\n"
-         "    todo.pop_back();\n"
+         "    // A leaf: it and every node above whose kids are all labelled, up to\n"
+         "    // one whose right kid is still to enter.\n"
          "    label_node(p);\n"
+         "    for (;;) {\n"
+         "      if (entered.empty()) return;\n"
+         "      Visit& top = entered.back();\n"
+         "      if (top.rightToEnter) {\n"
+         "        top.rightToEnter = false;\n"
+         "        p = RIGHT_CHILD(top.node);\n"
+         "        break;\n"
+         "      }\n"
+         "      NODEPTR_TYPE done = top.node;\n"
+         "      entered.pop_back();\n"
+         "      label_node(done);\n"
+         "    }\n"
          "  }\n}\n\n";
 
   out << "void _kids(NODEPTR_TYPE p, int rule, NODEPTR_TYPE kids[]) {\n"

@@ -1,4 +1,6 @@
 // Basic blocks and the flow graph of one function.
+#include <functional>
+
 #include "tests/compiler/back/opt_fixture.h"
 
 #include "compiler/back/optdurn.h"
@@ -85,6 +87,51 @@ TEST_F(Blocks, AConditionalBranchToTheNextBlockIsOneEdgeAndNumbersHaveGaps) {
   EXPECT_EQ(b[2]->number, 3);
   EXPECT_EQ(b[3]->number, 5);
   EXPECT_EQ(counter, 6);
+}
+
+// Skipping a build uses up the numbers the build would have: one per leader
+// found, again or not. The list stays as it was.
+TEST_F(Blocks, SkippingTheBlocksUsesUpTheirNumbersAndLeavesTheList) {
+  sym_t* f = function("f");
+  struct Case {
+    const char* what;
+    std::function<void(Code&)> body;
+    int32_t leaders;
+    Lines list;
+  };
+  const Case cases[] = {
+      // {f, }f as the first instruction, }f.
+      {"empty", [](Code&) {}, 3, {"{f", "}f"}},
+      // {f, nop, the nop after the return, }f.
+      {"return",
+       [](Code& c) {
+         c.nops(1);
+         c.inst(idurn_RETURN(0));
+         c.nops(1);
+       },
+       4,
+       {"{f", "nop", "return 0", "nop", "}f"}},
+      // {f, BZ, the nop as target and again after the branch, }f.
+      {"branch",
+       [](Code& c) {
+         ocode_t* bz = c.branch(OC_BZ, nullptr);
+         bz->data.branch.label = c.label();
+         c.nops(1);
+       },
+       5,
+       {"{f", "BZ", "label", "nop", "}f"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Code code;
+    code.begin(f);
+    c.body(code);
+    code.end(f);
+    counter = 1;
+    s_skip_basic_blocks(code.head, &counter);
+    EXPECT_EQ(counter, 1 + c.leaders);
+    EXPECT_EQ(render(code.head), c.list);
+  }
 }
 
 TEST_F(Blocks, BranchesToOneBlockComeBackAsOneLabelEach) {

@@ -241,6 +241,105 @@ TEST_F(Dead, AfterARemovalOnlyAnAddedElementCanGo) {
   EXPECT_TRUE(changed);
 }
 
+// Before the blocks are made: a label the blocks do without is no reason
+// to make them; an element not yet marked is, and so is a label that must
+// stay, which their build reports.
+TEST_F(Dead, TheListTellsWhetherARemovalMayFindAnything) {
+  sym_t* f = function("f");
+  const auto marked = [&](Code& code) {
+    code.begin(f);
+    opt_mark_essential(code.inst(idurn_MOVLW(1)));
+    opt_mark_essential(code.inst(idurn_RETURN(0)));
+  };
+  {
+    Code code;
+    marked(code);
+    code.end(f);
+    EXPECT_FALSE(opt_may_remove_dead_code_in(code.head));
+  }
+  {
+    Code code;
+    marked(code);
+    code.label();
+    code.end(f);
+    EXPECT_FALSE(opt_may_remove_dead_code_in(code.head));
+  }
+  {
+    Code code;
+    marked(code);
+    code.inst(idurn_MOVLW(2));
+    code.end(f);
+    EXPECT_TRUE(opt_may_remove_dead_code_in(code.head));
+  }
+  {
+    Code code;
+    marked(code);
+    code.label()->immutable = 1;
+    code.end(f);
+    EXPECT_TRUE(opt_may_remove_dead_code_in(code.head));
+  }
+}
+
+// The store at the bottom of the loop is read only at its top, on the next
+// trip; the first store is read there on the first trip. The store into a
+// temporary nothing reads goes, with the load of W that fed it.
+TEST_F(Dead, AStoreReadOnlyOnTheNextTripRoundALoopStays) {
+  sym_t* t0 = object("__tmp_0", SCLASS_STATIC);
+  sym_t* t1 = object("__tmp_1", SCLASS_STATIC);
+  sym_t* x = global("x");
+  sym_t* f = function("f");
+  Code code;
+  code.begin(f);
+  movlw(code, 1);
+  movwf(code, t0);
+  ocode_t* top = code.label();
+  movf(code, t0, 0);
+  movwf(code, x);
+  code.inst(idurn_opLW(ADDLW, 1));
+  movwf(code, t0);
+  movlw(code, 7);
+  movwf(code, t1);
+  code.branch(OC_BNZ, top);
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  EXPECT_EQ(removed(code, void_result()),
+            (Lines{"{f", "movlw 1", "movwf __tmp_0, 0", "label", "movf __tmp_0, 0, 0", "movwf x, 0", "addlw 1",
+                   "movwf __tmp_0, 0", "BNZ", "return 0", "}f"}));
+}
+
+// A store into an overlay object, which does not matter at the end, stays
+// only when a read through FSR0 may see it; a read through a pointer never
+// sees a temporary. FSR0 is a register, which outlives the function.
+TEST_F(Dead, AReadThroughAPointerKeepsStoresIntoMemoryButNotIntoTemporaries) {
+  for (const bool read : {true, false}) {
+    SCOPED_TRACE(read ? "with the read" : "without it");
+    tmp_enter_main();
+    sym_t* tmp = tmp_get_sym();
+    sym_t* o = object("o", SCLASS_OVERLAY);
+    sym_t* x = global("x");
+    sym_t* f = function("f");
+    Code code;
+    code.begin(f);
+    movlw(code, 1);
+    movwf(code, o);
+    movwf(code, tmp);
+    code.inst(idurn_LFSR(x, 0, 0));
+    code.inst(idurn_LFSR2(x, 0));
+    if (read) {
+      movf(code, INDF0sym, 0);
+      movwf(code, x);
+    }
+    code.inst(idurn_RETURN(0));
+    code.end(f);
+    const Lines kept = read ? Lines{"{f", "movlw 1", "movwf o, 0", "lfsr 0, x", "word2 x", "movf INDF0, 0, 0",
+                                    "movwf x, 0", "return 0", "}f"}
+                            : Lines{"{f", "lfsr 0, x", "word2 x", "return 0", "}f"};
+    EXPECT_EQ(removed(code, void_result()), kept);
+    release();
+    tmp_exit_main();
+  }
+}
+
 TEST_F(Dead, TheDumpMarksEssentialElements) {
   sym_t* tmp = object("__tmp_0", SCLASS_STATIC);
   sym_t* f = function("f");

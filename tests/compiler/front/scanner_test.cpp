@@ -145,7 +145,8 @@ TEST_F(Scanner, EveryKeywordAndItsNeighbours) {
       {"union", UNION},       {"unsigned", UNSIGNED}, {"void", VOID},         {"volatile", VOLATILE},
       {"while", WHILE},       {"a", IDENTIFIER},      {"autos", IDENTIFIER},  {"d", IDENTIFIER},
       {"doubles", IDENTIFIER}, {"Int", IDENTIFIER},   {"whilst", IDENTIFIER}, {"zz", IDENTIFIER},
-      {"_", IDENTIFIER},      {"wh", IDENTIFIER},
+      {"_", IDENTIFIER},      {"wh", IDENTIFIER},     {"dp", IDENTIFIER},     {"If", IDENTIFIER},
+      {"stati", IDENTIFIER},  {"sizeoff", IDENTIFIER}, {"ramx", IDENTIFIER},
   };
   for (const auto& w : words) {
     input(w.text);
@@ -172,6 +173,19 @@ TEST_F(Scanner, TokenPastTheInputBufferStopsTheCompilation) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "input buffer overflow, can't enlarge buffer because scanner uses REJECT\n");
   EXPECT_EQ(scan("x"), "I:x");
+}
+
+// Blanks are skipped in runs: a run of any length within a line, even past
+// the input buffer, is no token, and the lines around it count and start
+// as before.
+TEST_F(Scanner, RunsOfBlanksOfAnyLength) {
+  const std::string past(17 * 1024, ' ');
+  EXPECT_EQ(scan("x" + past + "y" + past + "\t\v\f z"), "I:x I:y I:z");
+  CaptureStdout();
+  EXPECT_EQ(scan(std::string(100, ' ') + "a\n" + std::string(70, '\t') + "#pragma list\n" + std::string(65, ' ') +
+                 "__LINE__"),
+            "I:a C0:2");
+  EXPECT_EQ(GetCapturedStdout(), "");
 }
 
 TEST(Strstrip, TrimsBothEnds) {

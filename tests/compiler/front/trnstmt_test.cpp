@@ -5,6 +5,7 @@
 
 #include "compiler/front/asm.h"
 #include "compiler/front/hlmem.h"
+#include "compiler/front/trnexpr.h"
 #include "compiler/front/trnrecords.h"
 #include "expr_text.h"
 #include "translator_fixture.h"
@@ -70,6 +71,16 @@ class Statements : public Translator {
     return lines;
   }
 };
+
+// Internal labels carry five digits at least; past 99999 the number keeps
+// all its digits, so that no two labels meet.
+TEST_F(Statements, InternalLabelNumbersKeepEveryDigit) {
+  open(void_());  // the return label is 00000
+  EXPECT_STREQ(trnInternalLabel("&&")->name, "___&&_lbl00001");
+  for (int n = 2; n < 99999; ++n) trnInternalLabel("x");
+  EXPECT_STREQ(trnInternalLabel("x")->name, "___x_lbl99999");
+  EXPECT_STREQ(trnInternalLabel("?:")->name, "___?:_lbl100000");
+}
 
 TEST_F(Statements, LoopsWithConstantConditionsLeaveOutTheirTests) {
   sym_t* f = open(void_());

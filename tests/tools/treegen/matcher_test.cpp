@@ -95,6 +95,23 @@ TEST_F(TinyMatcher, ClosuresRunInFallingRuleOrderAndDepthFirst) {
   EXPECT_EQ(derivation(n, deep_NT), D(21, 10));
 }
 
+TEST_F(TinyMatcher, ClosuresKeepTheCheapestWayAndWhatIsAlreadyCheaper) {
+  // T_EVEN: ca by 61 at 1, whose closure offers cb at 1+5 by 65; cx by 62
+  // at 2, whose closure offers ca at 2+5 (no: 1 is cheaper), cb by way of
+  // ca at 12 (no) and cb by 63 at 2+2 (yes: 4 beats 6).
+  TinyNode* even = node(T_EVEN);
+  // T_ODD: cx by 66 at 2 alone; its closure tries 64 first (ca at 7, then
+  // cb at 12 by 65), then 63 gives cb at 4.
+  TinyNode* odd = node(T_ODD);
+  for (TinyNode* n : {even, odd}) _label(n);
+  EXPECT_EQ(derivation(even, ca_NT), D(61, 1));
+  EXPECT_EQ(derivation(even, cx_NT), D(62, 2));
+  EXPECT_EQ(derivation(even, cb_NT), D(63, 4));
+  EXPECT_EQ(derivation(odd, cx_NT), D(66, 2));
+  EXPECT_EQ(derivation(odd, ca_NT), D(64, 7));
+  EXPECT_EQ(derivation(odd, cb_NT), D(63, 4));
+}
+
 TEST_F(TinyMatcher, APenalisedRuleIsChosenOnlyWhenAlone) {
   TinyNode* zero = cnst(0);
   TinyNode* five = cnst(5);
