@@ -3,6 +3,7 @@
 // occurrence becomes a call of it (or, for a sequence that leaves by a
 // return or a jump, a branch to it).
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "compiler/back/olayer.h"
+#include "compiler/back/optdurn-pa-table.h"
 #include "compiler/back/optdurn-passes.h"
 #include "compiler/front/settings.h"
 #include "compiler/front/symtbl.h"
@@ -18,19 +20,64 @@
 
 namespace {
 
+using pa::key_table_t;
+using pa::pair_key;
+
+// An occurrence: its block's place among the pass's blocks and the numbers
+// of its first and last element, which stay the pass's numbers until the
+// pass is done (pass_t finds the block and the elements). A dictionary holds
+// tens of thousands of occurrences: they are kept small.
 struct pa_match_t {
-  block_t* block;
-  ocode_t* first;
-  ocode_t* last;
+  uint32_t block;
+  int32_t first_at;
+  int32_t last_at;
   bool overlaps;
-  int32_t first_at;  // the numbers of first and last, read far more often than
-  int32_t last_at;   // the elements, which lie spread over memory
 };
 
+// Occurrences as the dictionary keeps them: every item's in one array, each
+// item's a chain through it, newest first.
+struct pa_link_t {
+  pa_match_t match;
+  int32_t next;   // -1: the item's oldest
+  uint32_t item;  // the item's number while the dictionary grows
+};
+
+// An item's occurrences, most recently added first, read along its chain.
+class pa_matches_t {
+ public:
+  class iterator {
+   public:
+    iterator(const pa_link_t* links, int32_t at) : links_(links), at_(at) {}
+    const pa_match_t& operator*() const { return links_[at_].match; }
+    const pa_match_t* operator->() const { return &links_[at_].match; }
+    iterator& operator++() {
+      at_ = links_[at_].next;
+      return *this;
+    }
+    bool operator!=(const iterator& other) const { return at_ != other.at_; }
+
+   private:
+    const pa_link_t* links_;
+    int32_t at_;
+  };
+  pa_matches_t(const pa_link_t* links, int32_t newest) : links_(links), newest_(newest) {}
+  iterator begin() const { return {links_, newest_}; }
+  iterator end() const { return {links_, -1}; }
+
+ private:
+  const pa_link_t* links_;
+  int32_t newest_;
+};
+
+// An item of the finished dictionary. Its occurrences stay where the
+// dictionary's builder put them, which keeps them until its next pass.
 struct pa_item_t {
   int32_t length;
   int32_t count;
-  std::vector<pa_match_t> matches;  // most recently added first
+  const pa_link_t* links;
+  int32_t newest;
+  uint32_t grown;  // its number while the dictionary grew (pa_link_t::item)
+  pa_matches_t matches() const { return {links, newest}; }
 };
 
 // Keys and procedure numbers run across the compilation.
@@ -44,19 +91,21 @@ void s_reset_counters() {
   s_reset_registered = false;
 }
 
+class key_classes_t;
+
 struct pass_t {
   sym_t* section = nullptr;
   ocode_t* tail = nullptr;          // the section list's last element
   std::vector<block_t*> blocks;     // the blocks found by the walk, in list order
   std::vector<block_t*> made;       // the new procedures' blocks, in the order made
-  // The elements of the blocks found by the walk, block after block, each
-  // block followed by an empty place; their keys side by side (read far
-  // more often), an empty place holding a key of its own below zero, so that
-  // no run of equal keys crosses the end of a block.
-  std::vector<ocode_t*> elements;
+  // The places of the elements of the blocks found by the walk, block after
+  // block, each block followed by an empty place: per place the element's
+  // number, and its key side by side (read far more often), an empty place
+  // holding a key of its own below zero, so that no run of equal keys crosses
+  // the end of a block.
+  std::vector<uint32_t> numbers;
   std::vector<int32_t> keys;
   std::vector<uint32_t> first;     // each block's first place, and one past the end
-  std::vector<uint32_t> numbers;   // per place: the element's number
   // Per place: whether a sequence may end there: not with a conditional
   // branch, nor with the first word of a two-word instruction.
   std::vector<char> may_end;
@@ -66,17 +115,48 @@ struct pass_t {
   std::vector<ocode_t*> by_number;
   std::vector<uint16_t> traits;
   std::vector<int32_t> key_of;
+  ocode_t* first_of(const pa_match_t& m) const { return by_number[static_cast<size_t>(m.first_at)]; }
+  ocode_t* last_of(const pa_match_t& m) const { return by_number[static_cast<size_t>(m.last_at)]; }
+  // Per number: the traits that follow from the element alone, before the
+  // walk marks the opaque functions; and whether the pass changes the
+  // element in place or removes it.
+  std::vector<uint16_t> own;
+  std::vector<char> touched;
+  // While a section's elements get their keys: the classes of equal
+  // elements, and per number the class of an instruction.
+  key_classes_t* classes = nullptr;
+  std::vector<uint32_t> class_of;
+  // The previous pass's by_number, own and touched, while the list is that
+  // pass's list with only its own changes: an element it left alone keeps
+  // its traits, which the next walk then need not ask it for.
+  bool follows = false;
+  std::vector<ocode_t*> before;
+  std::vector<uint16_t> own_before;
+  std::vector<char> touched_before;
   std::vector<pa_item_t> dictionary;
+  // Every occurrence the dictionary's builder noted, of kept items and cut
+  // ones, in the order noted.
+  const pa_link_t* links = nullptr;
+  size_t link_count = 0;
+  size_t grown_count = 0;  // the items the dictionary grew, kept or cut
   int32_t block_id = 0;
 
-  // Readies the pass for a section; the arrays keep their room, as a
-  // unit's passes walk lists of much the same length.
-  void start(sym_t* scn) {
+  // Readies the pass for a section, after the previous pass over the same
+  // list when `again`; the arrays keep their room, as a unit's passes walk
+  // lists of much the same length.
+  void start(sym_t* scn, bool again) {
+    follows = again;
+    before.swap(by_number);
+    own_before.swap(own);
+    touched_before.swap(touched);
+    if (!again) before.clear();
+    own.clear();
+    class_of.clear();
+    classes = nullptr;
     section = scn;
     tail = nullptr;
     blocks.clear();
     made.clear();
-    elements.clear();
     keys.clear();
     first.clear();
     numbers.clear();
@@ -85,77 +165,12 @@ struct pass_t {
     traits.clear();
     key_of.clear();
     dictionary.clear();
+    links = nullptr;
+    link_count = 0;
+    grown_count = 0;
     block_id = 0;
   }
 };
-
-// An open-addressing table from 64-bit keys to values. A pass makes
-// hundreds of thousands of small entries, which a node per entry would
-// allocate, scatter over the heap and free one by one. Values stay in place
-// until the table grows: reserve what a caller keeps pointers into.
-template <typename V>
-class key_table_t {
- public:
-  explicit key_table_t(size_t expected = 8) { s_rebuild(expected); }
-
-  // The value of the key, and whether it was added now with `value`.
-  std::pair<V*, bool> try_emplace(uint64_t key, const V& value) {
-    if (2 * (size_ + 1) > slots_.size()) s_rebuild(size_ + 1);
-    slot_t& slot = slots_[s_slot(key)];
-    if (slot.used) return {&slot.value, false};
-    slot.used = true;
-    slot.key = key;
-    slot.value = value;
-    ++size_;
-    return {&slot.value, true};
-  }
-  V& operator[](uint64_t key) { return *try_emplace(key, V()).first; }
-  const V* find(uint64_t key) const {
-    const slot_t& slot = slots_[s_slot(key)];
-    return slot.used ? &slot.value : nullptr;
-  }
-  V* find(uint64_t key) {
-    slot_t& slot = slots_[s_slot(key)];
-    return slot.used ? &slot.value : nullptr;
-  }
-
- private:
-  // Key, value and mark side by side: a probe reads one place.
-  struct slot_t {
-    uint64_t key = 0;
-    V value = V();
-    bool used = false;
-  };
-  std::vector<slot_t> slots_;
-  size_t size_ = 0;
-  int shift_ = 64;
-
-  // The key's slot, or the free slot where it would go.
-  size_t s_slot(uint64_t key) const {
-    const size_t mask = slots_.size() - 1;
-    size_t i = static_cast<size_t>((key * 0x9e3779b97f4a7c15ULL) >> shift_);
-    while (slots_[i].used && slots_[i].key != key) i = (i + 1) & mask;
-    return i;
-  }
-
-  // Room for `expected` entries at most half full.
-  void s_rebuild(size_t expected) {
-    size_t count = 16;
-    int shift = 60;
-    while (count < 2 * expected) {
-      count *= 2;
-      --shift;
-    }
-    if (count <= slots_.size()) return;
-    std::vector<slot_t> old(count);
-    old.swap(slots_);
-    shift_ = shift;
-    for (slot_t& slot : old)
-      if (slot.used) slots_[s_slot(slot.key)] = std::move(slot);
-  }
-};
-
-uint64_t s_pair_key(uint32_t high, uint32_t low) { return static_cast<uint64_t>(high) << 32 | low; }
 
 enum trait_t : uint16_t {
   kCode = 1 << 0,         // an instruction or a pseudo-branch
@@ -195,46 +210,6 @@ class opcode_traits_t {
   static constexpr uint16_t kUnknown = UINT16_MAX;
   std::vector<uint16_t> known_;
 };
-
-// Numbers the list's elements from 0, as ocode_enumerate does, and notes
-// their traits and keys in the same walk. A function is opaque, its body not
-// looked into, when it holds the user's assembly or branch instructions that
-// are not pseudo-branches; its body runs to the first OC_EFUNCT after its
-// OC_BFUNCT.
-void s_note_traits(pass_t& p, ocode_t* list) {
-  opcode_traits_t opcodes;
-  std::vector<size_t> open;  // the OC_BFUNCTs since the last OC_EFUNCT
-  int32_t number = 0;
-  for (ocode_t* oc = list; oc; oc = oc->next, ++number) {
-    if (oc->prev) TC_ASSERT(oc->prev->next == oc);
-    if (oc->next) TC_ASSERT(oc->next->prev == oc);
-    oc->number = number;
-    uint16_t t = 0;
-    if (oc->type == OC_INST) {
-      const inst_t* ins = oc->data.inst.ins;
-      t = kCode | opcodes.of(ins, oc);
-      if (t & kBranch)
-        for (size_t f : open) p.traits[f] |= kOpaque;
-      if (ins->opcode == WORD2) t |= kWord2;
-      if (ins->from_asm) t |= kFixed;
-    } else if (s_is_pseudo_branch(oc)) {
-      t = kCode | (is_unconditional_branch(oc) ? kBranch : kBranch | kConditional);
-    } else if (oc->type == OC_BFUNCT) {
-      t = kBegin;
-      if (oc->data.funct.sym && oc->data.funct.sym->has_asm) t |= kOpaque;
-      open.push_back(p.by_number.size());
-    } else if (oc->type == OC_EFUNCT) {
-      t = kEnd;
-      open.clear();
-    } else if (oc->type == OC_LABEL && !oc->immutable) {
-      t = kLabel;
-    }
-    if (oc->immutable) t |= kFixed;
-    p.by_number.push_back(oc);
-    p.traits.push_back(t);
-    p.key_of.push_back(oc->match_key);
-  }
-}
 
 const ocode_t* s_branch_target_element(const ocode_t* br) {
   return br->data.branch.type == BLOCK_BRANCH ? (br->data.branch.block ? br->data.branch.block->bblock : nullptr)
@@ -298,31 +273,141 @@ size_t s_signature(const ocode_t* e) {
   return h;
 }
 
-// Keys every element of a section in list order. Equality of elements is an
-// equivalence, so "the nearest equal element before it" always has the key
-// of the first element of its class: one representative per class is enough.
-void s_pa_assign_keys(pass_t& p, ocode_t* list) {
-  key_table_t<uint32_t> first_of;        // signature -> its latest representative
-  std::vector<const ocode_t*> classes;   // one representative per class
-  std::vector<uint32_t> same_signature;  // per representative: the one before it with its signature
-  constexpr uint32_t kNone = UINT32_MAX;
-  for (ocode_t* e = list; e; e = e->next) {
-    if (!s_is_code(e)) {
+// The classes of equal elements, each with one representative: equality of
+// elements is an equivalence, so "the nearest equal element before it"
+// always has the key of the first element of its class.
+class key_classes_t {
+ public:
+  static constexpr uint32_t kNone = UINT32_MAX;
+
+  // The element's class, a new one if no element before it is equal to it.
+  uint32_t of(const ocode_t* e) {
+    auto [latest, made] = first_of_.try_emplace(s_signature(e), kNone);
+    uint32_t r = *latest;
+    while (r != kNone && !s_pa_compare_instructions(classes_[r], e)) r = same_signature_[r];
+    if (r != kNone) return r;
+    same_signature_.push_back(*latest);
+    *latest = static_cast<uint32_t>(classes_.size());
+    classes_.push_back(e);
+    keys_.push_back(0);
+    return *latest;
+  }
+  // The class's key: a new one for its first element.
+  int32_t key(uint32_t c) {
+    if (keys_[c] == 0) keys_[c] = s_key++;
+    return keys_[c];
+  }
+
+ private:
+  key_table_t<uint32_t> first_of_;       // signature -> its latest representative
+  std::vector<const ocode_t*> classes_;  // one representative per class
+  std::vector<uint32_t> same_signature_; // per representative: the one before it with its signature
+  std::vector<int32_t> keys_;            // per class: its key, 0 until its first element has one
+};
+
+// Asks the processor to bring the memory at `at` into its cache, where the
+// compiler has a way to ask.
+inline void s_read_ahead(const void* at) {
+#if defined(__GNUC__)
+  __builtin_prefetch(at);
+#else
+  (void)at;
+#endif
+}
+
+// The traits that follow from the element alone.
+uint16_t s_own_traits(const ocode_t* oc, opcode_traits_t& opcodes) {
+  uint16_t t = 0;
+  if (oc->type == OC_INST) {
+    const inst_t* ins = oc->data.inst.ins;
+    t = kCode | opcodes.of(ins, oc);
+    if (ins->opcode == WORD2) t |= kWord2;
+    if (ins->from_asm) t |= kFixed;
+  } else if (s_is_pseudo_branch(oc)) {
+    t = kCode | (is_unconditional_branch(oc) ? kBranch : kBranch | kConditional);
+  } else if (oc->type == OC_BFUNCT) {
+    t = kBegin;
+    if (oc->data.funct.sym && oc->data.funct.sym->has_asm) t |= kOpaque;
+  } else if (oc->type == OC_EFUNCT) {
+    t = kEnd;
+  } else if (oc->type == OC_LABEL && !oc->immutable) {
+    t = kLabel;
+  }
+  if (oc->immutable) t |= kFixed;
+  return t;
+}
+
+// The traits the previous pass noted for the element, if it left the
+// element alone; else kUnnoted.
+constexpr uint32_t kUnnoted = UINT32_MAX;
+uint32_t s_noted_traits(const pass_t& p, const ocode_t* oc) {
+  const size_t was = static_cast<size_t>(static_cast<uint32_t>(oc->number));
+  if (!p.follows || was >= p.before.size() || p.before[was] != oc || p.touched_before[was]) return kUnnoted;
+  return p.own_before[was];
+}
+
+// Numbers the list's elements from 0, as ocode_enumerate does, and notes
+// their traits and keys in the same walk. A function is opaque, its body not
+// looked into, when it holds the user's assembly or branch instructions that
+// are not pseudo-branches; its body runs to the first OC_EFUNCT after its
+// OC_BFUNCT. After a pass over the same list, the walk takes the traits of
+// the elements that pass left alone from its notes, and reads ahead of
+// itself along that pass's order, which is mostly this one's: the elements
+// lie spread over memory.
+void s_note_traits(pass_t& p, ocode_t* list) {
+  constexpr size_t kAhead = 32;  // elements read ahead
+  opcode_traits_t opcodes;
+  std::vector<size_t> open;  // the OC_BFUNCTs since the last OC_EFUNCT
+  size_t reached = 0;        // the previous pass's number of the latest element it noted
+  int32_t number = 0;
+  for (ocode_t* oc = list; oc; oc = oc->next, ++number) {
+    if (oc->prev) TC_ASSERT(oc->prev->next == oc);
+    if (oc->next) TC_ASSERT(oc->next->prev == oc);
+    uint16_t t;
+    const uint32_t noted = s_noted_traits(p, oc);
+    if (noted != kUnnoted) {
+      t = static_cast<uint16_t>(noted);
+      reached = static_cast<size_t>(oc->number);
+#ifndef NDEBUG
+      TC_ASSERT(t == s_own_traits(oc, opcodes));
+#endif
+    } else {
+      t = s_own_traits(oc, opcodes);
+    }
+    if (reached + kAhead < p.before.size()) {
+      const char* ahead = reinterpret_cast<const char*>(p.before[reached + kAhead]);
+      s_read_ahead(ahead);
+      s_read_ahead(ahead + offsetof(ocode_t, next));
+    }
+    oc->number = number;
+    p.by_number.push_back(oc);
+    p.own.push_back(t);
+    if (p.classes) p.class_of.push_back(oc->type == OC_INST ? p.classes->of(oc) : key_classes_t::kNone);
+    if ((t & kBranch) && oc->type == OC_INST)
+      for (size_t f : open) p.traits[f] |= kOpaque;
+    if (t & kBegin) open.push_back(p.by_number.size() - 1);
+    if (t & kEnd) open.clear();
+    p.traits.push_back(t);
+    p.key_of.push_back(oc->match_key);
+  }
+  p.touched.assign(p.by_number.size(), 0);
+}
+
+// Keys every element of a section in list order, once the labels within
+// blocks are gone. The instructions' classes were found by the walk that
+// numbered them; the pseudo-branches' are found now, as an element's branch
+// target is the first instruction of the block it branches to.
+void s_pa_assign_keys(pass_t& p) {
+  for (size_t n = 0; n < p.by_number.size(); ++n) {
+    if (p.touched[n]) continue;  // a label removed
+    ocode_t* e = p.by_number[n];
+    if (!(p.traits[n] & kCode)) {
       e->match_key = s_key++;
     } else {
-      auto [latest, made] = first_of.try_emplace(s_signature(e), kNone);
-      uint32_t r = *latest;
-      while (r != kNone && !s_pa_compare_instructions(classes[r], e)) r = same_signature[r];
-      if (r != kNone) {
-        e->match_key = classes[r]->match_key;
-      } else {
-        e->match_key = s_key++;
-        same_signature.push_back(*latest);
-        *latest = static_cast<uint32_t>(classes.size());
-        classes.push_back(e);
-      }
+      const uint32_t c = p.class_of[n] != key_classes_t::kNone ? p.class_of[n] : p.classes->of(e);
+      e->match_key = p.classes->key(c);
     }
-    p.key_of[static_cast<size_t>(e->number)] = e->match_key;
+    p.key_of[n] = e->match_key;
   }
 }
 
@@ -385,30 +470,29 @@ size_t s_pa_get_real_instruction(const pass_t& p, size_t at) {
 // Lays a block's elements out in the pass's flat arrays, removing the
 // labels within it, and notes where sequences may end.
 void s_lay_out_block(pass_t& p, block_t* b, size_t first, size_t end) {
-  p.first.push_back(static_cast<uint32_t>(p.elements.size()));
+  p.first.push_back(static_cast<uint32_t>(p.numbers.size()));
   b->length = 0;
   size_t kept = first;
   for (size_t at = first; at <= end; ++at) {
     if ((p.traits[at] & kLabel) && at != first) {
       if (p.by_number[at] == p.tail) p.tail = p.by_number[kept];
+      p.touched[at] = 1;
       remove_instruction(p.by_number[at]);
       continue;
     }
     ++b->length;
     if (p.traits[at] & kFixed) b->isImmutable = 1;
     kept = at;
-    p.elements.push_back(p.by_number[at]);
     p.numbers.push_back(static_cast<uint32_t>(at));
   }
   b->eblock = p.by_number[kept];
   // The element after the block's last is the first of the next block, or
   // of an opaque function, as nothing there was removed.
-  for (size_t place = p.first.back(); place < p.elements.size(); ++place) {
-    const size_t next = place + 1 < p.elements.size() ? p.numbers[place + 1] : end + 1;
+  for (size_t place = p.first.back(); place < p.numbers.size(); ++place) {
+    const size_t next = place + 1 < p.numbers.size() ? p.numbers[place + 1] : end + 1;
     const bool next_is_word2 = next < p.traits.size() && (p.traits[next] & kWord2);
     p.may_end.push_back(!next_is_word2 && !(p.traits[p.numbers[place]] & kConditional));
   }
-  p.elements.push_back(nullptr);
   p.numbers.push_back(UINT32_MAX);
   p.may_end.push_back(0);
 }
@@ -465,11 +549,9 @@ bool s_pa_calculate_basic_blocks(pass_t& p, ocode_t* list) {
     if (b->prev) b->prev->next = b->next;
     if (b->next) b->next->prev = b->prev;
   }
-  p.elements.clear();
   p.numbers.clear();
   p.may_end.clear();
   p.first.clear();
-  p.elements.reserve(count + chain.size());
   p.numbers.reserve(count + chain.size());
   p.may_end.reserve(count + chain.size());
   p.first.reserve(chain.size() + 1);
@@ -479,7 +561,7 @@ bool s_pa_calculate_basic_blocks(pass_t& p, ocode_t* list) {
     s_lay_out_block(p, b, chain[k].second, k + 1 < chain.size() ? chain[k + 1].second - 1 : count - 1);
     p.blocks.push_back(b);
   }
-  p.first.push_back(static_cast<uint32_t>(p.elements.size()));
+  p.first.push_back(static_cast<uint32_t>(p.numbers.size()));
   if (dump_procedural_abstraction)
     for (const block_t* b : p.blocks) s_print_block(b);
   return !p.blocks.empty();
@@ -506,11 +588,7 @@ struct dictionary_builder_t {
   };
   // Every item's occurrences in one array, each item's a chain: an item has
   // two or three as a rule, which a vector each would allocate and grow.
-  struct added_t {
-    pa_match_t match;
-    int32_t next;  // -1: the item's oldest
-  };
-  std::vector<added_t> added;
+  std::vector<pa_link_t> added;
   static constexpr size_t kFewOccurrences = 16;
   static constexpr size_t NONE = SIZE_MAX;
   std::vector<growing_t> items;
@@ -622,52 +700,41 @@ struct dictionary_builder_t {
   }
 
   void s_chain(growing_t& item, const pa_match_t& m) {
-    added.push_back({m, item.newest});
+    added.push_back({m, item.newest, static_cast<uint32_t>(&item - items.data())});
     item.newest = static_cast<int32_t>(added.size() - 1);
     ++item.size;
   }
 
   // The items that save words: the others would only be cut from the
   // dictionary once it is sorted.
-  std::vector<pa_item_t> finish() {
+  void finish(std::vector<pa_item_t>& out) {
     std::vector<size_t> order;
     for (size_t k = 0; k < items.size(); ++k)
       if (s_savings(items[k].count, items[k].length) >= 1) order.push_back(k);
     std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return items[x].length > items[y].length; });
-    std::vector<pa_item_t> out;
-    out.reserve(order.size());
-    for (size_t k : order) {
-      const growing_t& item = items[k];
-      out.push_back({item.length, item.count, {}});
-      out.back().matches.reserve(item.size);
-      for (int32_t o = item.newest; o >= 0; o = added[static_cast<size_t>(o)].next)
-        out.back().matches.push_back(added[static_cast<size_t>(o)].match);
-    }
-    return out;
+    out.clear();
+    for (size_t k : order)
+      out.push_back({items[k].length, items[k].count, added.data(), items[k].newest, static_cast<uint32_t>(k)});
   }
 };
 
 void s_pa_find_match(pass_t& p, dictionary_builder_t& dictionary, size_t ia, size_t i, size_t ib, size_t j) {
-  ocode_t* const* A = p.elements.data() + p.first[ia];
-  ocode_t* const* B = p.elements.data() + p.first[ib];
   const int32_t* keys_a = p.keys.data() + p.first[ia];
   const int32_t* keys_b = p.keys.data() + p.first[ib];
   if (keys_a[i] != keys_b[j]) return;
-  // Each block's empty place ends the run of equal keys.
+  // Each block's empty place ends the run of equal keys. Within one block
+  // the two runs stop where one reaches the other's first element.
+  const size_t apart = ia != ib ? SIZE_MAX : i < j ? j - i : i - j;
   size_t n = 0;
-  while (keys_a[i + n] == keys_b[j + n]) {
-    if (n > 0 && (A[i + n] == B[j] || B[j + n] == A[i])) break;
-    ++n;
-  }
+  while (n < apart && keys_a[i + n] == keys_b[j + n]) ++n;
   const char* may_end = p.may_end.data() + p.first[ia];
   while (n > 0 && !may_end[i + n - 1]) --n;
   if (n <= 2) return;
   const uint32_t* numbers_a = p.numbers.data() + p.first[ia];
   const uint32_t* numbers_b = p.numbers.data() + p.first[ib];
   auto at = [](uint32_t number) { return static_cast<int32_t>(number); };
-  dictionary.add({p.blocks[ia], A[i], A[i + n - 1], false, at(numbers_a[i]), at(numbers_a[i + n - 1])},
-                 {p.blocks[ib], B[j], B[j + n - 1], false, at(numbers_b[j]), at(numbers_b[j + n - 1])},
-                 static_cast<int32_t>(n));
+  dictionary.add({static_cast<uint32_t>(ia), at(numbers_a[i]), at(numbers_a[i + n - 1]), false},
+                 {static_cast<uint32_t>(ib), at(numbers_b[j]), at(numbers_b[j + n - 1]), false}, static_cast<int32_t>(n));
 }
 
 bool s_takes_part(const block_t* b) { return !b->isImmutable && b->length > 2; }
@@ -867,9 +934,14 @@ class pair_finder_t {
 
   // Marks where sequences may end; whether that follows from the keys.
   bool s_end_follows_key() {
-    key_table_t<char> by_key;
+    // Per key (keys are numbers below s_key): kUnseen, or whether a
+    // sequence may end at the places seen with it. Its room stays for the
+    // next pass.
+    constexpr signed char kUnseen = -1;
+    static std::vector<signed char> by_key;
+    by_key.assign(static_cast<size_t>(s_key), kUnseen);
     bool follows = true;
-    last_end_.assign(p_.elements.size(), kNone);
+    last_end_.assign(p_.numbers.size(), kNone);
     for (uint32_t a = 0; a < p_.blocks.size(); ++a) {
       if (!s_takes_part(p_.blocks[a])) continue;
       uint32_t last = kNone;
@@ -877,8 +949,13 @@ class pair_finder_t {
         const bool may_end = p_.may_end[place] != 0;
         if (may_end) last = place;
         last_end_[place] = last;
-        auto [at, made] = by_key.try_emplace(static_cast<uint32_t>(p_.keys[place]), may_end);
-        if (!made && *at != may_end) follows = false;
+        const size_t key = static_cast<size_t>(p_.keys[place]);
+        TC_ASSERT(key < by_key.size());
+        signed char& seen = by_key[key];
+        if (seen == kUnseen)
+          seen = may_end;
+        else if (seen != may_end)
+          follows = false;
       }
     }
     return follows;
@@ -899,7 +976,7 @@ class pair_finder_t {
     const int32_t* keys = p_.keys.data();
     // The places are sorted, for one read fewer per key, then mapped back.
     sorted_.resize(starts_.size());
-    std::vector<uint32_t> start_at(p_.elements.size());
+    std::vector<uint32_t> start_at(p_.numbers.size());
     for (uint32_t x = 0; x < starts_.size(); ++x) {
       sorted_[x] = starts_[x].place;
       start_at[starts_[x].place] = x;
@@ -993,7 +1070,7 @@ class pair_finder_t {
   }
 
   void s_count_holder(uint32_t v, size_t item, int32_t by) {
-    int32_t& count = held_by_[s_pair_key(v, static_cast<uint32_t>(item))];
+    int32_t& count = held_by_[pair_key(v, static_cast<uint32_t>(item))];
     if (count == 0) ++nodes_[v].holders;
     count += by;
     if (count == 0) --nodes_[v].holders;
@@ -1046,7 +1123,7 @@ class pair_finder_t {
 // B from A onward, every start of A and every start of B, so that the items
 // grow in the same order.
 void s_pa_create_dictionary(pass_t& p) {
-  p.keys.resize(p.elements.size());
+  p.keys.resize(p.numbers.size());
   for (uint32_t a = 0; a < p.blocks.size(); ++a) {
     const uint32_t end = p.first[a + 1] - 1;
     for (uint32_t place = p.first[a]; place < end; ++place) p.keys[place] = p.key_of[p.numbers[place]];
@@ -1063,7 +1140,10 @@ void s_pa_create_dictionary(pass_t& p) {
     for (const pair_t& pr : pairs) s_pa_find_match(p, dictionary, a, pr.i, pr.b, pr.j);
     finder.retire(a);
   }
-  p.dictionary = dictionary.finish();
+  dictionary.finish(p.dictionary);
+  p.links = dictionary.added.data();
+  p.link_count = dictionary.added.size();
+  p.grown_count = dictionary.items.size();
   dictionary.moved = nullptr;
 }
 
@@ -1078,16 +1158,17 @@ void s_pa_sort_dictionary_by_instructions_saved(pass_t& p) {
   p.dictionary.erase(cut, p.dictionary.end());
 }
 
-void s_pa_print_match(const pa_item_t& item) {
+void s_pa_print_match(const pass_t& p, const pa_item_t& item) {
   std::printf("%ld Matching instructions (Blocks", static_cast<long>(item.length));
-  for (const pa_match_t& m : item.matches)
-    if (!m.overlaps) std::printf(" #%d", m.block->number);
+  for (const pa_match_t& m : item.matches())
+    if (!m.overlaps) std::printf(" #%d", p.blocks[m.block]->number);
   std::printf(")\n");
   int n = 0;
-  for (const pa_match_t& m : item.matches) {
+  for (const pa_match_t& m : item.matches()) {
     if (m.overlaps) continue;
     std::printf("********** MATCH %d\n", n++);
-    for (const ocode_t* oc = m.first; oc; oc = oc == m.last ? nullptr : oc->next) {
+    const ocode_t* last = p.last_of(m);
+    for (const ocode_t* oc = p.first_of(m); oc; oc = oc == last ? nullptr : oc->next) {
       std::printf("%5ld: ", static_cast<long>(oc->match_key));
       printOcode(oc, true);
     }
@@ -1126,11 +1207,12 @@ block_t* s_pa_create_procedure(pass_t& p, const pa_match_t& model, int32_t lengt
                                  LINKAGE_INTERNAL, SCLASS_STATIC);
   sym->locate_flags |= LOCATE_SECTION;
   sym->locate_section = unit_strdup(p.section->data.scn->name);
-  sym_begin_function(sym, model.first->line, model.first->file);
+  const ocode_t* first = p.first_of(model);
+  sym_begin_function(sym, first->line, first->file);
   ocode_t*& tail = p.tail;
-  ocode_t* begin = s_append(tail, ocodeBFunct(sym, 0, nullptr), model.first);
+  ocode_t* begin = s_append(tail, ocodeBFunct(sym, 0, nullptr), first);
   ocode_t* body = nullptr;
-  const ocode_t* from = model.first;
+  const ocode_t* from = first;
   for (int32_t i = 0; i < length; ++i, from = from->next) {
     ocode_t* copy;
     if (from->type == OC_INST) {
@@ -1170,30 +1252,37 @@ struct span_index_t {
   struct span_t {
     int32_t first;
     int32_t last;
-    size_t item;
+    uint32_t item;
   };
   std::vector<span_t> spans;
   int32_t widest = 0;
+  std::vector<uint32_t> rank;  // per item the dictionary grew: its place in the dictionary
+  std::vector<uint32_t> at;    // per first element's number: its first place in spans
 
-  // Sorted by first element, those of one first element in dictionary
-  // order: a counting sort, as the numbers are those of the list's elements.
-  explicit span_index_t(const std::vector<pa_item_t>& dictionary) {
-    std::vector<uint32_t> at;  // per first element's number: its first place in spans
+  // Sorted by first element: a counting sort, as the numbers are those of
+  // the list's elements. The occurrences are read in the order noted, one
+  // array from end to end, rather than item by item along their chains.
+  void build(const pass_t& p) {
+    constexpr uint32_t kCut = UINT32_MAX;
+    rank.assign(p.grown_count, kCut);
+    for (size_t k = 0; k < p.dictionary.size(); ++k) rank[p.dictionary[k].grown] = static_cast<uint32_t>(k);
+    auto counts = [&](const pa_link_t& l) { return !l.match.overlaps && rank[l.item] != kCut; };
+    at.assign(p.by_number.size() + 1, 0);
+    widest = 0;
     size_t count = 0;
-    for (const pa_item_t& item : dictionary)
-      for (const pa_match_t& m : item.matches)
-        if (!m.overlaps) {
-          const size_t first = static_cast<size_t>(m.first_at);
-          if (first + 2 > at.size()) at.resize(std::max(first + 2, 2 * at.size()));
-          ++at[first + 1];
-          ++count;
-          widest = std::max(widest, m.last_at - m.first_at);
-        }
+    for (size_t x = 0; x < p.link_count; ++x) {
+      const pa_link_t& l = p.links[x];
+      if (!counts(l)) continue;
+      ++at[static_cast<size_t>(l.match.first_at) + 1];
+      ++count;
+      widest = std::max(widest, l.match.last_at - l.match.first_at);
+    }
     for (size_t n = 1; n < at.size(); ++n) at[n] += at[n - 1];
     spans.resize(count);
-    for (size_t k = 0; k < dictionary.size(); ++k)
-      for (const pa_match_t& m : dictionary[k].matches)
-        if (!m.overlaps) spans[at[static_cast<size_t>(m.first_at)]++] = {m.first_at, m.last_at, k};
+    for (size_t x = 0; x < p.link_count; ++x) {
+      const pa_link_t& l = p.links[x];
+      if (counts(l)) spans[at[static_cast<size_t>(l.match.first_at)]++] = {l.match.first_at, l.match.last_at, rank[l.item]};
+    }
   }
 
   template <typename Visit>
@@ -1207,25 +1296,44 @@ struct span_index_t {
 
 // Drops every later item with an occurrence that overlaps one of this item's.
 void s_pa_remove_overlaps(const pa_item_t& item, size_t done, const span_index_t& index, std::vector<char>& dropped) {
-  for (const pa_match_t& n : item.matches)
+  for (const pa_match_t& n : item.matches())
     if (!n.overlaps)
       index.sharing(n.first_at, n.last_at, [&](size_t k) {
         if (k > done) dropped[k] = 1;
       });
 }
 
-void s_pa_replace_instructions(const pa_item_t& item, bool tail_seq, sym_t* procedure, block_t* body) {
+// Asks for the elements of an occurrence ahead of their replacement: they
+// lie spread over memory, and each is reached from the one before it.
+void s_read_ahead(const pass_t& p, const pa_match_t& m) {
+  for (int32_t n = m.first_at; n <= m.last_at; ++n) {
+    const char* e = reinterpret_cast<const char*>(p.by_number[static_cast<size_t>(n)]);
+    s_read_ahead(e);
+    s_read_ahead(e + offsetof(ocode_t, next));
+  }
+}
+
+void s_pa_replace_instructions(pass_t& p, const pa_item_t& item, bool tail_seq, sym_t* procedure, block_t* body) {
   int32_t call_key = 0;
   int32_t call2_key = 0;
   bool first_done = false;
-  for (const pa_match_t& m : item.matches) {
+  const pa_matches_t matches = item.matches();
+  auto replaced = [&](pa_matches_t::iterator at) {  // the next occurrence to replace from `at` on
+    while (at != matches.end() && at->overlaps) ++at;
+    return at;
+  };
+  pa_matches_t::iterator ahead = replaced(matches.begin());
+  for (const pa_match_t& m : matches) {
     if (m.overlaps) continue;
-    ocode_t* first = m.first;
+    if (ahead != matches.end()) ahead = replaced(++ahead);
+    if (ahead != matches.end()) s_read_ahead(p, *ahead);
+    ocode_t* first = p.first_of(m);
     TC_ASSERT(first->next && (tail_seq || first->next->next));
     ocode_t* rest = first->next;
     int32_t remove = item.length - 1;
     const int32_t line = first->line;
     const char* file = first->file;
+    p.touched[static_cast<size_t>(first->number)] = 1;
     first->data = {};
     if (tail_seq) {
       first->type = OC_BRANCH;
@@ -1234,6 +1342,7 @@ void s_pa_replace_instructions(const pa_item_t& item, bool tail_seq, sym_t* proc
     } else {
       first->type = OC_INST;
       first->data.inst.ins = idurn_CALL(procedure, 0, 0);
+      p.touched[static_cast<size_t>(rest->number)] = 1;
       rest->type = OC_INST;
       rest->data = {};
       rest->data.inst.ins = idurn_CALL2(procedure, 0);
@@ -1244,7 +1353,8 @@ void s_pa_replace_instructions(const pa_item_t& item, bool tail_seq, sym_t* proc
     first->file = file;
     for (; remove > 0; --remove) {
       ocode_t* next = rest->next;
-      remove_instruction_from_block(m.block, rest);
+      p.touched[static_cast<size_t>(rest->number)] = 1;
+      remove_instruction_from_block(p.blocks[m.block], rest);
       rest = next;
     }
     if (!first_done) {
@@ -1264,24 +1374,34 @@ void s_pa_replace_instructions(const pa_item_t& item, bool tail_seq, sym_t* proc
 
 // The procedures go after p.tail, the list's last element since the blocks
 // were found.
+// The occurrence the procedure is made from: the item's newest that counts.
+const pa_match_t& s_model(const pa_item_t& item) {
+  for (const pa_match_t& m : item.matches())
+    if (!m.overlaps) return m;
+  TC_ASSERT(!"an item without an occurrence that counts");
+  return *item.matches().begin();
+}
+
 bool s_pa_perform_abstraction(pass_t& p) {
   TC_ASSERT(p.tail && !p.tail->next);
-  const span_index_t index(p.dictionary);
+  span_index_t index;
+  index.build(p);
   std::vector<char> dropped(p.dictionary.size());
   bool abstracted = false;
   for (size_t k = 0; k < p.dictionary.size(); ++k) {
     if (dropped[k]) continue;
     const pa_item_t& item = p.dictionary[k];
-    if (dump_procedural_abstraction) s_pa_print_match(item);
-    const pa_match_t* model = nullptr;
-    for (const pa_match_t& m : item.matches)
-      if (!m.overlaps && !model) model = &m;
-    TC_ASSERT(model);
-    const bool tail_seq = s_leaves(model->last);
+    if (dump_procedural_abstraction) s_pa_print_match(p, item);
+    const pa_match_t& model = s_model(item);
+    const bool tail_seq = s_leaves(p.last_of(model));
     sym_t* procedure = nullptr;
-    block_t* body = s_pa_create_procedure(p, *model, item.length, tail_seq, &procedure);
+    block_t* body = s_pa_create_procedure(p, model, item.length, tail_seq, &procedure);
     s_pa_remove_overlaps(item, k, index, dropped);
-    s_pa_replace_instructions(item, tail_seq, procedure, body);
+    // The next item's model is read while this item's occurrences are replaced.
+    size_t next = k + 1;
+    while (next < p.dictionary.size() && dropped[next]) ++next;
+    if (next < p.dictionary.size()) s_read_ahead(p, s_model(p.dictionary[next]));
+    s_pa_replace_instructions(p, item, tail_seq, procedure, body);
     abstracted = true;
   }
   return abstracted;
@@ -1308,15 +1428,23 @@ void s_pa_convert_block_branches(const pass_t& p) {
 
 }  // namespace
 
-bool perform_procedural_abstraction(sym_t* section_entry, ocode_t* list) {
+namespace {
+
+// One pass; `again` when it follows a pass over the same list that nothing
+// else has changed since.
+bool s_pass(sym_t* section_entry, ocode_t* list, bool again) {
   if (!s_reset_registered) {
     unit_at_release(s_reset_counters);
     s_reset_registered = true;
   }
   static pass_t p;
-  p.start(section_entry);
+  p.start(section_entry, again);
+  // The first pass over a section keys its elements, and the walk that
+  // numbers them finds their classes, as it reads them anyway.
+  key_classes_t classes;
+  p.classes = list && list->match_key == 0 ? &classes : nullptr;
   if (!list || !s_pa_calculate_basic_blocks(p, list)) return false;
-  if (list->match_key == 0) s_pa_assign_keys(p, list);
+  if (p.classes) s_pa_assign_keys(p);
   s_pa_create_dictionary(p);
   s_pa_sort_dictionary_by_instructions_saved(p);
   const bool abstracted = s_pa_perform_abstraction(p);
@@ -1328,4 +1456,13 @@ bool perform_procedural_abstraction(sym_t* section_entry, ocode_t* list) {
   s_pa_convert_block_branches(p);
   for (block_t* b : s_all_blocks(p)) unit_release(b);
   return abstracted;
+}
+
+}  // namespace
+
+bool perform_procedural_abstraction(sym_t* section_entry, ocode_t* list) { return s_pass(section_entry, list, false); }
+
+void perform_procedural_abstraction_passes(sym_t* section_entry, ocode_t* list, uint32_t passes) {
+  for (uint32_t i = 0; i < passes; ++i)
+    if (!s_pass(section_entry, list, i > 0)) return;
 }

@@ -100,6 +100,8 @@ bool s_does_clobber_w(const ocode_t* oc);
 
 // One pass of procedural abstraction over a code section.
 bool perform_procedural_abstraction(sym_t* section_entry, ocode_t* list);
+// Up to `passes` passes over a code section, until one abstracts nothing.
+void perform_procedural_abstraction_passes(sym_t* section_entry, ocode_t* list, uint32_t passes);
 
 // ---- Data-flow analysis of one function's blocks.
 

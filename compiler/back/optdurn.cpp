@@ -215,9 +215,7 @@ void s_optimize_section(section_t* scn) {
     if (do_procedural_abstraction) {
       // A negative count was read as unsigned: it repeats until a pass
       // abstracts nothing.
-      const uint32_t passes = static_cast<uint32_t>(procedural_abstraction_count);
-      for (uint32_t i = 0; i < passes; ++i)
-        if (!perform_procedural_abstraction(scn->entry, list)) break;
+      perform_procedural_abstraction_passes(scn->entry, list, static_cast<uint32_t>(procedural_abstraction_count));
     }
     scn->ocode_list = s_post_process_and_resolve_branches(list);
     return;

@@ -107,15 +107,28 @@ class AbstractionOracle : public Opt {
     return code;
   }
 
-  // The passes as the optimizer runs them, and what they printed and left.
+  // The passes one by one, until one abstracts nothing, and what they
+  // printed and left.
   template <typename Pass>
   std::pair<std::string, Lines> run(const Code& code, Pass pass) {
-    section_t* scn = sym_get_default_code_section();
-    const std::string dump = printed([&] {
+    return run_all(code, [&](sym_t* entry, ocode_t* head) {
       for (int k = 0; k < kPasses; ++k)
-        if (!pass(scn->entry, code.head)) break;
+        if (!pass(entry, head)) break;
     });
+  }
+  template <typename Passes>
+  std::pair<std::string, Lines> run_all(const Code& code, Passes passes) {
+    section_t* scn = sym_get_default_code_section();
+    const std::string dump = printed([&] { passes(scn->entry, code.head); });
     return {dump, render(code.head)};
+  }
+  template <typename Case>
+  void prepare(const Case& c) {
+    TearDown();
+    SetUp();
+    fresh();
+    stray = c.stray;
+    clones = c.clones;
   }
 };
 
@@ -130,24 +143,31 @@ TEST_F(AbstractionOracle, MakesTheSameProceduresAsTheQuadraticForm) {
   } cases[] = {{1, 6, false, false},  {2, 12, false, false}, {3, 24, false, false}, {4, 40, false, false},
                {5, 40, false, false}, {6, 64, false, false}, {7, 24, true, false},  {8, 48, true, false},
                {9, 40, false, true},  {10, 64, false, true}, {11, 32, true, true}};
+  bool abstracted_again = false;
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "seed " << c.seed << ", " << c.functions << " functions");
-    TearDown();
-    SetUp();
-    fresh();
-    stray = c.stray;
-    clones = c.clones;
+    prepare(c);
     const auto want = run(section(c.seed, c.functions), pa_reference::perform);
-    TearDown();
-    SetUp();
-    fresh();
-    stray = c.stray;
-    clones = c.clones;
+    prepare(c);
     const auto got = run(section(c.seed, c.functions), perform_procedural_abstraction);
+    // The passes in one go, as the optimizer runs them: each after the
+    // first takes what the one before it left alone from its notes.
+    prepare(c);
+    const auto together = run_all(section(c.seed, c.functions), [](sym_t* entry, ocode_t* head) {
+      perform_procedural_abstraction_passes(entry, head, kPasses);
+    });
     EXPECT_NE(want.first.find("__pa_1"), std::string::npos);  // the case abstracts something
+    // and some cases abstract again in a later pass, over the calls the
+    // first pass left and the elements it left alone
+    const size_t second = want.first.find("BEFORE", want.first.find("AFTER PROCEDURAL ABSTRACTION"));
+    if (second != std::string::npos && want.first.find("Matching instructions", second) != std::string::npos)
+      abstracted_again = true;
     EXPECT_EQ(got.second, want.second);
     EXPECT_EQ(got.first, want.first);
+    EXPECT_EQ(together.second, want.second);
+    EXPECT_EQ(together.first, want.first);
   }
+  EXPECT_TRUE(abstracted_again);
 }
 
 }  // namespace
