@@ -19,10 +19,13 @@ constexpr int16_t NO_RELOCATION = -1;
 
 constexpr int INST_OPERAND_SLOTS = 4;
 
+// A slot's symbol reference is packed to four-byte alignment, which keeps
+// a slot at 20 bytes instead of 32: a unit holds several hundred thousand
+// instruction records until its object is written.
 struct inst_operand_t {
   int32_t type;  // EMPTY_OP, SYMBOL_OP or LITERAL_OP
   union {
-    struct {
+    struct __attribute__((packed, aligned(4))) {
       sym_t* sym;
       int32_t offset;  // bytes added to the symbol's address
     } symbol;
@@ -36,6 +39,7 @@ struct inst_t {
   uint8_t from_asm;  // written by the user as inline assembly
   inst_operand_t operand[INST_OPERAND_SLOTS];  // assembler order
 };
+static_assert(sizeof(inst_operand_t) == 20 && sizeof(inst_t) == 84, "instruction records stay small");
 
 // Zero-filled records in the compilation's store; out of memory is fatal 101.
 inst_t* inst_create();

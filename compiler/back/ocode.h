@@ -78,13 +78,13 @@ struct ocode_t {
       int32_t file_offset;
       int32_t access;
       int32_t bit;
-      block_t* block;
       int32_t resolved;  // NOT_RESOLVED ...
+      block_t* block;
     } branch;
   } data;
   int32_t line;
-  const char* file;
   int32_t rule;  // the selector rule that made the element
+  const char* file;
   bitset_t* defs;
   bitset_t* kills;
   bitset_t* reaching;
@@ -93,6 +93,9 @@ struct ocode_t {
   ocode_t* prev;
   ocode_t* next;
 };
+// Fields are ordered without holes: a unit holds every element until its
+// object is written.
+static_assert(sizeof(ocode_t) == 144, "elements stay small");
 
 // Zero-filled elements in the compilation's store; out of memory is fatal 101.
 ocode_t* ocodeCreate();

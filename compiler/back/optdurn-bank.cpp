@@ -232,9 +232,11 @@ void s_optimize_banking_block(block_t* block) {
       } else {
         s = told;
       }
-    } else {
-      // C code can assign BSR like any register: a later MOVLB must not
-      // be taken for a repeat then.
+    } else if (s.valid || w.known || ins->opcode == MOVLW) {
+      // (With nothing known of BSR and W, only a MOVLW can teach anything:
+      // what the others write need not be asked.) C code can assign BSR
+      // like any register: a later MOVLB must not be taken for a repeat
+      // then.
       const bsr_and_w_writes_t writes = s_writes(oc);
       if (writes.bsr) s = {};
       if (do_wreg_tracking && writes.w) {

@@ -216,20 +216,22 @@ namespace {
 // Hands each leader to `leader` in the order the blocks are numbered: the
 // OC_BFUNCT, the first instruction, the target of each branch and the
 // instruction after it, the instruction after each return, the OC_EFUNCT;
-// a branch's target comes with the branch. Returns the OC_EFUNCT.
-template <typename Leader>
+// a branch's target comes with the branch. Without kFind, only the count
+// matters: each leader is handed over as null. Returns the OC_EFUNCT.
+template <bool kFind, typename Leader>
 ocode_t* s_walk_leaders(ocode_t* bfunct, Leader leader) {
+  const auto real = [](ocode_t* element) { return kFind ? s_get_real_instruction(element) : nullptr; };
   leader(bfunct, nullptr);
-  leader(s_get_real_instruction(bfunct->next), nullptr);
+  leader(real(bfunct->next), nullptr);
   ocode_t* oc = bfunct;
   for (; oc->type != OC_EFUNCT; oc = oc->next) {
     TC_ASSERT(oc->next);
     if (is_branch(oc)) {
       TC_ASSERT(s_is_pseudo_branch(oc));
-      leader(s_get_real_instruction(s_get_branch_target(oc)), oc);
-      leader(s_get_real_instruction(oc->next), nullptr);
+      leader(kFind ? real(s_get_branch_target(oc)) : nullptr, oc);
+      leader(real(oc->next), nullptr);
     } else if (is_return(oc)) {
-      leader(s_get_real_instruction(oc->next), nullptr);
+      leader(real(oc->next), nullptr);
     }
   }
   leader(oc, nullptr);
@@ -243,7 +245,7 @@ block_t* s_calculate_basic_blocks(ocode_t* bfunct, int32_t* counter) {
   const int32_t length = ocode_enumerate(bfunct);
   leader_index_t& index = s_leader_index();
   index.assign(static_cast<size_t>(length), nullptr);
-  s_walk_leaders(bfunct, [&](ocode_t* element, ocode_t* branch) {
+  s_walk_leaders<true>(bfunct, [&](ocode_t* element, ocode_t* branch) {
     block_t* block = s_add_indexed_leader(index, element, counter);
     if (!branch) return;
     branch->data.branch.type = BLOCK_BRANCH;
@@ -262,7 +264,7 @@ block_t* s_calculate_basic_blocks(ocode_t* bfunct, int32_t* counter) {
 
 void s_skip_basic_blocks(ocode_t* bfunct, int32_t* counter) {
   TC_ASSERT(bfunct && bfunct->type == OC_BFUNCT);
-  s_walk_leaders(bfunct, [&](ocode_t*, ocode_t*) { ++*counter; });
+  s_walk_leaders<false>(bfunct, [&](ocode_t*, ocode_t*) { ++*counter; });
 }
 
 blockset_t* add_to_blockset(blockset_t* set, block_t* block) {
@@ -389,11 +391,19 @@ void s_remove_block(block_t* block) {
 }
 
 void s_convert_block_branches(block_t* first) {
+  s_join_blocks(first);
+  s_label_block_branches(first);
+}
+
+void s_join_blocks(block_t* first) {
   for (block_t* b = first; b && b->next; b = b->next) {
     TC_ASSERT(!b->eblock->next && !b->next->bblock->prev);
     b->eblock->next = b->next->bblock;
     b->next->bblock->prev = b->eblock;
   }
+}
+
+void s_label_block_branches(block_t* first) {
   for (block_t* b = first; b; b = b->next) {
     ocode_t* end = b->eblock;
     if (!is_branch(end)) continue;

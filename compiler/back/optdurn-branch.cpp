@@ -339,10 +339,13 @@ struct section_scan_t {
   std::vector<candidate_t> candidates;
   std::vector<label_t> labels;
 
-  explicit section_scan_t(ocode_t* list) {
+  // With `post_process`, each element outside inline assembly takes the
+  // post-process peephole rewrite before it is counted.
+  section_scan_t(ocode_t* list, bool post_process) {
     const sym_t* function = nullptr;
     bool in_asm = false;
     for (ocode_t* oc = list; oc; oc = oc->next) {
+      if (post_process && !in_asm) s_tail_call_to_goto(oc);
       words.add(oc);
       if (oc->type == OC_BFUNCT) {
         function = oc->data.funct.sym;
@@ -463,10 +466,12 @@ int32_t s_max_distance_to_branch_target(const ocode_t* oc) {
   return UNKNOWN_DISTANCE;
 }
 
+namespace {
+
 // The elements keep the numbers of the first walk: a removed second word
 // leaves a gap that counts no words, and only the order of numbers matters.
-ocode_t* s_resolve_branches(ocode_t* list) {
-  section_scan_t scan(list);
+ocode_t* s_resolve_scanned_branches(ocode_t* list, bool post_process) {
+  section_scan_t scan(list, post_process);
   word_map_t& words = scan.words;
   const std::vector<candidate_t>& candidates = scan.candidates;
   while (s_resolve_short_forms(candidates, words)) {
@@ -488,3 +493,9 @@ ocode_t* s_resolve_branches(ocode_t* list) {
   }
   return s_remove_unused_labels(list, scan.labels);
 }
+
+}  // namespace
+
+ocode_t* s_resolve_branches(ocode_t* list) { return s_resolve_scanned_branches(list, false); }
+
+ocode_t* s_post_process_and_resolve_branches(ocode_t* list) { return s_resolve_scanned_branches(list, true); }

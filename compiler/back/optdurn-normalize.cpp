@@ -8,8 +8,14 @@
 
 namespace {
 
+// The slot's reference is packed: it is normalized in a copy.
 void s_normalize_operand(inst_operand_t& op) {
-  if (op.type == SYMBOL_OP) s_normalize_symref(op.data.symbol.sym, op.data.symbol.offset);
+  if (op.type != SYMBOL_OP) return;
+  sym_t* sym = op.data.symbol.sym;
+  int32_t offset = op.data.symbol.offset;
+  s_normalize_symref(sym, offset);
+  op.data.symbol.sym = sym;
+  op.data.symbol.offset = offset;
 }
 
 constexpr int8_t UNKNOWN_ANSWER = -1;

@@ -32,6 +32,10 @@ int32_t s_max_distance_to_branch_target(const ocode_t* oc);
 // Picks the form of every pseudo-branch, shortens near calls to RCALL and
 // drops the labels nothing names any more. Returns the list's head.
 ocode_t* s_resolve_branches(ocode_t* list);
+// The same, with the post-process peephole rewrites made in the same walk
+// over the section: as s_post_process_peephole_optimizations and then
+// s_resolve_branches.
+ocode_t* s_post_process_and_resolve_branches(ocode_t* list);
 
 // Basic blocks of one function.
 block_t* s_calculate_basic_blocks(ocode_t* bfunct, int32_t* counter);
@@ -56,6 +60,13 @@ void s_remove_block(block_t* block);
 bool s_can_remove_block(const block_t* block);
 // Joins the blocks into one list again; the blocks stay allocated.
 void s_convert_block_branches(block_t* first);
+// Its two steps: the blocks' elements linked into one list, and each
+// branch given a label before its target block's first element. Between
+// them the branches still name their blocks, so the blocks of the joined
+// list can be made again while the old ones are kept: no label is made
+// only to be taken out again.
+void s_join_blocks(block_t* first);
+void s_label_block_branches(block_t* first);
 void s_free_blocks(block_t* first);
 void dumpBasicBlocks(const block_t* first);
 
@@ -77,6 +88,9 @@ bool opt_zn_dead_after(const block_t* block, const ocode_t* oc);
 // Peephole rewrites; neither counts as a change.
 bool s_peephole_optimizations(block_t* block);
 bool s_post_process_peephole_optimizations(ocode_t* list);
+// The post-process rewrite of one element outside inline assembly: a CALL
+// followed by a RETURN becomes a GOTO.
+void s_tail_call_to_goto(ocode_t* oc);
 
 // Bank selection and W tracking over one function's blocks.
 void s_optimize_banking(block_t* first);

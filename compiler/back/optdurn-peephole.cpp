@@ -124,27 +124,30 @@ bool s_peephole_optimizations(block_t* block) {
 // saves W, STATUS and BSR for a fast return of the callee, and a fast
 // RETURN restores what our own caller saved, which GOTO would lose. The
 // user's assembly is left as written.
+void s_tail_call_to_goto(ocode_t* oc) {
+  if (!s_is_inst(oc, CALL)) return;
+  inst_t* call = oc->data.inst.ins;
+  ocode_t* word2 = oc->next;
+  TC_ASSERT(s_is_inst(word2, WORD2));
+  ocode_t* ret = word2->next;
+  if (call->from_asm || !s_is_inst(ret, RETURN) || ret->data.inst.ins->from_asm || ret->immutable) return;
+  if (call->operand[1].type == LITERAL_OP && call->operand[1].data.literal != 0) return;
+  if (ret->data.inst.ins->operand[0].type == LITERAL_OP && ret->data.inst.ins->operand[0].data.literal != 0) return;
+  call->opcode = GOTO;
+  if (call->operand[0].type == SYMBOL_OP) {
+    call->operand[0].reloc_type = RELOCT_GOTO;
+    call->operand[1] = {};
+    word2->data.inst.ins->operand[0].reloc_type = RELOCT_CALL2;
+  }
+  remove_instruction(ret);
+}
+
 bool s_post_process_peephole_optimizations(ocode_t* list) {
   const ocode_t* function = nullptr;
   for (ocode_t* oc = list; oc; oc = oc->next) {
     if (oc->type == OC_BFUNCT) function = oc;
     if (oc->type == OC_EFUNCT) function = nullptr;
-    if (s_in_asm_function(function) || !s_is_inst(oc, CALL)) continue;
-    inst_t* call = oc->data.inst.ins;
-    ocode_t* word2 = oc->next;
-    TC_ASSERT(s_is_inst(word2, WORD2));
-    ocode_t* ret = word2->next;
-    if (call->from_asm || !s_is_inst(ret, RETURN) || ret->data.inst.ins->from_asm || ret->immutable) continue;
-    if (call->operand[1].type == LITERAL_OP && call->operand[1].data.literal != 0) continue;
-    if (ret->data.inst.ins->operand[0].type == LITERAL_OP && ret->data.inst.ins->operand[0].data.literal != 0)
-      continue;
-    call->opcode = GOTO;
-    if (call->operand[0].type == SYMBOL_OP) {
-      call->operand[0].reloc_type = RELOCT_GOTO;
-      call->operand[1] = {};
-      word2->data.inst.ins->operand[0].reloc_type = RELOCT_CALL2;
-    }
-    remove_instruction(ret);
+    if (!s_in_asm_function(function)) s_tail_call_to_goto(oc);
   }
   return false;
 }

@@ -167,18 +167,22 @@ bool s_optimize_iteration(ocode_t* bfunct, int32_t* counter) {
   if (do_unreachable_code_removal) changed |= s_repeat([&] { return s_unreachable_code_removal(first); });
   if (do_copy_propagation) changed |= opt_copy_propagation(first);
   if (do_redundant_store_elimination) changed |= opt_redundant_store_elimination(first);
-  s_convert_block_branches(first);
-  s_free_blocks(first);
+  s_join_blocks(first);
   // Blocks made again for a removal that can find nothing would give the
   // same code back: only their numbers are used up.
-  if (do_dead_code_removal && !opt_may_remove_dead_code_in(bfunct)) {
-    s_skip_basic_blocks(bfunct, counter);
-  } else if (do_dead_code_removal) {
-    first = s_calculate_basic_blocks(bfunct, counter);
-    changed |= s_remove_dead_code(bfunct, first);
-    s_convert_block_branches(first);
+  if (!do_dead_code_removal || !opt_may_remove_dead_code_in(bfunct)) {
+    s_label_block_branches(first);
     s_free_blocks(first);
+    if (do_dead_code_removal) s_skip_basic_blocks(bfunct, counter);
+    return changed;
   }
+  // The new blocks are found through the old ones, which the branches
+  // still name.
+  block_t* again = s_calculate_basic_blocks(bfunct, counter);
+  s_free_blocks(first);
+  changed |= s_remove_dead_code(bfunct, again);
+  s_convert_block_branches(again);
+  s_free_blocks(again);
   return changed;
 }
 
@@ -213,7 +217,8 @@ void s_optimize_section(section_t* scn) {
       // abstracts nothing.
       perform_procedural_abstraction_passes(scn->entry, list, static_cast<uint32_t>(procedural_abstraction_count));
     }
-    s_post_process_peephole_optimizations(list);
+    scn->ocode_list = s_post_process_and_resolve_branches(list);
+    return;
   }
   scn->ocode_list = s_resolve_branches(list);
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The storage under the compiler's stores (the parser's and the
-// compilation's): zero-filled blocks carved from large chunks. A header
-// before each block holds its size and whether it is live, so one block can
-// go back early (onto a free list of its size, reused by the next block of
-// that size) and all of them go at once in a few frees. A compilation makes
+// compilation's): zero-filled blocks carved from slabs, each slab holding
+// blocks of one size. A block can go back early: it is reused by the next
+// block of its size, and a slab whose blocks have all gone back is reused by
+// blocks of any size and of any store, so that memory freed by one stage of
+// the compilation (the syntax tree once translated, the statement trees once
+// their code is made) serves the next (the code lists). Whatever a store
+// still holds goes back at once when it is released. A compilation makes
 // millions of small records; one allocation and one table entry for each
 // cost more than the work on them.
 //
@@ -54,19 +57,25 @@ class block_store_t {
 
  private:
   struct header_t;
+  struct slab_t;
+  class slab_pool_t;
   static constexpr size_t kAlign = 16;
-  static constexpr size_t kSmallest = kAlign;
   static constexpr size_t kLargestSmall = 1024;  // larger blocks are allocations of their own
-  static constexpr size_t kChunk = size_t{1} << 20;
+  static constexpr size_t kSlab = size_t{64} << 10;  // aligned to its size
   static constexpr size_t kClasses = kLargestSmall / kAlign;
 
   void* allocate_large(size_t size);
-  bool holds_small(const void* block) const;
+  slab_t* take_slab(size_t block_size);
+  // The slab of a block of this store's slabs; null for any other.
+  slab_t* slab_of(const void* block) const;
+  void link_partial(slab_t* slab);
+  void unlink_partial(slab_t* slab);
+  void retire(slab_t* slab);
+  void give_back(slab_t* slab);
 
-  std::vector<void*> free_[kClasses];           // per size class, blocks given back
-  chunk_set_t chunks_;                          // the chunks' addresses (aligned to kChunk)
-  std::unordered_set<void*> large_;             // live large blocks
+  std::unordered_set<void*> large_;  // live large blocks
   layout_t layout_;
-  char* next_[kClasses] = {};                   // per size class, bump position in its newest chunk
-  char* end_[kClasses] = {};
+  slab_t* current_[kClasses] = {};  // per size class, the slab blocks are carved from
+  slab_t* partial_[kClasses] = {};  // per size class, slabs holding blocks given back
+  slab_t* owned_ = nullptr;         // every slab the store holds
 };

@@ -198,6 +198,9 @@ void run_compiler_passes(const std::string& object_file) {
   if (get_error_count() == 0) yyparse();
   statement_list_guard statements;
   if (get_error_count() == 0) statements.list = trnTranslateAST(hl_get_ast());
+  // Nothing reads the syntax tree once it is translated: its memory goes to
+  // the code lists that selection makes next.
+  hl_free_ast(hl_get_ast());
   if (get_error_count() == 0) genTranslate(statements.list);
   stmtFreeList(statements.list);
   statements.list = nullptr;

@@ -1,11 +1,8 @@
 #include "compiler/front/pcodell.h"
 
-#include <cstdlib>
-#include <cstring>
-
-#include "compiler/front/cerror.h"
 #include "compiler/front/symtbl.h"
 #include "compiler/front/type.h"
+#include "compiler/front/unitmem.h"
 #include "platform/assert.h"
 
 #define PCODELL_ASSERT(expr) TC_ASSERT_IN("pcodell", expr)
@@ -25,11 +22,10 @@ int s_dump_depth = 0;
 
 bool s_in(int32_t opcode, int32_t first, int32_t last) { return opcode >= first && opcode <= last; }
 
-pcodell_t* s_new_node() {
-  auto* node = static_cast<pcodell_t*>(std::calloc(1, sizeof(pcodell_t)));
-  if (!node) post_error(101);
-  return node;
-}
+// Nodes and statement cells live in the compilation's store: a statement's
+// nodes go back once its code is made, and the code lists made after them
+// take the same memory.
+pcodell_t* s_new_node() { return unit_new<pcodell_t>(); }
 
 const char* s_cop_name(uint32_t cop) {
   switch (cop) {
@@ -98,13 +94,11 @@ void pcodellFreeTree(pcodell_t* p) {
     PCODELL_ASSERT(s_release_state);
     s_release_state(p->state);
   }
-  std::memset(static_cast<void*>(p), 0, sizeof *p);
-  std::free(p);
+  unit_release(p);
 }
 
 stmt_t* stmtCreate(pcodell_t* tree) {
-  auto* cell = static_cast<stmt_t*>(std::calloc(1, sizeof(stmt_t)));
-  if (!cell) post_error(101);
+  auto* cell = unit_new<stmt_t>();
   cell->tree = tree;
   return cell;
 }
@@ -154,7 +148,7 @@ void stmtFreeList(stmt_t* list) {
   while (list) {
     stmt_t* next = list->next;
     pcodellFreeTree(list->tree);
-    std::free(list);
+    unit_release(list);
     list = next;
   }
 }

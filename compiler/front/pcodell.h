@@ -35,15 +35,18 @@ enum { I_FIRST_OPCODE = I_NOP, I_LAST_OPCODE = I_SECTION };
 // targets only.
 enum { LABEL_TARGET = 0 };
 
+// Fields are ordered without holes: a unit's statement trees all live at
+// once between translation and selection.
 struct pcodell_t {
   int32_t line;
+  int32_t opcode;
   const char* file;
   pcodell_t* LEFT_CHILD;
   pcodell_t* RIGHT_CHILD;
   type_t* type;  // shared
-  int32_t opcode;
-  uint8_t converted_from_lvalue;
   type_t* lvalue_type;  // the type before the lvalue became its value
+  uint8_t converted_from_lvalue;
+  int32_t value_size;
   struct {
     struct {
       struct {
@@ -53,32 +56,29 @@ struct pcodell_t {
       int32_t step;  // increments and decrements
       int32_t size;  // indirections and simple assignments
       uint8_t lvalue;  // bit 0: the indirection designates a modifiable object
+      uint32_t cop;  // B_ADD .. B_XOR
       struct {
         int32_t offset;
         int32_t bit_offset;
         int32_t bit_size;
         uint32_t is_signed;
       } member;
-      struct {
-        sym_t* false_label;
-        sym_t* end_label;
-      } cond;
-      struct {
-        sym_t* label;
-      } logic;
-      uint32_t cop;  // B_ADD .. B_XOR
-      initializer_t* init;
+      // Each of these belongs to nodes of its own opcodes only.
+      union {
+        struct {
+          sym_t* false_label;
+          sym_t* end_label;
+        } cond;
+        struct {
+          sym_t* label;
+        } logic;
+        initializer_t* init;
+      };
     } expr;
     struct {
       uint32_t type;  // LABEL_TARGET
       sym_t* label;
     } branch;
-    struct {
-      int32_t size;
-    } ret;
-    struct {
-      int32_t arg_bytes;
-    } call;
     struct {
       sym_t* sym;
     } label;
@@ -88,18 +88,27 @@ struct pcodell_t {
       uint32_t param_size;
       int32_t ret_size;
     } funct;
-    struct {
-      hinst_t* block;
-    } asm_;  // 'asm' is a keyword
-    struct {
-      switch_info_t* table;
-    } swtch;
-    pragma_t pragma;
-    section_t* section;
+    // Each of these belongs to statements or calls of its own opcodes only.
+    union {
+      struct {
+        int32_t size;
+      } ret;
+      struct {
+        int32_t arg_bytes;
+      } call;
+      struct {
+        hinst_t* block;
+      } asm_;  // 'asm' is a keyword
+      struct {
+        switch_info_t* table;
+      } swtch;
+      pragma_t pragma;
+      section_t* section;
+    };
   } data;
-  int32_t value_size;
   brg_state_t* state;  // the selector's, owned by the node
 };
+static_assert(sizeof(pcodell_t) == 224, "statement trees stay small");
 
 struct stmt_t {
   pcodell_t* tree;  // owned

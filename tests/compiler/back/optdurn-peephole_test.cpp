@@ -176,6 +176,33 @@ TEST_F(PostPass, APlainCallBeforeAPlainReturnBecomesAJump) {
   EXPECT_EQ(jump->next->data.inst.ins->operand[0].reloc_type, RELOCT_CALL2);
 }
 
+// Made in the walk that resolves the branches, the rewrite still comes
+// first: a call it turns into a jump is not shortened to RCALL, while a
+// near call elsewhere is, the user's assembly included.
+TEST_F(PostPass, InTheResolutionWalkAJumpIsMadeBeforeCallsAreShortened) {
+  sym_t* h = function("h");
+  sym_t* a = function("a");
+  a->has_asm = 1;
+  Code code;
+  code.begin(f);
+  code.call(h);
+  code.inst(idurn_RETURN(0));
+  code.call(h);
+  code.inst(idurn_MOVLW(1));
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  code.begin(a);
+  code.call(h);
+  code.inst(idurn_RETURN(0));
+  code.end(a);
+  code.begin(h);
+  code.inst(idurn_RETURN(0));
+  code.end(h);
+  ocode_t* head = s_post_process_and_resolve_branches(code.head);
+  EXPECT_EQ(render(head), (Lines{"{f", "goto h", "word2 h", "rcall h", "movlw 1", "return 0", "}f", "{a", "rcall h",
+                                 "return 0", "}a", "{h", "return 0", "}h"}));
+}
+
 TEST_F(PostPass, APeepholeChangeAloneMakesNoSecondIteration) {
   Code code;
   code.begin(f);

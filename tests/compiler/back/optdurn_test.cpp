@@ -236,6 +236,28 @@ TEST_F(Driver, IterationsRunWhileTheyChangeTheFunction) {
             "\n++++++++++ end of assembly level basic block dump\n");
 }
 
+// {f, L: clrf x, movwf t, bnz L, return}: t is a compiler temporary that
+// nothing reads, so its store goes in the blocks made again for dead-code
+// removal, while the loop's branch keeps its target through them.
+TEST_F(Driver, DeadCodeGoesFromALoopWhoseBranchKeepsItsTarget) {
+  do_dead_code_removal = 1;
+  sym_t* f = function("f");
+  sym_t* x = global("x");
+  sym_t* t = global("__tmp_t");
+  t->sclass = SCLASS_STATIC;
+  Code code;
+  code.begin(f);
+  ocode_t* top = code.label();
+  code.inst(idurn_CLRF(x, 0, 0));
+  code.inst(idurn_MOVWF(t, 0, 0));
+  code.branch(OC_BNZ, top);
+  code.inst(idurn_RETURN(0));
+  code.end(f);
+  place(code);
+  optimize_assembly();
+  EXPECT_EQ(render(placed()), (Lines{"{f", "clrf x, 0", "bnz -2", "return 0", "}f"}));
+}
+
 TEST_F(Driver, FunctionsWithAssemblyAreLeftAsWritten) {
   sym_t* x = global("x");
   sym_t* f = function("f");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -81,6 +82,71 @@ TEST_P(BlockStore, ReleasingAllLeavesAStoreReadyForMore) {
   ASSERT_NE(b, nullptr);
   EXPECT_TRUE(s_all_zero(b, 64));
   EXPECT_TRUE(store.release(b));
+}
+
+// Memory given back by blocks of one size serves blocks of another once
+// none of the first is live any more, in the same store or in another one,
+// given back block by block or all at once: a stage's records (syntax tree,
+// statement trees) make room for the next stage's (code lists). Reused
+// memory is cleared.
+TEST(BlockStoreSlabs, MemoryFreedByOneSizeServesAnotherZeroFilled) {
+  enum class way_t { same_store_by_block, other_store_by_block, other_store_at_once };
+  for (way_t way : {way_t::same_store_by_block, way_t::other_store_by_block, way_t::other_store_at_once}) {
+    block_store_t first{layout_t::chunks};
+    block_store_t second{layout_t::chunks};
+    block_store_t& next = way == way_t::same_store_by_block ? first : second;
+    std::vector<unsigned char*> trees;
+    for (int i = 0; i < 2000; ++i) {  // several slabs of 288-byte blocks
+      auto* b = static_cast<unsigned char*>(first.allocate(288));
+      ASSERT_NE(b, nullptr);
+      std::memset(b, 0xC3, 288);
+      trees.push_back(b);
+    }
+    std::vector<uintptr_t> starts;
+    for (unsigned char* b : trees) starts.push_back(reinterpret_cast<uintptr_t>(b));
+    std::sort(starts.begin(), starts.end());
+    // Whether the address lies in memory one of the first blocks held.
+    auto held_before = [&](uintptr_t at) {
+      auto after = std::upper_bound(starts.begin(), starts.end(), at);
+      return after != starts.begin() && at < *(after - 1) + 288;
+    };
+    if (way == way_t::other_store_at_once) {
+      first.release_all();
+      EXPECT_FALSE(first.release(trees[5]));
+    } else {
+      for (unsigned char* b : trees) ASSERT_TRUE(first.release(b));
+    }
+    size_t inside = 0;
+    for (int i = 0; i < 2000; ++i) {
+      auto* b = static_cast<unsigned char*>(next.allocate(144));
+      ASSERT_NE(b, nullptr);
+      ASSERT_TRUE(s_all_zero(b, 144)) << i;
+      EXPECT_EQ(next.size_of(b), 144u);
+      const auto at = reinterpret_cast<uintptr_t>(b);
+      if (held_before(at)) ++inside;
+    }
+    // 2,000 blocks of 144 bytes fit in the room of 2,000 blocks of 288, but
+    // for the slab a store keeps open for 288-byte blocks.
+    EXPECT_GE(inside, 1800u) << static_cast<int>(way);
+  }
+}
+
+// Only a live block's own address gives it back, and only once, also once
+// its slab has no live block left.
+TEST(BlockStoreSlabs, ReleaseTakesOnlyTheAddressOfALiveBlock) {
+  block_store_t store{layout_t::chunks};
+  auto* b = static_cast<unsigned char*>(store.allocate(48));
+  auto* c = static_cast<unsigned char*>(store.allocate(48));
+  EXPECT_FALSE(store.release(b + 16));  // inside a block
+  EXPECT_FALSE(store.release(c + 48));  // past the last block carved
+  EXPECT_TRUE(store.release(b));
+  EXPECT_FALSE(store.release(b));
+  EXPECT_TRUE(store.release(c));  // the slab has no live block now
+  EXPECT_FALSE(store.release(c));
+  EXPECT_FALSE(store.release(b));
+  auto* d = static_cast<unsigned char*>(store.allocate(48));
+  EXPECT_TRUE(s_all_zero(d, 48));
+  EXPECT_TRUE(store.release(d));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BlockStore, ::testing::Values(layout_t::chunks, layout_t::each_block_alone),
