@@ -75,33 +75,39 @@ double median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// One warm-up run of each, then the counted runs in turn, ours then the
-// peer's, so that drift of the machine's speed touches both alike.
-void measure(const Point& p, const Options& o, Measured& ours, Measured& peer) {
-  bool hasPeer = !p.peer.argv.empty();
+// The runs of one size so far, ours and the peer's.
+struct Tally {
   std::vector<double> wall[2], cpu[2];
-  Measured* result[2] = {&ours, &peer};
+  Measured result[2];  // ours, then the peer's
+};
+
+// One run of each side of a point, ours then the peer's, so that drift of
+// the machine's speed touches both alike. Run 0 is the warm-up.
+void measureOnce(const Point& p, const Options& o, int run, Tally& tally) {
+  bool hasPeer = !p.peer.argv.empty();
   const Command* command[2] = {&p.ours, &p.peer};
-  for (int run = 0; run <= o.runs; ++run) {
-    for (int who = 0; who < (hasPeer ? 2 : 1); ++who) {
-      if (!result[who]->failure.empty()) continue;
-      Sample s = runOnce(*command[who], o.limits);
-      if (!s.ok()) {
-        result[who]->failure = describe(s);
-        continue;
-      }
-      result[who]->peakKb = std::max(result[who]->peakKb, s.peakKb);
-      if (run == 0) continue;  // the warm-up
-      wall[who].push_back(s.wall);
-      cpu[who].push_back(s.cpu);
+  for (int who = 0; who < (hasPeer ? 2 : 1); ++who) {
+    Measured& result = tally.result[who];
+    if (!result.failure.empty()) continue;
+    Sample s = runOnce(*command[who], o.limits);
+    if (!s.ok()) {
+      result.failure = describe(s);
+      continue;
     }
+    result.peakKb = std::max(result.peakKb, s.peakKb);
+    if (run == 0) continue;
+    tally.wall[who].push_back(s.wall);
+    tally.cpu[who].push_back(s.cpu);
   }
+  if (!hasPeer) tally.result[1].failure = "-";
+}
+
+void takeMedians(Tally& tally) {
   for (int who = 0; who < 2; ++who) {
-    if (wall[who].empty()) continue;
-    result[who]->wall = median(wall[who]);
-    result[who]->cpu = median(cpu[who]);
+    if (tally.wall[who].empty()) continue;
+    tally.result[who].wall = median(tally.wall[who]);
+    tally.result[who].cpu = median(tally.cpu[who]);
   }
-  if (!hasPeer) peer.failure = "-";
 }
 
 std::string fixed(double value, int decimals) {
@@ -144,19 +150,30 @@ std::vector<Row> runSeries(const Series& series, const Options& o) {
             << (series.cpu ? " (processor seconds: user + system)" : "") << "\n";
   printRow({series.sizeColumn, "input MB", "ours s", "peer s", "ratio", "ours/2x", "peer/2x",
             "ours MB", "peer MB"});
+  // The sizes to run: up to the first that cannot be made.
+  size_t runnable = 0;
+  while (runnable < series.points.size() && series.points[runnable].skipped.empty()) ++runnable;
+  // Every round runs each size once, smallest first, so that a spell of a
+  // slower machine spreads over all sizes instead of falling on one of them
+  // and bending the growth per doubling. A size where ours fails says all
+  // that the larger ones would: they are not run again.
+  std::vector<Tally> tallies(runnable);
+  for (int run = 0; run <= o.runs; ++run) {
+    for (size_t i = 0; i < runnable; ++i) {
+      measureOnce(series.points[i], o, run, tallies[i]);
+      if (!tallies[i].result[0].failure.empty()) {
+        runnable = i + 1;
+        break;
+      }
+    }
+  }
   Measured lastOurs, lastPeer;
   double lastSize = 0;
-  bool stop = false;
-  for (const Point& p : series.points) {
-    if (stop) break;
-    if (!p.skipped.empty()) {
-      std::cout << std::string(10 - std::min<size_t>(10, p.label.size()), ' ') << p.label
-                << "  not run: " << p.skipped << std::endl;
-      stop = true;
-      continue;
-    }
-    Measured ours, peer;
-    measure(p, o, ours, peer);
+  for (size_t i = 0; i < runnable; ++i) {
+    const Point& p = series.points[i];
+    takeMedians(tallies[i]);
+    const Measured& ours = tallies[i].result[0];
+    const Measured& peer = tallies[i].result[1];
     bool oursOk = ours.failure.empty(), peerOk = peer.failure.empty();
     auto time = [&series](const Measured& m) { return series.cpu ? m.cpu : m.wall; };
     double t = time(ours), tp = time(peer), lt = time(lastOurs), ltp = time(lastPeer);
@@ -169,11 +186,15 @@ std::vector<Row> runSeries(const Series& series, const Options& o) {
     rows.push_back({p.size, oursOk ? t : 0, peerOk ? tp : 0});
     if (!oursOk) std::cout << "           ours: " << ours.failure << std::endl;
     if (!peerOk && peer.failure != "-") std::cout << "           peer: " << peer.failure << std::endl;
-    // A size that fails or times out says all that the larger ones would.
-    if (!oursOk) stop = true;
     lastOurs = oursOk ? ours : Measured();
     lastPeer = peerOk ? peer : Measured();
     lastSize = p.size;
+  }
+  if (runnable < series.points.size() && series.points[runnable].skipped.size() &&
+      (runnable == 0 || tallies[runnable - 1].result[0].failure.empty())) {
+    const Point& p = series.points[runnable];
+    std::cout << std::string(10 - std::min<size_t>(10, p.label.size()), ' ') << p.label
+              << "  not run: " << p.skipped << std::endl;
   }
   return rows;
 }
